@@ -591,16 +591,6 @@ int SessionArbitrage::RecompteLitiges() {
     return litiges;
 }
 
-void SessionArbitrage::AppliqueTypeChoisi(bool changementStyle) {
-    const int type = params.TypePartie();
-    if (type >= 1 && type <= 6) fichiers_->ChoisitType(static_cast<TypePartie>(type));
-    AppliqueTypePartie(params, *partie);
-    if (changementStyle) {
-        partie->regles.partieJoker = params.PartieJoker();
-        MarqueModifiee();
-    }
-}
-
 bool SessionArbitrage::SuiteDeSerie(bool nouvelleSerie, const std::function<std::vector<int>()>& ordre) {
     const bool suite = params.TypePartie() == 4 && !nouvelleSerie && partie->regles.numeroPartieSerie != 0;
     if (!suite) {
@@ -624,6 +614,85 @@ std::string SessionArbitrage::NomPartie() const {
     // The name comes from the file's path, UTF-8 already on this system.
     std::string t = jeu_.TitrePartie();
     return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
+}
+
+// --- The game's parameters
+
+void SessionArbitrage::EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition,
+                                       Changements changements) {
+    edition(params);
+    if (changements != 0) Signale(changements);
+}
+
+void SessionArbitrage::AppliqueTypeChoisi(bool changementStyle) {
+    const int type = params.TypePartie();
+    if (type >= 1 && type <= 6) fichiers_->ChoisitType(static_cast<TypePartie>(type));
+    AppliqueTypePartie(params, *partie);
+    if (changementStyle) {
+        partie->regles.partieJoker = params.PartieJoker();
+        MarqueModifiee();
+    }
+    Signale(kChangeTitre | kChangeMenus);
+}
+
+void SessionArbitrage::ChoisitFeuilleNegative(bool negatif) { params.FixeFeuilleNegative(negatif ? 1 : 0); }
+
+void SessionArbitrage::ChoisitSilence(bool silencieux) {
+    params.FixeOctet(parametres::champ::kOrdinateurSilencieux, silencieux ? 1 : 0);
+    EcritFichierIni();
+    EcritParametres();
+}
+
+void SessionArbitrage::GardeReglagesChrono(const ReglagesChrono& r) {
+    r.Ecrit(params);
+    EcritParametres();
+}
+
+void SessionArbitrage::ChoisitTitreSaisi(bool saisi) { params.FixeTitreSaisi(saisi ? 1 : 0); }
+
+// --- The program's settings
+
+namespace {
+// The frame of window `c` in the settings (const or not).
+template <class R>
+auto& CadreDans(R& r, SessionArbitrage::Cadre c) {
+    using Cadre = SessionArbitrage::Cadre;
+    switch (c) {
+        case Cadre::Principale: return r.principale;
+        case Cadre::Chrono: return r.chrono;
+        case Cadre::Choix: return r.choix;
+        case Cadre::Partie: return r.partie;
+        case Cadre::Prolongement: return r.prolongement;
+        case Cadre::Aide: return r.aide;
+        case Cadre::SeptPlusUn: return r.septPlusUn;
+        case Cadre::Sac: return r.sac;
+        case Cadre::F2: return r.f2;
+        case Cadre::F12: return r.f12;
+    }
+    return r.principale;
+}
+}  // namespace
+
+const RectangleSauve& SessionArbitrage::CadreGarde(Cadre c) const { return CadreDans(reglages, c); }
+
+void SessionArbitrage::GardeCadre(Cadre c, const RectangleSauve& r) { CadreDans(reglages, c) = r; }
+
+void SessionArbitrage::GardeFenetrePrincipale(bool maximisee, const RectangleSauve& cadre) {
+    reglages.principaleMaximisee = maximisee;
+    if (!maximisee) reglages.principale = cadre;
+}
+
+void SessionArbitrage::ChoisitF5Automatique(bool automatique) {
+    reglages.f5Automatique = automatique;
+    if (arbitrage) arbitrage->f5Automatique = automatique;
+    EcritFichierIni();
+}
+
+void SessionArbitrage::ChoisitFermetureRecherche(bool automatique) { reglages.f2Fermeture = automatique; }
+
+void SessionArbitrage::ChoisitCodeFede(const std::string& code) {
+    reglages.codeFede = code;
+    fichiers_->EcritFichierIni();
 }
 
 }  // namespace zozodurad::session

@@ -16,6 +16,7 @@
 #include "arbitrage/coups/arbitrage.h"
 #include "arbitrage/feuille/reclamations.h"
 #include "arbitrage/session/aspect.h"
+#include "arbitrage/session/chrono.h"
 #include "arbitrage/modele/chargement.h"
 #include "arbitrage/modele/fichier_partie.h"
 #include "arbitrage/modele/generateur.h"
@@ -245,6 +246,26 @@ public:
     // and menus) before the window's follow-up (`fenetre.ApresModif`: F4 or F5 on that move).
     void ModifieCoupPrecedent(int k, fichiers::ModeModif mode, ServicesDialogue& dialogue, fichiers::ServicesModif& fenetre);
 
+    // --- The game's parameters (the parameter file of the game in service)
+
+    const parametres::ParametresPartie& Parametres() const { return params; }
+    // The parameter dialogs of the file and print sides (the environment, the display board's
+    // options, the game's type and its special rules, the printout's set-up and ranking order)
+    // edit the parameters only within this command; what they changed is then said (none when
+    // the dialog's window redraws what it changed itself).
+    void EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition, Changements changements);
+    // The type and style the game dialog chose, applied: the type's own parameter file, the
+    // game's rules and style (a style changed marks the game changed). Said: title and menus.
+    void AppliqueTypeChoisi(bool changementStyle);
+    // The sheet's switch between positive and negative points.
+    void ChoisitFeuilleNegative(bool negatif);
+    // The computer's sounds off or on: the switch is in the parameters, both files are written.
+    void ChoisitSilence(bool silencieux);
+    // The chronometer's settings kept in the parameters and written.
+    void GardeReglagesChrono(const ReglagesChrono& r);
+    // The printouts' title typed by the arbiter, or the automatic one again.
+    void ChoisitTitreSaisi(bool saisi);
+
     // --- Views
 
     // The bag and the rack of the current move.
@@ -267,9 +288,10 @@ public:
     bool GrapheCharge() const { return dico_.Graphe() != nullptr; }
     const std::string& Dossier() const { return dossier_; }
 
-    // --- The game and its services (public: the windows read them, tests set them up)
-    parametres::ParametresPartie params;
+private:
+    parametres::ParametresPartie params;  // the game's parameters: Parametres() and the commands below
 
+public:
     // The game record: read by the windows here, changed by the session's commands; the players
     // windows edit it through Inscriptions(), the type dialog through ChoisitType().
     const Partie& PartieEnCours() const { return *partie; }
@@ -277,10 +299,6 @@ public:
     void RejetteTirageComplet(const std::string& saisie);
     // The tables in dispute, counted again and kept in the record (the print menu's count).
     int RecompteLitiges();
-    // The type and style chosen in the type dialog applied to the record: the file side's type,
-    // the game's rules, and for a new style its jokers (the game then marked changed). The caller
-    // says the change once the window's aspect is redrawn.
-    void AppliqueTypeChoisi(bool changementStyle);
     // The type dialog and the youth-level window edit the game's rules on the record while they
     // are open (a new game, the style changed): `dialogue` runs on it and its answer is given back.
     template <class Dialogue>
@@ -339,10 +357,18 @@ public:
     // The club block's member count, counted again in the players table for the club searched
     // (nothing while the table is not loaded or the block names no club).
     void RecompteJoueursClub();
-    // The rules of the score sheet over the game and its parameters; the main window gives them
-    // their services (messages, dialogs, searches) and drops them before it goes.
-    std::unique_ptr<Arbitrage> arbitrage;
+    // The rules of the score sheet over the game and its parameters (themselves logic, with their
+    // commands and notices): the windows reach them here, null until the main window gives them
+    // their services (messages, dialogs, searches) by CreeArbitrage; it drops them before it goes.
+    Arbitrage* Regles() { return arbitrage.get(); }
+    const Arbitrage* Regles() const { return arbitrage.get(); }
     Arbitrage& CreeArbitrage(ServicesArbitrage& services);
+    void OublieArbitrage() { arbitrage.reset(); }
+
+private:
+    std::unique_ptr<Arbitrage> arbitrage;
+
+public:
     // The sheet on the game's saved table, at the move before the current one (a game loaded).
     void PrepareFeuille();
 
@@ -352,9 +378,26 @@ private:
     std::unique_ptr<fichiers::FichiersPartie> fichiers_;
     ServicesDialogue* dialogue_ = nullptr;
 
+    Reglages& reglages;  // the file side's: ReglagesDuProgramme() and the commands below
+
 public:
-    // The settings the file side reads and writes.
-    Reglages& reglages;
+    // --- The program's settings (the file side reads them at start and writes them at the close)
+
+    const Reglages& ReglagesDuProgramme() const { return reglages; }
+    // The windows whose frame the settings keep.
+    enum class Cadre { Principale, Chrono, Choix, Partie, Prolongement, Aide, SeptPlusUn, Sac, F2, F12 };
+    const RectangleSauve& CadreGarde(Cadre c) const;
+    // A window's frame where it was left (written at the close).
+    void GardeCadre(Cadre c, const RectangleSauve& r);
+    // The main window at the close: maximized, else its frame.
+    void GardeFenetrePrincipale(bool maximisee, const RectangleSauve& cadre);
+    // "Affichage immédiat des solutions": F5 runs at once after the draw (the sheet's rules
+    // follow it); the settings written at once.
+    void ChoisitF5Automatique(bool automatique);
+    // The claim searches close themselves after each entry (their "Fermer F2" switch).
+    void ChoisitFermetureRecherche(bool automatique);
+    // The federation the club record chose: kept in the settings, written at once.
+    void ChoisitCodeFede(const std::string& code);
 
     // Loads the word list of the game and hands it to the engine.
     bool ChargeListe(ServicesDialogue& dialogue);

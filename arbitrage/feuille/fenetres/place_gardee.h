@@ -3,24 +3,39 @@
 // of the "Fenêtre" section, top -1 when never placed), written to the settings file at the close.
 #include <QRect>
 
+#include <functional>
+
 #include "arbitrage/fichiers/reglages.h"
 #include "plateforme/qt/places.h"
 
 namespace zozodurad {
 
-// The window comes back at `r` each time it is shown, and `r` follows it (plateforme::qt::GardeCadre).
-// `r` outlives the window.
-inline void GardePlace(QWidget* fenetre, fichiers::Rectangle& r, plateforme::qt::TailleGardee taille) {
+// The window comes back at the frame `lit` gives each time it is shown, and where it goes is given
+// to `garde` (plateforme::qt::GardeCadre): its place, and its size as `taille` says.
+inline void GardePlace(QWidget* fenetre, std::function<fichiers::Rectangle()> lit,
+                       std::function<void(const fichiers::Rectangle&)> garde, plateforme::qt::TailleGardee taille) {
     plateforme::qt::GardeCadre(
-        fenetre, [&r] { return QRect(r.gauche, r.haut, r.largeur, r.hauteur); },
-        [&r, taille](const QRect& g) {
+        fenetre,
+        [lit] {
+            const fichiers::Rectangle r = lit();
+            return QRect(r.gauche, r.haut, r.largeur, r.hauteur);
+        },
+        [lit, garde, taille](const QRect& g) {
+            fichiers::Rectangle r = lit();
             r.gauche = g.left();
             r.haut = g.top();
-            if (taille == plateforme::qt::TailleGardee::Aucune) return;
-            r.hauteur = g.height();
-            if (taille == plateforme::qt::TailleGardee::Entiere) r.largeur = g.width();
+            if (taille != plateforme::qt::TailleGardee::Aucune) {
+                r.hauteur = g.height();
+                if (taille == plateforme::qt::TailleGardee::Entiere) r.largeur = g.width();
+            }
+            garde(r);
         },
         taille);
+}
+
+// The same over a rectangle kept in memory, which outlives the window.
+inline void GardePlace(QWidget* fenetre, fichiers::Rectangle& r, plateforme::qt::TailleGardee taille) {
+    GardePlace(fenetre, [&r] { return r; }, [&r](const fichiers::Rectangle& n) { r = n; }, taille);
 }
 
 }  // namespace zozodurad

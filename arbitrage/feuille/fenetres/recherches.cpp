@@ -156,11 +156,11 @@ TEfRecherche::TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type
 
     // The information panel shows until the window has been placed once. The window comes back
     // where it was left, with its height; the first time, centred on its screen.
-    const bool premiere = c_.place == nullptr || c_.place->haut == plateforme::qt::kPlaceParDefaut;
+    const bool premiere = !c_.place || c_.place().haut == plateforme::qt::kPlaceParDefaut;
     PanelInfo->setVisible(premiere);
     liste_->setVisible(!premiere);
     plateforme::qt::MetALaPlace(this, plateforme::qt::PlaceFenetre{});
-    if (c_.place != nullptr) GardePlace(this, *c_.place, plateforme::qt::TailleGardee::Hauteur);
+    if (c_.place && c_.gardePlace) GardePlace(this, c_.place, c_.gardePlace, plateforme::qt::TailleGardee::Hauteur);
 }
 
 TEfRecherche::~TEfRecherche() {
@@ -300,8 +300,7 @@ void TEfRecherche::showEvent(QShowEvent* e) {
 
 void TEfRecherche::closeEvent(QCloseEvent* e) {
     fermetureEnCours_ = true;
-    if (auto* f = findChild<QCheckBox*>("CheckFermeAuto"); f != nullptr && c_.fermetureAuto != nullptr)
-        *c_.fermetureAuto = f->isChecked();
+    if (auto* f = findChild<QCheckBox*>("CheckFermeAuto"); f != nullptr && c_.gardeFermeture) c_.gardeFermeture(f->isChecked());
     c_.recherches->RendComptes(comptes_);
     if (gOuverte == this) gOuverte = nullptr;
     QDialog::closeEvent(e);
@@ -388,7 +387,7 @@ TEf2::TEf2(const ContexteFenetreRecherche& c, QWidget* parent) : TEfRecherche(c,
     BInverse = Bouton("BInverse", "&Inverse les\nréférences");
     CheckFermeAuto = new QCheckBox("Fermer F2 automatiquement après chaque &saisie");
     CheckFermeAuto->setObjectName("CheckFermeAuto");
-    CheckFermeAuto->setChecked(c_.fermetureAuto == nullptr || *c_.fermetureAuto);
+    CheckFermeAuto->setChecked(c_.fermetureAuto);
     auto* g = new QGridLayout(panneau_);
     g->addWidget(TextMot, 0, 0);
     g->addWidget(SaisieMot, 0, 1);

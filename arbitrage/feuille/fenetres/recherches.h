@@ -37,9 +37,11 @@ struct ContexteFenetreRecherche {
     bool confirmation = false;    // the "Confirmation de modification" switch
     // The window's place in the program's settings kept in memory: its frame's top and left (top
     // -1: never placed, and the one-time information panel shows) and its height; and the F2
-    // window's "F2 Fermeture" switch. Null: nothing is kept.
-    fichiers::Rectangle* place = nullptr;
-    bool* fermetureAuto = nullptr;
+    // window's "F2 Fermeture" switch, given back at the close. Empty: nothing is kept.
+    std::function<fichiers::Rectangle()> place;
+    std::function<void(const fichiers::Rectangle&)> gardePlace;
+    bool fermetureAuto = true;
+    std::function<void(bool)> gardeFermeture;
     // Frames a placement on the board (may be empty).
     std::function<void(const Solution&)> encadre;
     // Runs after a close by Escape or "Fermer" (not the system close): the main window frames

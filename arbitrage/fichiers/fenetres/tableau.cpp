@@ -264,7 +264,7 @@ private:
 };
 
 TableauElectronique::TableauElectronique(const Partie& partie, const Grille& grille,
-                                         parametres::ParametresPartie& parametres, std::string dossierProgramme)
+                                         const parametres::ParametresPartie& parametres, std::string dossierProgramme)
     : partie_(partie), grille_(grille), parametres_(parametres), dossier_(std::move(dossierProgramme)),
       garde_(std::make_unique<Garde>(*this)) {}
 

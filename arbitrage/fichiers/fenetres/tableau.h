@@ -72,7 +72,7 @@ protected:
 
 class TableauElectronique : public ServicesTableau {
 public:
-    TableauElectronique(const Partie& partie, const Grille& grille, parametres::ParametresPartie& parametres,
+    TableauElectronique(const Partie& partie, const Grille& grille, const parametres::ParametresPartie& parametres,
                         std::string dossierProgramme);
     ~TableauElectronique() override;
 
@@ -133,7 +133,7 @@ private:
 
     const Partie& partie_;
     const Grille& grille_;
-    parametres::ParametresPartie& parametres_;
+    const parametres::ParametresPartie& parametres_;
     std::string dossier_;
     std::unique_ptr<TTableau> forme_;
     bool affiche_ = false;

@@ -12,8 +12,13 @@
 
 using namespace zozodurad;
 
-TSTitre::TSTitre(parametres::ParametresPartie& parametres, std::string& titre, std::function<bool()> arret, QWidget* parent)
-    : QDialog(parent), parametres_(parametres), titre_(titre), arret_(std::move(arret)) {
+TSTitre::TSTitre(const parametres::ParametresPartie& parametres, std::string& titre, std::function<void()> titreAutomatique,
+                 std::function<bool()> arret, QWidget* parent)
+    : QDialog(parent),
+      parametres_(parametres),
+      titre_(titre),
+      titreAutomatique_(std::move(titreAutomatique)),
+      arret_(std::move(arret)) {
     zozodurad::fenetres_options::PrepareDialogue(this, "STitre", QStringLiteral("Titre de l'impression"), 620, 150,
                                                  QColor(0xA6, 0xCA, 0xF0));
     auto* saisie = new QGroupBox(QString::fromUtf8("Saisie (maximum 90 caractères)"), this);
@@ -57,7 +62,7 @@ void TSTitre::BValideClick() {
 void TSTitre::BEffaceClick() { EdiTitre->clear(); }
 
 void TSTitre::BReprendClick() {
-    parametres_.FixeTitreSaisi(0);
+    if (titreAutomatique_) titreAutomatique_();
     QDialog::done(QDialog::Rejected);
 }
 

@@ -16,10 +16,11 @@ class TSTitre : public QDialog {
     Q_OBJECT
 
 public:
-    // `titre` is the printouts' TitreImpression (Windows-1252); `arret` tells whether the
-    // program is shutting down.
-    TSTitre(parametres::ParametresPartie& parametres, std::string& titre, std::function<bool()> arret = {},
-            QWidget* parent = nullptr);
+    // `titre` is the printouts' TitreImpression (Windows-1252); `titreAutomatique` turns the
+    // typed title off ("Reprend le titre automatique"); `arret` tells whether the program is
+    // shutting down.
+    TSTitre(const parametres::ParametresPartie& parametres, std::string& titre, std::function<void()> titreAutomatique,
+            std::function<bool()> arret = {}, QWidget* parent = nullptr);
 
     void BValideClick();
     void BEffaceClick();
@@ -38,8 +39,9 @@ protected:
 private:
     bool PeutFermer() const;
     void GardeTitre();
-    parametres::ParametresPartie& parametres_;
+    const parametres::ParametresPartie& parametres_;
     std::string& titre_;
+    std::function<void()> titreAutomatique_;
     std::function<bool()> arret_;
 };
 

@@ -70,7 +70,7 @@ void TParty::OuvrePartie() {
     const ResumePartie r = s.ResumeDeLaPartie();
     titrePartie->setText(QString::fromStdString(r.titre));
     listPartie->clear();
-    const bool rouge = s.params.Octet(parametres::champ::kQuadrimosEnRouge) != 0;
+    const bool rouge = s.Parametres().Octet(parametres::champ::kQuadrimosEnRouge) != 0;
     static_cast<LegendeListe*>(legendePartie)->FixeMots(LegendePartie(s.PartieEnCours().regles.tailleTirage));
     for (size_t i = 0; i < r.lignes.size(); ++i) {
         auto* it = new QListWidgetItem(QString::fromStdString(r.lignes[i]), listPartie);

@@ -190,8 +190,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         DonneClavier();
     };
     arbList_->tabulation = [this] {
-        if (session_.arbitrage != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
-            session_.arbitrage->modeListe = false;
+        if (session_.Regles() != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
+            session_.Regles()->modeListe = false;
         DonneClavier();
     };
     panneauSpeedArb_ = new QWidget(centre_);
@@ -286,7 +286,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
             return session_.GrapheCharge() ? session_.GraphieAccentuee(mot) : std::string();
         };
         feuilleScores_->tabulation = [this] {
-            if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = true;
+            if (session_.Regles() != nullptr) session_.Regles()->modeListe = true;
             DonneClavier();
         };
         // One decision bar on screen: the window's own (with its captions) routes each click to
@@ -451,7 +451,7 @@ TArbitre::~TArbitre() {
     feuilleArbitre_.reset();
     delete feuille_;
     feuille_ = nullptr;
-    session_.arbitrage.reset();
+    session_.OublieArbitrage();
     session_.ChoisitAttente(nullptr, nullptr);
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
@@ -563,7 +563,7 @@ void TArbitre::Dispose() {
     if (d != geo_.tailleCase) {
         geo_ = GeometrieDe(d);
         reglette_->ChoisitTuile(geo_.tuileReglette);
-        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : &session_.PartieEnCours(),
+        DessineGrille(images_, geo_, session_.Parametres(), demarrageEnCours ? nullptr : &session_.PartieEnCours(),
                       annexes_->TuilesTirage());
         quadrimier_->ChoisitGeometrie(geo_);
     }
@@ -602,7 +602,7 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (demarrageEnCours) {
         demarrageEnCours = false;
-        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, &session_.PartieEnCours(), annexes_->TuilesTirage());
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.Parametres(), &session_.PartieEnCours(), annexes_->TuilesTirage());
     }
 }
 
@@ -666,7 +666,7 @@ void TArbitre::DonneClavier() {
     // Only while the main window holds the keys: a window opened by the command keeps them.
     if (QApplication::activeModalWidget() != nullptr) return;
     if (QWidget* actif = QApplication::activeWindow(); actif != nullptr && actif != this && actif->isVisible()) return;
-    const Arbitrage* a = session_.arbitrage.get();
+    const Arbitrage* a = session_.Regles();
     if (a != nullptr && a->grilleCumulAffichee) return;  // the cumulative grid has them
     if (feuille_->isHidden() && arbList_->isHidden()) return;  // a new game being set up
     if (RegleDuClavier(session_.PartieEnCours(), a != nullptr && a->modeListe, feuilleScores_->isEnabled()) ==
@@ -736,18 +736,16 @@ bool TArbitre::PartieGardeAvantFermeture() {
 
 void TArbitre::FormClose() {
     const QRect g = plateforme::qt::CadreDe(this);
-    session_.reglages.principaleMaximisee = isMaximized();
-    if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
+    session_.GardeFenetrePrincipale(isMaximized(), {g.left(), g.top(), g.height(), g.width()});
     fermetureEnCours_ = true;
-    auto garde = [](const QWidget* w, RectangleSauve& r) {
-        const QRect cadre = plateforme::qt::CadreDe(w);
-        r = {cadre.left(), cadre.top(), cadre.height(), cadre.width()};
-    };
     // A chronometer never built (a close before the first frame) keeps its saved place.
     // The secondary windows keep their places themselves (GardePlace); the chronometer, still on
     // screen, its last one.
     TKrono* krono = annexes_->KronoConstruit();
-    if (krono != nullptr && krono->isVisible()) garde(krono, session_.reglages.chrono);
+    if (krono != nullptr && krono->isVisible()) {
+        const QRect cadre = plateforme::qt::CadreDe(krono);
+        session_.GardeCadre(SessionArbitrage::Cadre::Chrono, {cadre.left(), cadre.top(), cadre.height(), cadre.width()});
+    }
     autoSave_.stop();
     if (krono != nullptr) krono->Minuterie().stop();
     session_.Ferme();

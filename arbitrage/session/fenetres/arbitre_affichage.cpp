@@ -25,7 +25,7 @@ AffichageArbitre::AffichageArbitre(VueAffichage vue) : vue_(std::move(vue)), ses
 void AffichageArbitre::RedessineAuCoup(int n) {
     vue_.arbitre.Plateau()->AfficheGrilleAuCoup(n);
     vue_.arbitre.Reglette()->AfficheReglette(n);
-    vue_.voirSuivant.setVisible(VoirTirageSuivant(session_.PartieEnCours(), n, session_.reglages.f5Automatique));
+    vue_.voirSuivant.setVisible(VoirTirageSuivant(session_.PartieEnCours(), n, session_.ReglagesDuProgramme().f5Automatique));
     // A move not searched yet lists nothing: the list keeps the last move played.
     RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
 }
@@ -66,7 +66,7 @@ void AffichageArbitre::AfficheTopsCoup(int n) {
     const CaptionsBarre& b = vue_.barre;
     LargeursDecisions l{b.ctrlT->width(), b.ctrlS->width(), b.solo->width()};
     const CaptionsDecisions c =
-        CaptionsDuCoup(session_.PartieEnCours(), n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
+        CaptionsDuCoup(session_.PartieEnCours(), n, l, session_.Parametres().Octet(parametres::champ::kSoloMinTables));
     b.top->setText(QString::fromStdString(c.top));
     b.sousTop->setText(QString::fromStdString(c.sousTop));
     b.ctrlT->setText(QString::fromStdString(c.ctrlT));
@@ -91,7 +91,7 @@ void AffichageArbitre::AfficheTopsCoup(int n) {
 void AffichageArbitre::MontreCoupAffiche() {
     // Board, ruler, list, captions and frame of the move the sheet shows, all of them.
     coupVu_ = -1;
-    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr) {
+    if (Arbitrage* a = session_.Regles(); a != nullptr && vue_.barres() != nullptr) {
         SelectionDeplacee(a->tableCourante, a->Coup());
         return;
     }
@@ -114,7 +114,7 @@ void AffichageArbitre::ApresCoup(int coup, bool) {
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
     // The sheet on the move just played, first table in play: its points are typed next (the
     // keys' rule gives it the keys once the command ends).
-    if (Arbitrage* a = session_.arbitrage.get()) {
+    if (Arbitrage* a = session_.Regles()) {
         a->saisieAcceptee = true;
         a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
     }
@@ -132,12 +132,12 @@ void AffichageArbitre::Actualise(Changements c) {
     if ((c & (kChangeCoup | kChangeListe)) != 0) {
         MontreCoupAffiche();
     } else if ((c & kChangeTable) != 0) {
-        if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+        if (Arbitrage* a = session_.Regles()) SelectionDeplacee(a->tableCourante, a->Coup());
     } else if ((c & kChangeCellules) != 0 && vue_.barres() != nullptr) {
         AfficheTopsCoup(session_.PartieEnCours().coupAffiche);
     }
     // The labels on the current cell, or hidden when there is none.
-    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr)
+    if (Arbitrage* a = session_.Regles(); a != nullptr && vue_.barres() != nullptr)
         AfficheReperes(a->tableCourante, a->Coup());
 }
 

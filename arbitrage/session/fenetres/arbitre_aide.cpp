@@ -32,20 +32,21 @@ QMenu* AideArbitre::MenuAide() {
 void AideArbitre::AideExecute() {
     SessionArbitrage& session = arbitre_.Session();
     THelp fenetre(&arbitre_.Fenetre(), aide::CheminPage(session.Dossier(), kPageAide));
-    RectangleSauve& r = session.reglages.aide;
-    if (r.haut < 0 || r.largeur <= 0) {
-        r.haut = -1;
+    if (const RectangleSauve& r = session.CadreGarde(SessionArbitrage::Cadre::Aide); r.haut < 0 || r.largeur <= 0) {
+        RectangleSauve premiere = r;
+        premiere.haut = -1;
+        session.GardeCadre(SessionArbitrage::Cadre::Aide, premiere);
         // The first opening: centred on the screen, maximized.
         if (const QScreen* e = arbitre_.Fenetre().screen()) fenetre.move(e->availableGeometry().center() - fenetre.rect().center());
         fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
     }
-    GardePlace(&fenetre, r, plateforme::qt::TailleGardee::Entiere);
+    GardePlace(&fenetre, session, SessionArbitrage::Cadre::Aide, plateforme::qt::TailleGardee::Entiere);
     fenetre.exec();
 }
 
 void AideArbitre::AboutClick() {
     SessionArbitrage& session = arbitre_.Session();
-    TVAPropos fenetre(&arbitre_.Fenetre(), session.Version(), vesperon::AdresseSite(session.reglages.serveur));
+    TVAPropos fenetre(&arbitre_.Fenetre(), session.Version(), vesperon::AdresseSite(session.ReglagesDuProgramme().serveur));
     fenetre.exec();
 }
 

@@ -24,13 +24,19 @@ AnnexesArbitre::AnnexesArbitre(VueAnnexes vue)
 
 AnnexesArbitre::~AnnexesArbitre() = default;
 
+void GardePlace(QWidget* fenetre, SessionArbitrage& session, SessionArbitrage::Cadre cadre, plateforme::qt::TailleGardee taille) {
+    ::zozodurad::GardePlace(
+        fenetre, [&session, cadre] { return session.CadreGarde(cadre); },
+        [&session, cadre](const RectangleSauve& r) { session.GardeCadre(cadre, r); }, taille);
+}
+
 TKrono* AnnexesArbitre::Krono() {
     if (krono_ == nullptr) {
         krono_ = std::make_unique<TKrono>(vue_.arbitre);
         // Whole on the main window's screen: wider with large fonts than its default place allows
         // for, or left on another monitor in a former session.
         plateforme::qt::GardeFenetreEntiere(krono_.get());
-        GardePlace(krono_.get(), session_.reglages.chrono, plateforme::qt::TailleGardee::Entiere);
+        GardePlace(krono_.get(), session_, SessionArbitrage::Cadre::Chrono, plateforme::qt::TailleGardee::Entiere);
         PlaceKrono();
     }
     return krono_.get();
@@ -39,9 +45,9 @@ TKrono* AnnexesArbitre::Krono() {
 TSac* AnnexesArbitre::Sac() {
     if (sac_ == nullptr) {
         tuilesTirage_ = true;
-        PrepareTuilesTirage(vue_.images, session_.params, vue_.demarrageEnCours() ? nullptr : &session_.PartieEnCours());
+        PrepareTuilesTirage(vue_.images, session_.Parametres(), vue_.demarrageEnCours() ? nullptr : &session_.PartieEnCours());
         sac_ = std::make_unique<TSac>(vue_.arbitre);
-        GardePlace(sac_.get(), session_.reglages.sac, plateforme::qt::TailleGardee::Aucune);
+        GardePlace(sac_.get(), session_, SessionArbitrage::Cadre::Sac, plateforme::qt::TailleGardee::Aucune);
     }
     return sac_.get();
 }
@@ -58,7 +64,7 @@ TParty* AnnexesArbitre::Party() {
     if (party_ == nullptr) {
         party_ = std::make_unique<TParty>(vue_.arbitre);
         // Its height follows the game's length.
-        GardePlace(party_.get(), session_.reglages.partie, plateforme::qt::TailleGardee::Aucune);
+        GardePlace(party_.get(), session_, SessionArbitrage::Cadre::Partie, plateforme::qt::TailleGardee::Aucune);
     }
     return party_.get();
 }
@@ -66,7 +72,7 @@ TParty* AnnexesArbitre::Party() {
 TProl* AnnexesArbitre::Prol() {
     if (prol_ == nullptr) {
         prol_ = std::make_unique<TProl>(vue_.arbitre);
-        GardePlace(prol_.get(), session_.reglages.prolongement, plateforme::qt::TailleGardee::Entiere);
+        GardePlace(prol_.get(), session_, SessionArbitrage::Cadre::Prolongement, plateforme::qt::TailleGardee::Entiere);
     }
     return prol_.get();
 }
@@ -93,7 +99,7 @@ void AnnexesArbitre::ConstruitFenetresDifferees() {
 void AnnexesArbitre::PlaceKrono() {
     if (krono_ == nullptr) return;
     // The chronometer at its saved place, shown when the parameters say so.
-    const RectangleSauve& r = session_.reglages.chrono;
+    const RectangleSauve& r = session_.CadreGarde(SessionArbitrage::Cadre::Chrono);
     if (r.haut >= 0 && r.largeur > 0) {
         krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));  // a frame
     } else {

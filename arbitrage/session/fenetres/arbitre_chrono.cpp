@@ -43,25 +43,21 @@ void ChronoArbitre::ChronoItemClick() {
     fenetre.exec();
     fenetre.Ferme();
     SessionArbitrage& session = arbitre_.Session();
-    k->chrono.reglages.Ecrit(session.params);
     k->setVisible(k->chrono.reglages.visible);
     k->AfficheChrono();
-    session.EcritParametres();
+    session.GardeReglagesChrono(k->chrono.reglages);
 }
 
 void ChronoArbitre::ChronoSilentClick() {
     SessionArbitrage& session = arbitre_.Session();
-    session.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, session.Silencieux() ? 0 : 1);
-    // The switch lives in the parameter record: both files are written at once.
-    session.EcritFichierIni();
-    session.EcritParametres();
+    session.ChoisitSilence(!session.Silencieux());
 }
 
 void ChronoArbitre::AfficheAideTableau() {
     SessionArbitrage& session = arbitre_.Session();
     const Partie& p = session.PartieEnCours();
     TAideTableau fenetre(&arbitre_.Fenetre(), p.coups[p.coupCourant].tirage, session.SacDuJeu().LettresATirer(),
-                         session.params.Entier16(parametres::champ::kSecondeCloche));
+                         session.Parametres().Entier16(parametres::champ::kSecondeCloche));
     fenetre.exec();
     // Closing it starts the chronometer, never stops it.
     DemarreChrono();

@@ -54,7 +54,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     using Commande = void (*)(Arbitrage&, zozodurad::Feuille&);
     auto commande = [&](QMenu* m, const char* nom, const char* texte, Commande c, bool titre = false) {
         return action(m, nom, texte, [this, c, titre, suite] {
-            c(*session_.arbitrage, *vue_.arbitre.FeuilleScores());
+            c(*session_.Regles(), *vue_.arbitre.FeuilleScores());
             if (titre) session_.Signale(kChangeTitre);
             suite();
         });
@@ -62,7 +62,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     using Interrupteur = bool (*)(Arbitrage&);
     auto bascule = [&](QMenu* m, const char* nom, const char* texte, Interrupteur i) {
         QAction* a = action(m, nom, texte, [this, i, suite] {
-            i(*session_.arbitrage);
+            i(*session_.Regles());
             suite();
         });
         a->setCheckable(true);
@@ -88,7 +88,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     items_.premiereTable =
         action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(&fenetre_); });
     items_.permute = action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
-        PermuteClick(*session_.arbitrage, *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
+        PermuteClick(*session_.Regles(), *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
         suite();
     });
     items_.purgeCoup = commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
@@ -98,9 +98,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     items_.zoom =
         action(tableur, "ZoomItem", "Zoom plein écran", [this] { ZoomClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
-        session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
-        session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
-        vue_.services.EcritReglages();
+        session_.ChoisitF5Automatique(!session_.ReglagesDuProgramme().f5Automatique);
         MajMenus();
     });
     autoF5->setCheckable(true);
@@ -130,23 +128,23 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     // keys then go back to the sheet (unless the list keeps them), as after a single click: the
     // next table's points are typed at once.
     connect(&vue_.listeSolutions, &QListWidget::itemDoubleClicked, this, [this] {
-        if (session_.PartieEnCours().coupCourant == 0 || session_.arbitrage == nullptr) return;
-        session_.arbitrage->DoubleClicSolution();
+        if (session_.PartieEnCours().coupCourant == 0 || session_.Regles() == nullptr) return;
+        session_.Regles()->DoubleClicSolution();
         session_.Signale(kChangeCellules | kChangeTable);
         vue_.arbitre.DonneClavier();
     });
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     vue_.arbitre.FeuilleScores()->negatifClick = [this] { NegatifClick(); };
     vue_.arbitre.FeuilleScores()->zoomClick = [this] { ZoomClick(); };
-    vue_.arbitre.FeuilleScores()->FixeNegatif(session_.params.FeuilleNegative() != 0);
+    vue_.arbitre.FeuilleScores()->FixeNegatif(session_.Parametres().FeuilleNegative() != 0);
     MajMenus();
 }
 
 void FeuilleArbitre::MajMenus() {
-    if (session_.arbitrage == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
+    if (session_.Regles() == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
     const Partie& p = session_.PartieEnCours();
-    const parametres::ParametresPartie& r = session_.params;
-    Arbitrage& a = *session_.arbitrage;
+    const parametres::ParametresPartie& r = session_.Parametres();
+    Arbitrage& a = *session_.Regles();
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
     const int d = std::clamp<int>(p.coupAffiche, 0, kNbCoups - 1);
     bool retirees = false, points = false;
@@ -169,7 +167,7 @@ void FeuilleArbitre::MajMenus() {
     // The display settings hold the negative display (a game loaded may bring other settings).
     if (vue_.arbitre.FeuilleScores()->Negatif() != (r.FeuilleNegative() != 0)) vue_.arbitre.FeuilleScores()->FixeNegatif(r.FeuilleNegative() != 0);
     items_.negatif->setText(Legende(vue_.arbitre.FeuilleScores()->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
-    items_.autoF5->setChecked(session_.reglages.f5Automatique);
+    items_.autoF5->setChecked(session_.ReglagesDuProgramme().f5Automatique);
     items_.saisieObligatoire->setChecked(r.SaisieObligatoire() != 0);
     items_.confirme->setChecked(r.ConfirmationModification() != 0);
     items_.prevenir->setChecked(r.AvertirPenalites() != 0);
@@ -183,7 +181,7 @@ void FeuilleArbitre::MajMenus() {
 zozodurad::GrilleCumul& FeuilleArbitre::GrilleCumulFaite() {
     if (grilleCumul_ != nullptr) return *grilleCumul_;
     auto* lignes = static_cast<QBoxLayout*>(vue_.place.layout());
-    grilleCumul_ = new zozodurad::GrilleCumul(*session_.arbitrage, &vue_.place);
+    grilleCumul_ = new zozodurad::GrilleCumul(*session_.Regles(), &vue_.place);
     panelInfo_ = new zozodurad::PanelInfo(&vue_.place);
     grilleCumul_->hide();
     panelInfo_->hide();
@@ -237,7 +235,7 @@ void FeuilleArbitre::CumulClick(int mode) {
 void FeuilleArbitre::ZoomClick() {
     if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
     zoom_ = !zoom_;
-    if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = false;
+    if (session_.Regles() != nullptr) session_.Regles()->modeListe = false;
     if (QAction* item = items_.zoom) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
     // Zoomed, the solution list gives way to the sheet; back, it comes again.
     vue_.listeSolutions.setVisible(!zoom_);
@@ -253,7 +251,7 @@ void FeuilleArbitre::ZoomClick() {
 void FeuilleArbitre::NegatifClick() {
     if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
     const bool negatif = !vue_.arbitre.FeuilleScores()->Negatif();
-    session_.params.FixeFeuilleNegative(negatif ? 1 : 0);
+    session_.ChoisitFeuilleNegative(negatif);
     vue_.arbitre.FeuilleScores()->FixeNegatif(negatif);
     // Hidden and shown again: every cell is painted anew.
     vue_.arbitre.FeuilleScores()->hide();

@@ -50,13 +50,13 @@ namespace {
 
 // The printing module's context over the session. `partie`: with what only the game printout
 // reads (each move's solutions and the definitions of its word).
-impression::ContexteImpression Contexte(const VueImpression& f, bool partie = false) {
+impression::ContexteImpression Contexte(const VueImpression& f, parametres::ParametresPartie& p, bool partie) {
     SessionArbitrage& s = f.arbitre.Session();
     fichiers::FichiersPartie& fichiers = s.Fichiers();
     // The printouts rank the players into the record, as the players windows do: they reach it
     // through the players' entry.
     impression::ContexteImpression ctx{.partie = s.Inscriptions().partie,
-                                       .p = s.params,
+                                       .p = p,
                                        .etat = EtatDuProgramme(),
                                        .jeu = {.titrePartie = VersCp1252(QString::fromStdString(fichiers.titrePartie)),
                                                .identifiant = fichiers.identifiantPartie}};
@@ -87,6 +87,18 @@ impression::ContexteImpression Contexte(const VueImpression& f, bool partie = fa
         };
     }
     return ctx;
+}
+
+// A printout over the session: its set-up and its ranking orders are kept in the game's
+// parameters, which it edits only within the session's command.
+template <class F>
+void Imprime(const VueImpression& f, F&& impression, bool partie = false) {
+    f.arbitre.Session().EditeParametres(
+        [&](parametres::ParametresPartie& p) {
+            auto ctx = Contexte(f, p, partie);
+            impression(ctx);
+        },
+        0);
 }
 
 // A whole sheet printed is remembered for the results export, until the next game.
@@ -161,13 +173,11 @@ void ImpressionArbitre::MenuImprimerClick() {
 }
 
 void ImpressionArbitre::PrintSetupClick() {
-    auto ctx = Contexte(vue_);
-    impression::PrintSetupClick(&fenetre_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) { impression::PrintSetupClick(&fenetre_, ctx); });
 }
 
 void ImpressionArbitre::PrintPartieClick() {
-    auto ctx = Contexte(vue_, true);
-    impression::PrintPartieClick(&fenetre_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) { impression::PrintPartieClick(&fenetre_, ctx); }, true);
 }
 
 void ImpressionArbitre::PrintCoupClick() {
@@ -183,24 +193,22 @@ void ImpressionArbitre::PrintCoupClick() {
         tops.solutions.push_back(l[i]);
         tops.mots.push_back(session_.GraphieAccentuee(std::string(l[i].mot, strnlen(l[i].mot, kTailleMotSolution))));
     }
-    auto ctx = Contexte(vue_);
-    impression::PrintCoupClick(&fenetre_, ctx, tops);
+    Imprime(vue_, [&](impression::ContexteImpression& ctx) { impression::PrintCoupClick(&fenetre_, ctx, tops); });
 }
 
 void ImpressionArbitre::PrintArbClick() {
-    auto ctx = Contexte(vue_);
-    impression::PrintArbClick(&fenetre_, ctx);
-    GardeFeuilleImprimee(session_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) {
+        impression::PrintArbClick(&fenetre_, ctx);
+        GardeFeuilleImprimee(session_, ctx);
+    });
 }
 
 void ImpressionArbitre::PrintLitigeClick() {
-    auto ctx = Contexte(vue_);
-    impression::PrintLitigeClick(&fenetre_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) { impression::PrintLitigeClick(&fenetre_, ctx); });
 }
 
 void ImpressionArbitre::PrintInscItemClick() {
-    auto ctx = Contexte(vue_);
-    impression::PrintInscItemClick(&fenetre_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) { impression::PrintInscItemClick(&fenetre_, ctx); });
 }
 
 void ImpressionArbitre::PrintClassClick() {
@@ -210,39 +218,38 @@ void ImpressionArbitre::PrintClassClick() {
                                              true);
         return;
     }
-    auto ctx = Contexte(vue_);
-    impression::PrintClassClick(&fenetre_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) { impression::PrintClassClick(&fenetre_, ctx); });
 }
 
 void ImpressionArbitre::ClassementCumulClick() {
-    auto ctx = Contexte(vue_);
-    impression::ClassementCumulClick(&fenetre_, ctx);
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) { impression::ClassementCumulClick(&fenetre_, ctx); });
 }
 
 void ImpressionArbitre::MEnregFeuilleClick() {
-    auto ctx = Contexte(vue_);
-    char date[dates::kTailleTexteDate] = {};
-    dates::ChercheLaDate(date);
-    ctx.etat.texteDate = date;
-    const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
-    plateforme::CreeDossiers(dossier);
-    ::zozodurad::MEnregFeuilleClick(&fenetre_, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
-        texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
-        return true;
+    Imprime(vue_, [this](impression::ContexteImpression& ctx) {
+        char date[dates::kTailleTexteDate] = {};
+        dates::ChercheLaDate(date);
+        ctx.etat.texteDate = date;
+        const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
+        plateforme::CreeDossiers(dossier);
+        ::zozodurad::MEnregFeuilleClick(&fenetre_, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
+            texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
+            return true;
+        });
     });
 }
 
 std::vector<int> ImpressionArbitre::OrdreClassementGeneral() {
-    auto ctx = Contexte(vue_);
-    return impression::OrdreClassementCumul(ctx);
+    std::vector<int> ordre;
+    Imprime(vue_, [&ordre](impression::ContexteImpression& ctx) { ordre = impression::OrdreClassementCumul(ctx); });
+    return ordre;
 }
 
 // --- The print buttons of the other windows
 
 void ImpressionArbitre::RelieImpressions(ContexteJoueurs& c) {
     c.imprimeInscriptions = [this](QWidget* fenetre) {
-        auto ctx = Contexte(vue_);
-        impression::PrintInscItemClick(fenetre, ctx);
+        Imprime(vue_, [&](impression::ContexteImpression& ctx) { impression::PrintInscItemClick(fenetre, ctx); });
     };
     // The list as the window's grid shows it: name, licence, series and club of rows 1 to n.
     c.imprimeListe = [this](QWidget* fenetre, int lignes, int mode) {
@@ -255,8 +262,8 @@ void ImpressionArbitre::RelieImpressions(ContexteJoueurs& c) {
             for (int r = 1; r <= std::min(lignes, g->rowCount() - 1); ++r)
                 l.push_back({cellule(r, 0), cellule(r, 1), cellule(r, 2), cellule(r, 3)});
         }
-        auto ctx = Contexte(vue_);
-        impression::ImprimeListeJoueurs(fenetre, ctx, l, mode, LitBlocClub(session_.params).codeClub);
+        const std::string club = LitBlocClub(session_.Parametres()).codeClub;
+        Imprime(vue_, [&](impression::ContexteImpression& ctx) { impression::ImprimeListeJoueurs(fenetre, ctx, l, mode, club); });
     };
 }
 
@@ -281,8 +288,9 @@ void ImpressionArbitre::RelieImpressions(ContexteResultats& c) {
                 classement.equipesPlaces[e][k] = texte(QLatin1String(champs[k]) + n + QStringLiteral("Pl"));
             }
         }
-        auto ctx = Contexte(vue_);
-        impression::ImprimeClassementActuel(fenetre, ctx, classement);
+        Imprime(vue_, [&](impression::ContexteImpression& ctx) {
+            impression::ImprimeClassementActuel(fenetre, ctx, classement);
+        });
     };
 }
 

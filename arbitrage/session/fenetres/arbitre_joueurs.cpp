@@ -95,12 +95,12 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     fichiers::FichiersPartie& f = session_.Fichiers();
     ContexteResultats c;
     c.identifiantPartie = f.identifiantPartie;
-    c.codeClub = session_.params.CodeClubAffiche();
+    c.codeClub = session_.Parametres().CodeClubAffiche();
     c.cheminImport = f.cheminImport;
-    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
-    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
+    c.separateurs.guillemet = session_.Parametres().Guillemet() == '"' ? '"' : 0;
+    c.separateurs.separateur = session_.Parametres().Separateur() == ';' ? ';' : ',';
     c.feuilleImprimee = f.feuilleImprimee;
-    c.serveur = session_.reglages.serveur;
+    c.serveur = session_.ReglagesDuProgramme().serveur;
     c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
     c.cheminPartie = f.cheminPartie;
     c.sansSon = session_.Silencieux();
@@ -119,7 +119,7 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
 void JoueursArbitre::InscriptionsModifiees() {
     // The sheet on the tables now registered: its columns, its current table in play, its cells,
     // the title's and the status line's players.
-    if (Arbitrage* a = session_.arbitrage.get()) {
+    if (Arbitrage* a = session_.Regles()) {
         a->MajCoupsComplets();
         if (!a->EnJeu(a->tableCourante)) a->SelectionneCellule(a->PremiereTableEnJeu(), a->Coup());
     }
@@ -151,14 +151,12 @@ void JoueursArbitre::ListeJoueursClick(int mode) {
 void JoueursArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
     // The settings' own code, empty when none was ever chosen (the window then starts on France).
-    ctx.codeFede = session_.reglages.codeFede;
+    ctx.codeFede = session_.ReglagesDuProgramme().codeFede;
     TFicheClub fiche(&fenetre_, ctx);
     fiche.OuvreFicheClub();
     // The federation chosen is the settings' own: kept at once, with the club block.
-    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
-        session_.reglages.codeFede = ctx.codeFede;
-        session_.Fichiers().EcritFichierIni();
-    }
+    if (ctx.codeFede != session_.CodeFede() || session_.ReglagesDuProgramme().codeFede.empty())
+        session_.ChoisitCodeFede(ctx.codeFede);
     session_.Fichiers().EcritParametresPartie();
 }
 

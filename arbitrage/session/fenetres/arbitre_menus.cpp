@@ -49,7 +49,7 @@ void MenusArbitre::MontreEcranArbitrage() {
 }
 
 void MenusArbitre::MajMenus() {
-    const EtatMenus e = EtatDesMenus(session_.PartieEnCours(), session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
+    const EtatMenus e = EtatDesMenus(session_.PartieEnCours(), session_.Parametres().TypePartie(), session_.Fichiers().identifiantPartie);
     menus_.club->setTitle(QString::fromStdString(e.captionClub));
     menus_.club->menuAction()->setVisible(e.menuClub);
     menus_.pap->menuAction()->setVisible(e.menuPap);
@@ -71,7 +71,7 @@ void MenusArbitre::MajMenus() {
     }
     for (QAction* x : {a.inscription, a.importNoms}) x->setEnabled(e.inscription);
     // An interclubs set-up ranks its teams from the second move.
-    a.boutonClassement->setEnabled(!(session_.params.TypePartie() == 6 && session_.PartieEnCours().coupCourant < 2));
+    a.boutonClassement->setEnabled(!(session_.Parametres().TypePartie() == 6 && session_.PartieEnCours().coupCourant < 2));
     a.classementCumule->setVisible(e.classCumVisible);
     a.classementCumule->setEnabled(e.classCumActif);
 }

@@ -83,24 +83,30 @@ void OptionsPartieArbitre::MEnvironItemClick() {
     s.redessine = [this] { vue_.redessineAspect(); };
     s.partieModifiee = [this] { session_.MarqueModifiee(); };
     s.tableau = &vue_.arbitre.HoteDuTableau().Tableau();
-    ::MEnvironItemClick(&fenetre_, session_.params, options_->environnement, std::move(s));
+    session_.EditeParametres(
+        [&](parametres::ParametresPartie& p) { ::MEnvironItemClick(&fenetre_, p, options_->environnement, std::move(s)); }, 0);
     vue_.redessineAspect();
 }
 
 void OptionsPartieArbitre::MOptionsClick() {
-    ::MOptionsClick(&fenetre_, session_.params, [this] { return session_.EcritParametres(); }, &vue_.arbitre.HoteDuTableau().Tableau());
+    session_.EditeParametres(
+        [this](parametres::ParametresPartie& p) {
+            ::MOptionsClick(&fenetre_, p, [this] { return session_.EcritParametres(); }, &vue_.arbitre.HoteDuTableau().Tableau());
+        },
+        0);
     vue_.arbitre.HoteDuTableau().Rafraichit();
 }
 
 bool OptionsPartieArbitre::DemandeTitreImpression() {
-    if (session_.params.TitreSaisi() == 1) {
+    if (session_.Parametres().TitreSaisi() == 1) {
         if (options_->titre == nullptr) {
-            options_->titre = std::make_unique<TSTitre>(session_.params, options_->titreImpression,
+            options_->titre = std::make_unique<TSTitre>(session_.Parametres(), options_->titreImpression,
+                                                        [this] { session_.ChoisitTitreSaisi(false); },
                                                         vue_.fermetureEnCours, &fenetre_);
         }
         options_->titre->exec();
     }
-    return session_.params.TitreSaisi() == 1;
+    return session_.Parametres().TitreSaisi() == 1;
 }
 
 const std::string& OptionsPartieArbitre::TitreImpression() const { return options_->titreImpression; }
@@ -110,12 +116,11 @@ const std::string& OptionsPartieArbitre::TitreImpression() const { return option
 void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
     session_.AppliqueTypeChoisi(changementStyle);
     vue_.redessineAspect();
-    session_.Signale(kChangeTitre | kChangeMenus);
 }
 
 namespace {
-ServicesTypePartieQt ServicesType(QMainWindow& a, SessionArbitrage& s) {
-    ServicesTypePartieQt services(s.Fichiers(), s.params, &a);
+ServicesTypePartieQt ServicesType(QMainWindow& a, SessionArbitrage& s, parametres::ParametresPartie& p) {
+    ServicesTypePartieQt services(s.Fichiers(), p, &a);
     services.niveauJeune = [&a, &s] {
         return s.ChoisitType([&a](Partie& partie) {
             TParJeune fenetre(&a, partie);
@@ -132,10 +137,15 @@ void OptionsPartieArbitre::ChangeStyleItemClick() {
                                      U("Modification du style de la partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    ServicesTypePartieQt services = ServicesType(fenetre_, session_);
-    const ResultatTypePartie r = session_.ChoisitType([&](Partie& partie) {
-        return ChoisitTypePartie(&fenetre_, 10, partie, session_.params, session_.Fichiers().identifiantPartie, services);
-    });
+    ResultatTypePartie r;
+    session_.EditeParametres(
+        [&](parametres::ParametresPartie& params) {
+            ServicesTypePartieQt services = ServicesType(fenetre_, session_, params);
+            r = session_.ChoisitType([&](Partie& partie) {
+                return ChoisitTypePartie(&fenetre_, 10, partie, params, session_.Fichiers().identifiantPartie, services);
+            });
+        },
+        0);
     if (r.mode != 10) return;
     AppliqueTypeChoisi(true);
     session_.EcritParametres();
@@ -152,8 +162,8 @@ void OptionsPartieArbitre::NewPartieClick() {
         return;
     // The sheet back on its first table and move, the board without frame or selected square,
     // before the game is saved and put away.
-    if (session_.arbitrage != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
-        session_.arbitrage->SelectionneCellule(0, 0);
+    if (session_.Regles() != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
+        session_.Regles()->SelectionneCellule(0, 0);
         vue_.arbitre.FeuilleScores()->scrollToTop();
     }
     vue_.arbitre.Plateau()->EffaceCadre();
@@ -162,10 +172,15 @@ void OptionsPartieArbitre::NewPartieClick() {
     f.SauvePartie();
     f.PropageTrap();
     vue_.montreEcranArbitrage(false);
-    ServicesTypePartieQt services = ServicesType(fenetre_, session_);
-    const ResultatTypePartie r = session_.ChoisitType([&](Partie& partie) {
-        return ChoisitTypePartie(&fenetre_, 0, partie, session_.params, f.identifiantPartie, services);
-    });
+    ResultatTypePartie r;
+    session_.EditeParametres(
+        [&](parametres::ParametresPartie& params) {
+            ServicesTypePartieQt services = ServicesType(fenetre_, session_, params);
+            r = session_.ChoisitType([&](Partie& partie) {
+                return ChoisitTypePartie(&fenetre_, 0, partie, params, f.identifiantPartie, services);
+            });
+        },
+        0);
     if (r.mode == 0) {
         vue_.montreEcranArbitrage(true);
         vue_.arbitre.Klignote().start();
@@ -174,7 +189,7 @@ void OptionsPartieArbitre::NewPartieClick() {
     }
     f.memesTables = r.memesTables;
     AppliqueTypeChoisi(false);
-    const int type = session_.params.TypePartie();
+    const int type = session_.Parametres().TypePartie();
     // The next game of a series keeps its players, in their places or seated by the cumulative
     // ranking when asked (the reset would otherwise empty the tables just reseated).
     std::function<std::vector<int>()> ordre;

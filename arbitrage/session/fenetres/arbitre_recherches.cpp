@@ -68,9 +68,12 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
     c.feuille = vue_.arbitre.FeuilleScores();
     c.graphe = session_.ListeDeMots().Graphe();
     c.silencieux = session_.Silencieux();
-    c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
-    c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;
-    c.fermetureAuto = &session_.reglages.f2Fermeture;
+    c.confirmation = session_.Parametres().Octet(parametres::champ::kConfirmationModification) != 0;
+    const SessionArbitrage::Cadre cadre = complete ? SessionArbitrage::Cadre::F12 : SessionArbitrage::Cadre::F2;
+    c.place = [this, cadre] { return session_.CadreGarde(cadre); };
+    c.gardePlace = [this, cadre](const RectangleSauve& r) { session_.GardeCadre(cadre, r); };
+    c.fermetureAuto = session_.ReglagesDuProgramme().f2Fermeture;
+    c.gardeFermeture = [this](bool f) { session_.ChoisitFermetureRecherche(f); };
     c.encadre = [this](const Solution& s) { vue_.arbitre.Affichage().Encadre(s, int(OrigineCadre::Reclamation), false); };
     c.fermeture = [this] { FermeRechercheFeuille(); };
     const bool ouverte = zozodurad::OuvreRecherche(c, complete, &fenetre_);
@@ -86,7 +89,7 @@ void RecherchesArbitre::FermeRechercheFeuille() {
 void RecherchesArbitre::RechercheDirecteClick() {
     if (!session_.GrapheCharge()) return;
     TSept fenetre(vue_.arbitre);
-    GardePlace(&fenetre, session_.reglages.septPlusUn, plateforme::qt::TailleGardee::Aucune);
+    GardePlace(&fenetre, session_, SessionArbitrage::Cadre::SeptPlusUn, plateforme::qt::TailleGardee::Aucune);
     fenetre.exec();
     // The displayed move again (the keys' rule follows the command).
     session_.Signale(kChangeCoup);

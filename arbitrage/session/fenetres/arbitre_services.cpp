@@ -67,7 +67,7 @@ std::string ServicesFeuilleArbitre::DemandeDeuxTables() {
     return r != nullptr ? std::string(r) : std::string("0");
 }
 std::string ServicesFeuilleArbitre::DemandeTable(int mode) {
-    return zozodurad::DemandeTableOptArbC(&vue_.arbitre.Fenetre(), mode, vue_.arbitre.Session().arbitrage.get(), vue_.arbitre.Session().Silencieux(),
+    return zozodurad::DemandeTableOptArbC(&vue_.arbitre.Fenetre(), mode, vue_.arbitre.Session().Regles(), vue_.arbitre.Session().Silencieux(),
                                           vue_.arbitre.Session().Fichiers().fichierReglages);
 }
 bool ServicesFeuilleArbitre::RechercheOuverte() const { return zozodurad::RechercheOuverteFenetre(); }

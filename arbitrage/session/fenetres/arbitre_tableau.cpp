@@ -53,7 +53,7 @@ OptionsArbitre::~OptionsArbitre() = default;
 
 HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
     SessionArbitrage& s = a.Session();
-    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(s.PartieEnCours(), s.MoteurDuJeu().grille, s.params, s.Dossier());
+    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(s.PartieEnCours(), s.MoteurDuJeu().grille, s.Parametres(), s.Dossier());
     tableau_->tirageCourant = [&s] { return static_cast<const char*>(s.SacDuJeu().chevalet.lettres); };
     tableau_->motAffiche = [&s](int i) {
         if (i < 0 || i >= kNbCoups) return std::string();
@@ -153,7 +153,7 @@ void HoteTableau::ApresTirage() {
     const Coup& c = s.PartieEnCours().coups[std::clamp(int(s.PartieEnCours().coupCourant), 0, kNbCoups - 1)];
     if (c.tirage[0] == 0) return;
     tableau_->AfficheTirageTableau(c.tirage, c.rejete ? 0 : c.nbGardees);
-    switch (SuiteDuTirage(s.params.TableauChrono())) {
+    switch (SuiteDuTirage(s.Parametres().TableauChrono())) {
         case SuiteTirage::Aide: a_.Chrono().AfficheAideTableau(); break;
         case SuiteTirage::Chrono: a_.Chrono().MChronoItemClick(); break;
         case SuiteTirage::Rien: break;

@@ -40,7 +40,7 @@ TBenj::TBenj(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitr
     editLongB->setFixedWidth(24);
     editLongB->setToolTip("Maximum 9 lettres");
     editLongB->setText(QString::number(std::clamp<int>(
-        arbitre.Session().params.Octet(parametres::champ::kLongueurMaxBenjamins), 1, kLongueurBenjaminsMax)));
+        arbitre.Session().Parametres().Octet(parametres::champ::kLongueurMaxBenjamins), 1, kLongueurBenjaminsMax)));
     h->addWidget(editLongB);
     l->addLayout(h);
     auto* b = new QHBoxLayout;

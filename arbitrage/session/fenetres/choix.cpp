@@ -326,7 +326,7 @@ void TFrChoix::SurvolLigne(int ligne) {
     const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
     const int top = s.SolutionsDuCoup(s.PartieEnCours().coupCourant)[0].score;
     if (sol == nullptr || ev == nullptr || sol->score < top || s.PartieEnCours().typeListe >= 2 ||
-        s.params.Octet(parametres::champ::kSurvolTop) == 0 || panneauDico->isVisible()) {
+        s.Parametres().Octet(parametres::champ::kSurvolTop) == 0 || panneauDico->isVisible()) {
         FermeReliquat();
         ligneProlongements = -1;
         return;
@@ -462,7 +462,7 @@ TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
     plateforme::qt::GardeCadre(
         this,
         [this] {
-            const RectangleSauve& r = arbitre_.Session().reglages.choix;
+            const RectangleSauve& r = arbitre_.Session().CadreGarde(SessionArbitrage::Cadre::Choix);
             const QRect liste = arbitre_.ListeSolutionsEcran();
             const QRect ecran = arbitre_.Fenetre().screen() != nullptr ? arbitre_.Fenetre().screen()->geometry() : QRect(0, 0, 1280, 1024);
             const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
@@ -470,7 +470,9 @@ TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
                                                          {liste.left(), liste.top()}, kLargeurChoix, arbitre_.Fenetre().height());
             return QRect(place.x, place.y, std::min(place.largeur, kLargeurChoix), std::max(place.hauteur, 450));
         },
-        [this](const QRect& g) { arbitre_.Session().reglages.choix = {g.left(), g.top(), g.height(), g.width()}; });
+        [this](const QRect& g) {
+            arbitre_.Session().GardeCadre(SessionArbitrage::Cadre::Choix, {g.left(), g.top(), g.height(), g.width()});
+        });
 }
 
 void TChoix::reject() {

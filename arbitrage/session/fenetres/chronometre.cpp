@@ -71,7 +71,7 @@ TKrono::TKrono(VueArbitre& arbitre) : QWidget(&arbitre.Fenetre(), Qt::Tool), arb
     connect(mSilence, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = true; ChoixMenu(); });
     connect(mRebours, &QAction::triggered, this, [this] { chrono.reglages.rebours = true; ChoixMenu(); });
     connect(mIncrement, &QAction::triggered, this, [this] { chrono.reglages.rebours = false; ChoixMenu(); });
-    chrono.reglages = ReglagesChrono::De(arbitre.Session().params);
+    chrono.reglages = ReglagesChrono::De(arbitre.Session().Parametres());
     setWindowTitle(QString::fromStdString(TitreChrono(chrono.reglages)));
     resize(220, 120);
     AfficheChrono();
@@ -103,8 +103,7 @@ void TKrono::AfficheChrono() {
 void TKrono::ChoixMenu() {
     AfficheChrono();
     SessionArbitrage& s = arbitre_.Session();
-    chrono.reglages.Ecrit(s.params);
-    s.EcritParametres();
+    s.GardeReglagesChrono(chrono.reglages);
 }
 
 void TKrono::Place(const QRect& cadre) { plateforme::qt::MetAuCadre(this, cadre); }

@@ -176,12 +176,12 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
         return f->Annexes().Def()->DefinitionsPretes().MarqueMotJoue(std::string_view(s.mot, sizeof s.mot));
     };
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
-    Place(*p.fenetre, p.session->reglages);
+    Place(*p.fenetre, p.session->ReglagesDuProgramme());
     p.fenetre->Affichage().RedessineAuCoup(p.session->PartieEnCours().coupAffiche);
     if (ecran) RetireApresPremiereImage(std::move(ecran), *p.fenetre);
     // Without a federation in the settings (a first start), the club record is asked for over
     // the main window as soon as it is on screen; what it chooses goes to the settings file.
-    if (p.session->reglages.codeFede.empty())
+    if (p.session->ReglagesDuProgramme().codeFede.empty())
         p.fenetre->ApresPremiereImage([f = p.fenetre.get()] { f->Joueurs().CoordClubClick(); });
     return 0;
 }

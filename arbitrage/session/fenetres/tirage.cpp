@@ -250,8 +250,8 @@ bool TFrSac::AfficheSac(bool reliquat) {
                        static_cast<QWidget*>(v.saisie), static_cast<QWidget*>(v.panNumTir)})
         w->setVisible(!reliquat);
     const EtatTirageAuto tirAuto = TirageAutomatique(
-        p.regles.type, session_.Fichiers().identifiantPartie, session_.params.Octet(parametres::champ::kTirageAutomatique) != 0,
-        session_.reglages.tirageAutoSimultane, arbitre_.HoteDuTableau().Affiche(), reliquat);
+        p.regles.type, session_.Fichiers().identifiantPartie, session_.Parametres().Octet(parametres::champ::kTirageAutomatique) != 0,
+        session_.ReglagesDuProgramme().tirageAutoSimultane, arbitre_.HoteDuTableau().Affiche(), reliquat);
     v.tirAuto->setVisible(tirAuto.visible);
     v.tirAuto->setEnabled(tirAuto.actif);
     v.fermeReliquat->setVisible(reliquat);

@@ -15,6 +15,7 @@
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/modele/services.h"
+#include "plateforme/qt/places.h"
 
 
 namespace zozodurad {
@@ -24,6 +25,9 @@ struct Solution;
 }  // namespace zozodurad
 
 namespace zozodurad::fenetres {
+
+// A secondary window whose frame the settings keep: read from the session, kept by its command.
+void GardePlace(QWidget* fenetre, SessionArbitrage& session, SessionArbitrage::Cadre cadre, plateforme::qt::TailleGardee taille);
 
 struct ImagesTuiles;
 class Quadrimier;

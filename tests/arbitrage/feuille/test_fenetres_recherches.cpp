@@ -82,8 +82,10 @@ struct Banc {
         c.partie = partie.get();
         c.feuille = &feuille;
         c.graphe = graphe.data();
-        c.place = &place;
-        c.fermetureAuto = &fermetureAuto;
+        c.place = [this] { return place; };
+        c.gardePlace = [this](const fichiers::Rectangle& r) { place = r; };
+        c.fermetureAuto = fermetureAuto;
+        c.gardeFermeture = [this](bool f) { fermetureAuto = f; };
         return c;
     }
     ~Banc() {

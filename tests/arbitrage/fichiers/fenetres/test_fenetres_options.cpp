@@ -210,7 +210,7 @@ TEST(FenetresOptions, TitreDImpression) {
     ParametresPartie p = parametres::ParametresParDefaut();
     p.FixeTitreSaisi(1);
     std::string titre;
-    TSTitre f(p, titre);
+    TSTitre f(p, titre, [&p] { p.FixeTitreSaisi(0); });
     f.show();
     // Empty title in personal mode: neither "Valide et ferme" nor the close box closes it.
     f.BValide->click();

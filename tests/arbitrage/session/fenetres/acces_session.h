@@ -12,6 +12,10 @@ struct AccesSession {
     static Partie& PartieDe(SessionArbitrage& s) { return *s.partie; }
     static Sac& SacDe(SessionArbitrage& s) { return s.sac_; }
     static Moteur& MoteurDe(SessionArbitrage& s) { return *s.moteur_; }
+    // The game's parameters as a test sets them up (the windows change them by commands).
+    static parametres::ParametresPartie& ParametresDe(SessionArbitrage& s) { return s.params; }
+    // The program's settings as a test sets them up.
+    static Reglages& ReglagesDe(SessionArbitrage& s) { return s.reglages; }
     // The wait panel the window gave the tops of tops.
     static PanneauAttente* AttenteDe(SessionArbitrage& s) { return s.contexteTops_.attente; }
 };

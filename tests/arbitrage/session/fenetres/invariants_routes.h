@@ -38,7 +38,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     using namespace zozodurad;
     using namespace zozodurad::fenetres;
     SCOPED_TRACE(route);
-    const Arbitrage& a = *session.arbitrage;
+    const Arbitrage& a = *session.Regles();
     zozodurad::Feuille* feuille = f.FeuilleScores();
     QListWidget* liste = f.findChild<QListWidget*>("ArbList");
     const Partie& p = session.PartieEnCours();
@@ -65,7 +65,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     auto* ctrlS = f.centralWidget()->findChild<QPushButton*>("SBACtrlS");
     auto* solo = f.centralWidget()->findChild<QPushButton*>("SBASolo");
     const CaptionsDecisions c = CaptionsDuCoup(p, affiche, {ctrlT->width(), ctrlS->width(), solo->width()},
-                                               session.params.Octet(parametres::champ::kSoloMinTables));
+                                               session.Parametres().Octet(parametres::champ::kSoloMinTables));
     EXPECT_EQ(top->text().toStdString(), c.top) << "Top= d'un autre coup";
     if (p.nbTables > 0) {
         EXPECT_EQ(feuille->currentRow(), affiche + 1) << "la feuille est sur un autre coup";

@@ -27,6 +27,7 @@
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
@@ -135,7 +136,7 @@ protected:
         l = std::make_unique<Lancement>(d, false);
         ASSERT_EQ(l->Demarre(), 0);
         l->Fenetre().AutoSave().stop();
-        S().params.FixeNomArbitre("Arbitre");  // the club's arbiter, identified before
+        AccesSession::ParametresDe(S()).FixeNomArbitre("Arbitre");  // the club's arbiter, identified before
         S().ChoisitHorlogeTirage([this] { return int64_t(777 + 31 * P().coupCourant); });
         F().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 10000)) << "la fenêtre principale n'est pas active";

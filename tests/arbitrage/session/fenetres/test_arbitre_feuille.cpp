@@ -4,6 +4,7 @@
 // refused with its sound), the solution list's score for Enter, the frame after a claim search
 // closed, and the registration of a newcomer at an empty table.
 // First: the value dialogs' header declares a namespace the program's helpers would clash with.
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 #include <QAction>
@@ -39,7 +40,7 @@ protected:
         ProgrammeLance::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         for (int t = 0; t < 3; ++t) std::snprintf(Prepare().tables[t].libelleTable, sizeof Prepare().tables[t].libelleTable, "%d", t + 1);
-        S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+        AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
         F().DimensionneFeuille();
     }
     TArbitre& F() { return l.Fenetre(); }
@@ -106,8 +107,8 @@ TEST_F(ArbitreFeuille, AbandonEtRetourAvecLeursRefus) {
                 opt->findChild<QLineEdit*>("Valeur")->setText(libelle);
                 opt->BValideClick();
             });
-            if (c.mode == 0) zozodurad::AbandonneClick(*S().arbitrage, *F().FeuilleScores());
-            else zozodurad::RetourClick(*S().arbitrage, *F().FeuilleScores());
+            if (c.mode == 0) zozodurad::AbandonneClick(*S().Regles(), *F().FeuilleScores());
+            else zozodurad::RetourClick(*S().Regles(), *F().FeuilleScores());
         }
         if (c.refus != nullptr) {
             EXPECT_TRUE(Montre(c.refus));
@@ -126,7 +127,7 @@ TEST_F(ArbitreFeuille, AbandonEtRetourAvecLeursRefus) {
         EXPECT_EQ(Action("AbandonneItem")->isEnabled(), enJeu > 1);
         EXPECT_EQ(Action("RetourItem")->isEnabled(), enJeu < 3);
         // The sheet never stands on a table out of play.
-        EXPECT_FALSE(HorsJeu(S().arbitrage->tableCourante));
+        EXPECT_FALSE(HorsJeu(S().Regles()->tableCourante));
     }
 }
 
@@ -170,7 +171,7 @@ TEST_F(ArbitreFeuille, RetourSurUneTableVideInscritLeNouveauVenu) {
 TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
     essais_qt::GardeModale garde;
     ASSERT_TRUE(JoueUnCoup(S()));
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     const int32_t top = P().coups[0].solution.score;
     // The list keeps the best placements only: its last one.
@@ -250,7 +251,7 @@ TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
 
 TEST_F(ArbitreFeuille, InterrupteursEtValeurs) {
     essais_qt::GardeModale garde;
-    parametres::ParametresPartie& r = S().params;
+    const parametres::ParametresPartie& r = S().Parametres();
     struct Cas {
         const char* item;
         std::function<bool()> valeur;
@@ -260,7 +261,7 @@ TEST_F(ArbitreFeuille, InterrupteursEtValeurs) {
         {"ConfirmeItem", [&] { return r.ConfirmationModification() != 0; }},
         {"PrevenirItem", [&] { return r.AvertirPenalites() != 0; }},
         {"ChercheSoloItem", [&] { return r.RechercheSolos() != 0; }},
-        {"MAutoF5", [&] { return S().reglages.f5Automatique; }},
+        {"MAutoF5", [&] { return S().ReglagesDuProgramme().f5Automatique; }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.item);
@@ -362,7 +363,7 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     // Typed on the sheet, or from the menu: the switch of the display settings, the sheet's
     // drawing and the caption follow together.
     // The top for table 1, two points less for table 2: shown against the top.
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     const int32_t top = P().coups[0].solution.score;
     const int gardees = std::min<int>(S().NbPlacements(0), S().SolutionsDuCoup(0).nb);
@@ -374,7 +375,7 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     ASSERT_EQ(P().tables[1].points[0], moins);
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(f.Negatif());
-    EXPECT_EQ(S().params.FeuilleNegative(), 1);
+    EXPECT_EQ(S().Parametres().FeuilleNegative(), 1);
     EXPECT_EQ(item->text(), QString::fromUtf8("Négatif->Positif"));
     EXPECT_EQ(zozodurad::aspect::AspectPoints(P(), 0, 0, f.Negatif()).texte, "  =");
     char attendu[8];
@@ -383,7 +384,7 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     Capture(&F(), "arbitre_feuille_negative");
     item->trigger();
     EXPECT_FALSE(f.Negatif());
-    EXPECT_EQ(S().params.FeuilleNegative(), 0);
+    EXPECT_EQ(S().Parametres().FeuilleNegative(), 0);
     EXPECT_EQ(item->text(), QString::fromUtf8("Positif->Négatif"));
     // Only while the sheet is enabled.
     f.setEnabled(false);
@@ -432,7 +433,7 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     F().resize(1000, 700);
     F().show();
     ASSERT_TRUE(JoueUnCoup(S()));
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     QAction* fichier = F().menuBar()->findChild<QMenu*>("MenuFichier")->menuAction();
     // The grid is built by its first command.
@@ -457,10 +458,10 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     QTest::keyClicks(grille, "x");
     EXPECT_EQ(sons.joues.size(), 2u);
     // Silent computer: refused without a sound.
-    S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
     QTest::keyClicks(grille, "6");
     EXPECT_EQ(sons.joues.size(), 2u);
-    S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
     QTest::keyClick(grille, Qt::Key_Backspace);
     EXPECT_EQ(P().tables[1].cumulReclame, 123);
     Capture(&F(), "arbitre_grille_cumuls");
@@ -492,7 +493,7 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     EXPECT_EQ(F().Services().ScoreSelectionListe(0), attendu);
     // A list showing another move gives nothing.
     EXPECT_EQ(F().Services().ScoreSelectionListe(1), -1);
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Return);
     EXPECT_EQ(P().tables[0].points[0], attendu);

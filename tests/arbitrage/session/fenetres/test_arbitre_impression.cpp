@@ -25,6 +25,7 @@
 #include "tests/plateforme/bibliotheques.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
@@ -316,9 +317,9 @@ TEST_F(MenuImpression, OrdreDuClassementGeneral) {
     const int totaux[] = {10, 30, 20};
     for (int t = 0; t < 3; ++t) AccesSession::PartieDe(s).tables[t].totalSerie = totaux[t];
     AccesSession::PartieDe(s).tables[0].cumulPrecedent = 1000;
-    s.params.FixeCleTriPrincipale(0);  // points
+    AccesSession::ParametresDe(s).FixeCleTriPrincipale(0);  // points
     EXPECT_EQ(f.Impression().OrdreClassementGeneral(), (std::vector<int>{1, 2, 0}));
-    s.params.FixeCleTriPrincipale(1);  // names
+    AccesSession::ParametresDe(s).FixeCleTriPrincipale(1);  // names
     EXPECT_EQ(f.Impression().OrdreClassementGeneral(), (std::vector<int>{0, 1, 2}));
 }
 
@@ -386,5 +387,5 @@ TEST_F(MenuImpression, RetourAuTitreAutomatique) {
     const std::string t = Imprime("titre_automatique", {kConfiguration, automatique}, [&] { Item(f, "PrintInscItem")->trigger(); });
     EXPECT_EQ(t.find(kTitre), std::string::npos) << t;
     EXPECT_NE(t.find("Joueur 1"), std::string::npos) << t;
-    EXPECT_EQ(l.Session().params.TitreSaisi(), 0);
+    EXPECT_EQ(l.Session().Parametres().TitreSaisi(), 0);
 }

@@ -168,7 +168,7 @@ TEST_F(ArbitreListe, TabEtEntreeDansLaListe) {
     QListWidget* liste = Liste();
     Touche(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), liste);
-    EXPECT_TRUE(S().arbitrage->modeListe);
+    EXPECT_TRUE(S().Regles()->modeListe);
     Touche(Qt::Key_Down);
     const int ligne = liste->currentRow();
     ASSERT_GE(ligne, 1);
@@ -178,13 +178,13 @@ TEST_F(ArbitreListe, TabEtEntreeDansLaListe) {
     EXPECT_EQ(P().tables[0].points[0], -1);
     Touche(Qt::Key_Return);
     EXPECT_EQ(P().tables[0].points[0], score);
-    EXPECT_EQ(S().arbitrage->tableCourante, 1);
+    EXPECT_EQ(S().Regles()->tableCourante, 1);
     EXPECT_EQ(QApplication::focusWidget(), liste);
     // A click on a line frames it and, while the list keeps the keyboard, leaves it there.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
     EXPECT_EQ(QApplication::focusWidget(), liste);
     Touche(Qt::Key_Tab);
-    EXPECT_FALSE(S().arbitrage->modeListe);
+    EXPECT_FALSE(S().Regles()->modeListe);
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
     // Without the list mode a click on the list gives the keyboard back to the sheet.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
@@ -314,7 +314,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     // The remainder beside the top, in the move choice (F5).
     ASSERT_TRUE(TireUnCoup(S()));
     F().Affichage().RedessineAuCoup(P().coupCourant);
-    S().params.FixeOctet(parametres::champ::kSurvolTop, 1);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kSurvolTop, 1);
     bool reliquat = false;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
         auto* liste = w->findChild<QListWidget*>("ListTop");
@@ -454,7 +454,7 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
         Touche(Qt::Key_F);
     });
     Touche(Qt::Key_Tab);  // the keyboard to the solution list, then F9
-    ASSERT_TRUE(S().arbitrage->modeListe);
+    ASSERT_TRUE(S().Regles()->modeListe);
     Touche(Qt::Key_F9);
     EXPECT_TRUE(dialogue);
     EXPECT_EQ(ecartLegende, 0);
@@ -485,8 +485,8 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
     Touche(Qt::Key_F2);
     EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
     EXPECT_FALSE(juste.contains("&J"));
-    EXPECT_EQ(S().reglages.f2.haut, 40);  // kept in the settings, written at the close
-    EXPECT_EQ(S().reglages.f2.gauche, 30);
+    EXPECT_EQ(S().ReglagesDuProgramme().f2.haut, 40);  // kept in the settings, written at the close
+    EXPECT_EQ(S().ReglagesDuProgramme().f2.gauche, 30);
     Revient();
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
 }
@@ -496,13 +496,13 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
 TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
     essais_qt::GardeModale garde;
     essais_qt::SonsEnregistres sons;
-    S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
-    S().params.FixeOctet(parametres::champ::kTirageAutomatique, 1);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kTirageAutomatique, 1);
     Prepare().modesParametres[2] = 0;  // the count view
     for (bool autorise : {false, true}) {
         SCOPED_TRACE(autorise);
         Prepare().regles.type = TypePartie::Simultane;
-        S().reglages.tirageAutoSimultane = autorise;
+        AccesSession::ReglagesDe(S()).tirageAutoSimultane = autorise;
         bool visible = !autorise;
         std::vector<std::string> joues;
         essais_qt::PendantModal([&] {

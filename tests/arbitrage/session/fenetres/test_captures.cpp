@@ -15,6 +15,7 @@
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
@@ -54,7 +55,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");
         liste->setCurrentRow(0);
-        s.params.FixeOctet(parametres::champ::kSurvolTop, 1);
+        AccesSession::ParametresDe(s).FixeOctet(parametres::champ::kSurvolTop, 1);
         Ouverte<TChoix>()->Frame()->SurvolLigne(0);  // the mouse over the top: its extensions and remainder
         QApplication::processEvents();
         Capture(c, "choix");

@@ -12,6 +12,7 @@
 #include "arbitrage/session/fenetres/recherche_directe.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -60,9 +61,9 @@ TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
     // The menu's choices go into the parameter record and its file at once.
     ChoixDuMenu(k, QString::fromUtf8(avant.muette1 ? "Sonneries actives" : "Sonneries coupées"));
     ChoixDuMenu(k, QString::fromUtf8(avant.rebours ? "Temps passé" : "Temps écoulé"));
-    EXPECT_EQ(ReglagesChrono::De(l.Session().params).muette1, !avant.muette1);
-    EXPECT_EQ(ReglagesChrono::De(l.Session().params).muette2, !avant.muette1);
-    EXPECT_EQ(ReglagesChrono::De(l.Session().params).rebours, !avant.rebours);
+    EXPECT_EQ(ReglagesChrono::De(l.Session().Parametres()).muette1, !avant.muette1);
+    EXPECT_EQ(ReglagesChrono::De(l.Session().Parametres()).muette2, !avant.muette1);
+    EXPECT_EQ(ReglagesChrono::De(l.Session().Parametres()).rebours, !avant.rebours);
     EXPECT_EQ(ReglagesDuFichier().muette1, !avant.muette1);
     EXPECT_EQ(ReglagesDuFichier().rebours, !avant.rebours);
     ChoixDuMenu(k, QString::fromUtf8(avant.muette1 ? "Sonneries coupées" : "Sonneries actives"));
@@ -79,7 +80,8 @@ TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
     QTest::qWait(20);
     EXPECT_EQ(k->pos(), place);
     // Its frame's place.
-    EXPECT_EQ(QPoint(l.Session().reglages.chrono.gauche, l.Session().reglages.chrono.haut),
+    const auto& cadreChrono = l.Session().ReglagesDuProgramme().chrono;
+    EXPECT_EQ(QPoint(cadreChrono.gauche, cadreChrono.haut),
               plateforme::qt::CadreDe(k).topLeft());
 }
 
@@ -120,7 +122,7 @@ TEST_F(ChronoEtRecherche, UnClicSurLeChronoRendLesTouches) {
 TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
     essais_qt::SonsEnregistres sons;
     SessionArbitrage& s = l.Session();
-    s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warnings are heard
+    AccesSession::ParametresDe(s).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warnings are heard
     s.ChoisitHorlogeTirage([] { return int64_t(31); });
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_TRUE(TireUnCoup(s));

@@ -14,6 +14,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
@@ -37,7 +38,7 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.ChoisitHorlogeTirage([] { return int64_t(20240); });
-    s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning sounds are heard
+    AccesSession::ParametresDe(s).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning sounds are heard
     ASSERT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
     std::string tirageVu;
     int indexJoue = -1, scoreJoue = -1, top = -1;
@@ -150,7 +151,7 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
     AccesSession::PartieDe(s).modesParametres[2] = 0;  // the letter counters
-    s.reglages.f5Automatique = false;
+    AccesSession::ReglagesDe(s).f5Automatique = false;
     std::vector<int> dansSac;
     for (const TableLettres& x : s.PartieEnCours().lettres) dansSac.push_back(x.dansSac);
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
@@ -243,7 +244,7 @@ TEST_F(CoupComplet, PartieJeuneAuSacVideLeTopEstMarqueEtLArbitrePrevenu) {
     ChoisitCategorie(niveau, 1);
     ValideChoixNiveau(niveau, p);
     s.ChoisitHorlogeTirage([&p] { return int64_t(777 + 31 * p.coupCourant); });
-    s.reglages.f5Automatique = false;
+    AccesSession::ReglagesDe(s).f5Automatique = false;
     while (s.SacDuJeu().Compteurs().lettres > 0) {
         const int m = p.coupCourant;
         SCOPED_TRACE("coup " + std::to_string(m + 1));

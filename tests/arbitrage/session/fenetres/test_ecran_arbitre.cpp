@@ -30,6 +30,7 @@
 #include "outils/fenetres/dictionnaire.h"
 #include "plateforme/qt/places.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -167,7 +168,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         Joueur* tables = AccesSession::PartieDe(s).tables;
         for (int t = 0; t < 4; ++t) std::snprintf(tables[t].libelleTable, sizeof tables[t].libelleTable, "%d", t + 1);
         // The display board helps the announcement of each draw (its draw mode 6).
-        s.params.FixeTableauChrono(6);
+        AccesSession::ParametresDe(s).FixeTableauChrono(6);
         f.DimensionneFeuille();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
         auto tirage = Tirage;
@@ -208,7 +209,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
             {"08_double_clic", {},
              [&p, &f, &s, &ligne] {
                  return p.tables[0].points[0] >= 0 && p.tables[0].points[0] == f.Services().ScoreSelectionListe(0) &&
-                        f.findChild<QListWidget*>("ArbList")->currentRow() == ligne && s.arbitrage->tableCourante == 1;
+                        f.findChild<QListWidget*>("ArbList")->currentRow() == ligne && s.Regles()->tableCourante == 1;
              },
              [&f, &ligne] {
                  auto* liste = f.findChild<QListWidget*>("ArbList");
@@ -355,7 +356,7 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.params.FixeSurvolTop(1);
+    AccesSession::ParametresDe(s).FixeSurvolTop(1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
     TReliqA* reliquat = f.Annexes().ReliqA();
     auto listeTops = [] { return Ouverte<TChoix>()->findChild<QListWidget*>("ListTop"); };

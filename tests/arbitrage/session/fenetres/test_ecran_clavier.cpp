@@ -93,7 +93,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     EXPECT_FALSE(deroulement.Echec());
     EXPECT_TRUE(deroulement.Fini());
     // The sheet stands on the move just played; the next move waits for its draw.
-    EXPECT_EQ(s.arbitrage->Coup(), 1);
+    EXPECT_EQ(s.Regles()->Coup(), 1);
     EXPECT_EQ(f.FeuilleScores()->currentRow(), 2);
     EXPECT_EQ(p.coups[2].tire, 0);
     for (int t = 0; t < 6; ++t) EXPECT_EQ(p.tables[t].points[0], p.coups[0].solution.score) << t;

@@ -100,7 +100,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         // The points of the three tables: each has the top.
         for (int t = 0; t < 3; ++t) {
             Tape("T");
-            if (!l.Session().arbitrage->saisieAcceptee) Touche(Qt::Key_Return);
+            if (!l.Session().Regles()->saisieAcceptee) Touche(Qt::Key_Return);
         }
         SessionArbitrage& s = l.Session();
         ASSERT_EQ(s.PartieEnCours().coups[0].pointsComplets, 1);

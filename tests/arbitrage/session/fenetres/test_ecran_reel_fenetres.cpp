@@ -28,6 +28,7 @@
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/police_suite.h"
@@ -331,7 +332,7 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     const int top = s().PartieEnCours().coups[coup].solution.score;
     auto tape = [&] {
         feuille->setFocus();
-        const int t = s().arbitrage->tableCourante;
+        const int t = s().Regles()->tableCourante;
         for (char c : std::to_string(top)) QTest::keyClick(feuille, c);
         QTest::keyClick(feuille, Qt::Key_Return);
         EXPECT_EQ(s().PartieEnCours().tables[t].points[coup], top);
@@ -362,7 +363,7 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     QTest::keyClick(feuille, Qt::Key_Left);  // back on that table
     QTest::keyClick(feuille, Qt::Key_Left);
     QTest::keyClick(feuille, Qt::Key_Left);
-    const int t = s().arbitrage->tableCourante;
+    const int t = s().Regles()->tableCourante;
     raz(Qt::Key_U, "R.A.Z. de la TABLE n° ");
     for (int m = 0; m <= coup; ++m) EXPECT_EQ(s().PartieEnCours().tables[t].points[m], -1) << m;
     EXPECT_GE(t2, 0);
@@ -436,8 +437,8 @@ TEST_F(TroisCoups, LesFenetresLateralesGardentLeurLargeurEtReprennentLaHauteur) 
     EXPECT_LT(hauteurAvecDefinitions, hauteur);
     EXPECT_FALSE(f().Annexes().Def()->isVisible());
     // Where the choice opens next: the main window's height again.
-    EXPECT_EQ(s().reglages.choix.hauteur, hauteur);
-    EXPECT_EQ(s().reglages.choix.largeur, 362);
+    EXPECT_EQ(s().ReglagesDuProgramme().choix.hauteur, hauteur);
+    EXPECT_EQ(s().ReglagesDuProgramme().choix.largeur, 362);
 }
 
 // The words new in the list's last edition (its second graph, here the anagrams of ESARTIN): the
@@ -466,7 +467,7 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
-    l.Session().params.FixeEtoileNouveauxMots(1);  // "Mots LXD 8 suivis d'une étoile *"
+    AccesSession::ParametresDe(l.Session()).FixeEtoileNouveauxMots(1);  // "Mots LXD 8 suivis d'une étoile *"
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
     Pose(&f);
     bool joue = false;

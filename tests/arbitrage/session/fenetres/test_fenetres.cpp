@@ -27,6 +27,7 @@
 #include "plateforme/cp1252.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/processus_enregistres.h"
 
@@ -47,7 +48,7 @@ TEST_F(Chrono, SonneriesArretPauseEtRemiseAZero) {
     k.chrono.reglages.sonnerie2 = 180;
     k.chrono.reglages.rebours = false;
     k.chrono.reglages.muette1 = k.chrono.reglages.muette2 = false;
-    l.Session().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
+    AccesSession::ParametresDe(l.Session()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
     f.Chrono().MChronoItemClick();  // F11: shown and started
     EXPECT_TRUE(k.isVisible());
     EXPECT_TRUE(k.Minuterie().isActive());
@@ -161,9 +162,9 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
     QTest::keyClick(&f, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(Ouverte<THelp>(), nullptr);
     // The help's rectangle is kept for the next opening.
-    EXPECT_EQ(l.Session().reglages.aide.largeur, 700);
+    EXPECT_EQ(l.Session().ReglagesDuProgramme().aide.largeur, 700);
     // The about box links to the page of the configured server, its address shown whole.
-    l.Session().reglages.serveur = "resultats.club.example";
+    AccesSession::ReglagesDe(l.Session()).serveur = "resultats.club.example";
     essais_qt::PendantModal([&] {
         ASSERT_NE(Ouverte<TVAPropos>(), nullptr);
         EXPECT_EQ(Ouverte<TVAPropos>()->windowTitle(), "A Propos de Kalimbor");

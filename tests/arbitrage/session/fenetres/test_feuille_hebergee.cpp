@@ -5,6 +5,7 @@
 
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
     SessionArbitrage& s = l.Session();
     zozodurad::Feuille* feuille = f.FeuilleScores();
     ASSERT_NE(feuille, nullptr);
-    ASSERT_NE(s.arbitrage, nullptr);
+    ASSERT_NE(s.Regles(), nullptr);
     EXPECT_EQ(feuille->parentWidget(), f.findChild<QFrame*>("Feuille"));
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_EQ(s.PartieEnCours().coupCourant, 1);
@@ -31,7 +32,7 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
     const int colonnesTables = feuille->columnCount();
     EXPECT_GE(colonnesTables, 3 * 3);
     EXPECT_GT(feuille->rowCount(), 0);
-    zozodurad::Arbitrage& a = *s.arbitrage;
+    zozodurad::Arbitrage& a = *s.Regles();
     EXPECT_EQ(a.Coup(), s.PartieEnCours().coupAffiche);
     EXPECT_EQ(a.tableCourante, 0);
     // Up to the move played, as the arbiter does: the top typed for the first table is written
@@ -74,7 +75,7 @@ TEST_F(FeuilleHebergee, LaFermetureAttendLaFinDeSaisie) {
     SessionArbitrage& s = l.Session();
     f.show();
     ASSERT_TRUE(JoueUnCoup(s));
-    s.params.FixeSaisieObligatoire(1);
+    AccesSession::ParametresDe(s).FixeSaisieObligatoire(1);
     // The move's points are not typed: the close is refused with the sheet's message.
     messages.reponses = {QMessageBox::Ok, QMessageBox::Ok};
     s.journal.clear();

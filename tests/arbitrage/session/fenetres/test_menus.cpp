@@ -203,7 +203,7 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     essais_qt::SonsEnregistres sons;
-    s.params.FixeNomArbitre("Arbitre");  // known: no identification first
+    AccesSession::ParametresDe(s).FixeNomArbitre("Arbitre");  // known: no identification first
     ASSERT_TRUE(JoueUnCoup(s));          // the ranking needs a move played
     struct Cas {
         const char* action;
@@ -283,9 +283,9 @@ TEST_F(MenusJoueurs, FederationDuClubGardee) {
         }
     });
     Action(f, "CoordClubItem")->trigger();
-    EXPECT_EQ(s.reglages.codeFede, "BE");
+    EXPECT_EQ(s.ReglagesDuProgramme().codeFede, "BE");
     EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "BE");
-    EXPECT_EQ(s.params.CodeClubAffiche(), "BE");
+    EXPECT_EQ(s.Parametres().CodeClubAffiche(), "BE");
     // The next window of the players gets it.
     EXPECT_EQ(s.CodeFede(), "BE");
 }
@@ -296,11 +296,11 @@ TEST_F(MenusJoueurs, FederationDuClubGardee) {
 TEST_F(MenusJoueurs, ExportEtEnvoiAvecLesReglagesDuClub) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.params.FixeNomArbitre("Arbitre");
+    AccesSession::ParametresDe(s).FixeNomArbitre("Arbitre");
     ASSERT_TRUE(JoueUnCoup(s));
-    s.params.FixeGuillemet(0);
-    s.params.FixeSeparateur(';');
-    s.params.FixeCodeClubAffiche("A01");
+    AccesSession::ParametresDe(s).FixeGuillemet(0);
+    AccesSession::ParametresDe(s).FixeSeparateur(';');
+    AccesSession::ParametresDe(s).FixeCodeClubAffiche("A01");
     s.Fichiers().cheminImport = d / "noms";
     s.Fichiers().feuilleImprimee = true;
     for (int t = 0; t < 3; ++t) std::snprintf(AccesSession::PartieDe(s).tables[t].libelleTable, 5, "%d", t + 1);
@@ -351,7 +351,7 @@ TEST_F(BarreDOutils, InscriptionEtClassementDUneRencontreInterclubs) {
     f.Menus().MajMenus();
     EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
     // An interclubs set-up: no ranking before the second move.
-    s.params.FixeTypePartie(6);
+    AccesSession::ParametresDe(s).FixeTypePartie(6);
     f.Menus().MajMenus();
     EXPECT_FALSE(Action(f, "TBClass")->isEnabled());
     AccesSession::PartieDe(s).coupCourant = 2;

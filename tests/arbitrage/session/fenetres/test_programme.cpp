@@ -315,7 +315,7 @@ TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
         ASSERT_TRUE(k->chrono.reglages.visible);  // the default settings show it
         EXPECT_TRUE(k->isVisible()) << f11;
         EXPECT_EQ(k->chrono.EnMarche(), f11);
-        const RectangleSauve& r = l.Session().reglages.chrono;  // its saved place
+        const RectangleSauve& r = l.Session().ReglagesDuProgramme().chrono;  // its saved place
         ASSERT_GE(r.haut, 0);
         EXPECT_EQ(plateforme::qt::CadreDe(k).topLeft(), QPoint(r.gauche, r.haut)) << f11;  // its frame
     }
@@ -558,8 +558,8 @@ TEST(Demarrage, FicheDuClubSansFederation) {
             EXPECT_NE(std::find(textes.begin(), textes.end(),
                                 QString::fromUtf8("Joueur(s) trouvé(s) : %1").arg(c.trouves)),
                       textes.end());
-            EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
-            EXPECT_EQ(l.Session().params.CodeFederation(), "A");
+            EXPECT_EQ(l.Session().Parametres().CodeClubAffiche(), "A01");
+            EXPECT_EQ(l.Session().Parametres().CodeFederation(), "A");
             EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "FR");
         }
         // The club block reached the parameter file, and the next start opens no window.
@@ -577,8 +577,8 @@ TEST(Demarrage, FicheDuClubSansFederation) {
         ASSERT_NE(l.Fenetre().findChild<QDialog*>("Def"), nullptr);
         QApplication::processEvents();
         EXPECT_EQ(ouverte, QString());
-        EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
-        EXPECT_EQ(l.Session().params.NbJoueursClub(), c.trouves);
+        EXPECT_EQ(l.Session().Parametres().CodeClubAffiche(), "A01");
+        EXPECT_EQ(l.Session().Parametres().NbJoueursClub(), c.trouves);
     }
 }
 

@@ -5,6 +5,7 @@
 // the keys where the rule says. Each road starts from the same game: three tables, three moves
 // played, table 1's points typed at the last move, the selection left on table 2.
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
@@ -63,7 +64,7 @@ protected:
         l = std::make_unique<Lancement>(d, false);
         ASSERT_EQ(l->Demarre(), 0);
         l->Fenetre().AutoSave().stop();
-        S().params.FixeNomArbitre("Arbitre");  // the referee known: no identification first
+        AccesSession::ParametresDe(S()).FixeNomArbitre("Arbitre");  // the referee known: no identification first
         F().show();
         // The windows built after the first frame (the chronometer shows itself), then the main
         // window active, as the referee leaves it.
@@ -95,7 +96,7 @@ protected:
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
     const Partie& P() { return S().PartieEnCours(); }
-    Arbitrage& A() { return *S().arbitrage; }
+    Arbitrage& A() { return *S().Regles(); }
     zozodurad::Feuille* Feuille() { return F().FeuilleScores(); }
     QListWidget* Liste() { return F().findChild<QListWidget*>("ArbList"); }
 

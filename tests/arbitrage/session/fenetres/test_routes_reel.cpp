@@ -6,6 +6,7 @@
 // leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
 // main window are checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 #include <signal.h>
@@ -60,7 +61,7 @@ protected:
 void RoutesReel::Depart() {
     EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
-    S().params.FixeSaisieObligatoire(0);  // the program quits with entries left to type
+    AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the program quits with entries left to type
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
     F().DonneClavier();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
@@ -74,13 +75,13 @@ TEST_F(RoutesReel, RelanceEnCoursDeSaisie) {
     ASSERT_NO_FATAL_FAILURE(Depart());
     ASSERT_TRUE(Deroule({
         {"points_table_1", {"type", "--delay", "80", std::to_string(top)},
-         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
+         [&] { return P().tables[0].points[2] == top && S().Regles()->tableCourante == 1; }},
         {"quitter", Touches({"ctrl+q"}), [] { return Modale() != nullptr; }},
         {"quitte", Touches({"Return"}), [&] { return !F().isVisible(); }},
     }));
     l.reset();
     ASSERT_NO_FATAL_FAILURE(Lance());
-    EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
+    EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
     EXPECT_EQ(P().coupAffiche, 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
     EXPECT_TRUE(Deroule({
@@ -95,7 +96,7 @@ TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
     ASSERT_NO_FATAL_FAILURE(Depart());
     ASSERT_TRUE(Deroule({
         {"abandon_points_table_1", {"type", "--delay", "80", std::to_string(top)},
-         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
+         [&] { return P().tables[0].points[2] == top && S().Regles()->tableCourante == 1; }},
         {"tirage", Touches({"F4"}), [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); }},
         {"tirage_abandonne", Touches({"Escape"}), [&] { return Ouverte<TSac>() == nullptr && QApplication::activeWindow() == &F(); }},
     }));
@@ -149,7 +150,7 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     p.waitForFinished(5000);
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
-    EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
+    EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
 }
 
 // Ctrl+O, a game double-clicked in the list of games: on a game with a blinking word, the game
@@ -274,8 +275,8 @@ TEST_F(RoutesReel, ImportDesNoms) {
 // leaves it.
 TEST_F(RoutesReel, SoloRetire) {
     ASSERT_NO_FATAL_FAILURE(Depart());
-    S().params.FixeRechercheSolos(1);
-    S().params.FixeSoloMinTables(2);
+    AccesSession::ParametresDe(S()).FixeRechercheSolos(1);
+    AccesSession::ParametresDe(S()).FixeSoloMinTables(2);
     // A lower score of the move's own list, of two digits, not begun as the top is (the top's
     // digits are taken as the top at once).
     int32_t bas = 0;
@@ -292,14 +293,14 @@ TEST_F(RoutesReel, SoloRetire) {
     };
     ASSERT_TRUE(Deroule({
         {"solo_table_1", {"type", "--delay", "80", std::to_string(top)},
-         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
+         [&] { return P().tables[0].points[2] == top && S().Regles()->tableCourante == 1; }},
         {"solo_table_2", Points(bas, "Return"), [&] { return P().tables[1].points[2] == bas; }},
         {"solo_table_3", Points(bas, "Return"), [] { return TexteModale().contains("mérite un SOLO"); }},
         {"solo_message", Touches({"Return"}), [] { return TexteModale().contains("attribuer la prime"); }},
         // The bonus given by its "Oui" button (the box's default is "Non").
         {"solo_donne", {}, [&] { return Modale() == nullptr && P().tables[0].solos[2] != 0; },
          [] { return CliqueSur(qobject_cast<QMessageBox*>(Modale())->button(QMessageBox::Yes)); }},
-        {"solo_cellule_table_3", {}, [&] { return S().arbitrage->tableCourante == 2; }, [&] { return cellule(2); }},
+        {"solo_cellule_table_3", {}, [&] { return S().Regles()->tableCourante == 2; }, [&] { return cellule(2); }},
         {"solo_top_table_3", Touches({"t"}), [] { return TexteModale().contains("ne mérite plus de solo"); }},
         {"solo_retire", Touches({"Return"}), [&] { return Modale() == nullptr && P().tables[0].solos[2] == 0; }},
     }));

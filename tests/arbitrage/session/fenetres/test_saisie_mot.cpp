@@ -13,6 +13,7 @@
 #include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
         ProgrammeLance::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         s().ChoisitHorlogeTirage([] { return int64_t(77); });
-        s().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning is heard
+        AccesSession::ParametresDe(s()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning is heard
         l.Fenetre().show();
         ASSERT_TRUE(Active(&l.Fenetre()));
     }

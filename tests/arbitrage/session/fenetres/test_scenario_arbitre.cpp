@@ -25,6 +25,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/places.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
@@ -71,8 +72,8 @@ protected:
         ASSERT_EQ(l->Demarre(), 0);
         S().ChoisitHorlogeTirage([this] { return int64_t(4242 + 17 * P().coupCourant); });
         // A solo from 6 registered players, looked for by the program.
-        S().params.FixeSoloMinTables(6);
-        S().params.FixeNomArbitre("Arbitre");  // the program knows who referees
+        AccesSession::ParametresDe(S()).FixeSoloMinTables(6);
+        AccesSession::ParametresDe(S()).FixeNomArbitre("Arbitre");  // the program knows who referees
         for (int t = 0; t < 6; ++t) std::snprintf(Prepare().tables[t].libelleTable, sizeof Prepare().tables[t].libelleTable, "%d", t + 1);
         F().DimensionneFeuille();
         F().show();
@@ -83,7 +84,7 @@ protected:
     SessionArbitrage& S() { return l->Session(); }
     const Partie& P() { return l->Session().PartieEnCours(); }
     Partie& Prepare() { return AccesSession::PartieDe(l->Session()); }  // the game set up
-    zozodurad::Arbitrage& A() { return *l->Session().arbitrage; }
+    zozodurad::Arbitrage& A() { return *l->Session().Regles(); }
     zozodurad::Feuille& Feuille() { return *F().FeuilleScores(); }
 
     // F4 (or Enter on a complete sheet), the draw typed (`lettres`) or automatic (empty), then
@@ -311,7 +312,8 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             Touche(Qt::Key_F12);
             ASSERT_TRUE(Active(&F()));
             EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
-            EXPECT_EQ(QPoint(S().reglages.f12.gauche, S().reglages.f12.haut), QPoint(place.gauche, place.haut));
+            const auto& f12 = S().ReglagesDuProgramme().f12;
+            EXPECT_EQ(QPoint(f12.gauche, f12.haut), QPoint(place.gauche, place.haut));
             // F2 opened and closed by Escape in its box.
             bool f2 = false;
             QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {

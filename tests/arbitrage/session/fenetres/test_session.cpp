@@ -23,7 +23,7 @@ TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     SessionArbitrage s("");
     Sac& sac = AccesSession::SacDe(s);
     Partie& jeu = AccesSession::PartieDe(s);  // the game set up; read back through PartieEnCours()
-    sac.PrepareSac(s.params);
+    sac.PrepareSac(s.Parametres());
     EXPECT_EQ(s.RefusTirage()->texte, "Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r");
     jeu.nbTables = 2;
     EXPECT_FALSE(s.RefusTirage().has_value());
@@ -70,7 +70,7 @@ TEST(SessionSansFenetre, NouvellePartieSuitOuNonLaSerie) {
         std::strcpy(jeu.tables[0].nom, "Premier");
         std::strcpy(jeu.tables[1].nom, "Second");
         jeu.regles.numeroPartieSerie = jeu.regles.nbPartiesSerie = c.numero;
-        s.params.FixeTypePartie(c.type);
+        AccesSession::ParametresDe(s).FixeTypePartie(c.type);
         int classements = 0;
         std::function<std::vector<int>()> ordre;
         if (c.parClassement)
@@ -93,7 +93,7 @@ TEST(SessionSansFenetre, LeTirageDUnCoupNonTireOublieLaRechercheDuReliquat) {
     for (const bool tire : {false, true}) {
         SCOPED_TRACE(tire ? "coup tiré" : "coup non tiré");
         SessionArbitrage s("");
-        AccesSession::SacDe(s).PrepareSac(s.params);
+        AccesSession::SacDe(s).PrepareSac(s.Parametres());
         Partie& jeu = AccesSession::PartieDe(s);
         jeu.nbTables = 2;
         jeu.coups[0].joue = 1;
@@ -121,7 +121,7 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         SCOPED_TRACE(c.nom);
         SessionArbitrage s("");
         Sac& sac = AccesSession::SacDe(s);
-        sac.PrepareSac(s.params);
+        sac.PrepareSac(s.Parametres());
         Partie& jeu = AccesSession::PartieDe(s);
         jeu.nbTables = jeu.nbInscrits = 2;
         std::strcpy(jeu.tables[1].nom, "Joueur 2");
@@ -136,8 +136,8 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         jeu.coups[9].topCumule = 591;
         AccesSession::MoteurDe(s).resultats[9].nbPlacements = 12;
 
-        s.params.FixeTypePartie(c.type);
-        s.params.FixePartieEnPaires(c.paires);
+        AccesSession::ParametresDe(s).FixeTypePartie(c.type);
+        AccesSession::ParametresDe(s).FixePartieEnPaires(c.paires);
         s.Fichiers().memesTables = c.memesTables;
         s.Fichiers().NouvellePartie(0);
 
@@ -173,13 +173,13 @@ TEST(SessionSansFenetre, ReglagesGardesParLeFichierDesReglages) {
     {
         SessionArbitrage s(d.Chemin());
         // Never placed yet: the main window centred, F5 at once.
-        EXPECT_EQ(s.reglages.principale.haut, -999);
-        EXPECT_TRUE(s.reglages.f5Automatique);
+        EXPECT_EQ(s.ReglagesDuProgramme().principale.haut, -999);
+        EXPECT_TRUE(s.ReglagesDuProgramme().f5Automatique);
         s.Fichiers().fichierReglages = d / "Zozodurad.INI";
         s.Fichiers().cheminPartie = "Parties/Été.CLP";
-        s.reglages.principaleMaximisee = true;
-        s.reglages.choix = {5, 6, 7, 8};
-        s.reglages.f5Automatique = false;
+        AccesSession::ReglagesDe(s).principaleMaximisee = true;
+        AccesSession::ReglagesDe(s).choix = {5, 6, 7, 8};
+        AccesSession::ReglagesDe(s).f5Automatique = false;
         ASSERT_TRUE(s.EcritFichierIni());
         EXPECT_EQ(s.journal, std::vector<std::string>{"Zozodurad.INI"});
     }
@@ -193,6 +193,58 @@ TEST(SessionSansFenetre, ReglagesGardesParLeFichierDesReglages) {
     SessionArbitrage sans(d.Chemin());
     EXPECT_FALSE(sans.EcritFichierIni());
     EXPECT_TRUE(sans.journal.empty());
+}
+
+// The windows' commands on the settings: each window's frame kept in its own entry, the main
+// window's frame kept only when it is not maximized, F5 at once written at once, and what was
+// kept read back from the file.
+TEST(SessionSansFenetre, CommandesDesReglages) {
+    using Cadre = SessionArbitrage::Cadre;
+    struct Cas {
+        Cadre cadre;
+        RectangleSauve Reglages::* champ;
+    };
+    const Cas cas[] = {{Cadre::Principale, &Reglages::principale}, {Cadre::Chrono, &Reglages::chrono},
+                       {Cadre::Choix, &Reglages::choix},           {Cadre::Partie, &Reglages::partie},
+                       {Cadre::Prolongement, &Reglages::prolongement}, {Cadre::Aide, &Reglages::aide},
+                       {Cadre::SeptPlusUn, &Reglages::septPlusUn}, {Cadre::Sac, &Reglages::sac},
+                       {Cadre::F2, &Reglages::f2},                 {Cadre::F12, &Reglages::f12}};
+    essais::DossierTemporaire d;
+    {
+        SessionArbitrage s(d.Chemin());
+        s.Fichiers().fichierReglages = d / "Zozodurad.INI";
+        int n = 0;
+        for (const Cas& c : cas) {
+            ++n;
+            s.GardeCadre(c.cadre, {10 * n, 20 * n, 30 * n, 40 * n});
+        }
+        n = 0;
+        for (const Cas& c : cas) {
+            ++n;
+            const RectangleSauve attendu{10 * n, 20 * n, 30 * n, 40 * n};
+            EXPECT_EQ(s.ReglagesDuProgramme().*c.champ, attendu) << n;
+            EXPECT_EQ(s.CadreGarde(c.cadre), attendu) << n;
+        }
+        // Maximized: the frame it had before stays the one to come back to.
+        s.GardeFenetrePrincipale(true, {1, 2, 3, 4});
+        EXPECT_TRUE(s.ReglagesDuProgramme().principaleMaximisee);
+        EXPECT_EQ(s.ReglagesDuProgramme().principale, (RectangleSauve{10, 20, 30, 40}));
+        s.ChoisitFermetureRecherche(false);
+        EXPECT_FALSE(s.ReglagesDuProgramme().f2Fermeture);
+        s.ChoisitF5Automatique(false);
+        EXPECT_EQ(s.journal, std::vector<std::string>{"Zozodurad.INI"});  // written at once
+    }
+    Reglages lu;
+    fichiers::LitReglages(plateforme::FichierIni(d / "Zozodurad.INI", plateforme::CodageIni::Utf8), lu);
+    EXPECT_FALSE(lu.f5Automatique);
+    EXPECT_TRUE(lu.principaleMaximisee);
+    int n = 0;
+    for (const Cas& c : cas) {
+        ++n;
+        if (c.cadre == Cadre::Principale) continue;  // maximized: the file keeps no frame
+        EXPECT_EQ((lu.*c.champ).gauche, 10 * n) << n;
+        EXPECT_EQ((lu.*c.champ).haut, 20 * n) << n;
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
         for (size_t t = 0; t < points.size(); ++t) {
             SCOPED_TRACE("table " + std::to_string(t + 1));
             ASSERT_EQ(Focus(), static_cast<QWidget*>(F().FeuilleScores()));
-            ASSERT_EQ(S().arbitrage->tableCourante, int(t));
+            ASSERT_EQ(S().Regles()->tableCourante, int(t));
             Tape(points[t]);
             const int attendu = points[t] == "t" ? P().coups[P().coupAffiche].solution.score : std::stoi(points[t]);
             ASSERT_TRUE(QTest::qWaitFor([&] { return P().tables[t].points[P().coupAffiche] == attendu; }, 5000));

@@ -40,7 +40,7 @@ void Session(const DossierProgramme& d) {
         ASSERT_TRUE(choix);
         for (int t = 0; t < 3; ++t) {
             Tape("T");
-            if (!l.Session().arbitrage->saisieAcceptee) Touche(Qt::Key_Return);
+            if (!l.Session().Regles()->saisieAcceptee) Touche(Qt::Key_Return);
         }
         ASSERT_EQ(l.Session().PartieEnCours().coups[m].pointsComplets, 1);
     }

@@ -30,6 +30,7 @@
 #include "arbitrage/fichiers/fenetres/tableau.h"
 #include "arbitrage/fichiers/fenetres/type_partie.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
@@ -108,7 +109,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.ChoisitHorlogeTirage([] { return int64_t(4242); });
-    s.params.FixeTableauChrono(2);  // the chronometer starts at each draw
+    AccesSession::ParametresDe(s).FixeTableauChrono(2);  // the chronometer starts at each draw
 
     // The menu shows on a desktop of two screens; the board opens full screen on the other one.
     EXPECT_TRUE(Action("MTableauAction")->isVisible());
@@ -174,7 +175,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
 
 TEST_F(ArbitreTableau, SansTopAutomatiqueLeCoupAttendLaReponse) {
     SessionArbitrage& s = l.Session();
-    s.params.FixeTableauTopAuto(0);
+    AccesSession::ParametresDe(s).FixeTableauTopAuto(0);
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(l.Fenetre().HoteDuTableau().Affiche());
     ASSERT_TRUE(TireUnCoup(s));
@@ -231,11 +232,11 @@ TEST_F(ArbitreTableau, LesOptionsEcriventLeursOctetsEtRedessinent) {
 TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    ASSERT_EQ(s.params.StylePartie(), 0);
+    ASSERT_EQ(s.Parametres().StylePartie(), 0);
     // Refused at the question: nothing opens.
     messages.reponses = {QMessageBox::No};
     Action("ChangeStyleItem")->trigger();
-    EXPECT_EQ(s.params.StylePartie(), 0);
+    EXPECT_EQ(s.Parametres().StylePartie(), 0);
     EXPECT_TRUE(messages.demandes.back().texte.startsWith(QString::fromUtf8("C'est possible mais DÉCONSEILLÉ")));
     // Yes, then the joker style in the dialog.
     messages.reponses = {QMessageBox::Yes};
@@ -248,9 +249,9 @@ TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
     });
     Action("ChangeStyleItem")->trigger();
     EXPECT_TRUE(ouvert);
-    EXPECT_EQ(s.params.StylePartie(), 1);
+    EXPECT_EQ(s.Parametres().StylePartie(), 1);
     EXPECT_EQ(s.PartieEnCours().regles.partieJoker, 1);
-    EXPECT_EQ(s.params.PartieJoker(), 1);
+    EXPECT_EQ(s.Parametres().PartieJoker(), 1);
     EXPECT_EQ(ParametresSurDisque()[0x11], 1);  // the parameter file written
 }
 
@@ -265,13 +266,13 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Nouvelle partie"));
     EXPECT_EQ(l.Session().PartieEnCours().coupCourant, 1);
     messages.reponses = {QMessageBox::Ok};
-    l.Session().arbitrage->SelectionneCellule(1, 0);
-    ASSERT_EQ(l.Session().arbitrage->tableCourante, 1);
+    l.Session().Regles()->SelectionneCellule(1, 0);
+    ASSERT_EQ(l.Session().Regles()->tableCourante, 1);
     essais_qt::PendantModal([&] {
         ASSERT_NE(essais_qt::FenetreMontree<TTPartie>(), nullptr);
         EXPECT_FALSE(f.Plateau()->isVisible());  // the arbitration screen is hidden meanwhile
         // The sheet back on its first table and move, the board's frame put away.
-        EXPECT_EQ(l.Session().arbitrage->tableCourante, 0);
+        EXPECT_EQ(l.Session().Regles()->tableCourante, 0);
         EXPECT_FALSE(f.Plateau()->Surcouche()->isVisible());
         essais_qt::FenetreMontree<TTPartie>()->BFAbandon->click();
     });
@@ -318,7 +319,7 @@ TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
 TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    s.params.FixeNomArbitre("Arbitre");  // known: no identification before the registration
+    AccesSession::ParametresDe(s).FixeNomArbitre("Arbitre");  // known: no identification before the registration
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(JoueUnCoup(s));
     AccesSession::PartieDe(s).finPartie = 1;  // over: no question first
@@ -385,9 +386,9 @@ TEST_F(ArbitreTableau, LeClassementResteHorsDuTableau) {
 TEST_F(ArbitreTableau, TitreDeLImpression) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
-    f.Session().params.FixeTitreSaisi(0);
+    AccesSession::ParametresDe(f.Session()).FixeTitreSaisi(0);
     EXPECT_FALSE(f.Options().DemandeTitreImpression());
-    f.Session().params.FixeTitreSaisi(1);
+    AccesSession::ParametresDe(f.Session()).FixeTitreSaisi(1);
     essais_qt::PendantModal([] {
         ASSERT_NE(essais_qt::FenetreOuverte<TSTitre>(), nullptr);
         essais_qt::FenetreOuverte<TSTitre>()->EdiTitre->setText(QStringLiteral("Finale régionale"));
@@ -435,9 +436,9 @@ TEST_F(ArbitreTableau, PartieSuivanteDuTrapPlaceLesTablesDApresLeClassement) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
     Partie& p = AccesSession::PartieDe(s);
-    s.params.FixeNomArbitre("Arbitre");
+    AccesSession::ParametresDe(s).FixeNomArbitre("Arbitre");
     ASSERT_TRUE(JoueUnCoup(s));  // a game of the series counts once played
-    s.params.FixeTypePartie(4);
+    AccesSession::ParametresDe(s).FixeTypePartie(4);
     p.regles.type = TypePartie::Trap;
     p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 1;
     p.finPartie = 1;
@@ -486,7 +487,7 @@ TEST_F(ArbitreTableau, LAideDuTirageLanceLeChrono) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.params.FixeTableauChrono(6);
+    AccesSession::ParametresDe(s).FixeTableauChrono(6);
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(TireUnCoup(s));
     QString vue;
