@@ -32,13 +32,14 @@ void Marcheur::PoseMot(int s, int d, int i) {
     int k = 0;
     int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
-    // The walk's own arrangement, in new-tile numbering, gathered on the way.
+    // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
-    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
-    uint32_t jokers = 0;
+    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
+    if (horsJeu_)
+        for (int j = 0; j < longueur; ++j)
+            if (g_[s + j * pas].MultMot == 0) return;  // outside the playing area: no placement
     for (int j = 0; j < longueur; ++j) {
         const Case& c = g_[s + j * pas];
-        if (c.MultMot == 0) return;  // outside the playing area: no placement
         if (c.Occupee()) {
             somme += c.Valeur;
             surLaGrille |= 1u << j;
@@ -55,8 +56,16 @@ void Marcheur::PoseMot(int s, int d, int i) {
         position_[k] = int8_t(j);  // (read only by what follows: written in place)
         valeur[k] = v;
         perteTransverse[k] = perte;
-        jokers |= ((jokersMot >> j) & 1) << k;
         ++k;
+    }
+    // The walk's jokers (on new tiles only) numbered among the new tiles: less the tiles
+    // already there before each.
+    uint32_t jokers = 0;
+    for (uint32_t b = jokersMot & ~surLaGrille; b; b &= b - 1) {
+        const int j = std::countr_zero(b);
+        int n = j;
+        for (uint32_t avant = surLaGrille & ((1u << j) - 1); avant; avant &= avant - 1) --n;
+        jokers |= 1u << n;
     }
     if (k > s_.regles.maxPlacees) return;
     nbNouvelles_ = k;
