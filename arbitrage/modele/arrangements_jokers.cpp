@@ -61,19 +61,22 @@ void Marcheur::PoseMot(int s, int d, int i) {
     // The walk's jokers (on new tiles only) numbered among the new tiles: less the tiles
     // already there before each.
     uint32_t jokers = 0;
+    int nbJokers = 0;
     for (uint32_t b = jokersMot & ~surLaGrille; b; b &= b - 1) {
         const int j = std::countr_zero(b);
         int n = j;
         for (uint32_t avant = surLaGrille & ((1u << j) - 1); avant; avant &= avant - 1) --n;
         jokers |= 1u << n;
+        ++nbJokers;
     }
     if (k > s_.regles.maxPlacees) return;
+    // (In an ordinary search of the move a word lying whole on the board is no move.)
+    if (k == 0 && barre_) return;
     nbNouvelles_ = k;
     total0_ = somme * produit + transverses;
     for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
     pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
-    const int nbJokers = NbBits(jokers);
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
     suivi_ = suivi;
     if (suivi) {

@@ -335,8 +335,7 @@ private:
         if (barre_) {
             // An ordinary search of the move: counted and marked here, and only an arrangement
             // that may enter the list gets its record written (most of a word's do not).
-            // (A word lying whole on the board is no move.)
-            if (nbNouvelles_ == 0) return;
+            // (PoseMot lays no word lying whole on the board there: it is no move.)
             const int32_t score = Borne32(total + bonus_[nbNouvelles_]);
             if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
             return;
@@ -356,7 +355,7 @@ private:
     // A placement of an ordinary search of the move that drops no duplicate, with jokers on the
     // rack: counted and its score marked by the walker; whether it may enter the list (by the
     // walk's bar, then the session's), when its record is to be written.
-    bool CompteOrdinaire(int32_t score) {
+    [[gnu::always_inline]] bool CompteOrdinaire(int32_t score) {
         ++nbLocal_;
         if (uint32_t(score) < uint32_t(kScoresComptes)) {
             scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);

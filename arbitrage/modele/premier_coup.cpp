@@ -131,6 +131,7 @@ inline bool Marcheur::RejoueAuCentre(int c, int longueur) {
     }
     total0_ = somme * produit;
     pose_ = {kHorizontal, kLigneCentre, c, longueur, mot_, 0, longueur, 0};
+    nbNouvelles_ = longueur;
     suivi_ = false;
     for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
     return true;
