@@ -18,12 +18,6 @@ void Marcheur::LancePremierCoup() {
         colonnePrime_[nbPrimesRangee_] = int8_t(c);
         surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
     }
-    // Every word lies on that row: PoseMot (jokers, or a search other than the ordinary one)
-    // looks for squares outside the playing area only when it has some.
-    if (cr_.dispo[0] != 0 || !simple_) {
-        horsJeu_ = false;
-        for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
-    }
     // (Only the lengths the walk can reach.)
     for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
         int64_t produit = 1;
@@ -32,8 +26,16 @@ void Marcheur::LancePremierCoup() {
             produitRangee_[c][n] = produit;
         }
     }
-    if (cr_.dispo[0] != 0) PremierCoup<true>(0, lettresRacine_, 0);
-    else PremierCoup<false>(0, lettresRacine_, 0);
+    if (cr_.dispo[0] != 0) {
+        // Every word lies on that row: PoseMot looks for squares outside the playing area only
+        // when it has some. (Without joker, only searches other than the ordinary one lay their
+        // words through it: they keep looking.)
+        horsJeu_ = false;
+        for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
+        PremierCoup<true>(0, lettresRacine_, 0);
+    } else {
+        PremierCoup<false>(0, lettresRacine_, 0);
+    }
 }
 
 // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
