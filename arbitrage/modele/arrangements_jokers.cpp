@@ -32,13 +32,14 @@ void Marcheur::PoseMot(int s, int d, int i) {
     int k = 0;
     int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
-    // The walk's own arrangement, in new-tile numbering, gathered on the way.
+    // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
-    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
-    uint32_t jokers = 0;
+    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
+    if (horsJeu_)
+        for (int j = 0; j < longueur; ++j)
+            if (g_[s + j * pas].MultMot == 0) return;  // outside the playing area: no placement
     for (int j = 0; j < longueur; ++j) {
         const Case& c = g_[s + j * pas];
-        if (c.MultMot == 0) return;  // outside the playing area: no placement
         if (c.Occupee()) {
             somme += c.Valeur;
             surLaGrille |= 1u << j;
@@ -55,16 +56,27 @@ void Marcheur::PoseMot(int s, int d, int i) {
         position_[k] = int8_t(j);  // (read only by what follows: written in place)
         valeur[k] = v;
         perteTransverse[k] = perte;
-        jokers |= ((jokersMot >> j) & 1) << k;
         ++k;
     }
+    // The walk's jokers (on new tiles only) numbered among the new tiles: less the tiles
+    // already there before each.
+    uint32_t jokers = 0;
+    int nbJokers = 0;
+    for (uint32_t b = jokersMot & ~surLaGrille; b; b &= b - 1) {
+        const int j = std::countr_zero(b);
+        int n = j;
+        for (uint32_t avant = surLaGrille & ((1u << j) - 1); avant; avant &= avant - 1) --n;
+        jokers |= 1u << n;
+        ++nbJokers;
+    }
     if (k > s_.regles.maxPlacees) return;
+    // (In an ordinary search of the move a word lying whole on the board is no move.)
+    if (k == 0 && barre_) return;
     nbNouvelles_ = k;
     total0_ = somme * produit + transverses;
     for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
     pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
-    const int nbJokers = NbBits(jokers);
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
     suivi_ = suivi;
     if (suivi) {

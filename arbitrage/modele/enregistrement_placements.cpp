@@ -40,6 +40,12 @@ Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& 
 
 }  // namespace
 
+void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) {
+    pose_.jokers = JokersDuMot(jokers);
+    Ecrit(s_.Ajoute(), pose_, score, avecBonus_[pose_.nbPosees], s_.regles, false);
+    s_.Range(score);
+}
+
 // What the scoring does with one placement once its total is known: the bonuses, the count, the
 // reachable score and the lists, by the kind of search.
 void Marcheur::Enregistre(const Pose& p) {
@@ -98,14 +104,7 @@ void Marcheur::Enregistre(const Pose& p) {
             return;
         }
         // (Counted and marked by the walker, as without joker.)
-        ++nbLocal_;
-        if (uint32_t(score) < uint32_t(kScoresComptes)) {
-            scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
-            if (barre_ && !AdmisParLaMarche(score)) return;
-        } else {
-            s_.scores->Marque(score);
-        }
-        if (!s_.Admet(score)) return;
+        if (!CompteOrdinaire(score)) return;
         Ecrit(s_.Ajoute(), p, score, bonus, r, false);
         s_.Range(score);
         return;

@@ -12,6 +12,14 @@
 // empty cross-checked square at this depth (length lists); inside a list, chain order. A freshly
 // built list holds the squares of the last line first, each line's squares from its start
 // onwards; squares carried to the next depth are appended at the end.
+// The same order seen per square: at depth i, within a direction, it depends only on the square
+// and i, not on how the walk keeps its squares. First the squares whose first constraint is a
+// tile at depth i; then those whose first constraint is a tile at an earlier depth, deepest
+// first; then those whose first constraint is an empty square at depth b and whose first tile,
+// at depth c, is at or before i, by c ascending, then b descending; last those with no tile up
+// to depth i, by b descending; in each group, in the order of the list the square was built in.
+// (A walk that kept its squares otherwise, say as masks per line, would keep the order of equal
+// scores by laying each prefix's words in that order.)
 //
 // The first move (the empty board with only its centre mark, as PrepareRecherche leaves it) builds
 // no start-square lists: the walk goes through the rack's words alone and lays each word at every

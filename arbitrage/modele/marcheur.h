@@ -331,16 +331,43 @@ private:
             arrangements_.suite[arrangements_.nb++] = uint16_t(jokers);
         }
         int64_t total = total0_;
-        uint32_t masque = 0;
-        for (uint32_t j = jokers; j; j &= j - 1) {
-            const int n = std::countr_zero(j);
-            total -= perte_[n];
-            masque |= 1u << position_[n];
+        for (uint32_t j = jokers; j; j &= j - 1) total -= perte_[std::countr_zero(j)];
+        if (barre_) {
+            // An ordinary search of the move: counted and marked here, and only an arrangement
+            // that may enter the list gets its record written (most of a word's do not).
+            // (PoseMot lays no word lying whole on the board there: it is no move.)
+            const int32_t score = Borne32(total + bonus_[nbNouvelles_]);
+            if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
+            return;
         }
-        pose_.jokers = masque;
+        pose_.jokers = JokersDuMot(jokers);
         pose_.total = total;
         Enregistre(pose_);
     }
+
+    // The jokers of an arrangement (bit n: a joker on its n-th new tile) by place in the word.
+    uint32_t JokersDuMot(uint32_t jokers) const {
+        uint32_t masque = 0;
+        for (; jokers; jokers &= jokers - 1) masque |= 1u << position_[std::countr_zero(jokers)];
+        return masque;
+    }
+
+    // A placement of an ordinary search of the move that drops no duplicate, with jokers on the
+    // rack: counted and its score marked by the walker; whether it may enter the list (by the
+    // walk's bar, then the session's), when its record is to be written.
+    [[gnu::always_inline]] bool CompteOrdinaire(int32_t score) {
+        ++nbLocal_;
+        if (uint32_t(score) < uint32_t(kScoresComptes)) {
+            scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+            if (barre_ && !AdmisParLaMarche(score)) return false;
+        } else {
+            s_.scores->Marque(score);
+        }
+        return s_.Admet(score);
+    }
+    // Writes the placement being laid, under arrangement `jokers`, in the buffer and ranges it
+    // (enregistrement_placements.cpp).
+    [[gnu::noinline]] void EcritOrdinaire(uint32_t jokers, int32_t score);
 
     void Enregistre(const Pose& p);  // (enregistrement_placements.cpp)
 

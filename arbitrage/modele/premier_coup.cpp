@@ -26,8 +26,16 @@ void Marcheur::LancePremierCoup() {
             produitRangee_[c][n] = produit;
         }
     }
-    if (cr_.dispo[0] != 0) PremierCoup<true>(0, lettresRacine_, 0);
-    else PremierCoup<false>(0, lettresRacine_, 0);
+    if (cr_.dispo[0] != 0) {
+        // Every word lies on that row: PoseMot looks for squares outside the playing area only
+        // when it has some. (Without joker, only searches other than the ordinary one lay their
+        // words through it: they keep looking.)
+        horsJeu_ = false;
+        for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
+        PremierCoup<true>(0, lettresRacine_, 0);
+    } else {
+        PremierCoup<false>(0, lettresRacine_, 0);
+    }
 }
 
 // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
@@ -125,6 +133,7 @@ inline bool Marcheur::RejoueAuCentre(int c, int longueur) {
     }
     total0_ = somme * produit;
     pose_ = {kHorizontal, kLigneCentre, c, longueur, mot_, 0, longueur, 0};
+    nbNouvelles_ = longueur;
     suivi_ = false;
     for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
     return true;

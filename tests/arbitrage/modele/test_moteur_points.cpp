@@ -2,6 +2,8 @@
 // outside the usual range, and the list's rules (500 slots, ties, empty slots).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/arbitrage/modele/moteur_aides.h"
 
 namespace moteur_essais {
@@ -129,13 +131,28 @@ TEST(MoteurPoints, ScoresAuDelaDeMilleVingtQuatre) {
 }
 
 TEST(MoteurPoints, CaseHorsJeuNeDonneRien) {
-    // A square whose word multiplier is 0 voids every placement that covers it.
-    Banc b = BancNeutre({"SI", "ASI"}, "SI");
-    b.Prime(7, 8, 1, 0);
-    b.Pose(Plateau({{7, 6, true, "A"}}));
-    b.Cherche();
-    for (const Trouvee& t : b.Liste()) EXPECT_FALSE(t.sens == 0 && t.ligne == 7 && t.colonne + int(t.mot.size()) > 8) << t;
-    CompareAvecReference(b.moteur->resultats[0], PlacementsDeReference(*b.moteur, *b.partie, b.G()), "hors jeu");
+    // A square whose word multiplier is 0 voids every placement that covers it: on a board in
+    // play and on the first move, with and without jokers on the rack (the laying of a word with
+    // jokers looks for such squares only when the board, or the first move's row, has some). On
+    // the first move the square is where the first column of a word over the centre puts it.
+    struct Cas {
+        const char* tirage;
+        bool premierCoup;
+    };
+    for (const Cas& c : {Cas{"SI", false}, Cas{"S?", false}, Cas{"??", false}, Cas{"SI", true}, Cas{"S?", true},
+                         Cas{"A?I", true}}) {
+        const std::string contexte = std::string("hors jeu, ") + c.tirage + (c.premierCoup ? ", premier coup" : "");
+        const int colonne = c.premierCoup ? 6 : 8;
+        Banc b = BancNeutre({"SI", "ASI"}, c.tirage);
+        b.Prime(7, colonne, 1, 0);
+        b.Pose(c.premierCoup ? GrilleVide() : Plateau({{7, 6, true, "A"}}));
+        b.Cherche();
+        for (const Trouvee& t : b.Liste()) {
+            EXPECT_FALSE(t.sens == 0 && t.ligne == 7 && t.colonne <= colonne && t.colonne + int(t.mot.size()) > colonne)
+                << contexte << " : " << t;
+        }
+        CompareAvecReference(b.moteur->resultats[0], PlacementsDeReference(*b.moteur, *b.partie, b.G()), contexte);
+    }
 }
 
 // --- The list: 500 slots, ties in order of discovery, equal to the 500th not listed.
