@@ -115,17 +115,13 @@ double Pourcentage(int points, int top) {
     return std::floor(static_cast<double>(points) * 10000.0 / top) * 0.01;
 }
 
-Classement PrepareClassement(Partie& partie, ParametresPartie& p, bool cumul, int premiereTable) {
+Classement PrepareClassement(const Partie& partie, ParametresPartie& p, bool cumul, int premiereTable) {
     Classement c;
     c.cumul = cumul;
     const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);
     const int nbTables = std::clamp(partie.nbTables, 0, kNbTables);
     c.entree = std::max(0, EntreeSerie(partie));
-    if (cumul) {
-        c.nbParties = std::clamp<int>(partie.regles.numeroPartieSerie, 0, kNbPartiesSerie);
-        if (c.nbParties > 0) partie.topsSerie[c.nbParties - 1] = n > 0 ? partie.coups[n - 1].topCumule : 0;
-    }
-    CalculeClassement(partie);
+    if (cumul) c.nbParties = std::clamp<int>(partie.regles.numeroPartieSerie, 0, kNbPartiesSerie);
     c.points.assign(kNbTables, 0);
     if (cumul) {
         for (int g = 0; g < c.nbParties; ++g) {
@@ -137,7 +133,6 @@ Classement PrepareClassement(Partie& partie, ParametresPartie& p, bool cumul, in
             c.points[t] = CumulApres(partie.tables[t], n) - partie.tables[t].pointsAvertissements;
         c.top = partie.topsSerie[c.entree];
     }
-    for (int t = 0; t < nbTables; ++t) partie.tables[t].marqueImpression = 0;
 
     // Keys.
     const int nbCles = static_cast<int>(ClesTri(cumul, partie.regles.type).size());

@@ -46,10 +46,11 @@ struct Classement {
     std::vector<int> places;       // general ranking: the table index each table takes next game
 };
 
-// Ranks the tables and orders them by the keys (stored back into the settings; a key outside
-// the list becomes 0 for the primary, 1 for the secondary; equal keys give secondary 1).
+// Orders the tables by the keys (stored back into the settings; a key outside the list becomes
+// 0 for the primary, 1 for the secondary; equal keys give secondary 1). The record must have
+// been ranked first (ClasseTables: Rangement::Imprime, or ImprimeCumul for `cumul`).
 // `premiereTable`: number of the first table.
-Classement PrepareClassement(zozodurad::Partie& partie, parametres::ParametresPartie& p, bool cumul,
+Classement PrepareClassement(const zozodurad::Partie& partie, parametres::ParametresPartie& p, bool cumul,
                              int premiereTable = 1);
 
 // Columns of the ranking for a column unit: titles and left edges by order number, and the

@@ -484,8 +484,7 @@ int ImprimeFeuille(Page& page, const Partie& partie, const ParametresPartie& p, 
     return ImprimePages(page, e, [&](int numero) { dessin.DessinePage(numero); });
 }
 
-std::string FeuilleTexte(Partie& partie, const EtatImpression& etat, const ContextePartie& ctx) {
-    CalculeClassement(partie);
+std::string FeuilleTexte(const Partie& partie, const EtatImpression& etat, const ContextePartie& ctx) {
     const int entree = std::max(0, EntreeSerie(partie));
     const int st = partie.topsSerie[entree];
     const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);

@@ -53,8 +53,8 @@ int CompteLitiges(const zozodurad::Partie& partie);
 int ImprimeFeuille(Page& page, const zozodurad::Partie& partie, const parametres::ParametresPartie& p,
                    const EtatImpression& etat, const ContextePartie& ctx, bool litiges);
 
-// The text form (Windows-1252, CR LF line ends). Ranks the tables first (it reads the top total
-// of the game that the ranking stores).
-std::string FeuilleTexte(zozodurad::Partie& partie, const EtatImpression& etat, const ContextePartie& ctx);
+// The text form (Windows-1252, CR LF line ends). The record must have been ranked first
+// (ClasseTables, Rangement::Partie): it reads the game's top total that the ranking stores.
+std::string FeuilleTexte(const zozodurad::Partie& partie, const EtatImpression& etat, const ContextePartie& ctx);
 
 }  // namespace impression

@@ -160,9 +160,8 @@ std::vector<SousTop> SousTops(const Partie& partie, const std::vector<std::vecto
     return s;
 }
 
-std::vector<std::string> TroisPremiers(Partie& partie) {
+std::vector<std::string> TroisPremiers(const Partie& partie) {
     std::vector<std::string> lignes;
-    CalculeClassement(partie);
     const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);
     const int nbTables = std::clamp(partie.nbTables, 0, kNbTables);
     const int entree = std::max(0, EntreeSerie(partie));
@@ -280,7 +279,7 @@ void DessineGrille(Page& pg, const Partie& partie, int x, int y, int cote) {
 
 }  // namespace
 
-int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
+int ImprimePartie(Page& pg, const Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
                   const ContextePartie& ctx, const std::vector<std::vector<Solution>>& solutions,
                   const DefinitionsImprimees& definitions) {
     const std::vector<std::string> trois = TroisPremiers(partie);

@@ -41,8 +41,8 @@ inline constexpr const char* kLegendeNiveau =
 // Column edges E0..E8 of the game table.
 std::vector<int> BordsPartie(int cw, int tailleTirage, bool sousTops);
 
-// The lines of the first three tables block (Courier New lines).
-std::vector<std::string> TroisPremiers(zozodurad::Partie& partie);
+// The lines of the first three tables block (Courier New lines), from the record's ranks.
+std::vector<std::string> TroisPremiers(const zozodurad::Partie& partie);
 
 // The sub-top of each move: the first solution of its list that differs from the played word.
 struct SousTop {
@@ -58,8 +58,9 @@ std::vector<SousTop> SousTops(const zozodurad::Partie& partie,
 using DefinitionsImprimees = std::function<std::vector<std::string>(const zozodurad::Coup& coup, int numero)>;
 
 // Prints one page per copy (the definitions may run onto more pages). `solutions`: each played
-// move's list (for the sub-tops; may be empty). Ranks the tables first.
-int ImprimePartie(Page& page, zozodurad::Partie& partie, const parametres::ParametresPartie& p,
+// move's list (for the sub-tops; may be empty). The record must have been ranked first
+// (ClasseTables, Rangement::Partie).
+int ImprimePartie(Page& page, const zozodurad::Partie& partie, const parametres::ParametresPartie& p,
                   const EtatImpression& etat, const ContextePartie& ctx,
                   const std::vector<std::vector<zozodurad::Solution>>& solutions = {},
                   const DefinitionsImprimees& definitions = {});

@@ -1,6 +1,9 @@
 #include "arbitrage/joueurs/classement.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "arbitrage/joueurs/champs_resultats.h"
 
 namespace zozodurad {
 
@@ -20,6 +23,18 @@ int Rang(const int64_t* scores, const bool* compte, int n, int64_t score) {
     for (int i = 0; i < n; ++i)
         if (compte[i] && scores[i] > score) ++rang;
     return rang;
+}
+
+// The cumulative view shows the series total of each table as it stands after the last move.
+void RafraichitScores(Partie& p, int g) {
+    const int dernier = std::clamp<int>(p.coupCourant, 1, kNbCoups) - 1;
+    for (int i = 0; i < TablesEnUsage(p); ++i) {
+        Joueur& j = p.tables[i];
+        j.scoresSerie[g] = j.cumuls[dernier] - j.pointsAvertissements;
+        int64_t total = 0;
+        for (int32_t s : j.scoresSerie) total += s;
+        j.totalSerie = int32_t(total);
+    }
 }
 
 }  // namespace
@@ -77,6 +92,29 @@ void CalculeClassement(Partie& partie, bool vueCumulee) {
     }
     for (int i = 0; i < n; ++i)
         if (enSerie[i]) partie.tables[i].rangCumul = int8_t(Rang(serie, enSerie, n, serie[i]));
+}
+
+void ClasseTables(Partie& partie, Rangement r) {
+    switch (r) {
+    case Rangement::Partie: CalculeClassement(partie); return;
+    case Rangement::VueCumulee: {
+        CalculeClassement(partie, true);
+        const int g = EntreeSerie(partie);
+        if (g >= 0) RafraichitScores(partie, g);
+        return;
+    }
+    case Rangement::Imprime:
+    case Rangement::ImprimeCumul: {
+        if (r == Rangement::ImprimeCumul) {
+            const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);
+            const int nbParties = std::clamp<int>(partie.regles.numeroPartieSerie, 0, kNbPartiesSerie);
+            if (nbParties > 0) partie.topsSerie[nbParties - 1] = n > 0 ? partie.coups[n - 1].topCumule : 0;
+        }
+        CalculeClassement(partie);
+        for (int t = 0; t < TablesEnUsage(partie); ++t) partie.tables[t].marqueImpression = 0;
+        return;
+    }
+    }
 }
 
 }  // namespace zozodurad

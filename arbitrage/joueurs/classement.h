@@ -25,6 +25,16 @@ bool TableVide(const Joueur& j);
 // rank, from the score plus the points of earlier games.
 void CalculeClassement(Partie& partie, bool vueCumulee = false);
 
+// What a reader of the ranking needs computed into the record before it reads it (the file
+// keeps these values, so a printout or a ranking window leaves them as it computed them).
+enum class Rangement {
+    Partie,        // the game's ranks, the series scores, total and top (CalculeClassement)
+    VueCumulee,    // the cumulative view's shown ranks, each table's game score and series total
+    Imprime,       // the game's ranks, the tables' print marks cleared (the ranking printout)
+    ImprimeCumul,  // the same, this game's series top first taken at the current move
+};
+void ClasseTables(Partie& partie, Rangement r);
+
 // Entry of the series arrays for this game (0 outside a series), -1 when the number is invalid.
 int EntreeSerie(const Partie& partie);
 

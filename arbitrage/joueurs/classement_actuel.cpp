@@ -19,18 +19,6 @@ std::string Format(const char* format, auto... valeurs) {
     return tampon;
 }
 
-// The cumulative view shows the series total of each table as it stands after the last move.
-void RafraichitScores(Partie& p, int g) {
-    const int dernier = std::clamp<int>(p.coupCourant, 1, kNbCoups) - 1;
-    for (int i = 0; i < TablesEnUsage(p); ++i) {
-        Joueur& j = p.tables[i];
-        j.scoresSerie[g] = j.cumuls[dernier] - j.pointsAvertissements;
-        int64_t total = 0;
-        for (int32_t s : j.scoresSerie) total += s;
-        j.totalSerie = int32_t(total);
-    }
-}
-
 std::string LigneCumul(const Joueur& j, int rang, bool premier) {
     const std::string nom = Champ(j.nom);
     const std::string debut = premier ? Format("%3d. %-30s", rang, nom.c_str()) : Format(" ... %-30s", nom.c_str());
@@ -116,13 +104,12 @@ std::string EnteteClassement(const Partie& partie, bool sansOpen) {
     return entete;
 }
 
-std::vector<std::string> LignesClassement(Partie& partie, VueClassement vue, bool sansOpen) {
+std::vector<std::string> LignesClassement(const Partie& partie, VueClassement vue, bool sansOpen) {
     const int g = EntreeSerie(partie);
     if (g < 0) return {};
     const int n = TablesEnUsage(partie);
     const int32_t top = TopClassement(partie);
     const bool cumul = vue == VueClassement::Cumulee;
-    if (cumul) RafraichitScores(partie, g);
 
     auto rang = [&](const Joueur& j) -> int {
         if (!sansOpen) return j.ordreSerie[g];

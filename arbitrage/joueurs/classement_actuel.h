@@ -29,10 +29,11 @@ std::string TitreClassement(const Partie& partie, VueClassement vue);
 // The heading above the list; `sansOpen` after "Retirer les «OPEN»".
 std::string EnteteClassement(const Partie& partie, bool sansOpen);
 
-// The ranking lines. The ranking must have been computed (CalculeClassement) for the view.
-// The cumulative view first refreshes each table's game score and series total.
+// The ranking lines. The ranking must have been computed into the record for the view
+// (ClasseTables: Rangement::Partie, or VueCumulee, which also refreshes each table's game score
+// and series total).
 // `sansOpen`: the list without the «open» tables, ranked on the ranks that leave them out.
-std::vector<std::string> LignesClassement(Partie& partie, VueClassement vue, bool sansOpen);
+std::vector<std::string> LignesClassement(const Partie& partie, VueClassement vue, bool sansOpen);
 
 // Interclubs: the team of each registered player must be 1 or 2 and both teams must hold the
 // number of players per team. Empty when consistent, else the message (UTF-8) followed by

@@ -8,6 +8,7 @@
 
 #include "arbitrage/session/textes.h"
 #include "arbitrage/coups/reordonne.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 #include "arbitrage/modele/benjamins.h"
 #include "outils/definitions.h"
 #include "outils/ruriva.h"
@@ -583,6 +584,10 @@ void SessionArbitrage::RejetteTirageComplet(const std::string& saisie) {
     sac_.RejetteDepuis(saisie.c_str(), 0);
     partie->coups[partie->coupCourant].rejete = 1;
 }
+
+void SessionArbitrage::ClasseTables(Rangement r) { zozodurad::ClasseTables(*partie, r); }
+
+void SessionArbitrage::FixeOfficiels(const std::vector<bool>& coches) { AppliqueCoches(*partie, coches); }
 
 int SessionArbitrage::RecompteLitiges() {
     int litiges = 0;

@@ -27,6 +27,7 @@
 #include "arbitrage/modele/sac.h"
 #include "arbitrage/modele/services.h"
 #include "arbitrage/modele/tops.h"
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/joueurs/entree_inscriptions.h"
 #include "arbitrage/joueurs/fichier_joueurs.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
@@ -292,9 +293,17 @@ private:
     parametres::ParametresPartie params;  // the game's parameters: Parametres() and the commands below
 
 public:
-    // The game record: read by the windows here, changed by the session's commands; the players
-    // windows edit it through Inscriptions(), the type dialog through ChoisitType().
+    // The game record: read by the windows here (the printouts and the ranking windows too),
+    // changed by the session's commands; the registration editor edits it through
+    // Inscriptions(), the type dialog through ChoisitType().
     const Partie& PartieEnCours() const { return *partie; }
+    // The ranking computed into the record before a printout or a ranking window reads it: the
+    // ranks, the series scores, totals and tops, the print marks (the file keeps them as they
+    // were computed). No window shows them: nothing is said.
+    void ClasseTables(Rangement r);
+    // The official-players list's ticks applied to the record: each table that takes part plays
+    // «open» exactly when its line is not ticked (the caller marks the game changed).
+    void FixeOfficiels(const std::vector<bool>& coches);
     // The draw rejected whole (every letter typed back to the bag): the move is marked rejected.
     void RejetteTirageComplet(const std::string& saisie);
     // The tables in dispute, counted again and kept in the record (the print menu's count).
@@ -341,9 +350,10 @@ private:
     Jeu jeu_;  // the moves played on the board and the bag
 
 public:
-    // The players windows' one entry: the players files, the record, the parameters and the
-    // arbiter's players key, edited there (the registration editor is the only one that changes
-    // the registrations; its caller says kChangeTables once it is closed).
+    // The registration editor's one entry: the players files, the record, the parameters and
+    // the arbiter's players key, edited there (the only road that changes the registrations; its
+    // caller says kChangeTables once it is closed). The printouts and the ranking windows read
+    // PartieEnCours() and rank through ClasseTables().
     EntreeInscriptions Inscriptions() { return {joueurs, *partie, params, cleArbitre}; }
 
 private:

@@ -68,6 +68,7 @@ void ClassementCumulClick(QWidget* parent, ContexteImpression& ctx) {
 }
 
 std::vector<int> OrdreClassementCumul(ContexteImpression& ctx) {
+    ClasseTables(ctx, zozodurad::Rangement::ImprimeCumul);
     return PrepareClassement(ctx.partie, ctx.p, true, ctx.premiereTable).sortie;
 }
 

@@ -302,6 +302,7 @@ void TImprC::StockeCles() {
 
 void TImprC::TriClassement() {
     StockeCles();
+    ClasseTables(ctx_, cumul_ ? zozodurad::Rangement::ImprimeCumul : zozodurad::Rangement::Imprime);
     classement_ = PrepareClassement(ctx_.partie, ctx_.p, cumul_, ctx_.premiereTable);
 }
 

@@ -119,6 +119,7 @@ bool TImprF::BSauveClick(const QString& cheminDonne) {
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);
     ctx_.etat.texteDate = date;
+    ClasseTables(ctx_, zozodurad::Rangement::Partie);
     const std::string texte = FeuilleTexte(ctx_.partie, ctx_.etat, ctx_.jeu);
     if (!plateforme::EcritFichierAtomique(chemin.toStdString(), texte)) {
         plateforme::qt::SignaleEchecEcriture(this, chemin.toStdString(), plateforme::DerniereErreurEcriture());

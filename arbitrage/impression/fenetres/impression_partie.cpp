@@ -115,6 +115,7 @@ void TImprP::Affiche() {
 void TImprP::BImprimePClick() {
     const TitreDocument titre = [this] { return TitreDocumentPartie(ctx_.p); };
     const bool imprime = LancePrint(this, ctx_, Genre::Partie, titre, {}, [&](Page& page) {
+        ClasseTables(ctx_, zozodurad::Rangement::Partie);
         ImprimePartie(page, ctx_.partie, ctx_.p, ctx_.etat, ctx_.jeu, ctx_.solutions, ctx_.definitions);
     });
     (void)imprime;

@@ -25,6 +25,10 @@ void Date(ContexteImpression& ctx) {
 
 void FixeDateEtVersion(ContexteImpression& ctx) { Date(ctx); }
 
+void ClasseTables(ContexteImpression& ctx, zozodurad::Rangement r) {
+    if (ctx.classeTables) ctx.classeTables(r);
+}
+
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/impression/mise_en_page.h"
 #include "arbitrage/impression/partie_imprimee.h"
 #include "arbitrage/impression/textes.h"
@@ -18,9 +19,10 @@
 
 namespace impression {
 
-// What the commands work on: the game, its parameters and the print state of the program.
+// What the commands work on: the game, its parameters and the print state of the program. The
+// game is read only; the ranking a printout reads is computed into it by `classeTables` first.
 struct ContexteImpression {
-    zozodurad::Partie& partie;
+    const zozodurad::Partie& partie;
     parametres::ParametresPartie& p;
     EtatImpression& etat;
     ContextePartie jeu;
@@ -34,7 +36,13 @@ struct ContexteImpression {
     DefinitionsImprimees definitions = {};
     // Set once a whole arbitration sheet has been printed.
     bool feuilleImprimee = false;
+    // The ranking computed into the game before a printout reads it (the session's command);
+    // null: the game's ranks are read as they stand.
+    std::function<void(zozodurad::Rangement)> classeTables = {};
 };
+
+// The ranking `r` computed into the game through the context (nothing when it has no command).
+void ClasseTables(ContexteImpression& ctx, zozodurad::Rangement r);
 
 // The date text and the program's version of the page line, as every printout and preview
 // takes them when it starts.

@@ -34,7 +34,7 @@ QLabel* Texte(QWidget* parent, const QString& nom, int x, int y, int l) {
 
 }  // namespace
 
-TClassemt::TClassemt(Partie& partie, const fenetres::ContexteResultats& c, VueClassement vue, QWidget* parent)
+TClassemt::TClassemt(const Partie& partie, const fenetres::ContexteResultats& c, VueClassement vue, QWidget* parent)
     : QDialog(parent), partie_(partie), contexte_(c), vue_(vue) {
     setObjectName(QStringLiteral("Classemt"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -81,7 +81,7 @@ TClassemt::TClassemt(Partie& partie, const fenetres::ContexteResultats& c, VueCl
 
     setWindowTitle(U(TitreClassement(partie_, vue_)));
     RetirOpen->setVisible(NombreOpen(partie_) > 0);
-    CalculeClassement(partie_, vue_ == VueClassement::Cumulee);
+    fenetres::ClasseTables(contexte_, vue_ == VueClassement::Cumulee ? Rangement::VueCumulee : Rangement::Partie);
 }
 
 void TClassemt::AfficheClassement(bool sansOpen) {
@@ -131,7 +131,7 @@ void TClassemt::BBImprimeClick() {
 
 namespace zozodurad::fenetres {
 
-void ClassActClick(QWidget* parent, Partie& partie, const ContexteResultats& c, VueClassement vue,
+void ClassActClick(QWidget* parent, const Partie& partie, const ContexteResultats& c, VueClassement vue,
                    bool imprimeSansAfficher) {
     if (partie.coupCourant <= 0) return;
     if (EstInterclubs(partie)) {

@@ -14,7 +14,7 @@ class TClassemt : public QDialog {
     Q_OBJECT
 
 public:
-    TClassemt(zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c,
+    TClassemt(const zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c,
               zozodurad::VueClassement vue, QWidget* parent = nullptr);
 
     // Fills the list and the heading (and the team rankings of an interclubs match).
@@ -28,7 +28,7 @@ private:
     void AfficheClassement(bool sansOpen);
     void ClasseInterclubs();
 
-    zozodurad::Partie& partie_;
+    const zozodurad::Partie& partie_;
     const zozodurad::fenetres::ContexteResultats& contexte_;
     zozodurad::VueClassement vue_;
     QLabel* LabelClass;

@@ -36,7 +36,7 @@ QLabel* Ligne(QWidget* parent, const QString& legende, const char* nom, int y) {
 
 }  // namespace
 
-TExporte::TExporte(Partie& partie, const fenetres::ContexteResultats& c, QWidget* parent)
+TExporte::TExporte(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* parent)
     : QDialog(parent), partie_(partie), contexte_(c) {
     setObjectName(QStringLiteral("Exporte"));
     setWindowTitle(QStringLiteral("Exportation des résultats"));
@@ -73,7 +73,7 @@ void TExporte::NommeExport() {
 void TExporte::BEnregClick() {
     if (contexte_.confirmeFinSaisie) contexte_.confirmeFinSaisie();
     // The scores written are those of the last move entered.
-    CalculeClassement(partie_);
+    fenetres::ClasseTables(contexte_, Rangement::Partie);
     // An imported file's path already names its folder.
     QString dossier;
     if (contexte_.cheminImport.size() < 2) {
@@ -88,7 +88,7 @@ void TExporte::BEnregClick() {
 
 namespace zozodurad::fenetres {
 
-void ExportClick(QWidget* parent, Partie& partie, const ContexteResultats& c) {
+void ExportClick(QWidget* parent, const Partie& partie, const ContexteResultats& c) {
     const bool tsap = partie.regles.type == TypePartie::Trap && c.identifiantPartie.size() == 10;
     if (partie.regles.type == TypePartie::Simultane || tsap) {
         OuvreSimultane(parent, partie, c, true);

@@ -12,14 +12,14 @@ class TExporte : public QDialog {
     Q_OBJECT
 
 public:
-    TExporte(zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c, QWidget* parent = nullptr);
+    TExporte(const zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c, QWidget* parent = nullptr);
 
     void NommeExport();
     void BEnregClick();
     void BFermerClick() { close(); }
 
 private:
-    zozodurad::Partie& partie_;
+    const zozodurad::Partie& partie_;
     const zozodurad::fenetres::ContexteResultats& contexte_;
     QLabel* TextNomPartie;
     QLabel* TextNbJoueurs;

@@ -2,14 +2,18 @@
 // The arbitration program's windows of rankings and results: the current ranking (TClassemt),
 // the results export (TExporte), the official players (TSimul) with the upload (TNET) and the
 // player follow-up sheet (TFicheJoueur). The main window calls the commands below with its one
-// game record and what it knows beside it; the rules live in the logic folder above.
+// game record, read only, and what it knows beside it; what they change in the record (the
+// ranking they read, the official tables) goes through the commands the context gives. The
+// rules live in the logic folder above.
 #include <QPoint>
 #include <QString>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/joueurs/classement_actuel.h"
 #include "arbitrage/joueurs/export_resultats.h"
 
@@ -36,6 +40,11 @@ struct ContexteResultats {
     std::function<bool()> confirmeFinSaisie;
     // The game record changed (the autosave will write it).
     std::function<void()> partieModifiee;
+    // The ranking computed into the record before a window reads it (the session's command).
+    std::function<void(Rangement)> classeTables;
+    // The official-players list's ticks applied to the record (the session's command): each
+    // table that takes part plays «open» exactly when its line is not ticked.
+    std::function<void(const std::vector<bool>& coches)> fixeOfficiels;
     // Opens the registration form again (interclubs team check); false when the arbiter gives up.
     std::function<bool()> ouvreInscription;
     // The ranking window's print button; the window is given.
@@ -45,21 +54,26 @@ struct ContexteResultats {
         choisitFichier;
 };
 
+// The ranking `r` computed into the record through the context (nothing without its command).
+inline void ClasseTables(const ContexteResultats& c, Rangement r) {
+    if (c.classeTables) c.classeTables(r);
+}
+
 // "Classement actuel" (F10); `vue` Cumulee for "Voir le classement cumulé ". `imprimeSansAfficher`:
 // the window only prints its content. Nothing before the first move is played.
-void ClassActClick(QWidget* parent, Partie& partie, const ContexteResultats& c,
+void ClassActClick(QWidget* parent, const Partie& partie, const ContexteResultats& c,
                    VueClassement vue = VueClassement::Normale, bool imprimeSansAfficher = false);
 
 // "Exporter les résultats dans un fichier": the official-players list in export mode for a
 // simultaneous game or a TSAP, the export window otherwise.
-void ExportClick(QWidget* parent, Partie& partie, const ContexteResultats& c);
+void ExportClick(QWidget* parent, const Partie& partie, const ContexteResultats& c);
 
 // "Envoi par INTERNET des résultats".
-void MInterItemClick(QWidget* parent, Partie& partie, const ContexteResultats& c);
+void MInterItemClick(QWidget* parent, const Partie& partie, const ContexteResultats& c);
 // The official-players list in send or export mode.
-void OuvreSimultane(QWidget* parent, Partie& partie, const ContexteResultats& c, bool exporte);
+void OuvreSimultane(QWidget* parent, const Partie& partie, const ContexteResultats& c, bool exporte);
 
 // "Fiche de suivi des joueurs".
-void FicheSuiviItemClick(QWidget* parent, Partie& partie, const ContexteResultats& c);
+void FicheSuiviItemClick(QWidget* parent, const Partie& partie, const ContexteResultats& c);
 
 }  // namespace zozodurad::fenetres

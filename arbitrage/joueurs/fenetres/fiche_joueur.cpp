@@ -194,8 +194,8 @@ void TFicheJoueur::SBDerClick() { Montre(partie_.nbTables - 1); }
 
 namespace zozodurad::fenetres {
 
-void FicheSuiviItemClick(QWidget* parent, Partie& partie, const ContexteResultats& c) {
-    CalculeClassement(partie);
+void FicheSuiviItemClick(QWidget* parent, const Partie& partie, const ContexteResultats& c) {
+    ClasseTables(c, Rangement::Partie);
     TFicheJoueur fiche(partie, c.identifiantPartie, parent);
     fiche.PrepareFiche();
     fiche.exec();

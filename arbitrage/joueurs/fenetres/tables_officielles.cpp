@@ -37,7 +37,7 @@ void Majuscules(QLineEdit* e) {
 
 }  // namespace
 
-TSimul::TSimul(Partie& partie, bool exporte, QWidget* parent) : QDialog(parent), partie_(partie) {
+TSimul::TSimul(const Partie& partie, bool exporte, QWidget* parent) : QDialog(parent), partie_(partie) {
     setObjectName(QStringLiteral("Simul"));
     setWindowTitle(QStringLiteral("Joueurs comptant officiellement pour le simultané"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -95,10 +95,10 @@ void TSimul::BAbandonClick() {
     close();
 }
 
-void TSimul::FormClose() {
+std::vector<bool> TSimul::Coches() const {
     std::vector<bool> coches;
     for (int i = 0; i < CheckList->count(); ++i) coches.push_back(CheckList->item(i)->checkState() == Qt::Checked);
-    AppliqueCoches(partie_, coches);
+    return coches;
 }
 
 TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* parent)
@@ -226,7 +226,7 @@ void SauveResultatsEnvoyes(QWidget* parent, const Partie& partie, const Contexte
 
 }  // namespace
 
-void OuvreSimultane(QWidget* parent, Partie& partie, const ContexteResultats& c, bool exporte) {
+void OuvreSimultane(QWidget* parent, const Partie& partie, const ContexteResultats& c, bool exporte) {
     if (partie.finPartie == 0) {
         plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, c.sansSon);
         const QString question = exporte ? QStringLiteral("Désirez-vous quand même exporter les résultats ?")
@@ -236,12 +236,12 @@ void OuvreSimultane(QWidget* parent, Partie& partie, const ContexteResultats& c,
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
     }
-    CalculeClassement(partie);
+    ClasseTables(c, Rangement::Partie);
     TSimul::Suite suite;
     {
         TSimul liste(partie, exporte, parent);
         liste.exec();
-        liste.FormClose();
+        if (c.fixeOfficiels) c.fixeOfficiels(liste.Coches());
         suite = liste.suite();
     }
     if (c.partieModifiee) c.partieModifiee();
@@ -253,7 +253,7 @@ void OuvreSimultane(QWidget* parent, Partie& partie, const ContexteResultats& c,
     }
 }
 
-void MInterItemClick(QWidget* parent, Partie& partie, const ContexteResultats& c) {
+void MInterItemClick(QWidget* parent, const Partie& partie, const ContexteResultats& c) {
     OuvreSimultane(parent, partie, c, false);
 }
 

@@ -18,18 +18,18 @@ class TSimul : public QDialog {
 public:
     enum class Suite { Aucune, Envoi, Export };
 
-    TSimul(zozodurad::Partie& partie, bool exporte, QWidget* parent = nullptr);
+    TSimul(const zozodurad::Partie& partie, bool exporte, QWidget* parent = nullptr);
 
     void BEnvoiIClick();
     void BEnvoiFClick();
     void BAbandonClick();
     Suite suite() const { return suite_; }
-    // After the list closed (any way): every table that takes part plays «open» exactly when
-    // its line is not ticked.
-    void FormClose();
+    // After the list closed (any way): the ticks, one per table that takes part; each plays
+    // «open» exactly when its line is not ticked.
+    std::vector<bool> Coches() const;
 
 private:
-    zozodurad::Partie& partie_;
+    const zozodurad::Partie& partie_;
     QListWidget* CheckList;
     QLabel* LabNbOff;
     QLabel* LabNbTot;

@@ -53,9 +53,8 @@ namespace {
 impression::ContexteImpression Contexte(const VueImpression& f, parametres::ParametresPartie& p, bool partie) {
     SessionArbitrage& s = f.arbitre.Session();
     fichiers::FichiersPartie& fichiers = s.Fichiers();
-    // The printouts rank the players into the record, as the players windows do: they reach it
-    // through the players' entry.
-    impression::ContexteImpression ctx{.partie = s.Inscriptions().partie,
+    // The printouts read the record; the ranking they read is computed into it by the session.
+    impression::ContexteImpression ctx{.partie = s.PartieEnCours(),
                                        .p = p,
                                        .etat = EtatDuProgramme(),
                                        .jeu = {.titrePartie = VersCp1252(QString::fromStdString(fichiers.titrePartie)),
@@ -65,6 +64,7 @@ impression::ContexteImpression Contexte(const VueImpression& f, parametres::Para
     ctx.premiereTable = std::max(1, PremiereTable(s.PartieEnCours()));
     ctx.versionProgramme = s.Version();
     ctx.feuilleImprimee = fichiers.feuilleImprimee;
+    ctx.classeTables = [&s](Rangement r) { s.ClasseTables(r); };
     // The main window's title dialog; "Reprend le titre automatique" turns the title mode off.
     ctx.demandeTitre = [&f]() -> std::optional<std::string> {
         if (!f.demandeTitre()) return std::nullopt;
@@ -214,7 +214,7 @@ void ImpressionArbitre::PrintInscItemClick() {
 void ImpressionArbitre::PrintClassClick() {
     // An interclubs match has no ranking dialog: the ranking window prints what it would show.
     if (session_.PartieEnCours().regles.type == TypePartie::Interclubs) {
-        ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.Inscriptions().partie, vue_.contexteResultats(), VueClassement::Normale,
+        ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.PartieEnCours(), vue_.contexteResultats(), VueClassement::Normale,
                                              true);
         return;
     }
@@ -233,6 +233,7 @@ void ImpressionArbitre::MEnregFeuilleClick() {
         const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
         plateforme::CreeDossiers(dossier);
         ::zozodurad::MEnregFeuilleClick(&fenetre_, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
+            impression::ClasseTables(ctx, Rangement::Partie);
             texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
             return true;
         });

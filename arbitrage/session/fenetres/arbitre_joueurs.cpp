@@ -40,7 +40,7 @@ QAction* JoueursArbitre::ActionsPartie(QMenu* partie, ActionsSuivies& suivies) {
     QAction* classAct =
         action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
     suivies.classementCumule = action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
-        ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats(), VueClassement::Cumulee);
+        ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.PartieEnCours(), ContexteDesResultats(), VueClassement::Cumulee);
     });
     suivies.exporte = action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
     suivies.internet = action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
@@ -108,6 +108,8 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     c.grandePolice = plateforme::qt::GrandesPolices(&fenetre_);
     c.confirmeFinSaisie = session_.confirmeFinSaisie;
     c.partieModifiee = [this] { session_.MarqueModifiee(); };
+    c.classeTables = [this](Rangement r) { session_.ClasseTables(r); };
+    c.fixeOfficiels = [this](const std::vector<bool>& coches) { session_.FixeOfficiels(coches); };
     c.ouvreInscription = [this] {
         InscClick();
         return true;
@@ -160,11 +162,11 @@ void JoueursArbitre::CoordClubClick() {
     session_.Fichiers().EcritParametresPartie();
 }
 
-void JoueursArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats()); }
-void JoueursArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats()); }
-void JoueursArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats()); }
+void JoueursArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.PartieEnCours(), ContexteDesResultats()); }
+void JoueursArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(&fenetre_, session_.PartieEnCours(), ContexteDesResultats()); }
+void JoueursArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(&fenetre_, session_.PartieEnCours(), ContexteDesResultats()); }
 void JoueursArbitre::FicheSuiviItemClick() {
-    ::zozodurad::fenetres::FicheSuiviItemClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats());
+    ::zozodurad::fenetres::FicheSuiviItemClick(&fenetre_, session_.PartieEnCours(), ContexteDesResultats());
 }
 
 }  // namespace zozodurad::fenetres

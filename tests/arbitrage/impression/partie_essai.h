@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/modele/partie.h"
 #include "outils/parametres.h"
 
@@ -49,6 +51,20 @@ inline std::unique_ptr<Partie> PartieEssai(int nbTables, int nbCoups) {
         }
     }
     return p;
+}
+
+// The record ranked as the session ranks it before a printout reads it (the game printout, the
+// sheet's text form), given back for the printout.
+inline const Partie& Classee(Partie& p) {
+    ClasseTables(p, Rangement::Partie);
+    return p;
+}
+
+// The ranking printout's preparation: the record ranked as the session ranks it, then ordered.
+inline impression::Classement ClassePuisPrepare(Partie& partie, parametres::ParametresPartie& p, bool cumul,
+                                                int premiereTable = 1) {
+    ClasseTables(partie, cumul ? Rangement::ImprimeCumul : Rangement::Imprime);
+    return impression::PrepareClassement(partie, p, cumul, premiereTable);
 }
 
 inline std::string LitFichier(const std::string& chemin) {

@@ -77,7 +77,7 @@ TEST(Classement, RangsExAequoOpenEtColonnes) {
     auto partie = PartieClassee();
     auto p = Reglages({kRang, kTable, kNom, kPoints, kPourcentage, kClub});
     Cles(p, 0, 1);
-    const Classement c = PrepareClassement(*partie, p, false);
+    const Classement c = ClassePuisPrepare(*partie, p, false);
     // Points order; the tie of tables 2 and 3 broken by the name.
     ASSERT_EQ(c.sortie.size(), 6u);
     EXPECT_EQ(c.sortie[0], 0);
@@ -119,7 +119,7 @@ TEST(Classement, ClesDeTri) {
     for (const Cas& k : cas) {
         auto p = Reglages({kRang, kNom});
         Cles(p, k.k1, k.k2);
-        const Classement c = PrepareClassement(*partie, p, false);
+        const Classement c = ClassePuisPrepare(*partie, p, false);
         if (k.k1 != 0) {
             EXPECT_EQ(c.sortie, k.ordre) << k.k1;
         }
@@ -138,7 +138,7 @@ TEST(Classement, FichiersTexte) {
     Cles(p, 0, 1);
     p.FixeOctet(kGuillemet, 0x22);
     p.FixeOctet(kSeparateur, ';');
-    Classement c = PrepareClassement(*partie, p, false);
+    Classement c = ClassePuisPrepare(*partie, p, false);
     CompareReference("classement_guillemets.txt", FichierClassement(*partie, p, c));
     EXPECT_EQ(LigneExemple(*partie, p, c).substr(0, 5), "\"1\";\"");
     p.FixeOctet(kGuillemet, 0);
@@ -164,7 +164,7 @@ TEST(Classement, ClassementGeneralParPartie) {
     }
     auto p = Reglages({kRang, kNom, kPoints, kPourcentage}, true);
     Cles(p, 0, 1);
-    const Classement c = PrepareClassement(*partie, p, true);
+    const Classement c = ClassePuisPrepare(*partie, p, true);
     EXPECT_EQ(c.nbParties, 2);
     EXPECT_EQ(c.top, 500 + partie->coups[19].topCumule);
     PageEnregistree page;
@@ -193,7 +193,7 @@ TEST(Classement, PagesCompteesEtCoupeesSurLesMemesLignes) {
     for (int t = 10; t < 30; ++t) partie->tables[t].cumuls[1] = 100 + t;
     auto p = Reglages({kRang, kNom});
     Cles(p, 1, 0);
-    const Classement c = PrepareClassement(*partie, p, false);
+    const Classement c = ClassePuisPrepare(*partie, p, false);
     EXPECT_EQ(c.lignes.size(), 20u);
     PageEnregistree page;
     EtatImpression etat;
@@ -225,7 +225,7 @@ TEST(Classement, TableAOccuperDuClassementGeneral) {
     p.FixeOctet(kGuillemet, 0);
     p.FixeOctet(kSeparateur, ';');
     Cles(p, 0, 1);
-    const Classement c = PrepareClassement(*partie, p, true);
+    const Classement c = ClassePuisPrepare(*partie, p, true);
     ASSERT_EQ(c.sortie.front(), 0);
     EXPECT_EQ(c.sortie.back(), 5);
     const std::string fichier = FichierClassement(*partie, p, c);
@@ -308,7 +308,7 @@ TEST(Classement, ColonnesDuClassementGeneralLisibles) {
     }
     partie->topsSerie[0] = partie->topsSerie[1] = 450;
     auto p = Reglages({kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}, true);
-    const Classement c = PrepareClassement(*partie, p, true);
+    const Classement c = ClassePuisPrepare(*partie, p, true);
     PageEnregistree page;
     page.FixePaysage(true);
     EtatImpression etat;
@@ -342,7 +342,7 @@ TEST(Classement, TriAlphabetiqueDesNomsAccentues) {
     for (int t = 0; t < 4; ++t) std::snprintf(partie->tables[t].nom, sizeof partie->tables[t].nom, "%s", noms[t]);
     auto p = Reglages({kNom});
     Cles(p, 1, 0);
-    const Classement c = PrepareClassement(*partie, p, false);
+    const Classement c = ClassePuisPrepare(*partie, p, false);
     EXPECT_EQ(c.sortie, (std::vector<int>{2, 3, 1, 0}));
 }
 
@@ -351,7 +351,7 @@ TEST(Classement, TriAlphabetiqueDesNomsAccentues) {
 TEST(Classement, ColonnesDuClassementDeLaPartieLisibles) {
     auto partie = PartieClassee();
     auto p = Reglages({kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie});
-    const Classement c = PrepareClassement(*partie, p, false);
+    const Classement c = ClassePuisPrepare(*partie, p, false);
     PageEnregistree page;
     EtatImpression etat;
     etat.m = MesureMetriques(page, 8);

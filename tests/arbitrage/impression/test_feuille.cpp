@@ -224,7 +224,7 @@ TEST(Feuille, FormeTexte) {
     for (int m = 0; m < 6; ++m) partie->tables[3].points[m] = partie->tables[3].cumuls[m] = -1;
     EtatImpression e;
     e.texteDate = "Mardi  3 mars 2026 \xE0 20:15";
-    const std::string t = FeuilleTexte(*partie, e, {"Partie du mardi", ""});
+    const std::string t = FeuilleTexte(Classee(*partie), e, {"Partie du mardi", ""});
     CompareReference("feuille.txt", t);
 }
 

@@ -51,7 +51,7 @@ TEST(PartieImprimee, SolutionsDecaleesEtCumul) {
         Jeu j;
         j.p.FixeOctet(kSolutionsDecalees, static_cast<uint8_t>(decale));
         auto partie = PartieEssai(3, 1);
-        ImprimePartie(j.page, *partie, j.p, j.etat, {"Mardi", ""});
+        ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"Mardi", ""});
         // One move: with the shift its solution is on row 1 with its running total; without, the
         // first row holding a solution leaves the total out.
         EXPECT_EQ(j.page.Cherche("  10") != nullptr, true);
@@ -81,7 +81,7 @@ TEST(PartieImprimee, SousTops) {
     partie->coups[0].indexChoisi = 0;
     partie->coups[1].indexChoisi = 0;
     partie->coups[2].indexChoisi = 0;
-    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""}, listes);
+    ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""}, listes);
     EXPECT_TRUE(j.page.Cherche(" "));
     EXPECT_TRUE(j.page.Cherche(" -  6"));   // 11 - 5
     EXPECT_TRUE(j.page.Cherche(" - 12"));   // no other word: the full score
@@ -97,7 +97,7 @@ TEST(PartieImprimee, TroisPremiers) {
     for (int t = 0; t < 4; ++t) {
         partie->tables[t].cumuls[1] = partie->coups[1].topCumule + 40;
     }
-    auto lignes = TroisPremiers(*partie);
+    auto lignes = TroisPremiers(Classee(*partie));
     ASSERT_FALSE(lignes.empty());
     EXPECT_EQ(lignes[0], "  1.  4 joueurs ex-\xE6quo \xE0 61 pts ( +40 )");
     // Pairs: the two names joined by a tilde, shortened past 32 characters.
@@ -105,7 +105,7 @@ TEST(PartieImprimee, TroisPremiers) {
     paires->regles.partiePaires = 1;
     std::snprintf(paires->tables[0].nom, 61, "DUPONT-MARTIN Jean-Charles");
     std::snprintf(paires->tables[0].nomPartenaire, 61, "DURAND Paul");
-    lignes = TroisPremiers(*paires);
+    lignes = TroisPremiers(Classee(*paires));
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0], "  1.  DUPONT-MARTIN J-C ~ DURAND P : 21 pts ( TOP )");
     EXPECT_EQ(lignes[1], "  2.  JOUEUR 2 : 19 pts ( -2 )");  // no partner named: no dangling tilde
@@ -119,7 +119,7 @@ TEST(PartieImprimee, GrilleSeuleEtOptions) {
     EXPECT_EQ(j.p.Octet(kImpressionGrille), 1);
     EXPECT_EQ(j.p.Octet(kImpressionPartie), 0);
     EXPECT_EQ(j.p.Octet(kPlaceGrille), 100);
-    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""});
+    ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""});
     EXPECT_FALSE(j.page.Contient("Kalimbor"));  // no page line before the first move
     EXPECT_TRUE(j.page.Cherche("A"));
     // Landscape: no grid below the game.
@@ -146,7 +146,7 @@ TEST(PartieImprimee, DefinitionsDesMotsPeuCourants) {
         if (numero == 2) l.resize(200, "     suite");
         return l;
     };
-    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""}, {}, definitions);
+    ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""}, {}, definitions);
     EXPECT_TRUE(j.page.Cherche("(1)"));
     EXPECT_TRUE(j.page.Cherche("(2)"));
     EXPECT_TRUE(j.page.Cherche("  1: ") && j.page.Cherche("  1: ")->page == 0);
@@ -201,7 +201,7 @@ TEST(PartieImprimee, SolutionAccentueeEtJokers) {
         j.p.FixeOctet(kSolutionsDecalees, static_cast<uint8_t>(decale));
         auto partie = PartieEssai(2, 2);
         std::snprintf(partie->coups[1].solution.mot, 16, "eCHOUE");
-        ImprimePartie(j.page, *partie, j.p, j.etat, ctx);
+        ImprimePartie(j.page, Classee(*partie), j.p, j.etat, ctx);
         EXPECT_EQ(SolutionDeLaLigne(j.page, j.etat.m, " 2H"), decale ? "(\xE9)CHOU\xC9" : "(\xC9)CHOU\xC9");
     }
     parametres::ParametresPartie p = parametres::ParametresParDefaut();
@@ -222,7 +222,7 @@ TEST(PartieImprimee, JEtQEnItalique) {
     auto partie = PartieEssai(2, 1);
     std::snprintf(partie->coups[0].tirage, sizeof partie->coups[0].tirage, "JQEIRSU");
     std::snprintf(partie->coups[0].solution.mot, 16, "JeQUIS");
-    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""});
+    ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""});
     const std::vector<int> e = BordsPartie(j.etat.m.largeurColonne, 7, false);
     std::vector<const PageEnregistree::Commande*> lettres;
     for (const auto& c : j.page.Commandes())
@@ -251,7 +251,7 @@ TEST(PartieImprimee, MarqueEtLegendeDuNiveauJeune) {
         auto partie = PartieEssai(3, 4);
         partie->partieJeune = 1;
         partie->coups[2].horsNiveauJeune = marque ? 1 : 0;
-        ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""});
+        ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""});
         EXPECT_EQ(j.page.Cherche(kLegendeNiveau) != nullptr, marque);
         const PageEnregistree::Commande* plus = nullptr;  // a "+" right of the racks
         for (const auto& c : j.page.Commandes())
@@ -300,7 +300,7 @@ TEST(PartieImprimee, TroisPremiersHorsDeLaGrille) {
             std::snprintf(partie->tables[t].nom, 61, "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste %d", t);
             if (paires) std::snprintf(partie->tables[t].nomPartenaire, 61, "MARTIN-LEFEBVRE Marie-Christine");
         }
-        ImprimePartie(page, *partie, p, etat, {"", ""});
+        ImprimePartie(page, Classee(*partie), p, etat, {"", ""});
         const int r = BordsPartie(etat.m.largeurColonne, 7, false)[8];
         const int gauche = r + etat.m.largeurColonne;
         const PageEnregistree::Commande* regle = nullptr;
@@ -344,7 +344,7 @@ TEST(PartieImprimee, DefinitionsSansBalises) {
     auto definitions = [&](const zozodurad::Coup&, int numero) {
         return std::vector<std::string>{Format("%3d: *POLJ\xC9* n.m. +Plur.+ polj\xE9s. +Syn. >ouvala.+", numero), longue};
     };
-    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""}, {}, definitions);
+    ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""}, {}, definitions);
     const auto* tete = j.page.Cherche("  1: ");
     ASSERT_TRUE(tete);
     int lignesDefinition = 0, fleches = 0;
@@ -382,7 +382,7 @@ TEST(PartieImprimee, TableauPlusHautQueLaPage) {
     p.FixeOctet(kImpressionGrille, 0);
     p.FixeOctet(kTroisPremiers, 0);
     auto partie = PartieEssai(3, 30);
-    ImprimePartie(page, *partie, p, etat, {"", ""});
+    ImprimePartie(page, Classee(*partie), p, etat, {"", ""});
     ASSERT_EQ(page.NbPages(), 2);
     for (int pg : {0, 1}) {
         const auto t = page.Textes(pg);
@@ -412,7 +412,7 @@ TEST(PartieImprimee, DefinitionsNumeroteesCommeLeursMarques) {
         if (std::string(c.solution.mot) == "RAISONS") return {};  // no definition for move 2's word
         return {Format("%3d: *%s*", numero, c.solution.mot)};
     };
-    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""}, {}, definitions);
+    ImprimePartie(j.page, Classee(*partie), j.p, j.etat, {"", ""}, {}, definitions);
     const auto* marque = j.page.Cherche("(3)");
     ASSERT_TRUE(marque);
     const auto* ref = j.page.Cherche(" 4H");

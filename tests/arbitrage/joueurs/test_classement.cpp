@@ -121,3 +121,46 @@ TEST(Classement, SerieEtVueCumulee) {
     EXPECT_EQ(Rangs(*p, 2), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(p->tables[0].totalSerie, 480);
 }
+
+// What each reader of the ranking finds computed into the record (the file keeps it): game 3 of
+// a series, the «open» table 3, and stale values where the ranking writes.
+TEST(Classement, ChaqueLecteurTrouveSonClassementDansLeRecord) {
+    struct Ligne {
+        const char* nom;
+        Rangement rangement;
+        int coups;  // 0: before the first move
+        int marque, top, score, total;  // table 1's print mark, game score and series total
+        std::vector<int> affiches;
+    };
+    const std::vector<Ligne> lignes = {
+        {"partie", Rangement::Partie, 3, 1, 150, 100, 480, {2, 1, 3}},
+        {"vue cumulée", Rangement::VueCumulee, 3, 1, 150, 100, 480, {2, 1, 0}},
+        {"classement imprimé", Rangement::Imprime, 3, 0, 150, 100, 480, {2, 1, 3}},
+        {"classement général imprimé", Rangement::ImprimeCumul, 3, 0, 150, 100, 480, {2, 1, 3}},
+        {"classement imprimé avant le premier coup", Rangement::Imprime, 0, 0, 99, 7, 7, {9, 9, 9}},
+        {"classement général imprimé avant le premier coup", Rangement::ImprimeCumul, 0, 0, 0, 7, 7, {9, 9, 9}},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.nom);
+        auto p = Prepare({{100, 120, 90}, {0, 0, 1}});
+        p->coupCourant = int8_t(l.coups);
+        p->regles.type = TypePartie::Trap;
+        p->regles.numeroPartieSerie = 3;
+        p->regles.nbPartiesSerie = 2;
+        p->topsSerie[2] = 99;
+        for (int i = 0; i < 3; ++i) {
+            Joueur& j = p->tables[i];
+            j.marqueImpression = 1;
+            j.scoresSerie[0] = 200;
+            j.scoresSerie[1] = 180;
+            j.scoresSerie[2] = j.totalSerie = 7;
+            j.ordreSerie[2] = 9;
+        }
+        ClasseTables(*p, l.rangement);
+        EXPECT_EQ(p->tables[0].marqueImpression, l.marque);
+        EXPECT_EQ(p->topsSerie[2], l.top);
+        EXPECT_EQ(p->tables[0].scoresSerie[2], l.score);
+        EXPECT_EQ(p->tables[0].totalSerie, l.total);
+        EXPECT_EQ(Affiches(*p, 2), l.affiches);
+    }
+}

@@ -81,7 +81,7 @@ TEST(ClassementActuel, VueCumulee) {
     p->tables[0].cumulPrecedent = 0;
     p->tables[1].cumulPrecedent = 50;
     p->tables[2].cumulPrecedent = 50;
-    CalculeClassement(*p, true);
+    ClasseTables(*p, Rangement::VueCumulee);
     const std::vector<std::string> attendu = {
         "  1. B                               270 ( 220 +   50)",
         " ... C                               270 ( 220 +   50)",
@@ -93,7 +93,7 @@ TEST(ClassementActuel, VueCumulee) {
     // Without the «open» tables the series rank is shown.
     p->tables[2].joueurOpen = 1;
     CalculeClassement(*p);
-    CalculeClassement(*p, true);
+    ClasseTables(*p, Rangement::VueCumulee);
     EXPECT_EQ(LignesClassement(*p, VueClassement::Cumulee, true),
               (std::vector<std::string>{"  1. B                               270 ( 220 +   50)",
                                         "  3. A                               240"}));

@@ -66,7 +66,7 @@ TEST(ApercuClassement, EcartEtMoyenneSeparesParLeurRegle) {
     parametres::ParametresPartie p = parametres::ParametresParDefaut();
     for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(false, c), 0);
     for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, false, c, true);
-    const Classement juste = PrepareClassement(*partie, p, false);
+    const Classement juste = ClassePuisPrepare(*partie, p, false);
     const int meilleur = juste.points[static_cast<size_t>(juste.sortie[0])];
     for (int top : {juste.top, meilleur - 12, meilleur * 3 / 8}) {
         SCOPED_TRACE(top);

@@ -33,6 +33,7 @@ struct Essai {
     essais_qt::MessagesEnregistres messages;
     Essai() {
         essais_qt::Application();
+        ctx.classeTables = [this](zozodurad::Rangement r) { ClasseTables(*partie, r); };  // the session's command
         partie->regles.type = zozodurad::TypePartie::Pap;
         for (int t = 0; t < 70; ++t) partie->tables[t].cumuls[5] = 200 - t;  // every table has points
         QDir().mkpath(KB_CAPTURES);

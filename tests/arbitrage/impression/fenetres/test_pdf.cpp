@@ -134,7 +134,7 @@ TEST(Pdf, ChaqueImpression) {
     p.FixeOctet(kIndicationSousTop, 0);
     p.FixeOctet(kImpressionAgrandie, 0);
     std::string t = Pdf("partie", false, [&](Page& page, EtatImpression& e) {
-        ImprimePartie(page, *partie, p, e, {"TRAP de Lyon (N\xB0" "2)", ""});
+        ImprimePartie(page, Classee(*partie), p, e, {"TRAP de Lyon (N\xB0" "2)", ""});
     });
     EXPECT_TRUE(Contient(t, "SOLUTION")) << t;
     EXPECT_TRUE(Contient(t, "S(A)LUER"));
@@ -148,7 +148,7 @@ TEST(Pdf, ChaqueImpression) {
     for (bool cumul : {false, true}) {
         for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(cumul, c), 0);
         for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, cumul, c, true);
-        const Classement c = PrepareClassement(*partie, p, cumul);
+        const Classement c = ClassePuisPrepare(*partie, p, cumul);
         const std::string titre = TitreClassement(*partie, c, {"TRAP de Lyon (N\xB0" "2)", ""});
         t = Pdf(cumul ? "classement_general" : "classement_partie", true, [&](Page& page, EtatImpression& e) {
             ImprimeClassement(page, *partie, p, e, c, titre);
@@ -271,7 +271,7 @@ TEST(Pdf, GrandeSerieCasDifficiles) {
         for (bool cumul : {false, true}) {
             for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(cumul, c), 0);
             for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, cumul, c, true);
-            const Classement c = PrepareClassement(*partie, p, cumul);
+            const Classement c = ClassePuisPrepare(*partie, p, cumul);
             const std::string titre = TitreClassement(*partie, c, {"Open de mai (N\xB0" "3)", ""});
             for (bool paysage : {false, true}) {
                 const std::string nom = std::string(cumul ? "serie_general" : "serie_partie") + (paysage ? "_paysage" : "") + suffixe;
@@ -299,7 +299,7 @@ TEST(Pdf, GrandeSerieCasDifficiles) {
         });
         p.FixeOctet(kImpressionGrille, 1);
         PdfComplet("serie_partie_grille" + suffixe, false, [&](Page& page, EtatImpression& e) {
-            ImprimePartie(page, *partie, p, e, {"Open de mai (N\xB0" "3)", ""});
+            ImprimePartie(page, Classee(*partie), p, e, {"Open de mai (N\xB0" "3)", ""});
         });
         PdfComplet("serie_inscriptions" + suffixe, false, [&](Page& page, EtatImpression& e) {
             ImprimeInscriptions(page, *partie, e, {});
@@ -367,7 +367,7 @@ TEST(Pdf, PartieEtGrilleDeLaGrandeSerie) {
             const std::string nom = std::string("serie_partie_grille_") +
                                     (place == 1 ? "droite" : place == 2 ? "dessous" : "paysage") + (paires ? "_paires" : "");
             const std::string t = PdfComplet(nom, place == 3, [&](Page& page, EtatImpression& e) {
-                ImprimePartie(page, *partie, p, e, ctx, solutions, definitions);
+                ImprimePartie(page, Classee(*partie), p, e, ctx, solutions, definitions);
             });
             EXPECT_TRUE(Contient(t, "(\xC3\x89)CHOU\xC3\x89")) << t;            // (É)CHOUÉ
             EXPECT_TRUE(Contient(t, "POLJ\xC3\x89")) << t;
@@ -415,7 +415,7 @@ TEST(Pdf, SoixanteTables) {
     p.FixeOctet(kImpressionAgrandie, 0);
     for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(true, c), 0);
     for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, true, c, true);
-    const Classement c = PrepareClassement(*partie, p, true);
+    const Classement c = ClassePuisPrepare(*partie, p, true);
     const std::string titre = TitreClassement(*partie, c, {"Open de mai (N\xB0" "3)", ""});
     int pages = 0;
     p.FixeOctet(kPaysage, 1);
@@ -484,8 +484,8 @@ TEST(Pdf, RienNeDepasseLaPage) {
     }
     p.FixeOctet(kIndicationClesTri, 1);
     p.FixeOctet(kFeuilleTirage, 1);
-    const Classement classements[2][2] = {{PrepareClassement(*seule, p, false), PrepareClassement(*seule, p, true)},
-                                          {PrepareClassement(*paires, p, false), PrepareClassement(*paires, p, true)}};
+    const Classement classements[2][2] = {{ClassePuisPrepare(*seule, p, false), ClassePuisPrepare(*seule, p, true)},
+                                          {ClassePuisPrepare(*paires, p, false), ClassePuisPrepare(*paires, p, true)}};
     const std::vector<LigneJoueur> joueurs = JoueursDuFichier();
     const TopsCoup tops = TopsEssai(12, 60);
     ClassementActuel actuel;
@@ -529,7 +529,7 @@ TEST(Pdf, RienNeDepasseLaPage) {
                            }});
         }
         cas.push_back({"partie" + suffixe, Genre::Partie, {}, [&partie, &p, ctx](Page& page, const EtatImpression& e) {
-                           ImprimePartie(page, partie, p, e, ctx);
+                           ImprimePartie(page, Classee(partie), p, e, ctx);
                        }});
     }
     cas.push_back({"inscriptions_club", Genre::Inscriptions, ContenuInscriptions(*club),

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "aides_qt.h"
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 #include "partie_resultats.h"
 #include "plateforme/qt/places.h"
 
@@ -37,6 +39,12 @@ protected:
         T* c = w->findChild<T*>(QString::fromLatin1(nom));
         EXPECT_NE(c, nullptr) << nom;
         return c;
+    }
+    // The commands on `partie` the main window gives through the session: the ranking computed
+    // into the record, the official-players list's ticks applied to it.
+    void Relie(zozodurad::Partie& partie) {
+        contexte.classeTables = [&partie](zozodurad::Rangement r) { zozodurad::ClasseTables(partie, r); };
+        contexte.fixeOfficiels = [&partie](const std::vector<bool>& coches) { zozodurad::AppliqueCoches(partie, coches); };
     }
     static void Capture(QWidget* fenetre, const QString& nom) {
         const QString d = QStringLiteral(KB_CAPTURES);

@@ -35,6 +35,7 @@ TEST_F(Classement, LignesOpenEtPlaceGardee) {
                                       250);
     // Before the first move nothing opens.
     p->coupCourant = 0;
+    Relie(*p);
     fenetres::ClassActClick(nullptr, *p, contexte);
     p->coupCourant = 3;
 
@@ -70,6 +71,7 @@ TEST_F(Classement, LignesOpenEtPlaceGardee) {
         QTest::mouseClick(Controle<QPushButton>(f, "BBFerme"), Qt::LeftButton);
         vu = true;
     });
+    Relie(*p);
     fenetres::ClassActClick(nullptr, *p, contexte);
     EXPECT_TRUE(vu);
     const plateforme::FichierIni ini(plateforme::qt::FichierReglages());
@@ -83,6 +85,7 @@ TEST_F(Classement, LignesOpenEtPlaceGardee) {
         EXPECT_EQ(plateforme::qt::PlaceDe(f), place);
         f->close();
     });
+    Relie(*p);
     fenetres::ClassActClick(nullptr, *p, contexte);
 }
 
@@ -125,6 +128,7 @@ TEST_F(Classement, InterclubsVerifieLesEquipesAvantDOuvrir) {
         f->close();
         vu = true;
     });
+    Relie(*p);
     fenetres::ClassActClick(nullptr, *p, contexte);
     EXPECT_TRUE(vu);
     EXPECT_EQ(inscriptions, 1);
@@ -135,6 +139,7 @@ TEST_F(Classement, InterclubsVerifieLesEquipesAvantDOuvrir) {
     // The arbiter gives the registration up: the window does not open.
     p->equipeLignes[2] = 0;
     contexte.ouvreInscription = [] { return false; };
+    Relie(*p);
     fenetres::ClassActClick(nullptr, *p, contexte);
     EXPECT_EQ(messages.demandes.size(), 2u);
 }
@@ -145,6 +150,7 @@ TEST_F(Classement, PrintWithoutShowing) {
     contexte.imprimeClassement = [&](QWidget* f) {
         imprime = f->findChild<QListWidget*>(QStringLiteral("ListBox"))->item(0)->text();
     };
+    Relie(*p);
     fenetres::ClassActClick(nullptr, *p, contexte, VueClassement::Normale, true);
     EXPECT_EQ(imprime, "  1. A                                10    TOP");
 }
@@ -195,6 +201,7 @@ TEST_F(Classement, FicheDeSuivi) {
         QTest::mouseClick(Controle<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
         vu = true;
     });
+    Relie(*p);
     fenetres::FicheSuiviItemClick(nullptr, *p, contexte);
     EXPECT_TRUE(vu);
 }
@@ -220,6 +227,7 @@ TEST_F(Classement, FicheDeSuiviCompteLesInscritsALaFermetureDeLInscription) {
             total = Controle<QLabel>(f, "TextNbTot")->text();
             QTest::mouseClick(Controle<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
         });
+        Relie(*p);
         fenetres::FicheSuiviItemClick(nullptr, *p, contexte);
         EXPECT_EQ(total, QString::fromUtf8(c.attendu));
     }

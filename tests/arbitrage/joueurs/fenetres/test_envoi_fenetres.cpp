@@ -32,6 +32,7 @@ protected:
         contexte.identifiantPartie = "0123456789";
         contexte.codeClub = "A01";
         contexte.partieModifiee = [this] { ++modifications; };
+        Relie(*p);
     }
 
     // Opens the official-players list in send mode, sends once with the upload window and

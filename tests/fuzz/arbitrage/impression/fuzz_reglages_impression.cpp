@@ -8,6 +8,7 @@
 #include <set>
 
 #include "arbitrage/impression/classement.h"
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/impression/feuille.h"
 #include "outils/parametres.h"
 
@@ -51,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const ColonnesClassement col = Colonnes(*partie, p, cumul, 10);
         for (size_t i = 1; i < col.bords.size(); ++i)
             if (col.bords[i] < col.bords[i - 1]) std::abort();
+        ClasseTables(*partie, cumul ? zozodurad::Rangement::ImprimeCumul : zozodurad::Rangement::Imprime);
         const Classement c = PrepareClassement(*partie, p, cumul);
         const std::string f = FichierClassement(*partie, p, c);
         size_t lignes = 0;

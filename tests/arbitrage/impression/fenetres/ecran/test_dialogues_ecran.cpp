@@ -82,6 +82,7 @@ TEST(DialoguesImpressionEcran, EntiersSurLeMoniteurDeLaFenetrePrincipale) {
     for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(true, c), 0);
     EtatImpression etat;
     ContexteImpression ctx{*partie, p, etat, {"Open de mai (N\xB0" "3)", ""}};
+    ctx.classeTables = [&partie](zozodurad::Rangement r) { ClasseTables(*partie, r); };  // the session's command
     PendantDialogue([&](QWidget* d) {
         EXPECT_TRUE(zone.contains(d->frameGeometry())) << "ouvert";
         for (const char* nom : {"JouRang", "JouTable", "JouNom", "JouPts", "JouPrc", "JouClub", "JouLice", "JouSN"}) {
