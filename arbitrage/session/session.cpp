@@ -623,10 +623,8 @@ std::string SessionArbitrage::NomPartie() const {
 
 // --- The game's parameters
 
-void SessionArbitrage::EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition,
-                                       Changements changements) {
+void SessionArbitrage::EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition) {
     edition(params);
-    if (changements != 0) Signale(changements);
 }
 
 void SessionArbitrage::AppliqueTypeChoisi(bool changementStyle) {

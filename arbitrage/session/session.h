@@ -252,9 +252,9 @@ public:
     const parametres::ParametresPartie& Parametres() const { return params; }
     // The parameter dialogs of the file and print sides (the environment, the display board's
     // options, the game's type and its special rules, the printout's set-up and ranking order)
-    // edit the parameters only within this command; what they changed is then said (none when
-    // the dialog's window redraws what it changed itself).
-    void EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition, Changements changements);
+    // edit the parameters only within this command. No notice covers what they change (the aspect,
+    // the display board's options): the dialog's window redraws it itself.
+    void EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition);
     // The type and style the game dialog chose, applied: the type's own parameter file, the
     // game's rules and style (a style changed marks the game changed). Said: title and menus.
     void AppliqueTypeChoisi(bool changementStyle);

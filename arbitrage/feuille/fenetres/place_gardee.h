@@ -33,9 +33,4 @@ inline void GardePlace(QWidget* fenetre, std::function<fichiers::Rectangle()> li
         taille);
 }
 
-// The same over a rectangle kept in memory, which outlives the window.
-inline void GardePlace(QWidget* fenetre, fichiers::Rectangle& r, plateforme::qt::TailleGardee taille) {
-    GardePlace(fenetre, [&r] { return r; }, [&r](const fichiers::Rectangle& n) { r = n; }, taille);
-}
-
 }  // namespace zozodurad

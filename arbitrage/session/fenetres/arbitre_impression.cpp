@@ -97,8 +97,7 @@ void Imprime(const VueImpression& f, F&& impression, bool partie = false) {
         [&](parametres::ParametresPartie& p) {
             auto ctx = Contexte(f, p, partie);
             impression(ctx);
-        },
-        0);
+        });
 }
 
 // A whole sheet printed is remembered for the results export, until the next game.

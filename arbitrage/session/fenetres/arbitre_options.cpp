@@ -84,7 +84,7 @@ void OptionsPartieArbitre::MEnvironItemClick() {
     s.partieModifiee = [this] { session_.MarqueModifiee(); };
     s.tableau = &vue_.arbitre.HoteDuTableau().Tableau();
     session_.EditeParametres(
-        [&](parametres::ParametresPartie& p) { ::MEnvironItemClick(&fenetre_, p, options_->environnement, std::move(s)); }, 0);
+        [&](parametres::ParametresPartie& p) { ::MEnvironItemClick(&fenetre_, p, options_->environnement, std::move(s)); });
     vue_.redessineAspect();
 }
 
@@ -92,8 +92,7 @@ void OptionsPartieArbitre::MOptionsClick() {
     session_.EditeParametres(
         [this](parametres::ParametresPartie& p) {
             ::MOptionsClick(&fenetre_, p, [this] { return session_.EcritParametres(); }, &vue_.arbitre.HoteDuTableau().Tableau());
-        },
-        0);
+        });
     vue_.arbitre.HoteDuTableau().Rafraichit();
 }
 
@@ -144,8 +143,7 @@ void OptionsPartieArbitre::ChangeStyleItemClick() {
             r = session_.ChoisitType([&](Partie& partie) {
                 return ChoisitTypePartie(&fenetre_, 10, partie, params, session_.Fichiers().identifiantPartie, services);
             });
-        },
-        0);
+        });
     if (r.mode != 10) return;
     AppliqueTypeChoisi(true);
     session_.EcritParametres();
@@ -179,8 +177,7 @@ void OptionsPartieArbitre::NewPartieClick() {
             r = session_.ChoisitType([&](Partie& partie) {
                 return ChoisitTypePartie(&fenetre_, 0, partie, params, f.identifiantPartie, services);
             });
-        },
-        0);
+        });
     if (r.mode == 0) {
         vue_.montreEcranArbitrage(true);
         vue_.arbitre.Klignote().start();
