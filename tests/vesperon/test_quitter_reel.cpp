@@ -96,7 +96,7 @@ TEST_F(QuitterReel, QuitterPendantLaVerificationPuisLanceur) {
     outil_.start(QStringLiteral(VESPERON), {QStringLiteral("-majauto")});
     ASSERT_TRUE(outil_.waitForStarted(10000));
     const QString fenetre = AttendFenetre(QStringLiteral("^Vesperon "), 60);
-    ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre de Vesperon7 n'est pas apparue";
+    ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre de Vesperon7 n'est pas apparue ; son journal :\n" << Journal();
     // The check runs (the server's replies come from this process's event loop).
     const std::string enCours = "V\xE9rification en cours (" + std::to_string(kLignes) + " fichiers)";
     ASSERT_TRUE(QTest::qWaitFor([&] { return Journal().find(enCours) != std::string::npos; }, 60000))

@@ -64,3 +64,10 @@ if [ -n "$DPI" ]; then
   echo "Xft.dpi: $DPI" | xrdb -nocpp -merge || { echo "xrdb n'a pas réglé l'écran"; exit 1; }
 fi
 "$@"
+code=$?
+# A failed test's report ends with what the server and the window manager said.
+if [ "$code" -ne 0 ] && [ "$code" -ne 77 ]; then
+  echo "journal d'openbox :"; cat "$T/openbox.log"
+  echo "journal de Xvfb :"; cat "$T/xvfb.log"
+fi
+exit "$code"

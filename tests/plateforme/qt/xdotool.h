@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <iostream>
+
 namespace essais_qt {
 
 // The output of a short command, empty when it failed or did not end within 10 s.
@@ -21,8 +23,9 @@ inline QString Xdotool(const QStringList& arguments) {
 }
 
 // The first visible window whose name matches, waited for at most `secondes`; empty when none
-// came. Searched again and again: a search that meets a window going away (a splash leaving the
-// screen) ends in error.
+// came, the screen's windows (their tree, with names and places) then written on the error
+// output for the failure's report. Searched again and again: a search that meets a window going
+// away (a splash leaving the screen) ends in error.
 inline QString AttendFenetre(const QString& nom, int secondes) {
     QString id;
     (void)QTest::qWaitFor(
@@ -32,6 +35,10 @@ inline QString AttendFenetre(const QString& nom, int secondes) {
             return !id.isEmpty();
         },
         secondes * 1000);
+    if (id.isEmpty())
+        std::cerr << "aucune fenêtre « " << nom.toStdString() << " » en " << secondes << " s ; fenêtres de l'écran :\n"
+                  << SortieCommande(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).toStdString()
+                  << std::endl;
     return id;
 }
 

@@ -12,7 +12,16 @@ manque() {
 
 # demarre_xvfb FOLDER GEOMETRY : starts Xvfb on a free display number (written on descriptor 3),
 # sets XVFB to its process for the caller's clean-up, and exports DISPLAY for the xcb platform.
+#
+# The display's session has no message bus and says so, as a desktop session names its own: the
+# address is a path of FOLDER where none listens, so that a program's connection fails at once.
+# Left unset, each Qt program's bus library launches one for the display: at the first text of a
+# label (the accessibility bridge) the program's bus thread forks a child to run dbus-launch, and
+# a child forked from a program of several threads built with the sanitizers can spin for good on
+# an allocator lock that another thread held at the fork. The program then never showed its
+# window: its main thread waited on the bus thread, and that one on the child.
 demarre_xvfb() {
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$1/pas-de-bus"
   # -noreset: the server keeps its state (the monitors set by xrandr) when its last client goes.
   Xvfb -displayfd 3 -screen 0 "$2" -noreset -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
   XVFB=$!
@@ -24,16 +33,19 @@ demarre_xvfb() {
 }
 
 # attend_fenetre SECONDS ARGS... : the first visible window that `xdotool search ARGS...` finds,
-# waited for at most SECONDS and written on standard output; status 1 when none came. Searched
-# again and again rather than with --sync: a window that goes while xdotool walks the tree (a
-# splash leaving the screen) makes that search end in error.
+# waited for at most SECONDS and written on standard output; status 1 when none came, the
+# screen's windows then listed on standard error. Searched again and again rather than with
+# --sync: a window that goes while xdotool walks the tree (a splash leaving the screen) makes that
+# search end in error.
 attend_fenetre() {
-  local fin=$((SECONDS + $1)) trouvee
+  local delai=$1 fin=$((SECONDS + $1)) trouvee
   shift
   while [ "$SECONDS" -le "$fin" ]; do
     trouvee=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) || true
     [ -n "$trouvee" ] && { echo "$trouvee"; return 0; }
     sleep 0.1
   done
+  echo "aucune fenêtre pour « $* » en $delai s ; fenêtres de l'écran :" >&2
+  xwininfo -root -tree >&2
   return 1
 }
