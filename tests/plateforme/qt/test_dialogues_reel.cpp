@@ -334,7 +334,9 @@ TEST(DialoguesReels, UneTailleDonneeParLeGestionnaireLuiReste) {
     (new QVBoxLayout(&d))->addWidget(new QLabel(QStringLiteral("Nom du fichier")));
     d.show();
     Encadree(d);
-    const QPoint place = d.pos();
+    // The frame's place as the window system has it: the widget's own frame (pos()) can keep, until
+    // its next move or resize, the edges it had before the window manager told them.
+    const QPoint place = Cadre(d).topLeft();
     // Wider than the monitor, asked of the window manager from outside the program.
     const int large = gauche->availableGeometry().width() + 60;
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(d.winId()),
@@ -342,7 +344,7 @@ TEST(DialoguesReels, UneTailleDonneeParLeGestionnaireLuiReste) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.width() == large; }, 10000)) << "largeur " << d.width();
     Encadree(d);
     EXPECT_EQ(d.width(), large);
-    EXPECT_EQ(d.pos(), place) << d.pos().x() << "," << d.pos().y();
+    EXPECT_EQ(Cadre(d).topLeft(), place) << Cadre(d).x() << "," << Cadre(d).y();
 }
 
 TEST(DialoguesReels, CadreDansZone) {
