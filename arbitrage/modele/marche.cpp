@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <type_traits>
 
 #include "arbitrage/modele/marcheur.h"
@@ -434,20 +433,13 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     return resultat;
 }
 
-}  // namespace marche
-
-void Moteur::ParcoursGraphe(const uint8_t* graphe) {
-    if (!session_->ouverte || graphe == nullptr) return;
-    std::memset(comptes.utilise, 0, sizeof comptes.utilise);
-    // The graph's form where its list was loaded; else one built here on the first walk of it.
-    const FormeGraphe* forme = FormeGraphe::De(graphe);
-    if (forme == nullptr) {
-        if (!formeGardee_) formeGardee_ = std::make_unique<FormeGraphe>();
-        formeGardee_->Construit(graphe, FormeGraphe::NbNoeudsAtteints(graphe));
-        forme = formeGardee_.get();
-    }
-    marche::Marcheur marcheur(*this, *session_, graphe, *forme);
+inline namespace KB_VERSION_MARCHE {
+void Parcourt(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme) {
+    Marcheur marcheur(m, s, graphe, forme);
     marcheur.Lance();
 }
+}  // namespace KB_VERSION_MARCHE
+
+}  // namespace marche
 
 }  // namespace zozodurad

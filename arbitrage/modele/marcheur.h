@@ -14,7 +14,18 @@
 #include "arbitrage/modele/forme_graphe.h"
 #include "arbitrage/modele/generateur.h"
 
+// The walk is built once for every x86-64 processor and, where the compiler can, once more for
+// those of level x86-64-v3 (CMakeLists.txt); each build has its names in its own namespace,
+// which KB_VERSION_MARCHE names, and version_marche.cpp chooses one at the first search.
+#ifndef KB_VERSION_MARCHE
+#error "KB_VERSION_MARCHE names the build of the walk (CMakeLists.txt)"
+#endif
+
 namespace zozodurad::marche {
+inline namespace KB_VERSION_MARCHE {
+
+// The walk of a search opened on `m`'s session `s` over graph `graphe` and its form.
+void Parcourt(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme);
 
 inline constexpr uint8_t kFinDeMot = 2;    // flags of a prefix: the node ends a word
 inline constexpr uint8_t kToutTirage = 1;  // flags of a prefix: every letter of it can come from the rack
@@ -494,4 +505,5 @@ private:
     } arrangements_;
 };
 
+}  // namespace KB_VERSION_MARCHE
 }  // namespace zozodurad::marche
