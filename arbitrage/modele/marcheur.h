@@ -1,7 +1,8 @@
 #pragma once
 // The walker of the move engine: one walk of the word graph over the board's start squares and
 // the rack counts, which lays every word it completes and hands each placement to the recording
-// session. Its parts: the walk over the start-square lists (marche.cpp), the first move's walk
+// session. Its parts: the walk over the start-square lists (marche.cpp, marche_jokers.cpp with
+// jokers on the rack, their steps by depth in marche_profondeur.h), the first move's walk
 // (premier_coup.cpp), the laying of a word with jokers and its joker arrangements
 // (arrangements_jokers.cpp), what the recording does with one placement (enregistrement_placements.cpp);
 // the laying without joker, which every walk calls at each word, stands here.
@@ -85,10 +86,12 @@ public:
 private:
     static constexpr uint32_t kOccupee = 1u << 31;
 
-    // ---- The walk over the start-square lists (marche.cpp).
+    // ---- The walk over the start-square lists (marche.cpp, its steps in marche_profondeur.h).
     // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
     // a call for each letter and direction would cost more than most of them do.)
     inline void LanceListes();
+    // The walk from the root with jokers on the rack (marche_jokers.cpp).
+    void MarcheAvecJokers();
     template <bool J>
     inline uint32_t Possibles(int i, bool parentTirage);
     template <bool J>
