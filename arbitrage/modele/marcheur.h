@@ -1,7 +1,8 @@
 #pragma once
 // The walker of the move engine: one walk of the word graph over the board's start squares and
 // the rack counts, which lays every word it completes and hands each placement to the recording
-// session. Its parts: the walk over the start-square lists (marche.cpp), the first move's walk
+// session. Its parts: the walk over the start-square lists (marche.cpp, marche_jokers.cpp with
+// jokers on the rack, their steps by depth in marche_profondeur.h), the first move's walk
 // (premier_coup.cpp), the laying of a word with jokers and its joker arrangements
 // (arrangements_jokers.cpp), what the recording does with one placement (enregistrement_placements.cpp);
 // the laying without joker, which every walk calls at each word, stands here.
@@ -14,7 +15,18 @@
 #include "arbitrage/modele/forme_graphe.h"
 #include "arbitrage/modele/generateur.h"
 
+// The walk is built once for every x86-64 processor and, where the compiler can, once more for
+// those of level x86-64-v3 (CMakeLists.txt); each build has its names in its own namespace,
+// which KB_VERSION_MARCHE names, and version_marche.cpp chooses one at the first search.
+#ifndef KB_VERSION_MARCHE
+#error "KB_VERSION_MARCHE names the build of the walk (CMakeLists.txt)"
+#endif
+
 namespace zozodurad::marche {
+inline namespace KB_VERSION_MARCHE {
+
+// The walk of a search opened on `m`'s session `s` over graph `graphe` and its form.
+void Parcourt(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme);
 
 inline constexpr uint8_t kFinDeMot = 2;    // flags of a prefix: the node ends a word
 inline constexpr uint8_t kToutTirage = 1;  // flags of a prefix: every letter of it can come from the rack
@@ -74,10 +86,12 @@ public:
 private:
     static constexpr uint32_t kOccupee = 1u << 31;
 
-    // ---- The walk over the start-square lists (marche.cpp).
+    // ---- The walk over the start-square lists (marche.cpp, its steps in marche_profondeur.h).
     // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
     // a call for each letter and direction would cost more than most of them do.)
     inline void LanceListes();
+    // The walk from the root with jokers on the rack (marche_jokers.cpp).
+    void MarcheAvecJokers();
     template <bool J>
     inline uint32_t Possibles(int i, bool parentTirage);
     template <bool J>
@@ -494,4 +508,5 @@ private:
     } arrangements_;
 };
 
+}  // namespace KB_VERSION_MARCHE
 }  // namespace zozodurad::marche

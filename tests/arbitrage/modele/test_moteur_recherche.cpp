@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
 #include "arbitrage/modele/mot_case.h"
 #include "arbitrage/modele/provisoires.h"
 #include "arbitrage/modele/recherche_mot.h"
+#include "arbitrage/modele/version_marche.h"
 #include "tests/arbitrage/modele/moteur_aides.h"
 #include "tests/arbitrage/modele/moteur_parties.h"
 
@@ -581,6 +583,28 @@ TEST(MoteurRecherche, ServicesDuJeu) {
     services.RecalculeCoup(0, nullptr);
     EXPECT_EQ(services.NbPlacements(0), 0);
     EXPECT_FALSE(services.TopDesTopsAffiche());
+}
+
+// The searches run the walk's x86-64-v3 build wherever it was built and the processor has that
+// level, the build for every processor when KB_MOTEUR_BASE asks for it: the engine's tests run
+// under both (ctest's "moteur_optimise.base."), which must not come to test one build twice.
+TEST(MoteurRecherche, LaMarcheLanceeEstCelleDuProcesseur) {
+    const char* valeur = std::getenv("KB_MOTEUR_BASE");
+    const bool imposee = valeur != nullptr && valeur[0] != 0 && std::strcmp(valeur, "0") != 0;
+    bool niveauV3 = false;
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    niveauV3 = __builtin_cpu_supports("x86-64-v3");
+#endif
+    const marche::VersionMarche attendue = marche::MarcheV3Construite() && niveauV3 && !imposee
+                                               ? marche::VersionMarche::X86_64_v3
+                                               : marche::VersionMarche::Base;
+    // (Asked before and after a search: the search keeps the build chosen.)
+    EXPECT_EQ(marche::VersionDeLaMarche(), attendue);
+    Banc b(kMots, "RASTE");
+    ContexteRecherche ctx;
+    ctx.graphe = b.G();
+    EXPECT_TRUE(b.moteur->RechercheCoup(*b.partie, ctx));
+    EXPECT_EQ(marche::VersionDeLaMarche(), attendue);
 }
 
 }  // namespace
