@@ -137,6 +137,31 @@ void Marcheur::FinsDesCases() {
     }
 }
 
+// Past the rack (U != 0): the letters that some square of the current lists of the directions
+// in U may take, as Possibles finds them for such a prefix.
+template <bool J, int U>
+inline uint32_t Marcheur::PossiblesCourantes(int i) {
+    const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
+    uint32_t possibles = 0;
+    auto sens = [&](auto constante) __attribute__((always_inline)) {
+        constexpr int d = decltype(constante)::value;
+        if constexpr (((U >> d) & 1) != 0) {
+            uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+            if (J && jokerLibre) courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
+            else if (J) courantes = (courantes | videsJokerVives_[i][d]) & kMasqueLibre;
+            if constexpr (U == 3) unionCourantes_[i][d] = courantes;
+            possibles |= courantes;
+        }
+    };
+    sens(std::integral_constant<int, kHorizontal>{});
+    sens(std::integral_constant<int, kVertical>{});
+    if (filtre_ && i < longueurFiltre_) {
+        const char c = majFiltre_[i];
+        possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+    }
+    return possibles;
+}
+
 // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
 // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
 // square of the letter, current and length lists may take.
@@ -189,11 +214,18 @@ template <bool J>
 inline void Marcheur::DescendForme(uint32_t noeud, uint32_t lettres, int i, bool parentTirage) {
     const uint32_t possibles = Possibles<J>(i, parentTirage) & lettres;
     if (possibles == 0) return;
-    ProfondeurForme<J>(noeud, lettres, possibles, i, parentTirage);
+    ProfondeurForme<J, 0>(noeud, lettres, possibles, i, parentTirage);
 }
 
-template <bool J>
+// (Past the rack, U != 0, the node's letters are worked out here from `lettres`: the parts of the
+// walk change at a call, and `possibles` and `parentTirage` are not given.)
+template <bool J, int U>
 inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage) {
+    if constexpr (U != 0) {
+        possibles = PossiblesCourantes<J, U>(i) & lettres;
+        if (possibles == 0) return;
+        parentTirage = false;
+    }
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
     // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...)
@@ -216,10 +248,35 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
         mot_[i] = char('A' + l);
         ++numeroMot_;
-        const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesDe(e));
         const uint32_t lettresFils = uint32_t(e >> 32);
-        if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-            DescendForme<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1, toutTirage);
+        if constexpr (U == 0) {
+            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesDe(e));
+            if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
+                const uint32_t fils = uint32_t(e) & kFormeFils;
+                if (toutTirage) {
+                    DescendForme<J>(fils, lettresFils, i + 1, true);
+                } else {
+                    // Past the rack the lists of depth i + 1 are current lists only.
+                    const uint32_t vivants = uint32_t(nbCourantes_[i + 1][kHorizontal] != 0) << kHorizontal |
+                                             uint32_t(nbCourantes_[i + 1][kVertical] != 0) << kVertical;
+                    if (vivants == 3) ProfondeurForme<J, 3>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 1 << kHorizontal) ProfondeurForme<J, 1 << kHorizontal>(fils, lettresFils, 0, i + 1, false);
+                    else ProfondeurForme<J, 1 << kVertical>(fils, lettresFils, 0, i + 1, false);
+                }
+            }
+        } else {
+            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesDe(e));
+            if (lettresFils != 0 && plusProfond) {
+                const uint32_t fils = uint32_t(e) & kFormeFils;
+                if (U == 3) {
+                    if (vivants == 3) ProfondeurForme<J, 3>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 1) ProfondeurForme<J, 1>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 2) ProfondeurForme<J, 2>(fils, lettresFils, 0, i + 1, false);
+                } else if (vivants != 0) {
+                    ProfondeurForme<J, U>(fils, lettresFils, 0, i + 1, false);
+                }
+            }
+        }
         if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
         if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
     }
@@ -234,6 +291,21 @@ inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t 
     const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites);
     const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites);
     return travers || bas;
+}
+
+// Past the rack: only the current lists of the directions in U. (With one direction its list
+// takes every letter walked; with two, a direction that does not take it is left.)
+template <bool J, int U>
+inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites) {
+    const uint32_t bitL = 1u << l;
+    uint32_t vivants = 0;
+    if constexpr (((U >> kHorizontal) & 1) != 0)
+        if (U != 3 || (unionCourantes_[i][kHorizontal] & bitL) != 0)
+            vivants = uint32_t(PlaceCourantes<J, kHorizontal, true>(l, drapeaux, i, suites)) << kHorizontal;
+    if constexpr (((U >> kVertical) & 1) != 0)
+        if (U != 3 || (unionCourantes_[i][kVertical] & bitL) != 0)
+            vivants |= uint32_t(PlaceCourantes<J, kVertical, true>(l, drapeaux, i, suites)) << kVertical;
+    return vivants;
 }
 
 // The length lists take part when the word so far comes whole from the rack and is shorter
@@ -260,7 +332,7 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
 
 // The most frequent case, only the current list of the direction takes the letter: the same
 // as PlaceDansSens with its first and third steps left out.
-template <bool J, int d>
+template <bool J, int d, bool C>
 inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
@@ -292,11 +364,13 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
-    nbLongueurs_[i + 1][d] = 0;
     fixesVives_[i + 1][d] = fixesPlus;
     videsVives_[i + 1][d] = videsPlus;
-    videsJokerVives_[i + 1][d] = videsJokerPlus;
-    unionLongueursVives_[i + 1][d] = 0;
+    if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
+    if (!C) {
+        nbLongueurs_[i + 1][d] = 0;
+        unionLongueursVives_[i + 1][d] = 0;
+    }
     return resultat;
 }
 

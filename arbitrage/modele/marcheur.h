@@ -77,18 +77,30 @@ private:
     // ---- The walk over the start-square lists (marche.cpp).
     // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
     // a call for each letter and direction would cost more than most of them do.)
+    //
+    // U, the part of the walk: 0 for a prefix that comes whole from the rack, which may meet
+    // start squares of every list; past it (a letter taken from a tile on the way), only the
+    // squares of the current lists go on, and U names the directions that still have some (bit
+    // d: direction d). The walk there reads and writes only what those lists need, for those
+    // directions; a direction whose current list empties is left for the rest of the prefix.
     inline void LanceListes();
     template <bool J>
     inline uint32_t Possibles(int i, bool parentTirage);
+    template <bool J, int U>
+    inline uint32_t PossiblesCourantes(int i);
     template <bool J>
     [[gnu::always_inline]] inline void DescendForme(uint32_t noeud, uint32_t lettres, int i, bool parentTirage);
-    template <bool J>
+    template <bool J, int U>
     inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
     template <bool J>
     [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites);
+    // Past the rack: the directions of U where some square goes on to depth i + 1.
+    template <bool J, int U>
+    [[gnu::always_inline]] inline uint32_t PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J, int d>
     [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites);
-    template <bool J, int d>
+    // (C: past the rack, where the length lists of the next depth are never read.)
+    template <bool J, int d, bool C = false>
     [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J>
     inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
