@@ -420,6 +420,33 @@ TEST(MoteurRecherche, MotsDejaSurLaGrille) {
     EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
 }
 
+// The word searched for goes through tiles of the board, and another word of its length shares
+// its letters up to them (RASA beside RASE through the tiles AS): only the word asked for is
+// laid, whether the walk goes on past the tiles with or without jokers.
+TEST(MoteurRecherche, RechercheMotAuDelaDesTuiles) {
+    for (const char* tirage : {"RAE", "R?E"}) {
+        SCOPED_TRACE(tirage);
+        Banc b({"AS", "RASA", "RASE", "ASE"}, tirage);
+        b.Pose(Plateau({{7, 5, true, "AS"}}));
+        b.partie->coupCourant = 1;
+        b.Tirage(tirage);
+        b.moteur->historique[1] = b.moteur->grille;
+        std::snprintf(b.moteur->filtreMot, kTailleFiltreMot, "RASE");
+        b.moteur->scoreCible = -1;
+        ASSERT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), ResultatRechercheMot::Possibilites);
+        std::set<Trouvee> attendu;
+        for (const Trouvee& t : PlacementsDeReference(*b.moteur, *b.partie, b.G())) {
+            std::string maj = t.mot;
+            for (char& x : maj) x = char(std::toupper(static_cast<unsigned char>(x)));
+            if (maj == "RASE") attendu.insert(t);
+        }
+        ASSERT_FALSE(attendu.empty());
+        const auto liste = Annexe(*b.moteur);
+        EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
+        EXPECT_EQ(b.moteur->nbListeAnnexe, int32_t(attendu.size()));
+    }
+}
+
 TEST(MoteurRecherche, RechercheSelective) {
     Banc b(kMots, "RASE?");
     b.partie->coupCourant = 0;
