@@ -260,8 +260,8 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                     const uint32_t vivants = uint32_t(nbCourantes_[i + 1][kHorizontal] != 0) << kHorizontal |
                                              uint32_t(nbCourantes_[i + 1][kVertical] != 0) << kVertical;
                     if (vivants == 3) ProfondeurForme<J, 3>(fils, lettresFils, 0, i + 1, false);
-                    else if (vivants == 1 << kHorizontal) ProfondeurForme<J, 1 << kHorizontal>(fils, lettresFils, 0, i + 1, false);
-                    else ProfondeurForme<J, 1 << kVertical>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 1 << kHorizontal) DescendCourantes<J, 1 << kHorizontal>(fils, lettresFils, i + 1);
+                    else DescendCourantes<J, 1 << kVertical>(fils, lettresFils, i + 1);
                 }
             }
         } else {
@@ -270,10 +270,10 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (U == 3) {
                     if (vivants == 3) ProfondeurForme<J, 3>(fils, lettresFils, 0, i + 1, false);
-                    else if (vivants == 1) ProfondeurForme<J, 1>(fils, lettresFils, 0, i + 1, false);
-                    else if (vivants == 2) ProfondeurForme<J, 2>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 1) DescendCourantes<J, 1>(fils, lettresFils, i + 1);
+                    else if (vivants == 2) DescendCourantes<J, 2>(fils, lettresFils, i + 1);
                 } else if (vivants != 0) {
-                    ProfondeurForme<J, U>(fils, lettresFils, 0, i + 1, false);
+                    DescendCourantes<J, U>(fils, lettresFils, i + 1);
                 }
             }
         }
@@ -291,6 +291,60 @@ inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t 
     const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites);
     const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites);
     return travers || bas;
+}
+
+template <bool J, int U>
+inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) {
+    if constexpr (!J && U != 3) {
+        constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
+        if (nbCourantes_[i][d] == 1) {
+            ProfondeurUneCase<d>(noeud, lettres, i, Courantes(i, d)[0]);
+            return;
+        }
+    }
+    ProfondeurForme<J, U>(noeud, lettres, 0, i, false);
+}
+
+// ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square v
+// of direction d left at depth i (what it accepts there, the letters of the tiles it crossed).
+template <int d>
+inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v) {
+    // The letters the square takes: its tile's, or on an empty square those of the rack and of
+    // the tiles crossed.
+    const bool occupee = (v.acc & kOccupee) != 0;
+    uint32_t possibles = (occupee ? v.acc & kMasqueLibre : v.acc & (v.croisees | lettresTirage_)) & lettres;
+    if (filtre_ && i < longueurFiltre_) {
+        const char c = majFiltre_[i];
+        possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+    }
+    if (possibles == 0) return;
+    const int pas = PasDuSens(d);
+    const int t = v.s + i * pas;
+    // Whether the square goes on below the prefix, and the word may end on it.
+    const bool suit = Suit<false>(d, v.s, i, 0) && i + 1 < profondeurBornee_;
+    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
+    const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
+    const bool tous = possibles == lettres;
+    uint32_t rang = 0;
+    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+        const int l = std::countr_zero(reste);
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+        const int li = l + 1;
+        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+        mot_[i] = char('A' + l);
+        ++numeroMot_;
+        // On an empty square a letter the rack no longer covers needs a tile of it crossed.
+        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
+        uint32_t jokers = 0;
+        if (occupee || exces <= 0 || JokerPossible<false>(jokers, v.croisees, v.s, d, l, i, exces)) {
+            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<false>(v.s, d, i);
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            if (suit && lettresFils != 0)
+                ProfondeurUneCase<d>(uint32_t(e) & kFormeFils, lettresFils, i + 1,
+                                     {accPlus, v.croisees | (occupee ? 1u << l : 0u), v.s});
+        }
+        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+    }
 }
 
 // Past the rack: only the current lists of the directions in U. (With one direction its list

@@ -422,14 +422,19 @@ TEST(MoteurRecherche, MotsDejaSurLaGrille) {
 
 // The word searched for goes through tiles of the board, and another word of its length shares
 // its letters up to them (RASA beside RASE through the tiles AS): only the word asked for is
-// laid, whether the walk goes on past the tiles with or without jokers.
+// laid, whether the walk goes on past the tiles with or without jokers, in both directions or,
+// the tiles on the top row, across only.
 TEST(MoteurRecherche, RechercheMotAuDelaDesTuiles) {
-    for (const char* tirage : {"RAE", "R?E"}) {
-        SCOPED_TRACE(tirage);
-        Banc b({"AS", "RASA", "RASE", "ASE"}, tirage);
-        b.Pose(Plateau({{7, 5, true, "AS"}}));
+    struct Cas {
+        int ligne;
+        const char* tirage;
+    } cas[] = {{7, "RAE"}, {7, "R?E"}, {0, "RAE"}, {0, "R?E"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.tirage) + " ligne " + std::to_string(c.ligne));
+        Banc b({"AS", "RASA", "RASE", "ASE"}, c.tirage);
+        b.Pose(Plateau({{c.ligne, 5, true, "AS"}}));
         b.partie->coupCourant = 1;
-        b.Tirage(tirage);
+        b.Tirage(c.tirage);
         b.moteur->historique[1] = b.moteur->grille;
         std::snprintf(b.moteur->filtreMot, kTailleFiltreMot, "RASE");
         b.moteur->scoreCible = -1;
