@@ -301,8 +301,78 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
             ProfondeurUneCase<d>(noeud, lettres, i, Courantes(i, d)[0]);
             return;
         }
+    } else if constexpr (U != 3) {
+        constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
+        if (nbCourantes_[i][d] == 1) {
+            const uint32_t possibles = PossiblesCourantes<J, U>(i) & lettres;
+            if (possibles != 0) ProfondeurUneCaseJokers<d>(noeud, lettres, possibles, i, Courantes(i, d)[0]);
+            return;
+        }
     }
     ProfondeurForme<J, U>(noeud, lettres, 0, i, false);
+}
+
+// The letters square v of direction d takes at depth i in a walk with jokers, as
+// PossiblesCourantes finds them for one square: any letter while a joker of the rack is free;
+// else its tile's, or on an empty square those of the rack and of the tiles it crossed, and any
+// letter while the square has a joker of the rack left (and the word filter's).
+template <int d>
+inline uint32_t Marcheur::LettresUneCaseJokers(int i, const Vivante& v) const {
+    uint32_t lettres = v.acc & kMasqueLibre;
+    if (!(v.acc & kOccupee) && cr_.dispo[0] <= cr_.utilise[0] && !MoinsDe(a_.Jokers[d][v.s], cr_.dispo[0]))
+        lettres = v.acc & (v.croisees | lettresTirage_);
+    if (filtre_ && i < longueurFiltre_) {
+        const char c = majFiltre_[i];
+        lettres &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+    }
+    return lettres;
+}
+
+// ProfondeurUneCase for a walk with jokers: the jokers of the walk (bitsJoker_) and of the
+// square (TableAncres::Jokers) kept as ProfondeurForme and PlaceCourantes keep them.
+template <int d>
+inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, Vivante v) {
+    const bool occupee = (v.acc & kOccupee) != 0;
+    const int pas = PasDuSens(d);
+    const int t = v.s + i * pas;
+    const uint32_t bas = (1u << i) - 1;
+    const bool plusProfond = i + 1 < profondeurBornee_;
+    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
+    uint32_t& jokers = a_.Jokers[d][v.s];
+    const bool tous = possibles == lettres;
+    uint32_t rang = 0;
+    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+        const int l = std::countr_zero(reste);
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+        const int li = l + 1;
+        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+        bitsJoker_ &= bas;
+        if (cr_.utilise[li] > cr_.dispo[li] && cr_.dispo[0] > cr_.utilise[0]) {
+            ++cr_.utilise[0];
+            bitsJoker_ |= 1u << i;
+        }
+        mot_[i] = char('A' + l);
+        ++numeroMot_;
+        jokers &= bas;
+        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
+        const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+        if (occupee || !compte || JokerPossible<true>(jokers, v.croisees, v.s, d, l, i, exces)) {
+            // (The letters below are those of the square as its list of the next depth would
+            // have them, before the word ending here is laid.)
+            uint32_t possiblesFils = 0;
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            Vivante plus{};
+            if (Suit<true>(d, v.s, i, SuitesDe(e)) && plusProfond && lettresFils != 0) {
+                plus = {accepte_[d][t + pas], v.croisees | (occupee ? 1u << l : 0u), v.s};
+                possiblesFils = LettresUneCaseJokers<d>(i + 1, plus) & lettresFils;
+            }
+            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<true>(v.s, d, i);
+            if (possiblesFils != 0)
+                ProfondeurUneCaseJokers<d>(uint32_t(e) & kFormeFils, lettresFils, possiblesFils, i + 1, plus);
+        }
+        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+        if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
+    }
 }
 
 // ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square v

@@ -94,12 +94,18 @@ private:
     inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
     template <bool J>
     [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites);
-    // Past the rack, without jokers, one square left in one direction (the usual end of a
-    // prefix): the walk goes on from that square alone, kept in its arguments instead of lists.
+    // Past the rack, one square left in one direction (the usual end of a prefix): the walk goes
+    // on from that square alone, kept in its arguments instead of lists.
     template <int d>
     inline void ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v);
+    // The same in a walk with jokers (`possibles`: the letters of `lettres` the square takes,
+    // never none).
+    template <int d>
+    inline void ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, Vivante v);
+    template <int d>
+    inline uint32_t LettresUneCaseJokers(int i, const Vivante& v) const;
     // The walk past the rack below a node of depth i - 1 for the directions of U: one square
-    // left (without jokers) by ProfondeurUneCase, else by ProfondeurForme.
+    // left by ProfondeurUneCase (or ProfondeurUneCaseJokers), else by ProfondeurForme.
     template <bool J, int U>
     [[gnu::always_inline]] inline void DescendCourantes(uint32_t noeud, uint32_t lettres, int i);
     // Past the rack: the directions of U where some square goes on to depth i + 1.
