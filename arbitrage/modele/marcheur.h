@@ -22,6 +22,15 @@ inline constexpr int kMaxNouvelles = 10;   // new tiles of one placement (rack s
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
 
+// The set bits of each 9-bit value (Marcheur::RangLettre).
+struct BitsNeuf {
+    uint8_t n[512];
+    constexpr BitsNeuf() : n() {
+        for (int x = 1; x < 512; ++x) n[x] = uint8_t(n[x >> 1] + (x & 1));
+    }
+};
+inline constexpr BitsNeuf kBitsNeuf{};
+
 // How a placement without joker of an ordinary search of the move is recorded: in the move's
 // results, only counted (ModeRecherche::brut), or after the check for duplicates ("7 sur 8").
 enum class Voie { Ordinaire, Brute, Dedoublonnee };
@@ -160,6 +169,13 @@ private:
     // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
     void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
         if (!(acc & kOccupee) && MoinsDe(jokers, cr_.dispo[0])) videsJoker |= acc;
+    }
+
+    // The rank of letter l among the letters of `lettres` (how many come before it), read from a
+    // table of the set bits of 9-bit values: the walks ask for it at most letters.
+    static uint32_t RangLettre(uint32_t lettres, int l) {
+        const uint32_t x = lettres & ((1u << l) - 1);  // (26 bits at most)
+        return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[(x >> 9) & 511] + kBitsNeuf.n[x >> 18];
     }
 
     // Set bits of x (a letter mask; without relying on a population-count instruction).
