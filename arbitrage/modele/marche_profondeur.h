@@ -27,6 +27,31 @@ struct Lignes {
 };
 constexpr Lignes kLignes;
 
+// Past the rack (U != 0): the letters that some square of the current lists of the directions
+// in U may take, as Possibles finds them for such a prefix.
+template <bool J, int U>
+inline uint32_t Marcheur::PossiblesCourantes(int i) {
+    const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
+    uint32_t possibles = 0;
+    auto sens = [&](auto constante) __attribute__((always_inline)) {
+        constexpr int d = decltype(constante)::value;
+        if constexpr (((U >> d) & 1) != 0) {
+            uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+            if (J && jokerLibre) courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
+            else if (J) courantes = (courantes | videsJokerVives_[i][d]) & kMasqueLibre;
+            if constexpr (U == 3) unionCourantes_[i][d] = courantes;
+            possibles |= courantes;
+        }
+    };
+    sens(std::integral_constant<int, kHorizontal>{});
+    sens(std::integral_constant<int, kVertical>{});
+    if (filtre_ && i < longueurFiltre_) {
+        const char c = majFiltre_[i];
+        possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+    }
+    return possibles;
+}
+
 // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
 // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
 // square of the letter, current and length lists may take.
@@ -79,11 +104,18 @@ template <bool J>
 inline void Marcheur::DescendForme(uint32_t noeud, uint32_t lettres, int i, bool parentTirage) {
     const uint32_t possibles = Possibles<J>(i, parentTirage) & lettres;
     if (possibles == 0) return;
-    ProfondeurForme<J>(noeud, lettres, possibles, i, parentTirage);
+    ProfondeurForme<J, 0>(noeud, lettres, possibles, i, parentTirage);
 }
 
-template <bool J>
+// (Past the rack, U != 0, the node's letters are worked out here from `lettres`: the parts of the
+// walk change at a call, and `possibles` and `parentTirage` are not given.)
+template <bool J, int U>
 inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage) {
+    if constexpr (U != 0) {
+        possibles = PossiblesCourantes<J, U>(i) & lettres;
+        if (possibles == 0) return;
+        parentTirage = false;
+    }
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
     // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...)
@@ -91,7 +123,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
     uint32_t rang = 0;
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
-        const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
         const int li = l + 1;
         // lettresTirage_ holds the letters the rack still has.
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
@@ -106,10 +138,35 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
         mot_[i] = char('A' + l);
         ++numeroMot_;
-        const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesDe(e));
         const uint32_t lettresFils = uint32_t(e >> 32);
-        if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-            DescendForme<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1, toutTirage);
+        if constexpr (U == 0) {
+            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesDe(e));
+            if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
+                const uint32_t fils = uint32_t(e) & kFormeFils;
+                if (toutTirage) {
+                    DescendForme<J>(fils, lettresFils, i + 1, true);
+                } else {
+                    // Past the rack the lists of depth i + 1 are current lists only.
+                    const uint32_t vivants = uint32_t(nbCourantes_[i + 1][kHorizontal] != 0) << kHorizontal |
+                                             uint32_t(nbCourantes_[i + 1][kVertical] != 0) << kVertical;
+                    if (vivants == 3) ProfondeurForme<J, 3>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 1 << kHorizontal) DescendCourantes<J, 1 << kHorizontal>(fils, lettresFils, i + 1);
+                    else DescendCourantes<J, 1 << kVertical>(fils, lettresFils, i + 1);
+                }
+            }
+        } else {
+            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesDe(e));
+            if (lettresFils != 0 && plusProfond) {
+                const uint32_t fils = uint32_t(e) & kFormeFils;
+                if (U == 3) {
+                    if (vivants == 3) ProfondeurForme<J, 3>(fils, lettresFils, 0, i + 1, false);
+                    else if (vivants == 1) DescendCourantes<J, 1>(fils, lettresFils, i + 1);
+                    else if (vivants == 2) DescendCourantes<J, 2>(fils, lettresFils, i + 1);
+                } else if (vivants != 0) {
+                    DescendCourantes<J, U>(fils, lettresFils, i + 1);
+                }
+            }
+        }
         if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
         if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
     }
@@ -124,6 +181,145 @@ inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t 
     const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites);
     const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites);
     return travers || bas;
+}
+
+template <bool J, int U>
+inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) {
+    if constexpr (!J && U != 3) {
+        constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
+        if (nbCourantes_[i][d] == 1) {
+            ProfondeurUneCase<d>(noeud, lettres, i, Courantes(i, d)[0]);
+            return;
+        }
+    } else if constexpr (U != 3) {
+        constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
+        if (nbCourantes_[i][d] == 1) {
+            const uint32_t possibles = PossiblesCourantes<J, U>(i) & lettres;
+            if (possibles != 0) ProfondeurUneCaseJokers<d>(noeud, lettres, possibles, i, Courantes(i, d)[0]);
+            return;
+        }
+    }
+    ProfondeurForme<J, U>(noeud, lettres, 0, i, false);
+}
+
+// The letters square v of direction d takes at depth i in a walk with jokers, as
+// PossiblesCourantes finds them for one square: any letter while a joker of the rack is free;
+// else its tile's, or on an empty square those of the rack and of the tiles it crossed, and any
+// letter while the square has a joker of the rack left (and the word filter's).
+template <int d>
+inline uint32_t Marcheur::LettresUneCaseJokers(int i, const Vivante& v) const {
+    uint32_t lettres = v.acc & kMasqueLibre;
+    if (!(v.acc & kOccupee) && cr_.dispo[0] <= cr_.utilise[0] && !MoinsDe(a_.Jokers[d][v.s], cr_.dispo[0]))
+        lettres = v.acc & (v.croisees | lettresTirage_);
+    if (filtre_ && i < longueurFiltre_) {
+        const char c = majFiltre_[i];
+        lettres &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+    }
+    return lettres;
+}
+
+// ProfondeurUneCase for a walk with jokers: the jokers of the walk (bitsJoker_) and of the
+// square (TableAncres::Jokers) kept as ProfondeurForme and PlaceCourantes keep them.
+template <int d>
+inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, Vivante v) {
+    const bool occupee = (v.acc & kOccupee) != 0;
+    const int pas = PasDuSens(d);
+    const int t = v.s + i * pas;
+    const uint32_t bas = (1u << i) - 1;
+    const bool plusProfond = i + 1 < profondeurBornee_;
+    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
+    uint32_t& jokers = a_.Jokers[d][v.s];
+    const bool tous = possibles == lettres;
+    uint32_t rang = 0;
+    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+        const int l = std::countr_zero(reste);
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+        const int li = l + 1;
+        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+        bitsJoker_ &= bas;
+        if (cr_.utilise[li] > cr_.dispo[li] && cr_.dispo[0] > cr_.utilise[0]) {
+            ++cr_.utilise[0];
+            bitsJoker_ |= 1u << i;
+        }
+        mot_[i] = char('A' + l);
+        ++numeroMot_;
+        jokers &= bas;
+        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
+        const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+        if (occupee || !compte || JokerPossible<true>(jokers, v.croisees, v.s, d, l, i, exces)) {
+            // (The letters below are those of the square as its list of the next depth would
+            // have them, before the word ending here is laid.)
+            uint32_t possiblesFils = 0;
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            Vivante plus{};
+            if (Suit<true>(d, v.s, i, SuitesDe(e)) && plusProfond && lettresFils != 0) {
+                plus = {accepte_[d][t + pas], v.croisees | (occupee ? 1u << l : 0u), v.s};
+                possiblesFils = LettresUneCaseJokers<d>(i + 1, plus) & lettresFils;
+            }
+            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<true>(v.s, d, i);
+            if (possiblesFils != 0)
+                ProfondeurUneCaseJokers<d>(uint32_t(e) & kFormeFils, lettresFils, possiblesFils, i + 1, plus);
+        }
+        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+        if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
+    }
+}
+
+// ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square v
+// of direction d left at depth i (what it accepts there, the letters of the tiles it crossed).
+template <int d>
+inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v) {
+    // The letters the square takes: its tile's, or on an empty square those of the rack and of
+    // the tiles crossed.
+    const bool occupee = (v.acc & kOccupee) != 0;
+    uint32_t possibles = (occupee ? v.acc & kMasqueLibre : v.acc & (v.croisees | lettresTirage_)) & lettres;
+    if (filtre_ && i < longueurFiltre_) {
+        const char c = majFiltre_[i];
+        possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+    }
+    if (possibles == 0) return;
+    const int pas = PasDuSens(d);
+    const int t = v.s + i * pas;
+    // Whether the square goes on below the prefix, and the word may end on it.
+    const bool suit = Suit<false>(d, v.s, i, 0) && i + 1 < profondeurBornee_;
+    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
+    const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
+    const bool tous = possibles == lettres;
+    uint32_t rang = 0;
+    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+        const int l = std::countr_zero(reste);
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+        const int li = l + 1;
+        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+        mot_[i] = char('A' + l);
+        ++numeroMot_;
+        // On an empty square a letter the rack no longer covers needs a tile of it crossed.
+        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
+        uint32_t jokers = 0;
+        if (occupee || exces <= 0 || JokerPossible<false>(jokers, v.croisees, v.s, d, l, i, exces)) {
+            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<false>(v.s, d, i);
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            if (suit && lettresFils != 0)
+                ProfondeurUneCase<d>(uint32_t(e) & kFormeFils, lettresFils, i + 1,
+                                     {accPlus, v.croisees | (occupee ? 1u << l : 0u), v.s});
+        }
+        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+    }
+}
+
+// Past the rack: only the current lists of the directions in U. (With one direction its list
+// takes every letter walked; with two, a direction that does not take it is left.)
+template <bool J, int U>
+inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites) {
+    const uint32_t bitL = 1u << l;
+    uint32_t vivants = 0;
+    if constexpr (((U >> kHorizontal) & 1) != 0)
+        if (U != 3 || (unionCourantes_[i][kHorizontal] & bitL) != 0)
+            vivants = uint32_t(PlaceCourantes<J, kHorizontal, true>(l, drapeaux, i, suites)) << kHorizontal;
+    if constexpr (((U >> kVertical) & 1) != 0)
+        if (U != 3 || (unionCourantes_[i][kVertical] & bitL) != 0)
+            vivants |= uint32_t(PlaceCourantes<J, kVertical, true>(l, drapeaux, i, suites)) << kVertical;
+    return vivants;
 }
 
 // The length lists take part when the word so far comes whole from the rack and is shorter
@@ -150,7 +346,7 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
 
 // The most frequent case, only the current list of the direction takes the letter: the same
 // as PlaceDansSens with its first and third steps left out.
-template <bool J, int d>
+template <bool J, int d, bool C>
 inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
@@ -182,11 +378,13 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
-    nbLongueurs_[i + 1][d] = 0;
     fixesVives_[i + 1][d] = fixesPlus;
     videsVives_[i + 1][d] = videsPlus;
-    videsJokerVives_[i + 1][d] = videsJokerPlus;
-    unionLongueursVives_[i + 1][d] = 0;
+    if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
+    if (!C) {
+        nbLongueurs_[i + 1][d] = 0;
+        unionLongueursVives_[i + 1][d] = 0;
+    }
     return resultat;
 }
 

@@ -34,6 +34,15 @@ inline constexpr int kMaxNouvelles = 10;   // new tiles of one placement (rack s
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
 
+// The set bits of each 9-bit value (Marcheur::RangLettre).
+struct BitsNeuf {
+    uint8_t n[512];
+    constexpr BitsNeuf() : n() {
+        for (int x = 1; x < 512; ++x) n[x] = uint8_t(n[x >> 1] + (x & 1));
+    }
+};
+inline constexpr BitsNeuf kBitsNeuf{};
+
 // How a placement without joker of an ordinary search of the move is recorded: in the move's
 // results, only counted (ModeRecherche::brut), or after the check for duplicates ("7 sur 8").
 enum class Voie { Ordinaire, Brute, Dedoublonnee };
@@ -89,20 +98,46 @@ private:
     // ---- The walk over the start-square lists (marche.cpp, its steps in marche_profondeur.h).
     // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
     // a call for each letter and direction would cost more than most of them do.)
+    //
+    // U, the part of the walk: 0 for a prefix that comes whole from the rack, which may meet
+    // start squares of every list; past it (a letter taken from a tile on the way), only the
+    // squares of the current lists go on, and U names the directions that still have some (bit
+    // d: direction d). The walk there reads and writes only what those lists need, for those
+    // directions; a direction whose current list empties is left for the rest of the prefix.
     inline void LanceListes();
     // The walk from the root with jokers on the rack (marche_jokers.cpp).
     void MarcheAvecJokers();
     template <bool J>
     inline uint32_t Possibles(int i, bool parentTirage);
+    template <bool J, int U>
+    inline uint32_t PossiblesCourantes(int i);
     template <bool J>
     [[gnu::always_inline]] inline void DescendForme(uint32_t noeud, uint32_t lettres, int i, bool parentTirage);
-    template <bool J>
+    template <bool J, int U>
     inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
     template <bool J>
     [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites);
+    // Past the rack, one square left in one direction (the usual end of a prefix): the walk goes
+    // on from that square alone, kept in its arguments instead of lists.
+    template <int d>
+    inline void ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v);
+    // The same in a walk with jokers (`possibles`: the letters of `lettres` the square takes,
+    // never none).
+    template <int d>
+    inline void ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, Vivante v);
+    template <int d>
+    inline uint32_t LettresUneCaseJokers(int i, const Vivante& v) const;
+    // The walk past the rack below a node of depth i - 1 for the directions of U: one square
+    // left by ProfondeurUneCase (or ProfondeurUneCaseJokers), else by ProfondeurForme.
+    template <bool J, int U>
+    [[gnu::always_inline]] inline void DescendCourantes(uint32_t noeud, uint32_t lettres, int i);
+    // Past the rack: the directions of U where some square goes on to depth i + 1.
+    template <bool J, int U>
+    [[gnu::always_inline]] inline uint32_t PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J, int d>
     [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites);
-    template <bool J, int d>
+    // (C: past the rack, where the length lists of the next depth are never read.)
+    template <bool J, int d, bool C = false>
     [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J>
     inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
@@ -148,6 +183,13 @@ private:
     // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
     void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
         if (!(acc & kOccupee) && MoinsDe(jokers, cr_.dispo[0])) videsJoker |= acc;
+    }
+
+    // The rank of letter l among the letters of `lettres` (how many come before it), read from a
+    // table of the set bits of 9-bit values: the walks ask for it at most letters.
+    static uint32_t RangLettre(uint32_t lettres, int l) {
+        const uint32_t x = lettres & ((1u << l) - 1);  // (26 bits at most)
+        return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[(x >> 9) & 511] + kBitsNeuf.n[x >> 18];
     }
 
     // Set bits of x (a letter mask; without relying on a population-count instruction).

@@ -422,6 +422,39 @@ TEST(MoteurRecherche, MotsDejaSurLaGrille) {
     EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
 }
 
+// The word searched for goes through tiles of the board, and another word of its length shares
+// its letters up to them and beyond (RASA beside RASE through the tiles AS, RASEE beside
+// RASES): only the word asked for is laid, whether the walk goes on past the tiles with or
+// without jokers, in both directions or, the tiles on the top row, across only.
+TEST(MoteurRecherche, RechercheMotAuDelaDesTuiles) {
+    struct Cas {
+        int ligne;
+        const char* tirage;
+        const char* mot;
+    } cas[] = {{7, "RAE", "RASE"}, {7, "R?E", "RASE"}, {0, "RAE", "RASE"}, {0, "R?E", "RASE"}, {0, "RE?", "RASES"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.tirage) + " ligne " + std::to_string(c.ligne) + " " + c.mot);
+        Banc b({"AS", "RASA", "RASE", "ASE", "RASEE", "RASES"}, c.tirage);
+        b.Pose(Plateau({{c.ligne, 5, true, "AS"}}));
+        b.partie->coupCourant = 1;
+        b.Tirage(c.tirage);
+        b.moteur->historique[1] = b.moteur->grille;
+        std::snprintf(b.moteur->filtreMot, kTailleFiltreMot, "%s", c.mot);
+        b.moteur->scoreCible = -1;
+        ASSERT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), ResultatRechercheMot::Possibilites);
+        std::set<Trouvee> attendu;
+        for (const Trouvee& t : PlacementsDeReference(*b.moteur, *b.partie, b.G())) {
+            std::string maj = t.mot;
+            for (char& x : maj) x = char(std::toupper(static_cast<unsigned char>(x)));
+            if (maj == c.mot) attendu.insert(t);
+        }
+        ASSERT_FALSE(attendu.empty());
+        const auto liste = Annexe(*b.moteur);
+        EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
+        EXPECT_EQ(b.moteur->nbListeAnnexe, int32_t(attendu.size()));
+    }
+}
+
 TEST(MoteurRecherche, RechercheSelective) {
     Banc b(kMots, "RASE?");
     b.partie->coupCourant = 0;
