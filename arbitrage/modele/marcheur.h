@@ -161,7 +161,7 @@ private:
     // (Inlined into PremierCoup, its one caller.)
     template <bool J>
     [[gnu::always_inline]] inline void PosePremierCoup(int i);
-    inline bool RejoueAuCentre(int c, int longueur);
+    inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }
     // Whether x has fewer than n set bits (n small: a rack's jokers, a letter's excess).
