@@ -8,7 +8,43 @@
 
 namespace zozodurad::marche {
 
+// Before a walk with jokers over the lists: where a word may end from each square and, in an
+// ordinary search with two jokers or more, the session's table of arrangements. There most
+// placements have many arrangements and the same letters on their new tiles come back at many
+// squares: each set worked out is kept for the walk. (On the first move every word has letters
+// of its own.)
+void Marcheur::PrepareAvecJokers() {
+    FinsDesCases();
+    connus_ = nullptr;
+    if (!barre_ || cr_.dispo[0] < 2) return;
+    if (s_.connus.empty()) {
+        s_.connus.resize(size_t(1) << Moteur::Session::kBitsConnus);
+        s_.suitesConnues.resize(Moteur::Session::kTailleSuitesConnues);
+    }
+    connus_ = s_.connus.data();
+    generationConnus_ = ++s_.generationConnus;
+    nbConnus_ = 0;
+    nbSuitesConnues_ = 0;
+}
+
 void Marcheur::PoseMot(int s, int d, int i) {
+    if (connus_ != nullptr) PoseMotSelon<FaconPose::Connus>(s, d, i);
+    else PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+}
+
+void Marcheur::PoseMotAuCentre(int s, int i) { PoseMotSelon<FaconPose::Centre>(s, kHorizontal, i); }
+
+// (A walk without joker keeps no arrangements.)
+void Marcheur::PoseMotHorsLigne(int s, int d, int i) { PoseMotSelon<FaconPose::Ordinaire>(s, d, i); }
+
+template <Marcheur::FaconPose F>
+inline void Marcheur::PoseMotSelon(int s, int d, int i) {
+    // The walk keeps the arrangements it works out.
+    constexpr bool C = F == FaconPose::Connus;
+    // Most placements have no word premium among their new tiles: each tile's loss under a
+    // joker is written as for a word product of 1, and worked out again otherwise. (Every
+    // word of the first move covers the centre, a word premium.)
+    constexpr bool produitUn = F != FaconPose::Centre;
     const int longueur = i + 1;
     using Mode = Moteur::Session::Mode;
     if (s_.mode == Mode::Mot) {
@@ -32,6 +68,7 @@ void Marcheur::PoseMot(int s, int d, int i) {
     int k = 0;
     int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
+    uint64_t lettresNouvelles = 0;  // (C) five bits a new tile, the last in the lowest
     // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
     const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
@@ -46,7 +83,9 @@ void Marcheur::PoseMot(int s, int d, int i) {
             continue;
         }
         produit *= c.MultMot;
-        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+        const uint8_t lettre = uint8_t(mot_[j]);
+        const int64_t v = int64_t(valeurCar_[lettre]) * c.MultLettre;
+        if constexpr (C) lettresNouvelles = lettresNouvelles << 5 | (lettre & 31u);
         somme += v;
         int64_t perte = 0;
         if (c.sens[d].Transverse) {
@@ -56,6 +95,7 @@ void Marcheur::PoseMot(int s, int d, int i) {
         position_[k] = int8_t(j);  // (read only by what follows: written in place)
         valeur[k] = v;
         perteTransverse[k] = perte;
+        if constexpr (produitUn) perte_[k] = v + perte;
         ++k;
     }
     // The walk's jokers (on new tiles only) numbered among the new tiles: less the tiles
@@ -74,11 +114,14 @@ void Marcheur::PoseMot(int s, int d, int i) {
     if (k == 0 && barre_) return;
     nbNouvelles_ = k;
     total0_ = somme * produit + transverses;
-    for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
+    if (!produitUn || produit != 1)
+        for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
     pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
     suivi_ = suivi;
+    // (C) The free entry where this placement's arrangements go once worked out, if any.
+    Moteur::Session::ArrangementsConnus* connu = nullptr;
     if (suivi) {
         // The arrangements, and their order, depend on the word, which of its letters are
         // tiles already there and the walk's jokers, not on the square: the same word laid
@@ -89,6 +132,18 @@ void Marcheur::PoseMot(int s, int d, int i) {
             suivi_ = false;
             for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
             return;
+        }
+        if constexpr (C) {
+            // (k is at most kMaxNouvelles here: five bits a letter and the jokers fit.)
+            static_assert(5 * kMaxNouvelles + kMaxNouvelles <= 64);
+            connu = ChercheConnus(lettresNouvelles << kMaxNouvelles | jokers);
+            if (connu != nullptr && connu->generation == generationConnus_) {
+                suivi_ = false;
+                constexpr uint32_t unite = Moteur::Session::kPlaceConnus;
+                const uint16_t* suite = s_.suitesConnues.data() + connu->place / unite;
+                for (uint32_t n = 0, nb = connu->place % unite; n < nb; ++n) Emet(suite[n]);
+                return;
+            }
         }
         a.numeroMot = numeroMot_;
         a.longueur = longueur;
@@ -138,6 +193,30 @@ void Marcheur::PoseMot(int s, int d, int i) {
         if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false, nbJokers == 0);
     } else if (nbJokers > 0) {
         if (nbJokers >= 2) EmetLesAutres(nbJokers, true, false);
+    }
+    if (C && connu != nullptr && nbSuitesConnues_ + uint32_t(arrangements_.nb) <= Moteur::Session::kTailleSuitesConnues) {
+        static_assert((1 << kMaxNouvelles) < Moteur::Session::kPlaceConnus);
+        connu->generation = generationConnus_;
+        connu->place = nbSuitesConnues_ * Moteur::Session::kPlaceConnus + uint32_t(arrangements_.nb);
+        std::memcpy(s_.suitesConnues.data() + nbSuitesConnues_, arrangements_.suite, sizeof(uint16_t) * size_t(arrangements_.nb));
+        nbSuitesConnues_ += uint32_t(arrangements_.nb);
+        ++nbConnus_;
+    }
+}
+
+// The entry of the session's arrangements with this key in this walk, or the free entry where
+// they are to go (its generation an earlier walk's), or null when the table is too full to take more.
+inline Moteur::Session::ArrangementsConnus* Marcheur::ChercheConnus(uint64_t cle) {
+    constexpr int bits = Moteur::Session::kBitsConnus;
+    constexpr uint32_t masque = (1u << bits) - 1;
+    for (uint32_t h = uint32_t((cle * 0x9E3779B97F4A7C15ull) >> (64 - bits));; h = (h + 1) & masque) {
+        Moteur::Session::ArrangementsConnus& e = connus_[h];
+        if (e.generation != generationConnus_) {
+            if (nbConnus_ >= masque / 2) return nullptr;
+            e.cle = cle;
+            return &e;
+        }
+        if (e.cle == cle) return &e;
     }
 }
 

@@ -112,6 +112,7 @@ private:
         }
     }
     void FinsDesCases();
+    void PrepareAvecJokers();  // (arrangements_jokers.cpp)
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
     // and the squares the walk added to the length list of that depth.
@@ -188,14 +189,21 @@ private:
         else PoseMotHorsLigne(s, d, i);
     }
 
-    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
+    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i);  // (arrangements_jokers.cpp)
     // (PoseMot's way to it: a walk with jokers, which inlines PoseMot, never takes it.)
     [[gnu::noinline]] void PoseSansJokerHorsLigne(int s, int d, int longueur, int pas) {
         PoseSansJokerSelonJeu(s, d, longueur, pas);
     }
 
-    // The general way: every arrangement of the jokers.
+    // The general way: every arrangement of the jokers (a walk with jokers: see connus_).
     void PoseMot(int s, int d, int i);
+    // The same for the first move (across, on the centre row).
+    void PoseMotAuCentre(int s, int i);
+    // Its copies: the usual one, the one of a walk that keeps the arrangements it works out
+    // (connus_), the first move's.
+    enum class FaconPose { Ordinaire, Connus, Centre };
+    template <FaconPose F>
+    [[gnu::always_inline]] inline void PoseMotSelon(int s, int d, int i);
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping. (One copy per board and way of recording, which
@@ -321,6 +329,7 @@ private:
     inline bool JokerDeplacable(uint32_t jokers) const;
     inline void PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques);
     inline void EmetLesAutres(int taille, bool exact, bool sansManque);
+    inline Moteur::Session::ArrangementsConnus* ChercheConnus(uint64_t cle);
 
     // Scores the placement being laid under one arrangement of its jokers (bit n: a joker on its
     // n-th new tile) and records it.
@@ -492,6 +501,13 @@ private:
         int nb = 0;
         uint16_t suite[1 << kMaxNouvelles];
     } arrangements_;
+    // The session's arrangements by new tiles' letters and walk's jokers (null when this walk
+    // keeps none), this walk's generation there, its entries and the room they use. (Set before
+    // a walk with jokers, by PrepareAvecJokers or LancePremierCoup: only such a walk reads them.)
+    Moteur::Session::ArrangementsConnus* connus_;
+    uint32_t generationConnus_;
+    uint32_t nbConnus_;
+    uint32_t nbSuitesConnues_;
 };
 
 }  // namespace zozodurad::marche

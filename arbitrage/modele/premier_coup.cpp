@@ -32,6 +32,7 @@ void Marcheur::LancePremierCoup() {
         // words through it: they keep looking.)
         horsJeu_ = false;
         for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
+        connus_ = nullptr;  // (every word has letters of its own)
         PremierCoup<true>(0, lettresRacine_, 0);
     } else {
         PremierCoup<false>(0, lettresRacine_, 0);
@@ -135,7 +136,7 @@ inline void Marcheur::PoseAuCentreAvecJokers(int i, int premiere, int derniere) 
         if (!LimiteOk(s + i)) continue;
         if (!rejoue) {
             a_.Jokers[kHorizontal][s] = bitsJoker_;
-            PoseMot(s, kHorizontal, i);
+            PoseMotAuCentre(s, i);
             const Arrangements& a = arrangements_;
             rejoue = a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == 0 && a.jokers == bitsJoker_;
             if (rejoue) {
