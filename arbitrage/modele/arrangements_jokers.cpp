@@ -32,7 +32,7 @@ void Marcheur::PoseMot(int s, int d, int i) {
     else PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
 }
 
-void Marcheur::PoseMotAuCentre(int s, int i) { PoseMotSelon<FaconPose::Centre>(s, kHorizontal, i); }
+void Marcheur::PoseMotAuCentre(int s, int i) { PoseMotSelon<FaconPose::Ordinaire>(s, kHorizontal, i); }
 
 // (A walk without joker keeps no arrangements.)
 void Marcheur::PoseMotHorsLigne(int s, int d, int i) { PoseMotSelon<FaconPose::Ordinaire>(s, d, i); }
@@ -41,10 +41,6 @@ template <Marcheur::FaconPose F>
 inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     // The walk keeps the arrangements it works out.
     constexpr bool C = F == FaconPose::Connus;
-    // Most placements have no word premium among their new tiles: each tile's loss under a
-    // joker is written as for a word product of 1, and worked out again otherwise. (Every
-    // word of the first move covers the centre, a word premium.)
-    constexpr bool produitUn = F != FaconPose::Centre;
     const int longueur = i + 1;
     using Mode = Moteur::Session::Mode;
     if (s_.mode == Mode::Mot) {
@@ -66,7 +62,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     }
     int64_t produit = 1, somme = 0, transverses = 0;
     int k = 0;
-    int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
+    int64_t valeur[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
     uint64_t lettresNouvelles = 0;  // (C) five bits a new tile, the last in the lowest
     // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
@@ -94,8 +90,9 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         }
         position_[k] = int8_t(j);  // (read only by what follows: written in place)
         valeur[k] = v;
-        perteTransverse[k] = perte;
-        if constexpr (produitUn) perte_[k] = v + perte;
+        // Its loss under a joker as long as the word product is 1 (most placements have no
+        // word premium among their new tiles); made good below otherwise.
+        perte_[k] = v + perte;
         ++k;
     }
     // The walk's jokers (on new tiles only) numbered among the new tiles: less the tiles
@@ -114,9 +111,13 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     if (k == 0 && barre_) return;
     nbNouvelles_ = k;
     total0_ = somme * produit + transverses;
-    if (!produitUn || produit != 1)
-        for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
-    pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
+    if (produit != 1)
+        for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
+    // (Its row and column, its jokers and total are written where a record is made.)
+    caseDePose_ = s;
+    pose_.sens = d;
+    pose_.longueur = longueur;
+    pose_.nbPosees = k;
 
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
     suivi_ = suivi;

@@ -200,8 +200,8 @@ private:
     // The same for the first move (across, on the centre row).
     void PoseMotAuCentre(int s, int i);
     // Its copies: the usual one, the one of a walk that keeps the arrangements it works out
-    // (connus_), the first move's.
-    enum class FaconPose { Ordinaire, Connus, Centre };
+    // (connus_).
+    enum class FaconPose { Ordinaire, Connus };
     template <FaconPose F>
     [[gnu::always_inline]] inline void PoseMotSelon(int s, int d, int i);
 
@@ -349,9 +349,16 @@ private:
             if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
             return;
         }
-        pose_.jokers = JokersDuMot(jokers);
+        PlacePose(jokers);
         pose_.total = total;
         Enregistre(pose_);
+    }
+    // The placement being laid, its row, column and the places of the jokers of an arrangement
+    // written in pose_.
+    void PlacePose(uint32_t jokers) {
+        pose_.ligne = kLigneColonne[size_t(caseDePose_)][0];
+        pose_.colonne = kLigneColonne[size_t(caseDePose_)][1];
+        pose_.jokers = JokersDuMot(jokers);
     }
 
     // The jokers of an arrangement (bit n: a joker on its n-th new tile) by place in the word.
@@ -482,8 +489,9 @@ private:
     int64_t surplusPrime_[kTailleGrille];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
-    // Placement being laid (PoseMot writes them before Emet reads them).
-    Pose pose_{};
+    // Placement being laid (PoseMot writes them before Emet reads them), and its first square.
+    Pose pose_{0, 0, 0, 0, mot_, 0, 0, 0};
+    int caseDePose_ = 0;
     int nbNouvelles_ = 0;
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille];

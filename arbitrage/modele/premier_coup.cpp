@@ -157,7 +157,7 @@ inline void Marcheur::PoseAuCentreAvecJokers(int i, int premiere, int derniere) 
             perte_[j] += surplus * produit;
         }
         total0_ = somme * produit;
-        pose_.colonne = c;
+        caseDePose_ = s;
         const Arrangements& a = arrangements_;
         for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
     }
