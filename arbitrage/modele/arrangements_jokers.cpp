@@ -8,15 +8,21 @@
 
 namespace zozodurad::marche {
 
-// Before a walk with jokers over the lists: where a word may end from each square and, in an
-// ordinary search with two jokers or more, the session's table of arrangements. There most
-// placements have many arrangements and the same letters on their new tiles come back at many
-// squares: each set worked out is kept for the walk. (On the first move every word has letters
-// of its own.)
+// Before a walk with jokers over the lists: where a word may end from each square, and the
+// arrangements kept (GardeLesArrangements).
 void Marcheur::PrepareAvecJokers() {
     FinsDesCases();
+    GardeLesArrangements(2);
+}
+
+// In an ordinary search with two jokers or more, the session's table of arrangements: there most
+// placements have many arrangements, and new tiles with the same pattern of letters (which of
+// them are alike, how many of each the rack holds) come back at many squares and in many
+// words: each set worked out is kept for the walk.
+void Marcheur::GardeLesArrangements(int jokersMin) {
     connus_ = nullptr;
-    if (!barre_ || cr_.dispo[0] < 2) return;
+    numeroSuiteConnue_ = ~uint64_t(0);
+    if (!barre_ || cr_.dispo[0] < jokersMin) return;
     if (s_.connus.empty()) {
         s_.connus.resize(size_t(1) << Moteur::Session::kBitsConnus);
         s_.suitesConnues.resize(Moteur::Session::kTailleSuitesConnues);
@@ -25,17 +31,23 @@ void Marcheur::PrepareAvecJokers() {
     generationConnus_ = ++s_.generationConnus;
     nbConnus_ = 0;
     nbSuitesConnues_ = 0;
+    // (Any count above the new tiles a placement may have is as good as another.)
+    static_assert(kMaxNouvelles < 15);
+    for (int x = 1; x < kNbLettres; ++x) dispoBorne_[x] = uint8_t(std::min<int>(cr_.dispo[x], 15));
 }
 
 void Marcheur::PoseMot(int s, int d, int i) {
-    if (connus_ != nullptr) PoseMotSelon<FaconPose::Connus>(s, d, i);
-    else PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+    if (connus_ == nullptr) PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+    else PoseMotSelon<FaconPose::Connus>(s, d, i);
 }
 
-void Marcheur::PoseMotAuCentre(int s, int i) { PoseMotSelon<FaconPose::Ordinaire>(s, kHorizontal, i); }
+void Marcheur::PoseMotAuCentre(int s, int i) {
+    if (connus_ == nullptr) PoseMotSelon<FaconPose::Ordinaire>(s, kHorizontal, i);
+    else PoseMotSelon<FaconPose::Connus>(s, kHorizontal, i);
+}
 
 // (A walk without joker keeps no arrangements.)
-void Marcheur::PoseMotHorsLigne(int s, int d, int i) { PoseMotSelon<FaconPose::Ordinaire>(s, d, i); }
+void Marcheur::PoseMotHorsLigne(int s, int d, int i) { PoseMotSelon<FaconPose::SansJoker>(s, d, i); }
 
 template <Marcheur::FaconPose F>
 inline void Marcheur::PoseMotSelon(int s, int d, int i) {
@@ -43,9 +55,10 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     constexpr bool C = F == FaconPose::Connus;
     const int longueur = i + 1;
     using Mode = Moteur::Session::Mode;
-    if (s_.mode == Mode::Mot) {
+    if (filtre_ == nullptr) {  // (set for the searches of a word and the claims on a typed prefix)
+    } else if (s_.mode == Mode::Mot) {
         if (longueur != longueurFiltre_) return;
-    } else if (s_.mode == Mode::Selective) {
+    } else {
         const CritereSelectif& c = m_.critere;
         if (longueur < longueurFiltre_) return;
         if (c.justeLeMot && longueur != longueurFiltre_) return;
@@ -56,18 +69,19 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         }
     }
     const int pas = PasDuSens(d);
-    if (simple_ && cr_.dispo[0] == 0) {
-        PoseSansJokerHorsLigne(s, d, longueur, pas);
-        return;
-    }
     int64_t produit = 1, somme = 0, transverses = 0;
     int k = 0;
     int64_t valeur[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
-    uint64_t lettresNouvelles = 0;  // (C) five bits a new tile, the last in the lowest
+    // (C) The key of the arrangements: five bits a new tile, the last in the lowest. A tile whose
+    // letter an earlier new tile has is that tile's number; the first of its letter is 16 plus
+    // what the rack holds of it (at most 15). (Which tiles hold the same letter, and how many of
+    // it the rack pays for, is all the arrangements see of the letters.)
+    uint64_t lettresNouvelles = 0;
+    if constexpr (C) lettresVues_ = 0;
     // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
-    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
+    const uint32_t jokersMot = F != FaconPose::SansJoker ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
     if (horsJeu_)
         for (int j = 0; j < longueur; ++j)
             if (g_[s + j * pas].MultMot == 0) return;  // outside the playing area: no placement
@@ -81,7 +95,18 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         produit *= c.MultMot;
         const uint8_t lettre = uint8_t(mot_[j]);
         const int64_t v = int64_t(valeurCar_[lettre]) * c.MultLettre;
-        if constexpr (C) lettresNouvelles = lettresNouvelles << 5 | (lettre & 31u);
+        if constexpr (C) {
+            const uint32_t x = lettre & 31u;
+            uint32_t code;
+            if ((lettresVues_ >> x) & 1) {
+                code = uint32_t(premiereNouvelle_[x]);
+            } else {
+                lettresVues_ |= 1u << x;
+                premiereNouvelle_[x] = uint8_t(k);
+                code = 16u + dispoBorne_[x];
+            }
+            lettresNouvelles = lettresNouvelles << 5 | code;
+        }
         somme += v;
         int64_t perte = 0;
         if (c.sens[d].Transverse) {
@@ -119,7 +144,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     pose_.longueur = longueur;
     pose_.nbPosees = k;
 
-    const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
+    const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (F != FaconPose::SansJoker && varianteAutorisee_));
     suivi_ = suivi;
     // (C) The free entry where this placement's arrangements go once worked out, if any.
     Moteur::Session::ArrangementsConnus* connu = nullptr;
@@ -142,7 +167,12 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
                 suivi_ = false;
                 constexpr uint32_t unite = Moteur::Session::kPlaceConnus;
                 const uint16_t* suite = s_.suitesConnues.data() + connu->place / unite;
-                for (uint32_t n = 0, nb = connu->place % unite; n < nb; ++n) Emet(suite[n]);
+                const uint32_t nb = connu->place % unite;
+                for (uint32_t n = 0; n < nb; ++n) Emet(suite[n]);
+                // (For the first move's other columns.)
+                suiteConnue_ = suite;
+                nbSuiteConnue_ = int(nb);
+                numeroSuiteConnue_ = numeroMot_;
                 return;
             }
         }

@@ -175,9 +175,10 @@ struct Moteur::Session {
     size_t TrieVers(Solution* dest);
 
     // Walks with two jokers or more: the arrangements of the jokers worked out for a placement,
-    // by the letters of its new tiles and the walk's jokers among them, which are all they
-    // depend on in one walk (Marcheur::PoseMot). An entry holds for the walk of its generation
-    // only; both tables are made at the first such walk.
+    // by the pattern of letters of its new tiles (which are alike, how many of each the rack
+    // holds) and the walk's jokers among them, which are all they depend on in one walk
+    // (Marcheur::PoseMot). An entry holds for the walk of its generation only; both tables are
+    // made at the first such walk.
     struct ArrangementsConnus {
         uint64_t cle = 0;
         uint32_t generation = 0;

@@ -113,6 +113,7 @@ private:
     }
     void FinsDesCases();
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
+    void GardeLesArrangements(int jokersMin);
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
     // and the squares the walk added to the length list of that depth.
@@ -157,6 +158,7 @@ private:
     static constexpr int kColonneCentre = kCaseCentre % kTailleGrille;
 
     void LancePremierCoup();
+    [[gnu::noinline]] void LancePremierCoupAvecJokers();
     template <bool J>
     inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i);
     // (Inlined into PremierCoup, its one caller.)
@@ -190,18 +192,16 @@ private:
     }
 
     [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i);  // (arrangements_jokers.cpp)
-    // (PoseMot's way to it: a walk with jokers, which inlines PoseMot, never takes it.)
-    [[gnu::noinline]] void PoseSansJokerHorsLigne(int s, int d, int longueur, int pas) {
-        PoseSansJokerSelonJeu(s, d, longueur, pas);
-    }
 
-    // The general way: every arrangement of the jokers (a walk with jokers: see connus_).
+    // The general way: every arrangement of the jokers, for a walk with jokers (see connus_). A
+    // walk without joker takes it only in a search other than the ordinary one of the move
+    // (PoseMotHorsLigne).
     void PoseMot(int s, int d, int i);
     // The same for the first move (across, on the centre row).
     void PoseMotAuCentre(int s, int i);
     // Its copies: the usual one, the one of a walk that keeps the arrangements it works out
-    // (connus_).
-    enum class FaconPose { Ordinaire, Connus };
+    // (connus_), the one of a walk without joker (PoseMotHorsLigne).
+    enum class FaconPose { Ordinaire, Connus, SansJoker };
     template <FaconPose F>
     [[gnu::always_inline]] inline void PoseMotSelon(int s, int d, int i);
 
@@ -509,13 +509,22 @@ private:
         int nb = 0;
         uint16_t suite[1 << kMaxNouvelles];
     } arrangements_;
-    // The session's arrangements by new tiles' letters and walk's jokers (null when this walk
+    // The session's arrangements by new tiles' pattern and walk's jokers (null when this walk
     // keeps none), this walk's generation there, its entries and the room they use. (Set before
-    // a walk with jokers, by PrepareAvecJokers or LancePremierCoup: only such a walk reads them.)
+    // a walk with jokers by GardeLesArrangements: only such a walk reads them.)
     Moteur::Session::ArrangementsConnus* connus_;
     uint32_t generationConnus_;
     uint32_t nbConnus_;
     uint32_t nbSuitesConnues_;
+    uint8_t dispoBorne_[32];       // by letter (lettre & 31): what the rack holds of it, at most 15
+    uint8_t premiereNouvelle_[32];  // by letter: its first new tile (valid where PoseMot saw it)
+    // The letters of the new tiles PoseMot has seen so far in the placement, by bit (lettre & 31).
+    uint32_t lettresVues_;
+    // The arrangements PoseMot replayed from the table for word numeroSuiteConnue_ (set by
+    // GardeLesArrangements before a walk with jokers).
+    const uint16_t* suiteConnue_;
+    int nbSuiteConnue_;
+    uint64_t numeroSuiteConnue_;
 };
 
 }  // namespace zozodurad::marche

@@ -1,6 +1,7 @@
 // The first move's walk: the empty board, whose only start squares are those of the centre row.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "arbitrage/modele/marcheur.h"
 
@@ -32,11 +33,17 @@ void Marcheur::LancePremierCoup() {
         // words through it: they keep looking.)
         horsJeu_ = false;
         for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
-        connus_ = nullptr;  // (every word has letters of its own)
-        PremierCoup<true>(0, lettresRacine_, 0);
+        LancePremierCoupAvecJokers();
     } else {
         PremierCoup<false>(0, lettresRacine_, 0);
     }
+}
+
+// The walk with jokers, with the table of arrangements it keeps (two jokers or more: words with
+// the same pattern of letters have the same arrangements).
+void Marcheur::LancePremierCoupAvecJokers() {
+    GardeLesArrangements(2);
+    PremierCoup<true>(0, lettresRacine_, 0);
 }
 
 // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
@@ -119,8 +126,9 @@ inline void Marcheur::PosePremierCoup(int i) {
 }
 
 // A word with jokers, in an ordinary search of the move, at each of its columns. PoseMot lays it
-// at the first column that has a placement and records its arrangements, which depend on the
-// word and the walk's jokers only (every tile is new); at the other columns only the premiums
+// at the first column that has a placement and records its arrangements (or replays those the
+// walk keeps for its pattern of letters), which depend on the word and the walk's jokers only
+// (every tile is new); at the other columns only the premiums
 // under the word differ, so the letters' values are taken once and each column gives the
 // total and the loss of each tile under a joker from its word product and letter premiums,
 // and replays those arrangements. (No arrangement recorded, as when the word has more tiles
@@ -137,7 +145,16 @@ inline void Marcheur::PoseAuCentreAvecJokers(int i, int premiere, int derniere) 
         if (!rejoue) {
             a_.Jokers[kHorizontal][s] = bitsJoker_;
             PoseMotAuCentre(s, i);
-            const Arrangements& a = arrangements_;
+            Arrangements& a = arrangements_;
+            if (numeroSuiteConnue_ == numeroMot_) {
+                // Replayed from those the walk keeps: recorded as if worked out.
+                a.numeroMot = numeroMot_;
+                a.longueur = longueur;
+                a.surLaGrille = 0;
+                a.jokers = bitsJoker_;
+                a.nb = nbSuiteConnue_;
+                std::memcpy(a.suite, suiteConnue_, sizeof(uint16_t) * size_t(a.nb));
+            }
             rejoue = a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == 0 && a.jokers == bitsJoker_;
             if (rejoue) {
                 suivi_ = false;
