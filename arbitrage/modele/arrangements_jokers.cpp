@@ -78,7 +78,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     // what the rack holds of it (at most 15). (Which tiles hold the same letter, and how many of
     // it the rack pays for, is all the arrangements see of the letters.)
     uint64_t lettresNouvelles = 0;
-    if constexpr (C) lettresVues_ = 0;
+    uint32_t lettresVues = 0;  // (C) the letters of the new tiles so far, by bit (lettre & 31)
     // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
     const uint32_t jokersMot = F != FaconPose::SansJoker ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
@@ -98,10 +98,10 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         if constexpr (C) {
             const uint32_t x = lettre & 31u;
             uint32_t code;
-            if ((lettresVues_ >> x) & 1) {
+            if ((lettresVues >> x) & 1) {
                 code = uint32_t(premiereNouvelle_[x]);
             } else {
-                lettresVues_ |= 1u << x;
+                lettresVues |= 1u << x;
                 premiereNouvelle_[x] = uint8_t(k);
                 code = 16u + dispoBorne_[x];
             }
@@ -168,7 +168,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
                 constexpr uint32_t unite = Moteur::Session::kPlaceConnus;
                 const uint16_t* suite = s_.suitesConnues.data() + connu->place / unite;
                 const uint32_t nb = connu->place % unite;
-                for (uint32_t n = 0; n < nb; ++n) Emet(suite[n]);
+                RejoueEnBarre(suite, int(nb));  // (a walk keeps arrangements only in that search)
                 // (For the first move's other columns.)
                 suiteConnue_ = suite;
                 nbSuiteConnue_ = int(nb);

@@ -361,6 +361,19 @@ private:
         pose_.jokers = JokersDuMot(jokers);
     }
 
+    // Emet for arrangements already known of the placement being laid (suivi_ off), in an
+    // ordinary search of the move (barre_).
+    void RejoueEnBarre(const uint16_t* suite, int nb) {
+        const int64_t base = total0_ + bonus_[nbNouvelles_];
+        for (int n = 0; n < nb; ++n) {
+            const uint32_t jokers = suite[n];
+            int64_t total = base;
+            for (uint32_t j = jokers; j; j &= j - 1) total -= perte_[std::countr_zero(j)];
+            const int32_t score = Borne32(total);
+            if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
+        }
+    }
+
     // The jokers of an arrangement (bit n: a joker on its n-th new tile) by place in the word.
     uint32_t JokersDuMot(uint32_t jokers) const {
         uint32_t masque = 0;
@@ -518,8 +531,6 @@ private:
     uint32_t nbSuitesConnues_;
     uint8_t dispoBorne_[32];       // by letter (lettre & 31): what the rack holds of it, at most 15
     uint8_t premiereNouvelle_[32];  // by letter: its first new tile (valid where PoseMot saw it)
-    // The letters of the new tiles PoseMot has seen so far in the placement, by bit (lettre & 31).
-    uint32_t lettresVues_;
     // The arrangements PoseMot replayed from the table for word numeroSuiteConnue_ (set by
     // GardeLesArrangements before a walk with jokers).
     const uint16_t* suiteConnue_;

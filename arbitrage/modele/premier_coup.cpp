@@ -176,7 +176,11 @@ inline void Marcheur::PoseAuCentreAvecJokers(int i, int premiere, int derniere) 
         total0_ = somme * produit;
         caseDePose_ = s;
         const Arrangements& a = arrangements_;
-        for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+        if (barre_) {
+            RejoueEnBarre(a.suite, a.nb);
+        } else {
+            for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+        }
     }
 }
 
