@@ -8,12 +8,57 @@
 
 namespace zozodurad::marche {
 
+// Before a walk with jokers over the lists: where a word may end from each square, and the
+// arrangements kept (GardeLesArrangements).
+void Marcheur::PrepareAvecJokers() {
+    FinsDesCases();
+    GardeLesArrangements(2);
+}
+
+// In an ordinary search with two jokers or more, the session's table of arrangements: there most
+// placements have many arrangements, and new tiles with the same pattern of letters (which of
+// them are alike, how many of each the rack holds) come back at many squares and in many
+// words: each set worked out is kept for the walk.
+void Marcheur::GardeLesArrangements(int jokersMin) {
+    connus_ = nullptr;
+    numeroSuiteConnue_ = ~uint64_t(0);
+    if (!barre_ || cr_.dispo[0] < jokersMin) return;
+    if (s_.connus.empty()) {
+        s_.connus.resize(size_t(1) << Moteur::Session::kBitsConnus);
+        s_.suitesConnues.resize(Moteur::Session::kTailleSuitesConnues);
+    }
+    connus_ = s_.connus.data();
+    generationConnus_ = ++s_.generationConnus;
+    nbConnus_ = 0;
+    nbSuitesConnues_ = 0;
+    // (Any count above the new tiles a placement may have is as good as another.)
+    static_assert(kMaxNouvelles < 15);
+    for (int x = 1; x < kNbLettres; ++x) dispoBorne_[x] = uint8_t(std::min<int>(cr_.dispo[x], 15));
+}
+
 void Marcheur::PoseMot(int s, int d, int i) {
+    if (connus_ == nullptr) PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+    else PoseMotSelon<FaconPose::Connus>(s, d, i);
+}
+
+void Marcheur::PoseMotAuCentre(int s, int i) {
+    if (connus_ == nullptr) PoseMotSelon<FaconPose::Ordinaire>(s, kHorizontal, i);
+    else PoseMotSelon<FaconPose::Connus>(s, kHorizontal, i);
+}
+
+// (A walk without joker keeps no arrangements.)
+void Marcheur::PoseMotHorsLigne(int s, int d, int i) { PoseMotSelon<FaconPose::SansJoker>(s, d, i); }
+
+template <Marcheur::FaconPose F>
+inline void Marcheur::PoseMotSelon(int s, int d, int i) {
+    // The walk keeps the arrangements it works out.
+    constexpr bool C = F == FaconPose::Connus;
     const int longueur = i + 1;
     using Mode = Moteur::Session::Mode;
-    if (s_.mode == Mode::Mot) {
+    if (filtre_ == nullptr) {  // (set for the searches of a word and the claims on a typed prefix)
+    } else if (s_.mode == Mode::Mot) {
         if (longueur != longueurFiltre_) return;
-    } else if (s_.mode == Mode::Selective) {
+    } else {
         const CritereSelectif& c = m_.critere;
         if (longueur < longueurFiltre_) return;
         if (c.justeLeMot && longueur != longueurFiltre_) return;
@@ -24,17 +69,19 @@ void Marcheur::PoseMot(int s, int d, int i) {
         }
     }
     const int pas = PasDuSens(d);
-    if (simple_ && cr_.dispo[0] == 0) {
-        PoseSansJokerHorsLigne(s, d, longueur, pas);
-        return;
-    }
     int64_t produit = 1, somme = 0, transverses = 0;
     int k = 0;
-    int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
+    int64_t valeur[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
+    // (C) The key of the arrangements: five bits a new tile, the last in the lowest. A tile whose
+    // letter an earlier new tile has is that tile's number; the first of its letter is 16 plus
+    // what the rack holds of it (at most 15). (Which tiles hold the same letter, and how many of
+    // it the rack pays for, is all the arrangements see of the letters.)
+    uint64_t lettresNouvelles = 0;
+    uint32_t lettresVues = 0;  // (C) the letters of the new tiles so far, by bit (lettre & 31)
     // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
-    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
+    const uint32_t jokersMot = F != FaconPose::SansJoker ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
     if (horsJeu_)
         for (int j = 0; j < longueur; ++j)
             if (g_[s + j * pas].MultMot == 0) return;  // outside the playing area: no placement
@@ -46,7 +93,20 @@ void Marcheur::PoseMot(int s, int d, int i) {
             continue;
         }
         produit *= c.MultMot;
-        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+        const uint8_t lettre = uint8_t(mot_[j]);
+        const int64_t v = int64_t(valeurCar_[lettre]) * c.MultLettre;
+        if constexpr (C) {
+            const uint32_t x = lettre & 31u;
+            uint32_t code;
+            if ((lettresVues >> x) & 1) {
+                code = uint32_t(premiereNouvelle_[x]);
+            } else {
+                lettresVues |= 1u << x;
+                premiereNouvelle_[x] = uint8_t(k);
+                code = 16u + dispoBorne_[x];
+            }
+            lettresNouvelles = lettresNouvelles << 5 | code;
+        }
         somme += v;
         int64_t perte = 0;
         if (c.sens[d].Transverse) {
@@ -55,7 +115,9 @@ void Marcheur::PoseMot(int s, int d, int i) {
         }
         position_[k] = int8_t(j);  // (read only by what follows: written in place)
         valeur[k] = v;
-        perteTransverse[k] = perte;
+        // Its loss under a joker as long as the word product is 1 (most placements have no
+        // word premium among their new tiles); made good below otherwise.
+        perte_[k] = v + perte;
         ++k;
     }
     // The walk's jokers (on new tiles only) numbered among the new tiles: less the tiles
@@ -74,11 +136,18 @@ void Marcheur::PoseMot(int s, int d, int i) {
     if (k == 0 && barre_) return;
     nbNouvelles_ = k;
     total0_ = somme * produit + transverses;
-    for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
-    pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
+    if (produit != 1)
+        for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
+    // (Its row and column, its jokers and total are written where a record is made.)
+    caseDePose_ = s;
+    pose_.sens = d;
+    pose_.longueur = longueur;
+    pose_.nbPosees = k;
 
-    const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
+    const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (F != FaconPose::SansJoker && varianteAutorisee_));
     suivi_ = suivi;
+    // (C) The free entry where this placement's arrangements go once worked out, if any.
+    Moteur::Session::ArrangementsConnus* connu = nullptr;
     if (suivi) {
         // The arrangements, and their order, depend on the word, which of its letters are
         // tiles already there and the walk's jokers, not on the square: the same word laid
@@ -89,6 +158,23 @@ void Marcheur::PoseMot(int s, int d, int i) {
             suivi_ = false;
             for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
             return;
+        }
+        if constexpr (C) {
+            // (k is at most kMaxNouvelles here: five bits a letter and the jokers fit.)
+            static_assert(5 * kMaxNouvelles + kMaxNouvelles <= 64);
+            connu = ChercheConnus(lettresNouvelles << kMaxNouvelles | jokers);
+            if (connu != nullptr && connu->generation == generationConnus_) {
+                suivi_ = false;
+                constexpr uint32_t unite = Moteur::Session::kPlaceConnus;
+                const uint16_t* suite = s_.suitesConnues.data() + connu->place / unite;
+                const uint32_t nb = connu->place % unite;
+                RejoueEnBarre(suite, int(nb));  // (a walk keeps arrangements only in that search)
+                // (For the first move's other columns.)
+                suiteConnue_ = suite;
+                nbSuiteConnue_ = int(nb);
+                numeroSuiteConnue_ = numeroMot_;
+                return;
+            }
         }
         a.numeroMot = numeroMot_;
         a.longueur = longueur;
@@ -138,6 +224,30 @@ void Marcheur::PoseMot(int s, int d, int i) {
         if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false, nbJokers == 0);
     } else if (nbJokers > 0) {
         if (nbJokers >= 2) EmetLesAutres(nbJokers, true, false);
+    }
+    if (C && connu != nullptr && nbSuitesConnues_ + uint32_t(arrangements_.nb) <= Moteur::Session::kTailleSuitesConnues) {
+        static_assert((1 << kMaxNouvelles) < Moteur::Session::kPlaceConnus);
+        connu->generation = generationConnus_;
+        connu->place = nbSuitesConnues_ * Moteur::Session::kPlaceConnus + uint32_t(arrangements_.nb);
+        std::memcpy(s_.suitesConnues.data() + nbSuitesConnues_, arrangements_.suite, sizeof(uint16_t) * size_t(arrangements_.nb));
+        nbSuitesConnues_ += uint32_t(arrangements_.nb);
+        ++nbConnus_;
+    }
+}
+
+// The entry of the session's arrangements with this key in this walk, or the free entry where
+// they are to go (its generation an earlier walk's), or null when the table is too full to take more.
+inline Moteur::Session::ArrangementsConnus* Marcheur::ChercheConnus(uint64_t cle) {
+    constexpr int bits = Moteur::Session::kBitsConnus;
+    constexpr uint32_t masque = (1u << bits) - 1;
+    for (uint32_t h = uint32_t((cle * 0x9E3779B97F4A7C15ull) >> (64 - bits));; h = (h + 1) & masque) {
+        Moteur::Session::ArrangementsConnus& e = connus_[h];
+        if (e.generation != generationConnus_) {
+            if (nbConnus_ >= masque / 2) return nullptr;
+            e.cle = cle;
+            return &e;
+        }
+        if (e.cle == cle) return &e;
     }
 }
 

@@ -173,6 +173,24 @@ struct Moteur::Session {
     // gives that order; scores span a narrow range, which a counting sort takes in one pass,
     // writing only the entries that stay.
     size_t TrieVers(Solution* dest);
+
+    // Walks with two jokers or more: the arrangements of the jokers worked out for a placement,
+    // by the pattern of letters of its new tiles (which are alike, how many of each the rack
+    // holds) and the walk's jokers among them, which are all they depend on in one walk
+    // (Marcheur::PoseMot). An entry holds for the walk of its generation only; both tables are
+    // made at the first such walk.
+    struct ArrangementsConnus {
+        uint64_t cle = 0;
+        uint32_t generation = 0;
+        uint32_t place = 0;  // their start in suitesConnues, times kPlaceConnus, plus their number
+    };
+    static constexpr int kBitsConnus = 15;
+    static constexpr size_t kTailleSuitesConnues = size_t(1) << 17;
+    static constexpr uint32_t kPlaceConnus = 1u << 11;  // (more than 2^kMaxNouvelles arrangements)
+    static_assert(kTailleSuitesConnues * kPlaceConnus <= size_t(UINT32_MAX) + 1);
+    std::vector<ArrangementsConnus> connus;
+    std::vector<uint16_t> suitesConnues;
+    uint32_t generationConnus = 0;
 };
 
 namespace marche {

@@ -37,7 +37,7 @@ Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& 
 }  // namespace
 
 void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) {
-    pose_.jokers = JokersDuMot(jokers);
+    PlacePose(jokers);
     Ecrit(s_.Ajoute(), pose_, score, avecBonus_[pose_.nbPosees], s_.regles, false);
     s_.Range(score);
 }

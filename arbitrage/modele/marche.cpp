@@ -91,7 +91,7 @@ inline void Marcheur::LanceListes() {
     // A rack without joker (the usual case) walks without any of the jokers' bookkeeping; one
     // with jokers keeps a square below a prefix only where a word below may end (Suit).
     if (cr_.dispo[0] != 0) {
-        FinsDesCases();
+        PrepareAvecJokers();
         MarcheAvecJokers();
     } else {
         DescendForme<false>(0, lettresRacine_, 0, true);

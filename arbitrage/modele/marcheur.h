@@ -161,6 +161,8 @@ private:
         }
     }
     void FinsDesCases();
+    void PrepareAvecJokers();  // (arrangements_jokers.cpp)
+    void GardeLesArrangements(int jokersMin);
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
     // and the squares the walk added to the length list of that depth.
@@ -212,12 +214,13 @@ private:
     static constexpr int kColonneCentre = kCaseCentre % kTailleGrille;
 
     void LancePremierCoup();
+    [[gnu::noinline]] void LancePremierCoupAvecJokers();
     template <bool J>
     inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i);
     // (Inlined into PremierCoup, its one caller.)
     template <bool J>
     [[gnu::always_inline]] inline void PosePremierCoup(int i);
-    inline bool RejoueAuCentre(int c, int longueur);
+    inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }
     // Whether x has fewer than n set bits (n small: a rack's jokers, a letter's excess).
@@ -244,14 +247,19 @@ private:
         else PoseMotHorsLigne(s, d, i);
     }
 
-    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
-    // (PoseMot's way to it: a walk with jokers, which inlines PoseMot, never takes it.)
-    [[gnu::noinline]] void PoseSansJokerHorsLigne(int s, int d, int longueur, int pas) {
-        PoseSansJokerSelonJeu(s, d, longueur, pas);
-    }
+    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i);  // (arrangements_jokers.cpp)
 
-    // The general way: every arrangement of the jokers.
+    // The general way: every arrangement of the jokers, for a walk with jokers (see connus_). A
+    // walk without joker takes it only in a search other than the ordinary one of the move
+    // (PoseMotHorsLigne).
     void PoseMot(int s, int d, int i);
+    // The same for the first move (across, on the centre row).
+    void PoseMotAuCentre(int s, int i);
+    // Its copies: the usual one, the one of a walk that keeps the arrangements it works out
+    // (connus_), the one of a walk without joker (PoseMotHorsLigne).
+    enum class FaconPose { Ordinaire, Connus, SansJoker };
+    template <FaconPose F>
+    [[gnu::always_inline]] inline void PoseMotSelon(int s, int d, int i);
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping. (One copy per board and way of recording, which
@@ -377,6 +385,7 @@ private:
     inline bool JokerDeplacable(uint32_t jokers) const;
     inline void PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques);
     inline void EmetLesAutres(int taille, bool exact, bool sansManque);
+    inline Moteur::Session::ArrangementsConnus* ChercheConnus(uint64_t cle);
 
     // Scores the placement being laid under one arrangement of its jokers (bit n: a joker on its
     // n-th new tile) and records it.
@@ -396,9 +405,29 @@ private:
             if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
             return;
         }
-        pose_.jokers = JokersDuMot(jokers);
+        PlacePose(jokers);
         pose_.total = total;
         Enregistre(pose_);
+    }
+    // The placement being laid, its row, column and the places of the jokers of an arrangement
+    // written in pose_.
+    void PlacePose(uint32_t jokers) {
+        pose_.ligne = kLigneColonne[size_t(caseDePose_)][0];
+        pose_.colonne = kLigneColonne[size_t(caseDePose_)][1];
+        pose_.jokers = JokersDuMot(jokers);
+    }
+
+    // Emet for arrangements already known of the placement being laid (suivi_ off), in an
+    // ordinary search of the move (barre_).
+    void RejoueEnBarre(const uint16_t* suite, int nb) {
+        const int64_t base = total0_ + bonus_[nbNouvelles_];
+        for (int n = 0; n < nb; ++n) {
+            const uint32_t jokers = suite[n];
+            int64_t total = base;
+            for (uint32_t j = jokers; j; j &= j - 1) total -= perte_[std::countr_zero(j)];
+            const int32_t score = Borne32(total);
+            if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
+        }
     }
 
     // The jokers of an arrangement (bit n: a joker on its n-th new tile) by place in the word.
@@ -529,8 +558,9 @@ private:
     int64_t surplusPrime_[kTailleGrille];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
-    // Placement being laid (PoseMot writes them before Emet reads them).
-    Pose pose_{};
+    // Placement being laid (PoseMot writes them before Emet reads them), and its first square.
+    Pose pose_{0, 0, 0, 0, mot_, 0, 0, 0};
+    int caseDePose_ = 0;
     int nbNouvelles_ = 0;
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille];
@@ -548,6 +578,20 @@ private:
         int nb = 0;
         uint16_t suite[1 << kMaxNouvelles];
     } arrangements_;
+    // The session's arrangements by new tiles' pattern and walk's jokers (null when this walk
+    // keeps none), this walk's generation there, its entries and the room they use. (Set before
+    // a walk with jokers by GardeLesArrangements: only such a walk reads them.)
+    Moteur::Session::ArrangementsConnus* connus_;
+    uint32_t generationConnus_;
+    uint32_t nbConnus_;
+    uint32_t nbSuitesConnues_;
+    uint8_t dispoBorne_[32];       // by letter (lettre & 31): what the rack holds of it, at most 15
+    uint8_t premiereNouvelle_[32];  // by letter: its first new tile (valid where PoseMot saw it)
+    // The arrangements PoseMot replayed from the table for word numeroSuiteConnue_ (set by
+    // GardeLesArrangements before a walk with jokers).
+    const uint16_t* suiteConnue_;
+    int nbSuiteConnue_;
+    uint64_t numeroSuiteConnue_;
 };
 
 }  // namespace KB_VERSION_MARCHE

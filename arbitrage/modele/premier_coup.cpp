@@ -1,6 +1,7 @@
 // The first move's walk: the empty board, whose only start squares are those of the centre row.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "arbitrage/modele/marcheur.h"
 
@@ -32,10 +33,17 @@ void Marcheur::LancePremierCoup() {
         // words through it: they keep looking.)
         horsJeu_ = false;
         for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
-        PremierCoup<true>(0, lettresRacine_, 0);
+        LancePremierCoupAvecJokers();
     } else {
         PremierCoup<false>(0, lettresRacine_, 0);
     }
+}
+
+// The walk with jokers, with the table of arrangements it keeps (two jokers or more: words with
+// the same pattern of letters have the same arrangements).
+void Marcheur::LancePremierCoupAvecJokers() {
+    GardeLesArrangements(2);
+    PremierCoup<true>(0, lettresRacine_, 0);
 }
 
 // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
@@ -79,11 +87,14 @@ inline void Marcheur::PosePremierCoup(int i) {
     const int premiere = std::max(0, kColonneCentre - i);
     const int derniere = std::min(kColonneCentre, kTailleGrille - longueur);
     const int depart = kLigneCentre * kTailleGrille;
+    if (J && simple_) {
+        PoseAuCentreAvecJokers(i, premiere, derniere);
+        return;
+    }
     if (J || !simple_) {
         for (int c = premiere; c <= derniere; ++c) {
             const int s = depart + c;
             if (!LimiteOk(s + i)) continue;
-            if (J && simple_ && RejoueAuCentre(c, longueur)) continue;
             if (J) a_.Jokers[kHorizontal][s] = bitsJoker_;
             PoseSelonRack<J>(s, kHorizontal, i);
         }
@@ -114,29 +125,63 @@ inline void Marcheur::PosePremierCoup(int i) {
     }
 }
 
-// A word with jokers laid again at column c of the centre row, once PoseMot has recorded its
-// arrangements at an earlier column (every tile new, the walk's jokers the same): the
-// placement's values from the row's premiums, then those arrangements replayed. False
-// (nothing laid) when none are recorded for it.
-inline bool Marcheur::RejoueAuCentre(int c, int longueur) {
-    const Arrangements& a = arrangements_;
-    if (a.numeroMot != numeroMot_ || a.longueur != longueur || a.surLaGrille != 0 || a.jokers != bitsJoker_)
-        return false;
-    const int64_t produit = produitRangee_[c][longueur];
-    if (produit == 0) return true;  // a square outside the playing area: no placement
-    const Case* rangee = &g_[kLigneCentre * kTailleGrille + c];
-    int64_t somme = 0;
-    for (int j = 0; j < longueur; ++j) {
-        const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * rangee[j].MultLettre;
-        somme += v;
-        perte_[j] = v * produit;
+// A word with jokers, in an ordinary search of the move, at each of its columns. PoseMot lays it
+// at the first column that has a placement and records its arrangements (or replays those the
+// walk keeps for its pattern of letters), which depend on the word and the walk's jokers only
+// (every tile is new); at the other columns only the premiums
+// under the word differ, so the letters' values are taken once and each column gives the
+// total and the loss of each tile under a joker from its word product and letter premiums,
+// and replays those arrangements. (No arrangement recorded, as when the word has more tiles
+// than a move may place: each column goes through PoseMot.)
+inline void Marcheur::PoseAuCentreAvecJokers(int i, int premiere, int derniere) {
+    const int longueur = i + 1;
+    const int depart = kLigneCentre * kTailleGrille;
+    int64_t valeurs[kTailleGrille];
+    int64_t base = 0;
+    bool rejoue = false;
+    for (int c = premiere; c <= derniere; ++c) {
+        const int s = depart + c;
+        if (!LimiteOk(s + i)) continue;
+        if (!rejoue) {
+            a_.Jokers[kHorizontal][s] = bitsJoker_;
+            PoseMotAuCentre(s, i);
+            Arrangements& a = arrangements_;
+            if (numeroSuiteConnue_ == numeroMot_) {
+                // Replayed from those the walk keeps: recorded as if worked out.
+                a.numeroMot = numeroMot_;
+                a.longueur = longueur;
+                a.surLaGrille = 0;
+                a.jokers = bitsJoker_;
+                a.nb = nbSuiteConnue_;
+                std::memcpy(a.suite, suiteConnue_, sizeof(uint16_t) * size_t(a.nb));
+            }
+            rejoue = a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == 0 && a.jokers == bitsJoker_;
+            if (rejoue) {
+                suivi_ = false;
+                for (int j = 0; j < longueur; ++j) base += valeurs[j] = valeurCar_[uint8_t(mot_[j])];
+            }
+            continue;
+        }
+        const int64_t produit = produitRangee_[c][longueur];
+        if (produit == 0) continue;  // a square outside the playing area: no placement
+        int64_t somme = base;
+        for (int j = 0; j < longueur; ++j) perte_[j] = valeurs[j] * produit;
+        for (int p = 0; p < nbPrimesRangee_; ++p) {
+            const unsigned j = unsigned(colonnePrime_[p] - c);
+            if (j >= unsigned(longueur)) continue;
+            const int64_t surplus = valeurs[j] * surplusPrime_[p];
+            somme += surplus;
+            perte_[j] += surplus * produit;
+        }
+        total0_ = somme * produit;
+        caseDePose_ = s;
+        const Arrangements& a = arrangements_;
+        if (barre_) {
+            RejoueEnBarre(a.suite, a.nb);
+        } else {
+            for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+        }
     }
-    total0_ = somme * produit;
-    pose_ = {kHorizontal, kLigneCentre, c, longueur, mot_, 0, longueur, 0};
-    nbNouvelles_ = longueur;
-    suivi_ = false;
-    for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
-    return true;
 }
 
 }  // namespace zozodurad::marche
