@@ -13,6 +13,7 @@ namespace zozodurad::marche {
 void Marcheur::PrepareAvecJokers() {
     FinsDesCases();
     GardeLesArrangements(2);
+    unJoker_ = barre_ && cr_.dispo[0] == 1;
 }
 
 // In an ordinary search with two jokers or more, the session's table of arrangements: there most
@@ -36,9 +37,76 @@ void Marcheur::GardeLesArrangements(int jokersMin) {
     for (int x = 1; x < kNbLettres; ++x) dispoBorne_[x] = uint8_t(std::min<int>(cr_.dispo[x], 15));
 }
 
+// One joker on the rack, in an ordinary search of the move (unJoker_): the arrangements are the
+// walk's own, then, for a word found with the joker, that joker moved back onto each earlier new
+// tile of its letter, nearest first, or, for a word found without it, the joker on each new tile
+// in turn (as PoseMotSelon gives them). No two of them are alike and each has one joker at most,
+// so each is scored from the word's total less one tile's loss and recorded at once, without the
+// marks and the list of arrangements the general way keeps. False, before anything is recorded,
+// for a square whose jokers in the walk are more than one, which the general way lays.
+inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
+    const int longueur = i + 1;
+    const int pas = PasDuSens(d);
+    if (horsJeu_)
+        for (int j = 0; j < longueur; ++j)
+            if (g_[s + j * pas].MultMot == 0) return true;  // outside the playing area: no placement
+    const uint32_t jokersMot = a_.Jokers[d][s] & ((2u << i) - 1);
+    int64_t produit = 1, somme = 0, transverses = 0;
+    int64_t valeur[kTailleGrille];
+    uint32_t jokers = 0;  // the walk's jokers, by new tile
+    int k = 0;
+    for (int j = 0; j < longueur; ++j) {
+        const Case& c = g_[s + j * pas];
+        if (c.Occupee()) {
+            somme += c.Valeur;
+            continue;
+        }
+        produit *= c.MultMot;
+        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+        somme += v;
+        int64_t perte = 0;
+        if (c.sens[d].Transverse) {
+            transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+            perte = v * c.MultMot;
+        }
+        jokers |= ((jokersMot >> j) & 1u) << k;
+        position_[k] = int8_t(j);
+        valeur[k] = v;
+        perte_[k] = v + perte;
+        ++k;
+    }
+    if (jokers & (jokers - 1)) return false;
+    // (A word lying whole on the board is no move.)
+    if (k == 0 || k > s_.regles.maxPlacees) return true;
+    nbNouvelles_ = k;
+    if (produit != 1)
+        for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
+    caseDePose_ = s;
+    pose_.sens = d;
+    pose_.longueur = longueur;
+    pose_.nbPosees = k;
+    const int64_t base = somme * produit + transverses + bonus_[k];
+    auto emet = [&](uint32_t arrangement, int64_t perte) {
+        const int32_t score = Borne32(base - perte);
+        if (CompteOrdinaire(score)) EcritOrdinaire(arrangement, score);
+    };
+    if (jokers != 0) {
+        const int n0 = std::countr_zero(jokers);
+        emet(jokers, perte_[n0]);
+        const char lettre = mot_[position_[n0]];
+        for (int n = n0 - 1; n >= 0; --n)
+            if (mot_[position_[n]] == lettre) emet(1u << n, perte_[n]);
+    } else {
+        emet(0, 0);
+        if (varianteAutorisee_)
+            for (int n = 0; n < k; ++n) emet(1u << n, perte_[n]);
+    }
+    return true;
+}
+
 void Marcheur::PoseMot(int s, int d, int i) {
-    if (connus_ == nullptr) PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
-    else PoseMotSelon<FaconPose::Connus>(s, d, i);
+    if (connus_ != nullptr) PoseMotSelon<FaconPose::Connus>(s, d, i);
+    else if (!unJoker_ || !PoseUnJoker(s, d, i)) PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
 }
 
 void Marcheur::PoseMotAuCentre(int s, int i) {

@@ -253,6 +253,8 @@ private:
     // walk without joker takes it only in a search other than the ordinary one of the move
     // (PoseMotHorsLigne).
     void PoseMot(int s, int d, int i);
+    // Its short way with one joker on the rack in an ordinary search of the move (unJoker_).
+    [[gnu::always_inline]] inline bool PoseUnJoker(int s, int d, int i);
     // The same for the first move (across, on the centre row).
     void PoseMotAuCentre(int s, int i);
     // Its copies: the usual one, the one of a walk that keeps the arrangements it works out
@@ -510,6 +512,7 @@ private:
     int32_t seuil_ = 0;
     int32_t auDessus_ = 0;
     bool varianteAutorisee_ = true;
+    bool unJoker_ = false;  // a walk with one joker on the rack, with the walk's bar (PoseUnJoker)
     bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
     // How a placement without joker of an ordinary search is recorded (Voie, times 2) and,
     // in bit 0, horsJeu_ (set by Lance and LanceListes).

@@ -332,6 +332,54 @@ TEST(MoteurRecherche, AvecJokersLaListeGardeLesPremiersTrouvesAuScoreDuCinqCenti
     EXPECT_EQ(gardes, premiers);
 }
 
+// One joker on the rack: a placement's arrangements come in the order of discovery (the walk's
+// own, then its joker moved back onto each earlier new tile of its letter, nearest first, or for
+// a word found without it the joker on each new tile in turn), which decides the order of equal
+// scores in the list. The move's list, recorded through the walk's bar, holds at each score the
+// placements that the search by score (recorded one by one) finds first at that score, in its
+// order. The racks lack letters that their words repeat, so that the joker has several new tiles
+// of its letter to move to, often at equal scores.
+TEST(MoteurRecherche, AvecUnJokerLesArrangementsGardentLOrdreDeDecouverte) {
+    struct Cas {
+        const char* tirage;
+        Ecrit mot;
+    } cas[] = {
+        {"ETES?", {7, 3, true, "ENTREES"}},
+        {"ESSE?", {7, 5, true, "SEL"}},
+        {"TETE?", {6, 6, false, "NEE"}},
+        {"LISE?", {7, 4, true, "ELLE"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tirage);
+        Banc b(ListeEssai(), c.tirage);
+        b.Pose(Plateau({c.mot}));
+        b.partie->coupCourant = 1;
+        b.Tirage(c.tirage);
+        b.moteur->historique[1] = b.moteur->grille;
+        b.Cherche();
+        const std::vector<Trouvee> liste = b.Liste();
+        ASSERT_FALSE(liste.empty());
+        // (A full list may have dropped some at its last score.)
+        const bool complete = int64_t(liste.size()) < kNbSolutionsCoup;
+        int egaux = 0;  // placements listed after another of their score
+        for (size_t debut = 0; debut < liste.size();) {
+            const int32_t score = liste[debut].score;
+            size_t fin = debut;
+            while (fin < liste.size() && liste[fin].score == score) ++fin;
+            if (!complete && fin == liste.size()) break;
+            SCOPED_TRACE(score);
+            egaux += int(fin - debut) - 1;
+            b.moteur->filtreMot[0] = 0;
+            b.moteur->scoreCible = score;
+            ASSERT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), ResultatRechercheMot::Possibilites);
+            EXPECT_EQ(std::vector<Trouvee>(liste.begin() + std::ptrdiff_t(debut), liste.begin() + std::ptrdiff_t(fin)),
+                      Annexe(*b.moteur));
+            debut = fin;
+        }
+        EXPECT_GT(egaux, 0);
+    }
+}
+
 // A move searched again, one rack after another (a full list, a shorter one, none, a "7 sur 8"
 // with its gauge, a top of tops): each time the move's results are exactly those of a fresh
 // engine searching that rack alone, and every slot past the list's count is empty.
