@@ -140,7 +140,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
         if constexpr (U == 0) {
-            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesDe(e));
+            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i));
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (toutTirage) {
@@ -155,7 +155,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                 }
             }
         } else {
-            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesDe(e));
+            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesMarche<J>(e, i));
             if (lettresFils != 0 && plusProfond) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (U == 3) {
@@ -252,7 +252,7 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
             uint32_t possiblesFils = 0;
             const uint32_t lettresFils = uint32_t(e >> 32);
             Vivante plus{};
-            if (Suit<true>(d, v.s, i, SuitesDe(e)) && plusProfond && lettresFils != 0) {
+            if (Suit<true>(d, v.s, i, SuitesMarche<true>(e, i)) && plusProfond && lettresFils != 0) {
                 plus = {accepte_[d][t + pas], v.croisees | (occupee ? 1u << l : 0u), v.s};
                 possiblesFils = LettresUneCaseJokers<d>(i + 1, plus) & lettresFils;
             }

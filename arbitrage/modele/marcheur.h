@@ -146,7 +146,7 @@ private:
                                                      bool etapeLettres, bool etapeCourantes, bool etapeLongueurs);
 
     // Whether start square s of direction d goes on below the prefix of depth i, which words
-    // end below at the lengths `suites` (SuitesDe): while a longer word fits and, in a walk with
+    // end below at the lengths `suites` (SuitesMarche): while a longer word fits and, in a walk with
     // jokers, only when one of those words may end on the square's line, within its longest word
     // and not right before a tile. (The walk would go on to no placement otherwise. A walk with
     // jokers goes on from many prefixes to few placements; without, most squares pass and the
@@ -156,9 +156,18 @@ private:
         if constexpr (!J) {
             return i < a_.LongMax[d][s] - 1;
         } else {
-            const uint32_t fins = uint32_t(finsCase_[d][s]) >> (i + 1);  // bit j: a word j + 1 letters longer may end
-            return (fins & suites & 0xff) != 0 || ((suites & 0x100) != 0 && (fins >> 8) != 0);
+            return (finsCase_[d][s] & suites) != 0;
         }
+    }
+    // The lengths below the node of entry e, as Suit<J> reads them for a prefix of depth i:
+    // without jokers SuitesDe's; with jokers, by the word's whole length as finsCase_ has them
+    // (bit i + 1 + j for a word j + 1 letters longer, and bits i + 9 on when SuitesDe says that
+    // a word 9 letters longer or more ends below), worked out once per letter, not per square.
+    template <bool J>
+    static uint32_t SuitesMarche(uint64_t e, int i) {
+        const uint32_t suites = SuitesDe(e);
+        if constexpr (!J) return suites;
+        else return (suites | (0u - (suites >> 8)) << 8) << (i + 1);
     }
     void FinsDesCases();
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
