@@ -21,7 +21,7 @@ void Ecrit(Solution& s, const Pose& p, int32_t score, bool bonus, const ReglesSc
     s.ligne = static_cast<uint8_t>(p.ligne);
     s.colonne = static_cast<uint8_t>(p.colonne);
     CopieMot(s.mot, p.mot, p.longueur);
-    EcritMotJokers(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
+    EcritMotJokersEnLigne(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
     s.score = score;
     s.masqueJoker = p.jokers;
     s.graphe2 = 0;
@@ -37,8 +37,15 @@ Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& 
 }  // namespace
 
 void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) {
-    PlacePose(jokers);
-    Ecrit(s_.Ajoute(), pose_, score, avecBonus_[pose_.nbPosees], s_.regles, false);
+    // (Every field as Ecrit writes them, the head and the last eight bytes in one store each.)
+    Solution& sol = s_.Ajoute();
+    const uint32_t masque = JokersDuMot(jokers);
+    EcritTete(sol, pose_.sens, caseDePose_);
+    CopieMot(sol.mot, mot_, pose_.longueur);
+    EcritMotJokersEnLigne(sol.mot, pose_.longueur, masque, s_.regles, false);
+    sol.score = score;
+    EcritQueue(sol, avecBonus_[pose_.nbPosees]);
+    sol.masqueJoker = masque;
     s_.Range(score);
 }
 

@@ -83,16 +83,7 @@ int ListeSolutions::ChercheDoublon(const Solution& solution) const {
 
 void EcritMotJokers(char* mot, int longueur, uint32_t masqueJoker, const ReglesScore& regles,
                     bool toujoursMinuscule) {
-    // (Only the joker places are visited.)
-    if (longueur <= 0) return;
-    if (longueur < 32) masqueJoker &= (uint32_t(1) << longueur) - 1;
-    for (; masqueJoker; masqueJoker &= masqueJoker - 1) {
-        const int i = std::countr_zero(masqueJoker);
-        const char c = mot[i];
-        if (c < 'A' || c > 'Z') continue;
-        if (!toujoursMinuscule && regles.partieJoker && regles.dansSac[c - 'A' + 1] > 0) continue;
-        mot[i] = static_cast<char>(c - 'A' + 'a');
-    }
+    EcritMotJokersEnLigne(mot, longueur, masqueJoker, regles, toujoursMinuscule);
 }
 
 bool ScorePlacement(const Grille& grille, const ReglesScore& regles, int direction, int ligne, int colonne,

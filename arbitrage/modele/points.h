@@ -113,6 +113,21 @@ using ResultatsParCoup = ParCoup<ResultatsCoup>;
 // while a tile of that letter is still in the bag (toujoursMinuscule overrides the exception).
 void EcritMotJokers(char* mot, int longueur, uint32_t masqueJoker, const ReglesScore& regles,
                     bool toujoursMinuscule);
+// Its body, for the walk, which writes each record of a placement with jokers through it: inline
+// and of internal linkage, so that each build of the walk (marcheur.h) keeps its own copy.
+static inline void EcritMotJokersEnLigne(char* mot, int longueur, uint32_t masqueJoker, const ReglesScore& regles,
+                                         bool toujoursMinuscule) {
+    // (Only the joker places are visited.)
+    if (longueur <= 0) return;
+    if (longueur < 32) masqueJoker &= (uint32_t(1) << longueur) - 1;
+    for (; masqueJoker; masqueJoker &= masqueJoker - 1) {
+        const int i = std::countr_zero(masqueJoker);
+        const char c = mot[i];
+        if (c < 'A' || c > 'Z') continue;
+        if (!toujoursMinuscule && regles.partieJoker && regles.dansSac[c - 'A' + 1] > 0) continue;
+        mot[i] = static_cast<char>(c - 'A' + 'a');
+    }
+}
 
 // The score of one placement by the rules, independent of the generator: walks the word's squares,
 // counts the new tiles (nbPosees), adds the cross words and the bonuses (bonus set when one
