@@ -397,6 +397,14 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
     // crossed are those of the tiles counted below, so one of them covers an excess of one.
     if (!J && !(croisees & (1u << l))) return false;
     if (!J && exces == 1) return true;
+    if constexpr (J) {
+        // No tile of the letter crossed either: the letter takes a joker of the rack.
+        if (!(croisees & (1u << l))) {
+            if (exces > 0 && !MoinsDe(jokers, cr_.dispo[0])) return false;
+            jokers |= 1u << i;
+            return true;
+        }
+    }
     const uint32_t bas = (1u << i) - 1;
     const uint32_t tuiles = tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]);
     if (exces > 0) {
