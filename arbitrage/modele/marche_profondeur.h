@@ -209,7 +209,7 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
 template <int d>
 inline uint32_t Marcheur::LettresUneCaseJokers(int i, const Vivante& v) const {
     uint32_t lettres = v.acc & kMasqueLibre;
-    if (!(v.acc & kOccupee) && cr_.dispo[0] <= cr_.utilise[0] && !MoinsDe(a_.Jokers[d][v.s], cr_.dispo[0]))
+    if (!(v.acc & kOccupee) && cr_.dispo[0] <= cr_.utilise[0] && !ResteJoker(a_.Jokers[d][v.s]))
         lettres = v.acc & (v.croisees | lettresTirage_);
     if (filtre_ && i < longueurFiltre_) {
         const char c = majFiltre_[i];
@@ -400,7 +400,7 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
     if constexpr (J) {
         // No tile of the letter crossed either: the letter takes a joker of the rack.
         if (!(croisees & (1u << l))) {
-            if (exces > 0 && !MoinsDe(jokers, cr_.dispo[0])) return false;
+            if (exces > 0 && !ResteJoker(jokers)) return false;
             jokers |= 1u << i;
             return true;
         }
@@ -409,7 +409,7 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
     const uint32_t tuiles = tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]);
     if (exces > 0) {
         if (MoinsDe(tuiles, exces)) {
-            if (!J || !MoinsDe(jokers, cr_.dispo[0])) return false;
+            if (!J || !ResteJoker(jokers)) return false;
             jokers |= 1u << i;
         }
     } else if (J && tuiles == 0) {

@@ -193,7 +193,7 @@ private:
     // Adds an empty square of a current list of the next depth that still has a joker of the rack
     // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
     void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
-        if (!(acc & kOccupee) && MoinsDe(jokers, cr_.dispo[0])) videsJoker |= acc;
+        if (!(acc & kOccupee) && ResteJoker(jokers)) videsJoker |= acc;
     }
 
     // The rank of letter l among the letters of `lettres` (how many come before it), read from a
@@ -237,6 +237,10 @@ private:
         for (; n > 1 && x != 0; --n) x &= x - 1;
         return n > 0 && x == 0;
     }
+    // In a walk with jokers (the rack holds one or more), whether a start square whose jokers so
+    // far are x has one of the rack's left: MoinsDe(x, cr_.dispo[0]), at once for a square that
+    // has taken none, the usual case.
+    bool ResteJoker(uint32_t x) const { return x == 0 || MoinsDe(x, cr_.dispo[0]); }
 
     // ---- Laying a word: its score, then every arrangement of the jokers (order: generateur.h).
     // The general way and the arrangements are in arrangements_jokers.cpp, the way without joker
