@@ -510,8 +510,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     // whole from the rack. Those that go on over an empty square join the length list of the
     // next depth, after the squares built there from the board.
     if (etapeLongueurs) {
-        longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
-        longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
+        // (Without jokers each list is scanned only when one of its squares takes the letter.)
+        if (J || (unionLongueursBase_[d][i] & bitL))
+            longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
+        if (J || (unionLongueursVives_[i][d] & bitL))
+            longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
     nbLongueurs_[i + 1][d] = nbLongueursPlus;
