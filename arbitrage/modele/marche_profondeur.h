@@ -334,7 +334,8 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
         // No start square of this direction takes the letter: the next lists are empty.
         nbCourantes_[i + 1][d] = 0;
         nbLongueurs_[i + 1][d] = 0;
-        fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
+        if (J) fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
+        else fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
         return false;
     }
@@ -520,8 +521,10 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     nbLongueurs_[i + 1][d] = nbLongueursPlus;
     fixesVives_[i + 1][d] = fixesPlus;
     videsVives_[i + 1][d] = videsPlus;
-    videsJokerVives_[i + 1][d] = videsJokerPlus;
-    unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
+    // (Without jokers the next depth reads neither the jokers' union nor the occupied bit of
+    // this one.)
+    if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
+    unionLongueursVives_[i + 1][d] = J ? unionLongueursPlus & kMasqueLibre : unionLongueursPlus;
     return resultat;
 }
 }  // namespace KB_VERSION_MARCHE
