@@ -286,6 +286,7 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
     const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
     const bool tous = possibles == lettres;
     uint32_t rang = 0;
+    const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
@@ -303,7 +304,8 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
                 ProfondeurUneCase<d>(uint32_t(e) & kFormeFils, lettresFils, i + 1,
                                      {accPlus, v.croisees | (occupee ? 1u << l : 0u), v.s});
         }
-        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+        --cr_.utilise[li];
+        lettresTirage_ = tirage;
     }
 }
 
