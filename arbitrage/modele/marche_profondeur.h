@@ -335,7 +335,8 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
     if (!(unionTout_[i][d] & bitL)) {
         // No start square of this direction takes the letter: the next lists are empty.
         nbCourantes_[i + 1][d] = 0;
-        nbLongueurs_[i + 1][d] = 0;
+        // (Without jokers a length list is read only when its union takes the letter.)
+        if (J) nbLongueurs_[i + 1][d] = 0;
         if (J) fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
         else fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
@@ -385,7 +386,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     videsVives_[i + 1][d] = videsPlus;
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     if (!C) {
-        nbLongueurs_[i + 1][d] = 0;
+        if (J) nbLongueurs_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
     }
     return resultat;
