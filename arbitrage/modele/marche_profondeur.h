@@ -466,8 +466,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     ajouteCourante(s, 0);
                     pose = false;
                 } else {
+                    // (A length list's squares have crossed no tile: their croisees is never read.)
                     const uint32_t acc = accepte[s + plus];
-                    longueursPlus[nbLongueursPlus++] = {acc, 0, s};
+                    Vivante& suivante = longueursPlus[nbLongueursPlus++];
+                    suivante.acc = acc;
+                    suivante.s = s;
                     unionLongueursPlus |= acc;
                 }
             } else if (J && i < longMax[s] - 1) {
