@@ -286,6 +286,7 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
     const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
     const bool tous = possibles == lettres;
     uint32_t rang = 0;
+    const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
@@ -303,7 +304,8 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
                 ProfondeurUneCase<d>(uint32_t(e) & kFormeFils, lettresFils, i + 1,
                                      {accPlus, v.croisees | (occupee ? 1u << l : 0u), v.s});
         }
-        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+        --cr_.utilise[li];
+        lettresTirage_ = tirage;
     }
 }
 
@@ -333,8 +335,10 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
     if (!(unionTout_[i][d] & bitL)) {
         // No start square of this direction takes the letter: the next lists are empty.
         nbCourantes_[i + 1][d] = 0;
-        nbLongueurs_[i + 1][d] = 0;
-        fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
+        // (Without jokers a length list is read only when its union takes the letter.)
+        if (J) nbLongueurs_[i + 1][d] = 0;
+        if (J) fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
+        else fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
         return false;
     }
@@ -382,7 +386,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     videsVives_[i + 1][d] = videsPlus;
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     if (!C) {
-        nbLongueurs_[i + 1][d] = 0;
+        if (J) nbLongueurs_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
     }
     return resultat;
@@ -470,8 +474,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     ajouteCourante(s, 0);
                     pose = false;
                 } else {
+                    // (A length list's squares have crossed no tile: their croisees is never read.)
                     const uint32_t acc = accepte[s + plus];
-                    longueursPlus[nbLongueursPlus++] = {acc, 0, s};
+                    Vivante& suivante = longueursPlus[nbLongueursPlus++];
+                    suivante.acc = acc;
+                    suivante.s = s;
                     unionLongueursPlus |= acc;
                 }
             } else if (J && i < longMax[s] - 1) {
@@ -518,15 +525,20 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     // whole from the rack. Those that go on over an empty square join the length list of the
     // next depth, after the squares built there from the board.
     if (etapeLongueurs) {
-        longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
-        longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
+        // (Without jokers each list is scanned only when one of its squares takes the letter.)
+        if (J || (unionLongueursBase_[d][i] & bitL))
+            longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
+        if (J || (unionLongueursVives_[i][d] & bitL))
+            longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
     nbLongueurs_[i + 1][d] = nbLongueursPlus;
     fixesVives_[i + 1][d] = fixesPlus;
     videsVives_[i + 1][d] = videsPlus;
-    videsJokerVives_[i + 1][d] = videsJokerPlus;
-    unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
+    // (Without jokers the next depth reads neither the jokers' union nor the occupied bit of
+    // this one.)
+    if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
+    unionLongueursVives_[i + 1][d] = J ? unionLongueursPlus & kMasqueLibre : unionLongueursPlus;
     return resultat;
 }
 }  // namespace KB_VERSION_MARCHE

@@ -535,7 +535,9 @@ private:
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
     // before they are read, the lists' counts and unions of depth 0 are written by LanceListes
-    // and those of depth i + 1 by PlaceAuxAncrages before the walk goes there.
+    // and those of depth i + 1 by PlaceAuxAncrages before the walk goes there. (Without jokers
+    // a carried length list's count is written only where its union is not empty, and read only
+    // there.)
     uint32_t unionCourantes_[kNbProfondeurs][2];
     uint32_t unionLongueurs_[kNbProfondeurs][2];
     uint32_t unionLettres_[kNbProfondeurs][2];
