@@ -215,11 +215,15 @@ private:
 
     void LancePremierCoup();
     [[gnu::noinline]] void LancePremierCoupAvecJokers();
-    template <bool J>
+    // (V: how a placement without joker is recorded, chosen once for the walk; Ordinaire with
+    // jokers, which lay their words the general way.)
+    template <bool J, Voie V>
     inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i);
-    // (Inlined into PremierCoup, its one caller.)
-    template <bool J>
+    // (Inlined into PremierCoup, their one caller.)
+    template <bool J, Voie V>
     [[gnu::always_inline]] inline void PosePremierCoup(int i);
+    template <Voie V>
+    [[gnu::always_inline]] inline void PoseAuCentre(int i, int premiere, int derniere);
     inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }

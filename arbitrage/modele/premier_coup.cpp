@@ -35,7 +35,11 @@ void Marcheur::LancePremierCoup() {
         for (int c = 0; c < kTailleGrille; ++c) horsJeu_ |= rangee[c].MultMot == 0;
         LancePremierCoupAvecJokers();
     } else {
-        PremierCoup<false>(0, lettresRacine_, 0);
+        switch (Voie(voieSansJoker_ >> 1)) {
+        case Voie::Ordinaire: PremierCoup<false, Voie::Ordinaire>(0, lettresRacine_, 0); break;
+        case Voie::Brute: PremierCoup<false, Voie::Brute>(0, lettresRacine_, 0); break;
+        case Voie::Dedoublonnee: PremierCoup<false, Voie::Dedoublonnee>(0, lettresRacine_, 0); break;
+        }
     }
 }
 
@@ -43,12 +47,12 @@ void Marcheur::LancePremierCoup() {
 // the same pattern of letters have the same arrangements).
 void Marcheur::LancePremierCoupAvecJokers() {
     GardeLesArrangements(2);
-    PremierCoup<true>(0, lettresRacine_, 0);
+    PremierCoup<true, Voie::Ordinaire>(0, lettresRacine_, 0);
 }
 
 // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
 // `lettres` in the graph's form), as ProfondeurForme reaches the children.
-template <bool J>
+template <bool J, Voie V>
 inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
     const uint32_t possibles = (J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_) & lettres;
     if (possibles == 0) return;
@@ -71,9 +75,9 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
             }
             mot_[i] = char('A' + l);
             ++numeroMot_;
-            if (e & kFormeFinDeMot) PosePremierCoup<J>(i);
+            if (e & kFormeFinDeMot) PosePremierCoup<J, V>(i);
             const uint32_t lettresFils = uint32_t(e >> 32);
-            if (lettresFils != 0 && plusProfond) PremierCoup<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1);
+            if (lettresFils != 0 && plusProfond) PremierCoup<J, V>(uint32_t(e) & kFormeFils, lettresFils, i + 1);
             if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
             if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
         }
@@ -81,7 +85,7 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
 }
 
 // The word of i + 1 letters at each column that puts it over the centre and inside the row.
-template <bool J>
+template <bool J, Voie V>
 inline void Marcheur::PosePremierCoup(int i) {
     const int longueur = i + 1;
     const int premiere = std::max(0, kColonneCentre - i);
@@ -103,25 +107,33 @@ inline void Marcheur::PosePremierCoup(int i) {
     // The short way: every square is empty and free, so a placement's score is its letters,
     // plus their values again on the letter premiums, times the word product, plus the bonus.
     if (longueur > s_.regles.maxPlacees) return;
+    PoseAuCentre<V>(i, premiere, derniere);
+}
+
+// A word without joker, in a search of the move without special recording, at each of its
+// columns from `premiere` to `derniere`: its letters' values are taken once, each letter premium
+// of the row adds its surplus to the columns that put a letter of the word on it, and each
+// column multiplies by its word product.
+template <Voie V>
+inline void Marcheur::PoseAuCentre(int i, int premiere, int derniere) {
+    const int longueur = i + 1;
+    const int depart = kLigneCentre * kTailleGrille;
+    // (A word ending at or before the limit square is not laid.)
+    if (caseLimite_ >= 0) premiere = std::max(premiere, caseLimite_ - depart - i + 1);
     int64_t valeurs[kTailleGrille];
     int64_t base = 0;
     for (int j = 0; j < longueur; ++j) base += valeurs[j] = valeurCar_[uint8_t(mot_[j])];
+    int64_t sommes[kColonneCentre + 1];
+    for (int c = premiere; c <= derniere; ++c) sommes[c] = base;
+    for (int p = 0; p < nbPrimesRangee_; ++p) {
+        const int colonne = colonnePrime_[p];
+        for (int c = std::max(premiere, colonne - i), fin = std::min(derniere, colonne); c <= fin; ++c)
+            sommes[c] += valeurs[colonne - c] * surplusPrime_[p];
+    }
     for (int c = premiere; c <= derniere; ++c) {
         const int64_t produit = produitRangee_[c][longueur];
-        if (produit == 0 || !LimiteOk(depart + c + i)) continue;
-        int64_t somme = base;
-        for (int p = 0; p < nbPrimesRangee_; ++p) {
-            const unsigned j = unsigned(colonnePrime_[p] - c);
-            if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
-        }
-        const int s = depart + c;
-        const int64_t total = somme * produit;
-        constexpr int h = kHorizontal;
-        switch (Voie(voieSansJoker_ >> 1)) {
-        case Voie::Ordinaire: RangeSansJoker<Voie::Ordinaire>(s, h, longueur, total, longueur); break;
-        case Voie::Brute: RangeSansJoker<Voie::Brute>(s, h, longueur, total, longueur); break;
-        case Voie::Dedoublonnee: RangeSansJoker<Voie::Dedoublonnee>(s, h, longueur, total, longueur); break;
-        }
+        if (produit == 0) continue;  // a square outside the playing area: no placement
+        RangeSansJoker<V>(depart + c, kHorizontal, longueur, sommes[c] * produit, longueur);
     }
 }
 
