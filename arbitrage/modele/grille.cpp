@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "outils/graphe.h"
 
@@ -39,28 +40,48 @@ bool EstVide(const Grille& grille) {
     return true;
 }
 
+namespace {
+
+// The squares of one line whose columns are C: any tile (tuiles), any mask other than free
+// (ecart). (Written out square by square: the loop's own bookkeeping would cost about a third
+// of the reading.)
+template <int... C>
+inline void EtatLigne(const Case* ligne, uint8_t& tuiles, uint32_t& ecart, std::integer_sequence<int, C...>) {
+    ((tuiles |= uint8_t(ligne[C].Lettre ^ kCaseVide),
+      ecart |= (ligne[C].sens[0].Masque ^ kMasqueLibre) | (ligne[C].sens[1].Masque ^ kMasqueLibre)),
+     ...);
+}
+
+// Columns C past the centre's.
+template <int... C>
+constexpr auto Decale(std::integer_sequence<int, C...>) {
+    return std::integer_sequence<int, (C + kTailleGrille / 2 + 1)...>{};
+}
+
+}  // namespace
+
 EtatGrille EtatDe(const Grille& grille) {
     // Once a game has started a tile lies on the centre: that board is told at once.
     const Case& centre = grille[kCaseCentre];
     if (centre.Occupee()) return EtatGrille::Occupee;
     // Otherwise every square is read (tiles and masks together, without a branch per square);
     // the centre's across mask, which PrepareRecherche marks, is read apart.
-    uint32_t tuiles = 0, ecart = 0;
-    auto parcourt = [&](int debut, int fin) {
-        for (int t = debut; t < fin; ++t) {
-            const Case& k = grille[t];
-            tuiles |= uint8_t(k.Lettre ^ kCaseVide);
-            ecart |= (k.sens[0].Masque ^ kMasqueLibre) | (k.sens[1].Masque ^ kMasqueLibre);
-        }
-    };
-    parcourt(0, kCaseCentre);
-    parcourt(kCaseCentre + 1, kNbCases);
+    static_assert(kCaseCentre == (kTailleGrille / 2) * (kTailleGrille + 1));
+    constexpr int kLigneCentre = kTailleGrille / 2;
+    uint8_t tuiles = 0;
+    uint32_t ecart = 0;
+    for (int l = 0; l < kTailleGrille; ++l)
+        if (l != kLigneCentre)
+            EtatLigne(&grille[l * kTailleGrille], tuiles, ecart, std::make_integer_sequence<int, kTailleGrille>{});
+    // (The centre row on either side of the centre.)
+    const Case* rangee = &grille[kLigneCentre * kTailleGrille];
+    EtatLigne(rangee, tuiles, ecart, std::make_integer_sequence<int, kTailleGrille / 2>{});
+    EtatLigne(rangee, tuiles, ecart, Decale(std::make_integer_sequence<int, kTailleGrille / 2>{}));
     if (tuiles != 0) return EtatGrille::Occupee;
     const uint32_t across = centre.sens[kHorizontal].Masque;
     ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre);
     // The centre row's across cross words are the only ones a first move's score reads.
-    for (int t = kCaseCentre - kCaseCentre % kTailleGrille, fin = t + kTailleGrille; t < fin; ++t)
-        ecart |= grille[t].sens[kHorizontal].Transverse;
+    for (int c = 0; c < kTailleGrille; ++c) ecart |= rangee[c].sens[kHorizontal].Transverse;
     return ecart == 0 ? EtatGrille::VideLibre : EtatGrille::VideMarquee;
 }
 
