@@ -194,6 +194,16 @@ private:
         return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[(x >> 9) & 511] + kBitsNeuf.n[x >> 18];
     }
 
+    // The same by the processor's bit count where the build has one (x86-64-v3), for the first
+    // move's walk.
+    static uint32_t RangLettreCompte(uint32_t lettres, int l) {
+#ifdef __POPCNT__
+        return uint32_t(std::popcount(lettres & ((1u << l) - 1)));
+#else
+        return RangLettre(lettres, l);
+#endif
+    }
+
     // Set bits of x (a letter mask; without relying on a population-count instruction).
     static uint32_t NbLettres(uint32_t x) {
         x = x - ((x >> 1) & 0x55555555u);
