@@ -19,10 +19,13 @@ void Marcheur::LancePremierCoup() {
         colonnePrime_[nbPrimesRangee_] = int8_t(c);
         surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
     }
-    // (Only the lengths the walk can reach.)
-    for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
-        int64_t produit = 1;
-        for (int n = 1, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+    // (Only the lengths the walk can reach, from those that reach the centre: the words laid.
+    // The product of the squares before the centre grows from the centre leftwards.)
+    int64_t avantCentre = 1;
+    for (int c = kColonneCentre; c >= std::max(0, kColonneCentre + 1 - profondeurPremier_); --c) {
+        if (c < kColonneCentre) avantCentre *= rangee[c].MultMot;
+        int64_t produit = avantCentre;
+        for (int n = kColonneCentre + 1 - c, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
             produit *= rangee[c + n - 1].MultMot;
             produitRangee_[c][n] = produit;
         }
