@@ -24,6 +24,12 @@ void Marcheur::Lance() {
     if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
         LancePremierCoup();
     } else {
+        // (The lists' places in pile_: the first move's walk has none.)
+        for (int j = 0; j <= kNbProfondeurs; ++j)
+            for (int d = 0; d < 2; ++d) {
+                listes_[j][d][0] = pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases;
+                listes_[j][d][1] = listes_[j][d][0] + kNbCases;
+            }
         LanceListes();
     }
     s_.scoresDeLaMarche = nullptr;

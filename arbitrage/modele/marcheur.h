@@ -83,11 +83,6 @@ public:
         const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
         simple_ = s.mode == Moteur::Session::Mode::Coup && !s.direct && !reliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
-        for (int j = 0; j <= kNbProfondeurs; ++j)
-            for (int d = 0; d < 2; ++d) {
-                listes_[j][d][0] = pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases;
-                listes_[j][d][1] = listes_[j][d][0] + kNbCases;
-            }
     }
 
     void Lance();
@@ -539,7 +534,9 @@ private:
     uint32_t unionLettres_[kNbProfondeurs][2];
     uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
-    Vivante* listes_[kNbProfondeurs + 1][2][2];  // in pile_, by depth and direction: current, length
+    // In pile_, by depth and direction: current, length. (Set by Lance for the walk over the
+    // lists: the first move's walk has none.)
+    Vivante* listes_[kNbProfondeurs + 1][2][2];
     int nbCourantes_[kNbProfondeurs + 1][2];
     int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
