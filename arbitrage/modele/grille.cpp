@@ -1,6 +1,7 @@
 #include "arbitrage/modele/grille.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -42,14 +43,24 @@ bool EstVide(const Grille& grille) {
 
 namespace {
 
-// The squares of one line whose columns are C: any tile (tuiles), any mask other than free
-// (ecart). (Written out square by square: the loop's own bookkeeping would cost about a third
-// of the reading.)
+// The two masks of a square, read together with what lies between them (the across block's
+// other fields): lanes 0 and 2 are the masks.
+typedef uint32_t MasquesCase __attribute__((vector_size(16)));
+static_assert(sizeof(Case::Bloc) == 8 && offsetof(Case::Bloc, Masque) == 0 &&
+              offsetof(Case, sens) + sizeof(MasquesCase) <= sizeof(Case));
+
+// The squares of one line whose columns are C: any tile (tuiles), and each mask xor free
+// (masques, lanes 0 and 2). (Written out square by square: the loop's own bookkeeping would
+// cost about a third of the reading.)
 template <int... C>
-inline void EtatLigne(const Case* ligne, uint8_t& tuiles, uint32_t& ecart, std::integer_sequence<int, C...>) {
-    ((tuiles |= uint8_t(ligne[C].Lettre ^ kCaseVide),
-      ecart |= (ligne[C].sens[0].Masque ^ kMasqueLibre) | (ligne[C].sens[1].Masque ^ kMasqueLibre)),
-     ...);
+inline void EtatLigne(const Case* ligne, uint8_t& tuiles, MasquesCase& masques, std::integer_sequence<int, C...>) {
+    constexpr MasquesCase kLibres = {kMasqueLibre, 0, kMasqueLibre, 0};
+    auto lit = [](const Case& k) {
+        MasquesCase m;
+        std::memcpy(&m, &k.sens[0], sizeof m);
+        return m;
+    };
+    ((tuiles |= uint8_t(ligne[C].Lettre ^ kCaseVide), masques |= lit(ligne[C]) ^ kLibres), ...);
 }
 
 // Columns C past the centre's.
@@ -69,15 +80,16 @@ EtatGrille EtatDe(const Grille& grille) {
     static_assert(kCaseCentre == (kTailleGrille / 2) * (kTailleGrille + 1));
     constexpr int kLigneCentre = kTailleGrille / 2;
     uint8_t tuiles = 0;
-    uint32_t ecart = 0;
+    MasquesCase masques = {0, 0, 0, 0};
     for (int l = 0; l < kTailleGrille; ++l)
         if (l != kLigneCentre)
-            EtatLigne(&grille[l * kTailleGrille], tuiles, ecart, std::make_integer_sequence<int, kTailleGrille>{});
+            EtatLigne(&grille[l * kTailleGrille], tuiles, masques, std::make_integer_sequence<int, kTailleGrille>{});
     // (The centre row on either side of the centre.)
     const Case* rangee = &grille[kLigneCentre * kTailleGrille];
-    EtatLigne(rangee, tuiles, ecart, std::make_integer_sequence<int, kTailleGrille / 2>{});
-    EtatLigne(rangee, tuiles, ecart, Decale(std::make_integer_sequence<int, kTailleGrille / 2>{}));
+    EtatLigne(rangee, tuiles, masques, std::make_integer_sequence<int, kTailleGrille / 2>{});
+    EtatLigne(rangee, tuiles, masques, Decale(std::make_integer_sequence<int, kTailleGrille / 2>{}));
     if (tuiles != 0) return EtatGrille::Occupee;
+    uint32_t ecart = masques[0] | masques[2];
     const uint32_t across = centre.sens[kHorizontal].Masque;
     ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre);
     // The centre row's across cross words are the only ones a first move's score reads.
