@@ -12,9 +12,7 @@ namespace marche {
 void Marcheur::Lance() {
     caseLimite_ = s_.recherche.caseLimite;
     bitsJoker_ = 0;
-    lettresTirage_ = 0;
-    for (int l = 0; l < 26; ++l)
-        if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+    lettresTirage_ = cr_.lettres;
     barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
     const Voie voie = brut_ ? Voie::Brute : s_.dedoublonne ? Voie::Dedoublonnee : Voie::Ordinaire;
     voieSansJoker_ = 2 * int(voie) + 1;

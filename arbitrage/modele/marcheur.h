@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "arbitrage/modele/enregistrement.h"
 #include "arbitrage/modele/forme_graphe.h"
@@ -471,14 +472,19 @@ private:
     // The rack counts, a copy the walk reads and updates through the walker itself. (Wider than
     // ComptesRack's bytes: a one-byte write may touch anything as far as the compiler knows, so
     // each would make it read the walker's fields again.)
+    // (Copied square by square, written out, with the letters the rack holds more of than the
+    // walk uses: the loop's own bookkeeping would cost as much as the copy.)
     struct Comptes {
         int16_t dispo[kNbLettres];
         int16_t utilise[kNbLettres];
-        explicit Comptes(const ComptesRack& c) {
-            for (int x = 0; x < kNbLettres; ++x) {
-                dispo[x] = c.dispo[x];
-                utilise[x] = c.utilise[x];
-            }
+        uint32_t lettres = 0;  // bit l: letter 'A' + l
+        explicit Comptes(const ComptesRack& c) { Copie(c, std::make_integer_sequence<int, kNbLettres - 1>{}); }
+        template <int... L>
+        void Copie(const ComptesRack& c, std::integer_sequence<int, L...>) {
+            dispo[0] = c.dispo[0];
+            utilise[0] = c.utilise[0];
+            ((dispo[L + 1] = c.dispo[L + 1], utilise[L + 1] = c.utilise[L + 1]), ...);
+            ((lettres |= uint32_t(c.dispo[L + 1] > c.utilise[L + 1]) << L), ...);
         }
     } cr_;
     Moteur::Session& s_;
