@@ -192,17 +192,20 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
             int vides[kTailleGrille];
             int nbVides = 0;
             int indice = ligne * pasLigne + (kTailleGrille - 1) * pas;
+            // (Whether the square is a tile, read at the square after it.)
+            bool occupee = grille[indice].Occupee();
             for (int pos = kTailleGrille - 1; pos >= 0; --pos, indice -= pas) {
-                const bool occupee = grille[indice].Occupee();
                 if (occupee) lettre = grille[indice].Lettre;
                 else vides[nbVides++] = pos;
+                const bool apresTuile = pos > 0 && grille[indice - pas].Occupee();
                 // A word cannot start right after a tile.
-                if (!(pos > 0 && grille[indice - pas].Occupee()))
+                if (!apresTuile)
                     Classe(grille, ancres, indice, sens, lettre, c, b, tailleTirage, [&] {
                         return static_cast<uint8_t>((nbVides > t ? vides[nbVides - 1 - t] : kTailleGrille) - pos);
                     });
                 ++c;
                 ++b;
+                occupee = apresTuile;
             }
         }
     }
