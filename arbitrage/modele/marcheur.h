@@ -101,6 +101,10 @@ private:
     // d: direction d). The walk there reads and writes only what those lists need, for those
     // directions; a direction whose current list empties is left for the rest of the prefix.
     inline void LanceListes();
+    // (LanceListes' reading of the board, square by square.)
+    template <int... C>
+    [[gnu::always_inline]] inline void LitLigne(int t, bool& horsJeu, std::integer_sequence<int, C...>);
+    [[gnu::always_inline]] inline void LitCase(int t, bool& horsJeu);
     // The walk from the root with jokers on the rack (marche_jokers.cpp).
     void MarcheAvecJokers();
     template <bool J>
