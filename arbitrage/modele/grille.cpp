@@ -172,13 +172,21 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
     const int t = std::max(tailleTirage, 0);
     // A line without tile nor constrained square has no start square (its distances stay from 15
     // up, beyond any rack): only the others are walked.
+    // (dernier: by direction and line, the place of the last such square of an active line.)
     uint16_t actives[2] = {0, 0};
+    int8_t dernier[2][kTailleGrille];  // (read for the active lines only)
     if (tailleTirage >= kTailleGrille) actives[0] = actives[1] = 0x7fff;
     for (int ligne = 0; ligne < kTailleGrille; ++ligne)
         for (int colonne = 0; colonne < kTailleGrille; ++colonne) {
             const Case& k = grille(ligne, colonne);
-            if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) actives[kHorizontal] |= uint16_t(1u << ligne);
-            if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) actives[kVertical] |= uint16_t(1u << colonne);
+            if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) {
+                actives[kHorizontal] |= uint16_t(1u << ligne);
+                dernier[kHorizontal][ligne] = int8_t(colonne);
+            }
+            if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) {
+                actives[kVertical] |= uint16_t(1u << colonne);
+                dernier[kVertical][colonne] = int8_t(ligne);
+            }
         }
     // The current letter is only read for lists of depth below 15, which always come from a tile
     // of the same line, so it is not cleared between lines.
@@ -192,9 +200,19 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
             int vides[kTailleGrille];
             int nbVides = 0;
             int indice = ligne * pasLigne + (kTailleGrille - 1) * pas;
+            int pos = kTailleGrille - 1;
+            // The free squares after the line's last tile or constrained square start no word:
+            // their distances stay from 15 up, beyond any rack of fewer letters. They are only
+            // counted as empty.
+            if (tailleTirage < kTailleGrille)
+                for (; pos > dernier[sens][ligne]; --pos, indice -= pas) {
+                    vides[nbVides++] = pos;
+                    ++c;
+                    ++b;
+                }
             // (Whether the square is a tile, read at the square after it.)
             bool occupee = grille[indice].Occupee();
-            for (int pos = kTailleGrille - 1; pos >= 0; --pos, indice -= pas) {
+            for (; pos >= 0; --pos, indice -= pas) {
                 if (occupee) lettre = grille[indice].Lettre;
                 else vides[nbVides++] = pos;
                 const bool apresTuile = pos > 0 && grille[indice - pas].Occupee();
