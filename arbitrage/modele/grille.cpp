@@ -124,6 +124,25 @@ uint8_t LongueurMax(const Grille& grille, int indice, int sens, int tailleTirage
 
 namespace {
 
+// The squares of a row in the search for the active lines (CalculeAncrages), written out square
+// by square.
+template <int... C>
+inline void ActivesLigne(const Grille& grille, int ligne, uint16_t (&actives)[2], int8_t (&dernier)[2][kTailleGrille],
+                         std::integer_sequence<int, C...>) {
+    auto lit = [&](int colonne) __attribute__((always_inline)) {
+        const Case& k = grille(ligne, colonne);
+        if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) {
+            actives[kHorizontal] |= uint16_t(1u << ligne);
+            dernier[kHorizontal][ligne] = int8_t(colonne);
+        }
+        if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) {
+            actives[kVertical] |= uint16_t(1u << colonne);
+            dernier[kVertical][colonne] = int8_t(ligne);
+        }
+    };
+    (lit(C), ...);
+}
+
 // ClasseDepart with the square's LongueurMax given by `longueurMax()` when it is listed.
 template <typename LongueurMaxDe>
 inline void Classe(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
@@ -177,17 +196,7 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
     int8_t dernier[2][kTailleGrille];  // (read for the active lines only)
     if (tailleTirage >= kTailleGrille) actives[0] = actives[1] = 0x7fff;
     for (int ligne = 0; ligne < kTailleGrille; ++ligne)
-        for (int colonne = 0; colonne < kTailleGrille; ++colonne) {
-            const Case& k = grille(ligne, colonne);
-            if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) {
-                actives[kHorizontal] |= uint16_t(1u << ligne);
-                dernier[kHorizontal][ligne] = int8_t(colonne);
-            }
-            if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) {
-                actives[kVertical] |= uint16_t(1u << colonne);
-                dernier[kVertical][colonne] = int8_t(ligne);
-            }
-        }
+        ActivesLigne(grille, ligne, actives, dernier, std::make_integer_sequence<int, kTailleGrille>{});
     // The current letter is only read for lists of depth below 15, which always come from a tile
     // of the same line, so it is not cleared between lines.
     char lettre = 'A';
