@@ -228,7 +228,7 @@ private:
     // (V: how a placement without joker is recorded, chosen once for the walk; Ordinaire with
     // jokers, which lay their words the general way.)
     template <bool J, Voie V>
-    inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i);
+    inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint32_t tirage);
     // (Inlined into PremierCoup, their one caller.)
     template <bool J, Voie V>
     [[gnu::always_inline]] inline void PosePremierCoup(int i);

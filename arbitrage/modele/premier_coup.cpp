@@ -39,9 +39,9 @@ void Marcheur::LancePremierCoup() {
         LancePremierCoupAvecJokers();
     } else {
         switch (Voie(voieSansJoker_ >> 1)) {
-        case Voie::Ordinaire: PremierCoup<false, Voie::Ordinaire>(0, lettresRacine_, 0); break;
-        case Voie::Brute: PremierCoup<false, Voie::Brute>(0, lettresRacine_, 0); break;
-        case Voie::Dedoublonnee: PremierCoup<false, Voie::Dedoublonnee>(0, lettresRacine_, 0); break;
+        case Voie::Ordinaire: PremierCoup<false, Voie::Ordinaire>(0, lettresRacine_, 0, lettresTirage_); break;
+        case Voie::Brute: PremierCoup<false, Voie::Brute>(0, lettresRacine_, 0, lettresTirage_); break;
+        case Voie::Dedoublonnee: PremierCoup<false, Voie::Dedoublonnee>(0, lettresRacine_, 0, lettresTirage_); break;
         }
     }
 }
@@ -50,14 +50,16 @@ void Marcheur::LancePremierCoup() {
 // the same pattern of letters have the same arrangements).
 void Marcheur::LancePremierCoupAvecJokers() {
     GardeLesArrangements(2);
-    PremierCoup<true, Voie::Ordinaire>(0, lettresRacine_, 0);
+    PremierCoup<true, Voie::Ordinaire>(0, lettresRacine_, 0, 0);
 }
 
 // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
-// `lettres` in the graph's form), as ProfondeurForme reaches the children.
+// `lettres` in the graph's form), as ProfondeurForme reaches the children. (`tirage`, in a walk
+// without jokers: the letters the rack holds more of than the prefix uses, which a walk with
+// jokers keeps in lettresTirage_; 0 there.)
 template <bool J, Voie V>
-inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
-    const uint32_t possibles = (J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_) & lettres;
+inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint32_t tirage) {
+    const uint32_t possibles = (J ? (cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_) : tirage) & lettres;
     if (possibles == 0) return;
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurPremier_;
@@ -68,7 +70,12 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettreCompte(lettres, l))];
         {
             const int li = l + 1;
-            if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+            uint32_t tirageFils = J ? 0 : tirage;
+            if (J) {
+                if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+            } else if (++cr_.utilise[li] == cr_.dispo[li]) {
+                tirageFils &= ~(1u << l);
+            }
             if (J) {
                 bitsJoker_ &= bas;
                 if (cr_.utilise[li] > cr_.dispo[li]) {
@@ -80,8 +87,9 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
             ++numeroMot_;
             if (e & kFormeFinDeMot) PosePremierCoup<J, V>(i);
             const uint32_t lettresFils = uint32_t(e >> 32);
-            if (lettresFils != 0 && plusProfond) PremierCoup<J, V>(uint32_t(e) & kFormeFils, lettresFils, i + 1);
-            if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+            if (lettresFils != 0 && plusProfond) PremierCoup<J, V>(uint32_t(e) & kFormeFils, lettresFils, i + 1, tirageFils);
+            if (!J) --cr_.utilise[li];
+            else if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
             if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
         }
     }
