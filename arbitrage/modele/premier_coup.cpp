@@ -84,7 +84,9 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint3
                 }
             }
             mot_[i] = char('A' + l);
-            ++numeroMot_;
+            // (Only the arrangements of jokers read the words' numbers: a word laid without
+            // jokers keeps none.)
+            if (J) ++numeroMot_;
             if (e & kFormeFinDeMot) PosePremierCoup<J, V>(i);
             const uint32_t lettresFils = uint32_t(e >> 32);
             if (lettresFils != 0 && plusProfond) PremierCoup<J, V>(uint32_t(e) & kFormeFils, lettresFils, i + 1, tirageFils);
