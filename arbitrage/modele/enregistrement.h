@@ -151,7 +151,9 @@ struct Moteur::Session {
     }
 
     void VideChaines() {
-        queue = kQueuesVides;
+        // (Only the scores up to hautChaines can have been chained since the chains were last
+        // emptied: a walk raises it from its marks before anything empties them.)
+        std::copy_n(kQueuesVides.begin(), size_t(hautChaines + 1), queue.begin());
         hautChaines = -1;
         horsChaines = false;
     }

@@ -1,7 +1,9 @@
 #include "arbitrage/modele/grille.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "outils/graphe.h"
 
@@ -39,28 +41,59 @@ bool EstVide(const Grille& grille) {
     return true;
 }
 
+namespace {
+
+// The two masks of a square, read together with what lies between them (the across block's
+// other fields): lanes 0 and 2 are the masks.
+typedef uint32_t MasquesCase __attribute__((vector_size(16)));
+static_assert(sizeof(Case::Bloc) == 8 && offsetof(Case::Bloc, Masque) == 0 &&
+              offsetof(Case, sens) + sizeof(MasquesCase) <= sizeof(Case));
+
+// The squares of one line whose columns are C: any tile (tuiles), and each mask xor free
+// (masques, lanes 0 and 2). (Written out square by square: the loop's own bookkeeping would
+// cost about a third of the reading.)
+template <int... C>
+inline void EtatLigne(const Case* ligne, uint8_t& tuiles, MasquesCase& masques, std::integer_sequence<int, C...>) {
+    constexpr MasquesCase kLibres = {kMasqueLibre, 0, kMasqueLibre, 0};
+    auto lit = [](const Case& k) {
+        MasquesCase m;
+        std::memcpy(&m, &k.sens[0], sizeof m);
+        return m;
+    };
+    ((tuiles |= uint8_t(ligne[C].Lettre ^ kCaseVide), masques |= lit(ligne[C]) ^ kLibres), ...);
+}
+
+// Columns C past the centre's.
+template <int... C>
+constexpr auto Decale(std::integer_sequence<int, C...>) {
+    return std::integer_sequence<int, (C + kTailleGrille / 2 + 1)...>{};
+}
+
+}  // namespace
+
 EtatGrille EtatDe(const Grille& grille) {
     // Once a game has started a tile lies on the centre: that board is told at once.
     const Case& centre = grille[kCaseCentre];
     if (centre.Occupee()) return EtatGrille::Occupee;
     // Otherwise every square is read (tiles and masks together, without a branch per square);
     // the centre's across mask, which PrepareRecherche marks, is read apart.
-    uint32_t tuiles = 0, ecart = 0;
-    auto parcourt = [&](int debut, int fin) {
-        for (int t = debut; t < fin; ++t) {
-            const Case& k = grille[t];
-            tuiles |= uint8_t(k.Lettre ^ kCaseVide);
-            ecart |= (k.sens[0].Masque ^ kMasqueLibre) | (k.sens[1].Masque ^ kMasqueLibre);
-        }
-    };
-    parcourt(0, kCaseCentre);
-    parcourt(kCaseCentre + 1, kNbCases);
+    static_assert(kCaseCentre == (kTailleGrille / 2) * (kTailleGrille + 1));
+    constexpr int kLigneCentre = kTailleGrille / 2;
+    uint8_t tuiles = 0;
+    MasquesCase masques = {0, 0, 0, 0};
+    for (int l = 0; l < kTailleGrille; ++l)
+        if (l != kLigneCentre)
+            EtatLigne(&grille[l * kTailleGrille], tuiles, masques, std::make_integer_sequence<int, kTailleGrille>{});
+    // (The centre row on either side of the centre.)
+    const Case* rangee = &grille[kLigneCentre * kTailleGrille];
+    EtatLigne(rangee, tuiles, masques, std::make_integer_sequence<int, kTailleGrille / 2>{});
+    EtatLigne(rangee, tuiles, masques, Decale(std::make_integer_sequence<int, kTailleGrille / 2>{}));
     if (tuiles != 0) return EtatGrille::Occupee;
+    uint32_t ecart = masques[0] | masques[2];
     const uint32_t across = centre.sens[kHorizontal].Masque;
     ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre);
     // The centre row's across cross words are the only ones a first move's score reads.
-    for (int t = kCaseCentre - kCaseCentre % kTailleGrille, fin = t + kTailleGrille; t < fin; ++t)
-        ecart |= grille[t].sens[kHorizontal].Transverse;
+    for (int c = 0; c < kTailleGrille; ++c) ecart |= rangee[c].sens[kHorizontal].Transverse;
     return ecart == 0 ? EtatGrille::VideLibre : EtatGrille::VideMarquee;
 }
 
@@ -90,6 +123,25 @@ uint8_t LongueurMax(const Grille& grille, int indice, int sens, int tailleTirage
 }
 
 namespace {
+
+// The squares of a row in the search for the active lines (CalculeAncrages), written out square
+// by square.
+template <int... C>
+inline void ActivesLigne(const Grille& grille, int ligne, uint16_t (&actives)[2], int8_t (&dernier)[2][kTailleGrille],
+                         std::integer_sequence<int, C...>) {
+    auto lit = [&](int colonne) __attribute__((always_inline)) {
+        const Case& k = grille(ligne, colonne);
+        if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) {
+            actives[kHorizontal] |= uint16_t(1u << ligne);
+            dernier[kHorizontal][ligne] = int8_t(colonne);
+        }
+        if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) {
+            actives[kVertical] |= uint16_t(1u << colonne);
+            dernier[kVertical][colonne] = int8_t(ligne);
+        }
+    };
+    (lit(C), ...);
+}
 
 // ClasseDepart with the square's LongueurMax given by `longueurMax()` when it is listed.
 template <typename LongueurMaxDe>
@@ -139,14 +191,12 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
     const int t = std::max(tailleTirage, 0);
     // A line without tile nor constrained square has no start square (its distances stay from 15
     // up, beyond any rack): only the others are walked.
+    // (dernier: by direction and line, the place of the last such square of an active line.)
     uint16_t actives[2] = {0, 0};
+    int8_t dernier[2][kTailleGrille];  // (read for the active lines only)
     if (tailleTirage >= kTailleGrille) actives[0] = actives[1] = 0x7fff;
     for (int ligne = 0; ligne < kTailleGrille; ++ligne)
-        for (int colonne = 0; colonne < kTailleGrille; ++colonne) {
-            const Case& k = grille(ligne, colonne);
-            if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) actives[kHorizontal] |= uint16_t(1u << ligne);
-            if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) actives[kVertical] |= uint16_t(1u << colonne);
-        }
+        ActivesLigne(grille, ligne, actives, dernier, std::make_integer_sequence<int, kTailleGrille>{});
     // The current letter is only read for lists of depth below 15, which always come from a tile
     // of the same line, so it is not cleared between lines.
     char lettre = 'A';
@@ -159,17 +209,30 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
             int vides[kTailleGrille];
             int nbVides = 0;
             int indice = ligne * pasLigne + (kTailleGrille - 1) * pas;
-            for (int pos = kTailleGrille - 1; pos >= 0; --pos, indice -= pas) {
-                const bool occupee = grille[indice].Occupee();
+            int pos = kTailleGrille - 1;
+            // The free squares after the line's last tile or constrained square start no word:
+            // their distances stay from 15 up, beyond any rack of fewer letters. They are only
+            // counted as empty.
+            if (tailleTirage < kTailleGrille)
+                for (; pos > dernier[sens][ligne]; --pos, indice -= pas) {
+                    vides[nbVides++] = pos;
+                    ++c;
+                    ++b;
+                }
+            // (Whether the square is a tile, read at the square after it.)
+            bool occupee = grille[indice].Occupee();
+            for (; pos >= 0; --pos, indice -= pas) {
                 if (occupee) lettre = grille[indice].Lettre;
                 else vides[nbVides++] = pos;
+                const bool apresTuile = pos > 0 && grille[indice - pas].Occupee();
                 // A word cannot start right after a tile.
-                if (!(pos > 0 && grille[indice - pas].Occupee()))
+                if (!apresTuile)
                     Classe(grille, ancres, indice, sens, lettre, c, b, tailleTirage, [&] {
                         return static_cast<uint8_t>((nbVides > t ? vides[nbVides - 1 - t] : kTailleGrille) - pos);
                     });
                 ++c;
                 ++b;
+                occupee = apresTuile;
             }
         }
     }

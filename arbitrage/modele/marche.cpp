@@ -2,6 +2,7 @@
 // start square of both directions, the lists of the next depth built as it goes (its steps by
 // depth: marche_profondeur.h). Here the board read for the walk and the walk without jokers.
 #include <cstring>
+#include <utility>
 
 #include "arbitrage/modele/marche_profondeur.h"
 
@@ -12,9 +13,7 @@ namespace marche {
 void Marcheur::Lance() {
     caseLimite_ = s_.recherche.caseLimite;
     bitsJoker_ = 0;
-    lettresTirage_ = 0;
-    for (int l = 0; l < 26; ++l)
-        if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+    lettresTirage_ = cr_.lettres;
     barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
     const Voie voie = brut_ ? Voie::Brute : s_.dedoublonne ? Voie::Dedoublonnee : Voie::Ordinaire;
     voieSansJoker_ = 2 * int(voie) + 1;
@@ -24,6 +23,12 @@ void Marcheur::Lance() {
     if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
         LancePremierCoup();
     } else {
+        // (The lists' places in pile_: the first move's walk has none.)
+        for (int j = 0; j <= kNbProfondeurs; ++j)
+            for (int d = 0; d < 2; ++d) {
+                listes_[j][d][0] = pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases;
+                listes_[j][d][1] = listes_[j][d][0] + kNbCases;
+            }
         LanceListes();
     }
     s_.scoresDeLaMarche = nullptr;
@@ -47,23 +52,8 @@ inline void Marcheur::LanceListes() {
     std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
     std::memset(finPossible_, 1, sizeof finPossible_);
     bool horsJeu = false;
-    for (int t = 0; t < kNbCases; ++t) {
-        const Case& c = g_[t];
-        horsJeu |= c.MultMot == 0;
-        if (c.Occupee()) {
-            const int l = c.Lettre - 'A';
-            accepte_[0][t] = accepte_[1][t] = kOccupee | 1u << l;
-            const int ligne = kLignes.ligne[kHorizontal][t], colonne = kLignes.ligne[kVertical][t];
-            tuilesLigne_[kHorizontal][ligne][l] |= uint16_t(1u << colonne);
-            tuilesLigne_[kVertical][colonne][l] |= uint16_t(1u << ligne);
-            // A word may not end right before a tile.
-            if (colonne > 0) finPossible_[kHorizontal][t - 1] = false;
-            if (ligne > 0) finPossible_[kVertical][t - kTailleGrille] = false;
-        } else {
-            accepte_[0][t] = c.sens[0].Masque & kMasqueLibre;
-            accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
-        }
-    }
+    for (int t = 0; t < kNbCases; t += kTailleGrille)
+        LitLigne(t, horsJeu, std::make_integer_sequence<int, kTailleGrille>{});
     horsJeu_ = horsJeu;
     voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
     poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
@@ -95,6 +85,31 @@ inline void Marcheur::LanceListes() {
         MarcheAvecJokers();
     } else {
         DescendForme<false>(0, lettresRacine_, 0, true);
+    }
+}
+
+// LanceListes' reading of the row of squares from t on (written out square by square: the loop's
+// own bookkeeping would cost about a quarter of the reading).
+template <int... C>
+inline void Marcheur::LitLigne(int t, bool& horsJeu, std::integer_sequence<int, C...>) {
+    (LitCase(t + C, horsJeu), ...);
+}
+
+inline void Marcheur::LitCase(int t, bool& horsJeu) {
+    const Case& c = g_[t];
+    horsJeu |= c.MultMot == 0;
+    if (c.Occupee()) [[unlikely]] {
+        const int l = c.Lettre - 'A';
+        accepte_[0][t] = accepte_[1][t] = kOccupee | 1u << l;
+        const int ligne = kLignes.ligne[kHorizontal][t], colonne = kLignes.ligne[kVertical][t];
+        tuilesLigne_[kHorizontal][ligne][l] |= uint16_t(1u << colonne);
+        tuilesLigne_[kVertical][colonne][l] |= uint16_t(1u << ligne);
+        // A word may not end right before a tile.
+        if (colonne > 0) finPossible_[kHorizontal][t - 1] = false;
+        if (ligne > 0) finPossible_[kVertical][t - kTailleGrille] = false;
+    } else {
+        accepte_[0][t] = c.sens[0].Masque & kMasqueLibre;
+        accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
     }
 }
 

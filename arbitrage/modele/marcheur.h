@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "arbitrage/modele/enregistrement.h"
 #include "arbitrage/modele/forme_graphe.h"
@@ -83,11 +84,6 @@ public:
         const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
         simple_ = s.mode == Moteur::Session::Mode::Coup && !s.direct && !reliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
-        for (int j = 0; j <= kNbProfondeurs; ++j)
-            for (int d = 0; d < 2; ++d) {
-                listes_[j][d][0] = pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases;
-                listes_[j][d][1] = listes_[j][d][0] + kNbCases;
-            }
     }
 
     void Lance();
@@ -105,6 +101,10 @@ private:
     // d: direction d). The walk there reads and writes only what those lists need, for those
     // directions; a direction whose current list empties is left for the rest of the prefix.
     inline void LanceListes();
+    // (LanceListes' reading of the board, square by square.)
+    template <int... C>
+    [[gnu::always_inline]] inline void LitLigne(int t, bool& horsJeu, std::integer_sequence<int, C...>);
+    [[gnu::always_inline]] inline void LitCase(int t, bool& horsJeu);
     // The walk from the root with jokers on the rack (marche_jokers.cpp).
     void MarcheAvecJokers();
     template <bool J>
@@ -203,6 +203,16 @@ private:
         return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[(x >> 9) & 511] + kBitsNeuf.n[x >> 18];
     }
 
+    // The same by the processor's bit count where the build has one (x86-64-v3), for the first
+    // move's walk.
+    static uint32_t RangLettreCompte(uint32_t lettres, int l) {
+#ifdef __POPCNT__
+        return uint32_t(std::popcount(lettres & ((1u << l) - 1)));
+#else
+        return RangLettre(lettres, l);
+#endif
+    }
+
     // Set bits of x (a letter mask; without relying on a population-count instruction).
     static uint32_t NbLettres(uint32_t x) {
         x = x - ((x >> 1) & 0x55555555u);
@@ -224,11 +234,15 @@ private:
 
     void LancePremierCoup();
     [[gnu::noinline]] void LancePremierCoupAvecJokers();
-    template <bool J>
-    inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i);
-    // (Inlined into PremierCoup, its one caller.)
-    template <bool J>
+    // (V: how a placement without joker is recorded, chosen once for the walk; Ordinaire with
+    // jokers, which lay their words the general way.)
+    template <bool J, Voie V>
+    inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint32_t tirage);
+    // (Inlined into PremierCoup, their one caller.)
+    template <bool J, Voie V>
     [[gnu::always_inline]] inline void PosePremierCoup(int i);
+    template <Voie V>
+    [[gnu::always_inline]] inline void PoseAuCentre(int i, int premiere, int derniere);
     inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }
@@ -477,14 +491,19 @@ private:
     // The rack counts, a copy the walk reads and updates through the walker itself. (Wider than
     // ComptesRack's bytes: a one-byte write may touch anything as far as the compiler knows, so
     // each would make it read the walker's fields again.)
+    // (Copied square by square, written out, with the letters the rack holds more of than the
+    // walk uses: the loop's own bookkeeping would cost as much as the copy.)
     struct Comptes {
         int16_t dispo[kNbLettres];
         int16_t utilise[kNbLettres];
-        explicit Comptes(const ComptesRack& c) {
-            for (int x = 0; x < kNbLettres; ++x) {
-                dispo[x] = c.dispo[x];
-                utilise[x] = c.utilise[x];
-            }
+        uint32_t lettres = 0;  // bit l: letter 'A' + l
+        explicit Comptes(const ComptesRack& c) { Copie(c, std::make_integer_sequence<int, kNbLettres - 1>{}); }
+        template <int... L>
+        void Copie(const ComptesRack& c, std::integer_sequence<int, L...>) {
+            dispo[0] = c.dispo[0];
+            utilise[0] = c.utilise[0];
+            ((dispo[L + 1] = c.dispo[L + 1], utilise[L + 1] = c.utilise[L + 1]), ...);
+            ((lettres |= uint32_t(c.dispo[L + 1] > c.utilise[L + 1]) << L), ...);
         }
     } cr_;
     Moteur::Session& s_;
@@ -543,7 +562,9 @@ private:
     uint32_t unionLettres_[kNbProfondeurs][2];
     uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
-    Vivante* listes_[kNbProfondeurs + 1][2][2];  // in pile_, by depth and direction: current, length
+    // In pile_, by depth and direction: current, length. (Set by Lance for the walk over the
+    // lists: the first move's walk has none.)
+    Vivante* listes_[kNbProfondeurs + 1][2][2];
     int nbCourantes_[kNbProfondeurs + 1][2];
     int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own

@@ -38,6 +38,38 @@ TEST(MoteurGrille, GrilleVideSeulementAuCentreEnHorizontal) {
     EXPECT_EQ(b.moteur->ancres.ProfondeurMax, 6);
 }
 
+TEST(MoteurGrille, EtatDeLaGrilleLitChaqueCase) {
+    // The empty board, then one square changed, at every square: a tile anywhere makes the board
+    // occupied; a mask other than free anywhere (the centre's across mark aside), or a cross
+    // word along the centre row, makes it marked.
+    struct Cas {
+        const char* nom;
+        void (*change)(Case&);
+        EtatGrille ailleurs, rangeeCentre, centre;
+    };
+    const Cas cas[] = {
+        {"tuile", [](Case& k) { k.Lettre = 'E'; }, EtatGrille::Occupee, EtatGrille::Occupee, EtatGrille::Occupee},
+        {"masque horizontal", [](Case& k) { k.sens[kHorizontal].Masque = 1; }, EtatGrille::VideMarquee,
+         EtatGrille::VideMarquee, EtatGrille::VideMarquee},
+        {"masque vertical", [](Case& k) { k.sens[kVertical].Masque = kMasqueLibre - 1; }, EtatGrille::VideMarquee,
+         EtatGrille::VideMarquee, EtatGrille::VideMarquee},
+        {"marque du centre", [](Case& k) { k.sens[kHorizontal].Masque = kMasqueCentre; }, EtatGrille::VideMarquee,
+         EtatGrille::VideMarquee, EtatGrille::VideLibre},
+        {"mot transversal", [](Case& k) { k.sens[kHorizontal].Transverse = 1; }, EtatGrille::VideLibre,
+         EtatGrille::VideMarquee, EtatGrille::VideMarquee},
+    };
+    Banc b({"AS"});
+    const Grille vide = b.moteur->grille;
+    ASSERT_EQ(EtatDe(vide), EtatGrille::VideLibre);
+    for (const Cas& c : cas)
+        for (int t = 0; t < kNbCases; ++t) {
+            Grille g = vide;
+            c.change(g[t]);
+            const EtatGrille attendu = t == kCaseCentre ? c.centre : LigneDe(t) == LigneDe(kCaseCentre) ? c.rangeeCentre : c.ailleurs;
+            EXPECT_EQ(EtatDe(g), attendu) << c.nom << " en " << LigneDe(t) << "," << ColonneDe(t);
+        }
+}
+
 TEST(MoteurGrille, DepartsDUneLigne) {
     // One tile A at (5,10) and, in one case, a Q above (5,8) that no two-letter word takes.
     struct Cas {
