@@ -196,20 +196,15 @@ private:
         if (!(acc & kOccupee) && ResteJoker(jokers)) videsJoker |= acc;
     }
 
-    // The rank of letter l among the letters of `lettres` (how many come before it), read from a
-    // table of the set bits of 9-bit values: the walks ask for it at most letters.
+    // The rank of letter l among the letters of `lettres` (how many come before it): the
+    // processor's bit count where the build has one (x86-64-v3), else read from a table of the
+    // set bits of 9-bit values. The walks ask for it at most letters.
     static uint32_t RangLettre(uint32_t lettres, int l) {
         const uint32_t x = lettres & ((1u << l) - 1);  // (26 bits at most)
-        return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[(x >> 9) & 511] + kBitsNeuf.n[x >> 18];
-    }
-
-    // The same by the processor's bit count where the build has one (x86-64-v3), for the first
-    // move's walk.
-    static uint32_t RangLettreCompte(uint32_t lettres, int l) {
 #ifdef __POPCNT__
-        return uint32_t(std::popcount(lettres & ((1u << l) - 1)));
+        return uint32_t(std::popcount(x));
 #else
-        return RangLettre(lettres, l);
+        return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[(x >> 9) & 511] + kBitsNeuf.n[x >> 18];
 #endif
     }
 

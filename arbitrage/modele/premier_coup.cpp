@@ -67,7 +67,7 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint3
     uint32_t rang = 0;
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
-        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettreCompte(lettres, l))];
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
         {
             const int li = l + 1;
             uint32_t tirageFils = J ? 0 : tirage;
