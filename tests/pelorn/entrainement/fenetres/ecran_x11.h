@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <cctype>
 #include <functional>
@@ -111,6 +112,12 @@ private:
 };
 
 // A window framed by the window manager and holding the keys.
-inline bool Active(const QWidget* w) { return w != nullptr && w->isActiveWindow() && w->frameGeometry() != w->geometry(); }
+inline bool Active(const QWidget* w) {
+    if (w == nullptr || !w->isActiveWindow()) return false;
+    // (The frame as the window system has it: the widget's own record of it can stay frameless
+    // when the window manager framed the window late.)
+    const QWindow* natif = w->windowHandle();
+    return natif != nullptr && !natif->frameMargins().isNull();
+}
 
 }  // namespace essais_pelorn_x11
