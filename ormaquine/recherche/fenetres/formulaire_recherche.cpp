@@ -531,8 +531,9 @@ void TOngletFormulaire::BoutonAjouterClick(int genre) {
     TFenetreSelecteur* selecteur = commandes_.Selecteur(genre);
     if (selecteur == nullptr) return;
     LitFormulaire();
-    // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
-    plateforme::qt::MetCadreA(selecteur, window()->pos() + QPoint(30, 50));
+    // The picker opens 30 pixels right of the main window's frame, 50 below its top (the frame as
+    // the window system has it: the widget's own record may still be frameless just after a show).
+    plateforme::qt::MetCadreA(selecteur, plateforme::qt::CadreDe(window()).topLeft() + QPoint(30, 50));
     selecteur->Ouvre();
     EcritFormulaire();
 }

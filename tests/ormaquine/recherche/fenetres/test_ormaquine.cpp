@@ -1694,10 +1694,15 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
     // The window manager's frame known, as a person sees the windows (a loaded machine's window
     // manager may take seconds to frame a window).
+    // (Read from the native window: the widget's own record of its frame can stay frameless when
+    // the window manager framed it late.)
     auto cadre = [](QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 30000)) << w->objectName();
-        return w->frameGeometry().topLeft();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [w] { return w->windowHandle() != nullptr && !w->windowHandle()->frameMargins().isNull(); }, 30000))
+            << w->objectName();
+        return w->windowHandle()->framePosition();
     };
+    cadre(Principale());
     // Each picker, from its first opening on, 30 pixels right of the main window's frame and 50
     // below its top; Escape closes it.
     for (int ouverture = 0; ouverture < 2; ++ouverture)
