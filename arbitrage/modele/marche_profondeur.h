@@ -118,12 +118,21 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
     }
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
-    // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...)
+#ifndef __POPCNT__
+    // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...,
+    // which spares the table's bit count; with the processor's, a count costs less than keeping
+    // the case apart across the loop.)
     const bool tous = possibles == lettres;
     uint32_t rang = 0;
+#endif
+    const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
+#ifdef __POPCNT__
+        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
+#else
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+#endif
         const int li = l + 1;
         // lettresTirage_ holds the letters the rack still has.
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
@@ -167,7 +176,8 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                 }
             }
         }
-        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+        --cr_.utilise[li];
+        lettresTirage_ = tirage;
         if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
     }
 }
