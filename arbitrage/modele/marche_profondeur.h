@@ -441,10 +441,6 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     const bool fin = drapeaux & kFinDeMot;
     const int li = l + 1;
     const int pas = PasDuSens(d);
-    const uint8_t* longMax = a_.LongMax[d];
-    uint32_t* jokers = a_.Jokers[d];
-    const uint32_t* accepte = accepte_[d];
-    const bool* finPossible = finPossible_[d];
     // The lists of depth i + 1, built in order, with what their squares accept there.
     Vivante* const courantesPlus = Courantes(i + 1, d);
     Vivante* const longueursPlus = Longueurs(i + 1, d);
@@ -452,10 +448,10 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0, unionLongueursPlus = 0;
     const int plus = (i + 1) * pas;
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
-        const uint32_t acc = accepte[s + plus];
+        const uint32_t acc = accepte_[d][s + plus];
         courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
         Unions(acc, croisees, fixesPlus, videsPlus);
-        if (J) UnionJoker(acc, jokers[s], videsJokerPlus);
+        if (J) UnionJoker(acc, a_.Jokers[d][s], videsJokerPlus);
     };
     // Accepting a square: it goes on to the next depth while a longer word fits, and the word
     // is laid when it may end here.
@@ -465,7 +461,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             ajouteCourante(s, croisees);
             resultat = true;
         }
-        if (fin && finPossible[t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
+        if (fin && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     };
     // The length squares of depth i: those built from the board, then those carried on.
     // (Inlined: a closure built for each of the many short calls cost more than its loop.)
@@ -474,32 +470,32 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             if (!(v->acc & bitL)) continue;
             const uint8_t s = v->s;
             const int t = s + i * pas;
-            if (J) jokers[s] = bitsJoker_;
+            if (J) a_.Jokers[d][s] = bitsJoker_;
             bool pose = true;
             // (Without joker as it always was: the two ways compile to different code, and that
             // walk's is kept as it is.)
-            if (!J && i < longMax[s] - 1) {
+            if (!J && i < a_.LongMax[d][s] - 1) {
                 resultat = true;
-                if (!finPossible[t]) {
+                if (!finPossible_[d][t]) {
                     ajouteCourante(s, 0);
                     pose = false;
                 } else {
                     // (A length list's squares have crossed no tile: their croisees is never read.)
-                    const uint32_t acc = accepte[s + plus];
+                    const uint32_t acc = accepte_[d][s + plus];
                     Vivante& suivante = longueursPlus[nbLongueursPlus++];
                     suivante.acc = acc;
                     suivante.s = s;
                     unionLongueursPlus |= acc;
                 }
-            } else if (J && i < longMax[s] - 1) {
+            } else if (J && i < a_.LongMax[d][s] - 1) {
                 // (A square that goes on only where no word below the prefix can end is left.)
                 const bool suit = Suit<J>(d, s, i, suites);
                 resultat |= suit;
-                if (!finPossible[t]) {
+                if (!finPossible_[d][t]) {
                     if (suit) ajouteCourante(s, 0);
                     pose = false;
                 } else if (suit) {
-                    const uint32_t acc = accepte[s + plus];
+                    const uint32_t acc = accepte_[d][s + plus];
                     longueursPlus[nbLongueursPlus++] = {acc, 0, s};
                     unionLongueursPlus |= acc;
                 }
@@ -512,7 +508,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     if (etapeLettres) {
         const uint8_t* suivant = a_.Suivant[d][i];
         for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
-            if (J) jokers[s] = bitsJoker_ & bas;
+            if (J) a_.Jokers[d][s] = bitsJoker_ & bas;
             accepteCase(s, bitL);
         }
     }
@@ -526,8 +522,8 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             const uint32_t acc = v->acc;
             if (!(acc & bitL)) continue;
             const uint8_t s = v->s;
-            if (J) jokers[s] &= bas;
-            if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
+            if (J) a_.Jokers[d][s] &= bas;
+            if (compte && !(acc & kOccupee) && !JokerPossible<J>(a_.Jokers[d][s], v->croisees, s, d, l, i, exces)) continue;
             accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
         }
     }
