@@ -126,6 +126,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
     uint32_t rang = 0;
 #endif
     const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
+    Vivante* const listes = Courantes(i, kHorizontal);
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
 #ifdef __POPCNT__
@@ -149,7 +150,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
         if constexpr (U == 0) {
-            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i));
+            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (toutTirage) {
@@ -164,7 +165,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                 }
             }
         } else {
-            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesMarche<J>(e, i));
+            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
             if (lettresFils != 0 && plusProfond) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (U == 3) {
@@ -187,9 +188,9 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
 // (The direction is a constant of each instance: the walk's tables are then reached at fixed
 // offsets, which keeps the many short calls cheap.)
 template <bool J>
-inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites) {
-    const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites);
-    const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites);
+inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
+    const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites, listes);
+    const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites, listes);
     return travers || bas;
 }
 
@@ -322,15 +323,15 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
 // Past the rack: only the current lists of the directions in U. (With one direction its list
 // takes every letter walked; with two, a direction that does not take it is left.)
 template <bool J, int U>
-inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites) {
+inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     const uint32_t bitL = 1u << l;
     uint32_t vivants = 0;
     if constexpr (((U >> kHorizontal) & 1) != 0)
         if (U != 3 || (unionCourantes_[i][kHorizontal] & bitL) != 0)
-            vivants = uint32_t(PlaceCourantes<J, kHorizontal, true>(l, drapeaux, i, suites)) << kHorizontal;
+            vivants = uint32_t(PlaceCourantes<J, kHorizontal, true>(l, drapeaux, i, suites, listes)) << kHorizontal;
     if constexpr (((U >> kVertical) & 1) != 0)
         if (U != 3 || (unionCourantes_[i][kVertical] & bitL) != 0)
-            vivants |= uint32_t(PlaceCourantes<J, kVertical, true>(l, drapeaux, i, suites)) << kVertical;
+            vivants |= uint32_t(PlaceCourantes<J, kVertical, true>(l, drapeaux, i, suites, listes)) << kVertical;
     return vivants;
 }
 
@@ -340,7 +341,7 @@ inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, u
 // keeps only the letters the rack (or a free joker) still covers, which are those that leave
 // the word whole from the rack.
 template <bool J, int d>
-inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites) {
+inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     const uint32_t bitL = 1u << l;
     if (!(unionTout_[i][d] & bitL)) {
         // No start square of this direction takes the letter: the next lists are empty.
@@ -354,14 +355,14 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
     }
     const bool lettres = (unionLettres_[i][d] & bitL) != 0;
     const bool longueurs = (unionLongueurs_[i][d] & bitL) != 0;
-    if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i, suites);
-    return PlaceDansSens<J, d>(l, drapeaux, i, suites, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+    if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i, suites, listes);
+    return PlaceDansSens<J, d>(l, drapeaux, i, suites, listes, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
 }
 
 // The most frequent case, only the current list of the direction takes the letter: the same
 // as PlaceDansSens with its first and third steps left out.
 template <bool J, int d, bool C>
-inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites) {
+inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
@@ -369,10 +370,10 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
     const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
     uint32_t* jokers = a_.Jokers[d];
-    Vivante* const courantesPlus = Courantes(i + 1, d);
+    Vivante* const courantesPlus = CourantesDe(listes, 1, d);
     int nbCourantesPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
-    const Vivante* v = Courantes(i, d);
+    const Vivante* v = CourantesDe(listes, 0, d);
     const Vivante* const fin2 = v + nbCourantes_[i][d];
     for (; v != fin2; ++v) {
         const uint32_t acc = v->acc;
@@ -433,8 +434,8 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
 }
 
 template <bool J, int d>
-inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, bool etapeLettres,
-                                    bool etapeCourantes, bool etapeLongueurs) {
+inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes,
+                                    bool etapeLettres, bool etapeCourantes, bool etapeLongueurs) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
@@ -442,8 +443,8 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     const int li = l + 1;
     const int pas = PasDuSens(d);
     // The lists of depth i + 1, built in order, with what their squares accept there.
-    Vivante* const courantesPlus = Courantes(i + 1, d);
-    Vivante* const longueursPlus = Longueurs(i + 1, d);
+    Vivante* const courantesPlus = CourantesDe(listes, 1, d);
+    Vivante* const longueursPlus = LongueursDe(listes, 1, d);
     int nbCourantesPlus = 0, nbLongueursPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0, unionLongueursPlus = 0;
     const int plus = (i + 1) * pas;
@@ -516,7 +517,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     if (etapeCourantes) {
         const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
         const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
-        const Vivante* v = Courantes(i, d);
+        const Vivante* v = CourantesDe(listes, 0, d);
         const Vivante* const fin2 = v + nbCourantes_[i][d];
         for (; v != fin2; ++v) {
             const uint32_t acc = v->acc;
@@ -535,7 +536,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
         if (J || (unionLongueursBase_[d][i] & bitL))
             longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
         if (J || (unionLongueursVives_[i][d] & bitL))
-            longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
+            longueur(LongueursDe(listes, 0, d), LongueursDe(listes, 0, d) + nbLongueurs_[i][d]);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
     nbLongueurs_[i + 1][d] = nbLongueursPlus;

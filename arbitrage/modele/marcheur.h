@@ -116,7 +116,7 @@ private:
     template <bool J, int U>
     inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
     template <bool J>
-    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes);
     // Past the rack, one square left in one direction (the usual end of a prefix): the walk goes
     // on from that square alone, kept in its arguments instead of lists.
     template <int d>
@@ -133,16 +133,18 @@ private:
     [[gnu::always_inline]] inline void DescendCourantes(uint32_t noeud, uint32_t lettres, int i);
     // Past the rack: the directions of U where some square goes on to depth i + 1.
     template <bool J, int U>
-    [[gnu::always_inline]] inline uint32_t PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline uint32_t PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites,
+                                                                Vivante* listes);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites,
+                                                            Vivante* listes);
     // (C: past the rack, where the length lists of the next depth are never read.)
     template <bool J, int d, bool C = false>
-    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes);
     template <bool J>
     inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites,
+    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes,
                                                      bool etapeLettres, bool etapeCourantes, bool etapeLongueurs);
 
     // Whether start square s of direction d goes on below the prefix of depth i, which words
@@ -178,6 +180,11 @@ private:
     // (Read from a table of their places: the walk asks for them at every letter.)
     Vivante* Courantes(int j, int d) const { return listes_[j][d][0]; }
     Vivante* Longueurs(int j, int d) const { return listes_[j][d][1]; }
+    // The same k depths below those whose lists start at `listes` (Courantes(j, kHorizontal)),
+    // where the walk has that place at hand: the lists lie in pile_ by depth, direction, then
+    // current and length list.
+    static Vivante* CourantesDe(Vivante* listes, int k, int d) { return listes + (k * 4 + d * 2) * kNbCases; }
+    static Vivante* LongueursDe(Vivante* listes, int k, int d) { return CourantesDe(listes, k, d) + kNbCases; }
 
     // Adds a square of a current list, what it accepts and the letters of the tiles crossed before
     // it, to the unions of its list.
