@@ -436,13 +436,13 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
 template <bool J, int d>
 inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes,
                                     bool etapeLettres, bool etapeCourantes, bool etapeLongueurs) {
-    bool resultat = false;
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
     const bool fin = drapeaux & kFinDeMot;
     const int li = l + 1;
     const int pas = PasDuSens(d);
     // The lists of depth i + 1, built in order, with what their squares accept there.
+    // (A square goes on below exactly when one of them takes it.)
     Vivante* const courantesPlus = CourantesDe(listes, 1, d);
     Vivante* const longueursPlus = LongueursDe(listes, 1, d);
     int nbCourantesPlus = 0, nbLongueursPlus = 0;
@@ -458,10 +458,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     // is laid when it may end here.
     auto accepteCase = [&](uint8_t s, uint32_t croisees) {
         const int t = s + i * pas;
-        if (Suit<J>(d, s, i, suites)) {
-            ajouteCourante(s, croisees);
-            resultat = true;
-        }
+        if (Suit<J>(d, s, i, suites)) ajouteCourante(s, croisees);
         if (fin && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     };
     // The length squares of depth i: those built from the board, then those carried on.
@@ -476,7 +473,6 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             // (Without joker as it always was: the two ways compile to different code, and that
             // walk's is kept as it is.)
             if (!J && i < a_.LongMax[d][s] - 1) {
-                resultat = true;
                 if (!finPossible_[d][t]) {
                     ajouteCourante(s, 0);
                     pose = false;
@@ -491,7 +487,6 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             } else if (J && i < a_.LongMax[d][s] - 1) {
                 // (A square that goes on only where no word below the prefix can end is left.)
                 const bool suit = Suit<J>(d, s, i, suites);
-                resultat |= suit;
                 if (!finPossible_[d][t]) {
                     if (suit) ajouteCourante(s, 0);
                     pose = false;
@@ -546,7 +541,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     // this one.)
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     unionLongueursVives_[i + 1][d] = J ? unionLongueursPlus & kMasqueLibre : unionLongueursPlus;
-    return resultat;
+    return (nbCourantesPlus | nbLongueursPlus) != 0;
 }
 }  // namespace KB_VERSION_MARCHE
 }  // namespace zozodurad::marche
