@@ -138,7 +138,9 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         // lettresTirage_ holds the letters the rack still has.
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
         if (J) bitsJoker_ &= bas;
-        bool duTirage = cr_.utilise[li] <= cr_.dispo[li];
+        // (With jokers, read as whether the rack held the letter before it was counted, its bit
+        // in `tirage`: the same, for fewer of that walk's registers.)
+        bool duTirage = J ? ((tirage >> l) & 1) != 0 : cr_.utilise[li] <= cr_.dispo[li];
         if (J && !duTirage && cr_.dispo[0] > cr_.utilise[0]) {
             ++cr_.utilise[0];
             bitsJoker_ |= 1u << i;
