@@ -474,7 +474,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             bool pose = true;
             // (Without joker as it always was: the two ways compile to different code, and that
             // walk's is kept as it is.)
-            if (!J && i < a_.LongMax[d][s] - 1) {
+            if (!J && i < longMax_[d][s] - 1) {
                 if (!finPossible_[d][t]) {
                     ajouteCourante(s, 0);
                     pose = false;
@@ -486,7 +486,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     suivante.s = s;
                     unionLongueursPlus |= acc;
                 }
-            } else if (J && i < a_.LongMax[d][s] - 1) {
+            } else if (J && i < longMax_[d][s] - 1) {
                 // (A square that goes on only where no word below the prefix can end is left.)
                 const bool suit = Suit<J>(d, s, i, suites);
                 if (!finPossible_[d][t]) {

@@ -156,7 +156,7 @@ private:
     template <bool J>
     bool Suit(int d, uint8_t s, int i, uint32_t suites) const {
         if constexpr (!J) {
-            return i < a_.LongMax[d][s] - 1;
+            return i < longMax_[d][s] - 1;
         } else {
             return (finsCase_[d][s] & suites) != 0;
         }
@@ -584,6 +584,9 @@ private:
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
     uint32_t accepte_[2][kNbCases];
+    // TableAncres::LongMax, copied by LanceListes: the walk reads it at most squares, and from
+    // the walker it needs no reading of the table's place first.
+    uint8_t longMax_[2][kNbCases];
     uint16_t finsCase_[2][kNbCases];  // walks with jokers, per start square: bit j, a word of j + 1 letters may end
     bool finPossible_[2][kNbCases];
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
