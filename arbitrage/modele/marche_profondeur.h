@@ -147,7 +147,9 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
             duTirage = true;
         }
         const bool toutTirage = parentTirage && duTirage;
-        const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
+        // (Whether the word so far comes whole from the rack is told to the steps below by the
+        // unions of their lists, not by a flag.)
+        const uint8_t drapeaux = e & kFormeFinDeMot ? kFinDeMot : 0;
         mot_[i] = char('A' + l);
         ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
@@ -338,7 +340,7 @@ inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, u
 }
 
 // The length lists take part when the word so far comes whole from the rack and is shorter
-// than it (drapeaux & kToutTirage, i < taille_). Their union already says so for the letter:
+// than it (i < taille_). Their union says so for the letter:
 // Possibles leaves it empty unless the prefix before came from the rack and i < taille_, and
 // keeps only the letters the rack (or a free joker) still covers, which are those that leave
 // the word whole from the rack.

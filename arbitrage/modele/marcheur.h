@@ -30,7 +30,6 @@ inline namespace KB_VERSION_MARCHE {
 void Parcourt(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme);
 
 inline constexpr uint8_t kFinDeMot = 2;    // flags of a prefix: the node ends a word
-inline constexpr uint8_t kToutTirage = 1;  // flags of a prefix: every letter of it can come from the rack
 inline constexpr int kMaxNouvelles = 10;   // new tiles of one placement (rack size at most 10)
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
