@@ -386,7 +386,9 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         if (J) jokers[s] &= bas;
         if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
         const int t = s + i * pas;
-        if (Suit<J>(d, s, i, suites)) {
+        // (Without jokers, also while the square takes a letter of the node's children there:
+        // SuitesMarche.)
+        if (Suit<J>(d, s, i, suites) && (J || (accepte_[d][t + pas] & suites) != 0)) {
             const uint32_t accPlus = accepte_[d][t + pas];
             const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
@@ -454,6 +456,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     const int plus = (i + 1) * pas;
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
         const uint32_t acc = accepte_[d][s + plus];
+        if (!J && !(acc & suites)) return;  // (SuitesMarche)
         courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
         Unions(acc, croisees, fixesPlus, videsPlus);
         if (J) UnionJoker(acc, a_.Jokers[d][s], videsJokerPlus);
@@ -483,10 +486,12 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                 } else {
                     // (A length list's squares have crossed no tile: their croisees is never read.)
                     const uint32_t acc = accepte_[d][s + plus];
-                    Vivante& suivante = longueursPlus[nbLongueursPlus++];
-                    suivante.acc = acc;
-                    suivante.s = s;
-                    unionLongueursPlus |= acc;
+                    if (acc & suites) {  // (SuitesMarche)
+                        Vivante& suivante = longueursPlus[nbLongueursPlus++];
+                        suivante.acc = acc;
+                        suivante.s = s;
+                        unionLongueursPlus |= acc;
+                    }
                 }
             } else if (J && i < longMax_[d][s] - 1) {
                 // (A square that goes on only where no word below the prefix can end is left.)

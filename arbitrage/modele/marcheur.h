@@ -146,12 +146,13 @@ private:
     [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes,
                                                      bool etapeLettres, bool etapeCourantes, bool etapeLongueurs);
 
-    // Whether start square s of direction d goes on below the prefix of depth i, which words
-    // end below at the lengths `suites` (SuitesMarche): while a longer word fits and, in a walk with
-    // jokers, only when one of those words may end on the square's line, within its longest word
-    // and not right before a tile. (The walk would go on to no placement otherwise. A walk with
+    // Whether start square s of direction d goes on below the prefix of depth i (`suites`:
+    // SuitesMarche): while a longer word fits and, in a walk with jokers, only when one of the
+    // words below, by their lengths, may end on the square's line, within its longest word and
+    // not right before a tile. (The walk would go on to no placement otherwise. A walk with
     // jokers goes on from many prefixes to few placements; without, most squares pass and the
-    // test would cost more than it spares.)
+    // test would cost more than it spares: there the steps test instead, with what the square
+    // takes at the next depth in hand, whether it takes a letter of the node's children.)
     template <bool J>
     bool Suit(int d, uint8_t s, int i, uint32_t suites) const {
         if constexpr (!J) {
@@ -160,15 +161,20 @@ private:
             return (finsCase_[d][s] & suites) != 0;
         }
     }
-    // The lengths below the node of entry e, as Suit<J> reads them for a prefix of depth i:
-    // without jokers SuitesDe's; with jokers, by the word's whole length as finsCase_ has them
-    // (bit i + 1 + j for a word j + 1 letters longer, and bits i + 9 on when SuitesDe says that
-    // a word 9 letters longer or more ends below), worked out once per letter, not per square.
+    // What the steps of the walk know of the words below the node of entry e, for a prefix of
+    // depth i. With jokers, the lengths as Suit<true> reads them: by the word's whole length as
+    // finsCase_ has them (bit i + 1 + j for a word j + 1 letters longer, and bits i + 9 on when
+    // SuitesDe says that a word 9 letters longer or more ends below), worked out once per letter,
+    // not per square. Without, the letters of the node's children: a square goes on to the next
+    // depth only when it takes one of them there (it would lead to no placement otherwise).
     template <bool J>
     static uint32_t SuitesMarche(uint64_t e, int i) {
-        const uint32_t suites = SuitesDe(e);
-        if constexpr (!J) return suites;
-        else return (suites | (0u - (suites >> 8)) << 8) << (i + 1);
+        if constexpr (!J) {
+            return uint32_t(e >> 32);
+        } else {
+            const uint32_t suites = SuitesDe(e);
+            return (suites | (0u - (suites >> 8)) << 8) << (i + 1);
+        }
     }
     void FinsDesCases();
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
