@@ -388,9 +388,9 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         const int t = s + i * pas;
         // (Without jokers, also while the square takes a letter of the node's children there:
         // SuitesMarche.)
-        if (Suit<J>(d, s, i, suites) && (J || (accepte_[d][t + pas] & suites) != 0)) {
+        const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+        if (Suit<J>(d, s, i, suites) && (J || Prend(accepte_[d][t + pas], croisees, suites))) {
             const uint32_t accPlus = accepte_[d][t + pas];
-            const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
             Unions(accPlus, croisees, fixesPlus, videsPlus);
             if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
@@ -456,7 +456,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     const int plus = (i + 1) * pas;
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
         const uint32_t acc = accepte_[d][s + plus];
-        if (!J && !(acc & suites)) return;  // (SuitesMarche)
+        if (!J && !Prend(acc, croisees, suites)) return;  // (SuitesMarche)
         courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
         Unions(acc, croisees, fixesPlus, videsPlus);
         if (J) UnionJoker(acc, a_.Jokers[d][s], videsJokerPlus);
@@ -486,7 +486,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                 } else {
                     // (A length list's squares have crossed no tile: their croisees is never read.)
                     const uint32_t acc = accepte_[d][s + plus];
-                    if (acc & suites) {  // (SuitesMarche)
+                    if (Prend(acc, 0, suites)) {  // (SuitesMarche)
                         Vivante& suivante = longueursPlus[nbLongueursPlus++];
                         suivante.acc = acc;
                         suivante.s = s;

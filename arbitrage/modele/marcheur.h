@@ -227,6 +227,13 @@ private:
         return (((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24;
     }
 
+    // Without jokers, whether a square of a current list that accepts `acc` takes one of the
+    // letters `lettres` (SuitesMarche): its tile's, or on an empty square one the rack holds or
+    // of a tile the word crossed (croisees).
+    bool Prend(uint32_t acc, uint32_t croisees, uint32_t lettres) const {
+        return (acc & lettres & (croisees | lettresTirage_ | uint32_t(int32_t(acc) >> 31))) != 0;
+    }
+
     bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
 
     // ---- The first move (premier_coup.cpp): the empty board, its centre marked across, every other square free.
