@@ -308,19 +308,23 @@ private:
     // recorded without the general bookkeeping. (One copy per board and way of recording, which
     // Lance and LanceListes choose once: each placement's way is known where it is recorded, and
     // the walk's many places that lay a word hold one call each.)
-    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
-        (this->*poseSansJoker_)(s, d, longueur, pas);
+    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) { poseSansJoker_(*this, s, d, longueur, pas); }
+    // (A plain function's address: a member function's would be tested at each call for a
+    // virtual one.)
+    using PoseParVoie = void (*)(Marcheur&, int, int, int, int);
+    template <bool H, Voie V>
+    static void PoseDeLaVoieEn(Marcheur& m, int s, int d, int longueur, int pas) {
+        m.PoseSansJoker<H, V>(s, d, longueur, pas);
     }
-    using PoseParVoie = void (Marcheur::*)(int, int, int, int);
     // The copy for voieSansJoker_.
     static PoseParVoie PoseDeLaVoie(int voie) {
         switch (voie) {
-        case 0: return &Marcheur::PoseSansJoker<false, Voie::Ordinaire>;
-        case 1: return &Marcheur::PoseSansJoker<true, Voie::Ordinaire>;
-        case 2: return &Marcheur::PoseSansJoker<false, Voie::Brute>;
-        case 3: return &Marcheur::PoseSansJoker<true, Voie::Brute>;
-        case 4: return &Marcheur::PoseSansJoker<false, Voie::Dedoublonnee>;
-        default: return &Marcheur::PoseSansJoker<true, Voie::Dedoublonnee>;
+        case 0: return &PoseDeLaVoieEn<false, Voie::Ordinaire>;
+        case 1: return &PoseDeLaVoieEn<true, Voie::Ordinaire>;
+        case 2: return &PoseDeLaVoieEn<false, Voie::Brute>;
+        case 3: return &PoseDeLaVoieEn<true, Voie::Brute>;
+        case 4: return &PoseDeLaVoieEn<false, Voie::Dedoublonnee>;
+        default: return &PoseDeLaVoieEn<true, Voie::Dedoublonnee>;
         }
     }
 
