@@ -36,7 +36,7 @@ inline uint32_t Marcheur::PossiblesCourantes(int i) {
     auto sens = [&](auto constante) __attribute__((always_inline)) {
         constexpr int d = decltype(constante)::value;
         if constexpr (((U >> d) & 1) != 0) {
-            uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+            uint32_t courantes = J ? fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_) : fixesVives_[i][d];
             if (J && jokerLibre) courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
             else if (J) courantes = (courantes | videsJokerVives_[i][d]) & kMasqueLibre;
             if constexpr (U == 3) unionCourantes_[i][d] = courantes;
@@ -65,7 +65,7 @@ inline uint32_t Marcheur::Possibles(int i, bool parentTirage) {
     auto sens = [&](auto constante) __attribute__((always_inline)) {
         constexpr int d = decltype(constante)::value;
         // Without joker, what the squares take depends on the rack only through its letters.
-        uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+        uint32_t courantes = J ? fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_) : fixesVives_[i][d];
         if (J && jokerLibre) {
             // While the walk has a joker left, so has every square: the walk's jokers cover
             // every letter the rack lacks, and a square takes one only for such a letter.
@@ -353,7 +353,7 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
         // (Without jokers a length list is read only when its union takes the letter.)
         if (J) nbLongueurs_[i + 1][d] = 0;
         if (J) fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
-        else fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
+        else fixesVives_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
         return false;
     }
@@ -389,18 +389,20 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         // (Without jokers, also while the square takes a letter of the node's children there:
         // SuitesMarche.)
         const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
-        if (Suit<J>(d, s, i, suites) && (J || Prend(accepte_[d][t + pas], croisees, suites))) {
+        const uint32_t pris = J ? 0 : Pris(accepte_[d][t + pas], croisees);
+        if (Suit<J>(d, s, i, suites) && (J || (pris & suites) != 0)) {
             const uint32_t accPlus = accepte_[d][t + pas];
             courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
-            Unions(accPlus, croisees, fixesPlus, videsPlus);
+            if (J) Unions(accPlus, croisees, fixesPlus, videsPlus);
+            else fixesPlus |= pris;
             if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
             resultat = true;
         }
         if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
-    fixesVives_[i + 1][d] = fixesPlus;
-    videsVives_[i + 1][d] = videsPlus;
+    fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
+    if (J) videsVives_[i + 1][d] = videsPlus;
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     if (!C) {
         if (J) nbLongueurs_[i + 1][d] = 0;
@@ -456,9 +458,13 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     const int plus = (i + 1) * pas;
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
         const uint32_t acc = accepte_[d][s + plus];
-        if (!J && !Prend(acc, croisees, suites)) return;  // (SuitesMarche)
+        if constexpr (!J) {
+            const uint32_t pris = Pris(acc, croisees);
+            if (!(pris & suites)) return;  // (SuitesMarche)
+            fixesPlus |= pris;
+        }
         courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
-        Unions(acc, croisees, fixesPlus, videsPlus);
+        if (J) Unions(acc, croisees, fixesPlus, videsPlus);
         if (J) UnionJoker(acc, a_.Jokers[d][s], videsJokerPlus);
     };
     // Accepting a square: it goes on to the next depth while a longer word fits, and the word
@@ -486,7 +492,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                 } else {
                     // (A length list's squares have crossed no tile: their croisees is never read.)
                     const uint32_t acc = accepte_[d][s + plus];
-                    if (Prend(acc, 0, suites)) {  // (SuitesMarche)
+                    if (Pris(acc, 0) & suites) {  // (SuitesMarche)
                         Vivante& suivante = longueursPlus[nbLongueursPlus++];
                         suivante.acc = acc;
                         suivante.s = s;
@@ -544,8 +550,8 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
     nbLongueurs_[i + 1][d] = nbLongueursPlus;
-    fixesVives_[i + 1][d] = fixesPlus;
-    videsVives_[i + 1][d] = videsPlus;
+    fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
+    if (J) videsVives_[i + 1][d] = videsPlus;
     // (Without jokers the next depth reads neither the jokers' union nor the occupied bit of
     // this one.)
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;

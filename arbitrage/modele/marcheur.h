@@ -227,11 +227,11 @@ private:
         return (((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24;
     }
 
-    // Without jokers, whether a square of a current list that accepts `acc` takes one of the
-    // letters `lettres` (SuitesMarche): its tile's, or on an empty square one the rack holds or
-    // of a tile the word crossed (croisees).
-    bool Prend(uint32_t acc, uint32_t croisees, uint32_t lettres) const {
-        return (acc & lettres & (croisees | lettresTirage_ | uint32_t(int32_t(acc) >> 31))) != 0;
+    // Without jokers, the letters a square of a current list that accepts `acc` takes with the
+    // rack as it is: its tile's (with kOccupee), or on an empty square those the rack holds and
+    // those of the tiles the word crossed (croisees).
+    uint32_t Pris(uint32_t acc, uint32_t croisees) const {
+        return acc & (croisees | lettresTirage_ | uint32_t(int32_t(acc) >> 31));
     }
 
     bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
@@ -587,7 +587,9 @@ private:
     int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
     // letter, on an empty square a letter of a tile the word has crossed), and what their empty
-    // squares accept.
+    // squares accept. (Without jokers, where the rack does not change between the writing and
+    // the reading, fixesVives_ holds at once the letters the squares take with the rack, Pris,
+    // and videsVives_ is not used.)
     uint32_t fixesVives_[kNbProfondeurs + 1][2];
     uint32_t videsVives_[kNbProfondeurs + 1][2];
     // Walks with jokers: what their empty squares that have a joker of the rack left accept.
