@@ -64,7 +64,8 @@ inline uint32_t Marcheur::Possibles(int i, bool parentTirage) {
     const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
     auto sens = [&](auto constante) __attribute__((always_inline)) {
         constexpr int d = decltype(constante)::value;
-        // Without joker, what the squares take depends on the rack only through its letters.
+        // Without joker, what the squares take depends on the rack only through its letters, and
+        // the list keeps it as they were when it was built, as they still are (Pris).
         uint32_t courantes = J ? fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_) : fixesVives_[i][d];
         if (J && jokerLibre) {
             // While the walk has a joker left, so has every square: the walk's jokers cover
