@@ -55,6 +55,7 @@ inline void Marcheur::LanceListes() {
     for (int t = 0; t < kNbCases; t += kTailleGrille)
         LitLigne(t, horsJeu, std::make_integer_sequence<int, kTailleGrille>{});
     horsJeu_ = horsJeu;
+    std::memcpy(longMax_, a_.LongMax, sizeof longMax_);
     voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
     poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
     // The length lists as built from the board, as arrays; the walk adds to each depth's the

@@ -36,7 +36,7 @@ inline uint32_t Marcheur::PossiblesCourantes(int i) {
     auto sens = [&](auto constante) __attribute__((always_inline)) {
         constexpr int d = decltype(constante)::value;
         if constexpr (((U >> d) & 1) != 0) {
-            uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+            uint32_t courantes = J ? fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_) : fixesVives_[i][d];
             if (J && jokerLibre) courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
             else if (J) courantes = (courantes | videsJokerVives_[i][d]) & kMasqueLibre;
             if constexpr (U == 3) unionCourantes_[i][d] = courantes;
@@ -64,8 +64,9 @@ inline uint32_t Marcheur::Possibles(int i, bool parentTirage) {
     const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
     auto sens = [&](auto constante) __attribute__((always_inline)) {
         constexpr int d = decltype(constante)::value;
-        // Without joker, what the squares take depends on the rack only through its letters.
-        uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+        // Without joker, what the squares take depends on the rack only through its letters, and
+        // the list keeps it as they were when it was built, as they still are (Pris).
+        uint32_t courantes = J ? fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_) : fixesVives_[i][d];
         if (J && jokerLibre) {
             // While the walk has a joker left, so has every square: the walk's jokers cover
             // every letter the rack lacks, and a square takes one only for such a letter.
@@ -118,29 +119,43 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
     }
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
-    // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...)
+#ifndef __POPCNT__
+    // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...,
+    // which spares the table's bit count; with the processor's, a count costs less than keeping
+    // the case apart across the loop.)
     const bool tous = possibles == lettres;
     uint32_t rang = 0;
+#endif
+    const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
+    Vivante* const listes = Courantes(i, kHorizontal);
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
+#ifdef __POPCNT__
+        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
+#else
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+#endif
         const int li = l + 1;
         // lettresTirage_ holds the letters the rack still has.
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
         if (J) bitsJoker_ &= bas;
-        bool duTirage = cr_.utilise[li] <= cr_.dispo[li];
+        // (With jokers, read as whether the rack held the letter before it was counted, its bit
+        // in `tirage`: the same, for fewer of that walk's registers.)
+        bool duTirage = J ? ((tirage >> l) & 1) != 0 : cr_.utilise[li] <= cr_.dispo[li];
         if (J && !duTirage && cr_.dispo[0] > cr_.utilise[0]) {
             ++cr_.utilise[0];
             bitsJoker_ |= 1u << i;
             duTirage = true;
         }
         const bool toutTirage = parentTirage && duTirage;
-        const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
+        // (Whether the word so far comes whole from the rack is told to the steps below by the
+        // unions of their lists, not by a flag.)
+        const uint8_t drapeaux = e & kFormeFinDeMot ? kFinDeMot : 0;
         mot_[i] = char('A' + l);
         ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
         if constexpr (U == 0) {
-            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i));
+            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (toutTirage) {
@@ -155,7 +170,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                 }
             }
         } else {
-            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesMarche<J>(e, i));
+            const uint32_t vivants = PlaceCourantesSeules<J, U>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
             if (lettresFils != 0 && plusProfond) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (U == 3) {
@@ -167,7 +182,8 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                 }
             }
         }
-        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+        --cr_.utilise[li];
+        lettresTirage_ = tirage;
         if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
     }
 }
@@ -177,9 +193,9 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
 // (The direction is a constant of each instance: the walk's tables are then reached at fixed
 // offsets, which keeps the many short calls cheap.)
 template <bool J>
-inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites) {
-    const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites);
-    const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites);
+inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
+    const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites, listes);
+    const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites, listes);
     return travers || bas;
 }
 
@@ -312,25 +328,25 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
 // Past the rack: only the current lists of the directions in U. (With one direction its list
 // takes every letter walked; with two, a direction that does not take it is left.)
 template <bool J, int U>
-inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites) {
+inline uint32_t Marcheur::PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     const uint32_t bitL = 1u << l;
     uint32_t vivants = 0;
     if constexpr (((U >> kHorizontal) & 1) != 0)
         if (U != 3 || (unionCourantes_[i][kHorizontal] & bitL) != 0)
-            vivants = uint32_t(PlaceCourantes<J, kHorizontal, true>(l, drapeaux, i, suites)) << kHorizontal;
+            vivants = uint32_t(PlaceCourantes<J, kHorizontal, true>(l, drapeaux, i, suites, listes)) << kHorizontal;
     if constexpr (((U >> kVertical) & 1) != 0)
         if (U != 3 || (unionCourantes_[i][kVertical] & bitL) != 0)
-            vivants |= uint32_t(PlaceCourantes<J, kVertical, true>(l, drapeaux, i, suites)) << kVertical;
+            vivants |= uint32_t(PlaceCourantes<J, kVertical, true>(l, drapeaux, i, suites, listes)) << kVertical;
     return vivants;
 }
 
 // The length lists take part when the word so far comes whole from the rack and is shorter
-// than it (drapeaux & kToutTirage, i < taille_). Their union already says so for the letter:
+// than it (i < taille_). Their union says so for the letter:
 // Possibles leaves it empty unless the prefix before came from the rack and i < taille_, and
 // keeps only the letters the rack (or a free joker) still covers, which are those that leave
 // the word whole from the rack.
 template <bool J, int d>
-inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites) {
+inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     const uint32_t bitL = 1u << l;
     if (!(unionTout_[i][d] & bitL)) {
         // No start square of this direction takes the letter: the next lists are empty.
@@ -338,20 +354,20 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
         // (Without jokers a length list is read only when its union takes the letter.)
         if (J) nbLongueurs_[i + 1][d] = 0;
         if (J) fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
-        else fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
+        else fixesVives_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
         return false;
     }
     const bool lettres = (unionLettres_[i][d] & bitL) != 0;
     const bool longueurs = (unionLongueurs_[i][d] & bitL) != 0;
-    if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i, suites);
-    return PlaceDansSens<J, d>(l, drapeaux, i, suites, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+    if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i, suites, listes);
+    return PlaceDansSens<J, d>(l, drapeaux, i, suites, listes, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
 }
 
 // The most frequent case, only the current list of the direction takes the letter: the same
 // as PlaceDansSens with its first and third steps left out.
 template <bool J, int d, bool C>
-inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites) {
+inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
@@ -359,10 +375,10 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
     const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
     uint32_t* jokers = a_.Jokers[d];
-    Vivante* const courantesPlus = Courantes(i + 1, d);
+    Vivante* const courantesPlus = CourantesDe(listes, 1, d);
     int nbCourantesPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
-    const Vivante* v = Courantes(i, d);
+    const Vivante* v = CourantesDe(listes, 0, d);
     const Vivante* const fin2 = v + nbCourantes_[i][d];
     for (; v != fin2; ++v) {
         const uint32_t acc = v->acc;
@@ -371,19 +387,23 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         if (J) jokers[s] &= bas;
         if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
         const int t = s + i * pas;
-        if (Suit<J>(d, s, i, suites)) {
+        // (Without jokers, also while the square takes a letter of the node's children there:
+        // SuitesMarche.)
+        const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+        const uint32_t pris = J ? 0 : Pris(accepte_[d][t + pas], croisees);
+        if (Suit<J>(d, s, i, suites) && (J || (pris & suites) != 0)) {
             const uint32_t accPlus = accepte_[d][t + pas];
-            const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
-            Unions(accPlus, croisees, fixesPlus, videsPlus);
+            if (J) Unions(accPlus, croisees, fixesPlus, videsPlus);
+            else fixesPlus |= pris;
             if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
             resultat = true;
         }
         if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
-    fixesVives_[i + 1][d] = fixesPlus;
-    videsVives_[i + 1][d] = videsPlus;
+    fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
+    if (J) videsVives_[i + 1][d] = videsPlus;
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     if (!C) {
         if (J) nbLongueurs_[i + 1][d] = 0;
@@ -423,39 +443,37 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
 }
 
 template <bool J, int d>
-inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, bool etapeLettres,
-                                    bool etapeCourantes, bool etapeLongueurs) {
-    bool resultat = false;
+inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes,
+                                    bool etapeLettres, bool etapeCourantes, bool etapeLongueurs) {
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
     const bool fin = drapeaux & kFinDeMot;
     const int li = l + 1;
     const int pas = PasDuSens(d);
-    const uint8_t* longMax = a_.LongMax[d];
-    uint32_t* jokers = a_.Jokers[d];
-    const uint32_t* accepte = accepte_[d];
-    const bool* finPossible = finPossible_[d];
     // The lists of depth i + 1, built in order, with what their squares accept there.
-    Vivante* const courantesPlus = Courantes(i + 1, d);
-    Vivante* const longueursPlus = Longueurs(i + 1, d);
+    // (A square goes on below exactly when one of them takes it.)
+    Vivante* const courantesPlus = CourantesDe(listes, 1, d);
+    Vivante* const longueursPlus = LongueursDe(listes, 1, d);
     int nbCourantesPlus = 0, nbLongueursPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0, unionLongueursPlus = 0;
     const int plus = (i + 1) * pas;
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
-        const uint32_t acc = accepte[s + plus];
+        const uint32_t acc = accepte_[d][s + plus];
+        if constexpr (!J) {
+            const uint32_t pris = Pris(acc, croisees);
+            if (!(pris & suites)) return;  // (SuitesMarche)
+            fixesPlus |= pris;
+        }
         courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
-        Unions(acc, croisees, fixesPlus, videsPlus);
-        if (J) UnionJoker(acc, jokers[s], videsJokerPlus);
+        if (J) Unions(acc, croisees, fixesPlus, videsPlus);
+        if (J) UnionJoker(acc, a_.Jokers[d][s], videsJokerPlus);
     };
     // Accepting a square: it goes on to the next depth while a longer word fits, and the word
     // is laid when it may end here.
     auto accepteCase = [&](uint8_t s, uint32_t croisees) {
         const int t = s + i * pas;
-        if (Suit<J>(d, s, i, suites)) {
-            ajouteCourante(s, croisees);
-            resultat = true;
-        }
-        if (fin && finPossible[t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
+        if (Suit<J>(d, s, i, suites)) ajouteCourante(s, croisees);
+        if (fin && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
     };
     // The length squares of depth i: those built from the board, then those carried on.
     // (Inlined: a closure built for each of the many short calls cost more than its loop.)
@@ -464,32 +482,32 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             if (!(v->acc & bitL)) continue;
             const uint8_t s = v->s;
             const int t = s + i * pas;
-            if (J) jokers[s] = bitsJoker_;
+            if (J) a_.Jokers[d][s] = bitsJoker_;
             bool pose = true;
             // (Without joker as it always was: the two ways compile to different code, and that
             // walk's is kept as it is.)
-            if (!J && i < longMax[s] - 1) {
-                resultat = true;
-                if (!finPossible[t]) {
+            if (!J && i < longMax_[d][s] - 1) {
+                if (!finPossible_[d][t]) {
                     ajouteCourante(s, 0);
                     pose = false;
                 } else {
                     // (A length list's squares have crossed no tile: their croisees is never read.)
-                    const uint32_t acc = accepte[s + plus];
-                    Vivante& suivante = longueursPlus[nbLongueursPlus++];
-                    suivante.acc = acc;
-                    suivante.s = s;
-                    unionLongueursPlus |= acc;
+                    const uint32_t acc = accepte_[d][s + plus];
+                    if (Pris(acc, 0) & suites) {  // (SuitesMarche)
+                        Vivante& suivante = longueursPlus[nbLongueursPlus++];
+                        suivante.acc = acc;
+                        suivante.s = s;
+                        unionLongueursPlus |= acc;
+                    }
                 }
-            } else if (J && i < longMax[s] - 1) {
+            } else if (J && i < longMax_[d][s] - 1) {
                 // (A square that goes on only where no word below the prefix can end is left.)
                 const bool suit = Suit<J>(d, s, i, suites);
-                resultat |= suit;
-                if (!finPossible[t]) {
+                if (!finPossible_[d][t]) {
                     if (suit) ajouteCourante(s, 0);
                     pose = false;
                 } else if (suit) {
-                    const uint32_t acc = accepte[s + plus];
+                    const uint32_t acc = accepte_[d][s + plus];
                     longueursPlus[nbLongueursPlus++] = {acc, 0, s};
                     unionLongueursPlus |= acc;
                 }
@@ -502,7 +520,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     if (etapeLettres) {
         const uint8_t* suivant = a_.Suivant[d][i];
         for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
-            if (J) jokers[s] = bitsJoker_ & bas;
+            if (J) a_.Jokers[d][s] = bitsJoker_ & bas;
             accepteCase(s, bitL);
         }
     }
@@ -510,14 +528,14 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     if (etapeCourantes) {
         const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
         const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
-        const Vivante* v = Courantes(i, d);
+        const Vivante* v = CourantesDe(listes, 0, d);
         const Vivante* const fin2 = v + nbCourantes_[i][d];
         for (; v != fin2; ++v) {
             const uint32_t acc = v->acc;
             if (!(acc & bitL)) continue;
             const uint8_t s = v->s;
-            if (J) jokers[s] &= bas;
-            if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
+            if (J) a_.Jokers[d][s] &= bas;
+            if (compte && !(acc & kOccupee) && !JokerPossible<J>(a_.Jokers[d][s], v->croisees, s, d, l, i, exces)) continue;
             accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
         }
     }
@@ -529,17 +547,17 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
         if (J || (unionLongueursBase_[d][i] & bitL))
             longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
         if (J || (unionLongueursVives_[i][d] & bitL))
-            longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
+            longueur(LongueursDe(listes, 0, d), LongueursDe(listes, 0, d) + nbLongueurs_[i][d]);
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
     nbLongueurs_[i + 1][d] = nbLongueursPlus;
-    fixesVives_[i + 1][d] = fixesPlus;
-    videsVives_[i + 1][d] = videsPlus;
+    fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
+    if (J) videsVives_[i + 1][d] = videsPlus;
     // (Without jokers the next depth reads neither the jokers' union nor the occupied bit of
     // this one.)
     if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     unionLongueursVives_[i + 1][d] = J ? unionLongueursPlus & kMasqueLibre : unionLongueursPlus;
-    return resultat;
+    return (nbCourantesPlus | nbLongueursPlus) != 0;
 }
 }  // namespace KB_VERSION_MARCHE
 }  // namespace zozodurad::marche

@@ -30,7 +30,6 @@ inline namespace KB_VERSION_MARCHE {
 void Parcourt(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme);
 
 inline constexpr uint8_t kFinDeMot = 2;    // flags of a prefix: the node ends a word
-inline constexpr uint8_t kToutTirage = 1;  // flags of a prefix: every letter of it can come from the rack
 inline constexpr int kMaxNouvelles = 10;   // new tiles of one placement (rack size at most 10)
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
@@ -116,7 +115,7 @@ private:
     template <bool J, int U>
     inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
     template <bool J>
-    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes);
     // Past the rack, one square left in one direction (the usual end of a prefix): the walk goes
     // on from that square alone, kept in its arguments instead of lists.
     template <int d>
@@ -133,41 +132,49 @@ private:
     [[gnu::always_inline]] inline void DescendCourantes(uint32_t noeud, uint32_t lettres, int i);
     // Past the rack: the directions of U where some square goes on to depth i + 1.
     template <bool J, int U>
-    [[gnu::always_inline]] inline uint32_t PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline uint32_t PlaceCourantesSeules(int l, uint8_t drapeaux, int i, uint32_t suites,
+                                                                Vivante* listes);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites,
+                                                            Vivante* listes);
     // (C: past the rack, where the length lists of the next depth are never read.)
     template <bool J, int d, bool C = false>
-    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites);
+    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes);
     template <bool J>
     inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites,
+    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes,
                                                      bool etapeLettres, bool etapeCourantes, bool etapeLongueurs);
 
-    // Whether start square s of direction d goes on below the prefix of depth i, which words
-    // end below at the lengths `suites` (SuitesMarche): while a longer word fits and, in a walk with
-    // jokers, only when one of those words may end on the square's line, within its longest word
-    // and not right before a tile. (The walk would go on to no placement otherwise. A walk with
+    // Whether start square s of direction d goes on below the prefix of depth i (`suites`:
+    // SuitesMarche): while a longer word fits and, in a walk with jokers, only when one of the
+    // words below, by their lengths, may end on the square's line, within its longest word and
+    // not right before a tile. (The walk would go on to no placement otherwise. A walk with
     // jokers goes on from many prefixes to few placements; without, most squares pass and the
-    // test would cost more than it spares.)
+    // test would cost more than it spares: there the steps test instead, with what the square
+    // takes at the next depth in hand, whether it takes a letter of the node's children.)
     template <bool J>
     bool Suit(int d, uint8_t s, int i, uint32_t suites) const {
         if constexpr (!J) {
-            return i < a_.LongMax[d][s] - 1;
+            return i < longMax_[d][s] - 1;
         } else {
             return (finsCase_[d][s] & suites) != 0;
         }
     }
-    // The lengths below the node of entry e, as Suit<J> reads them for a prefix of depth i:
-    // without jokers SuitesDe's; with jokers, by the word's whole length as finsCase_ has them
-    // (bit i + 1 + j for a word j + 1 letters longer, and bits i + 9 on when SuitesDe says that
-    // a word 9 letters longer or more ends below), worked out once per letter, not per square.
+    // What the steps of the walk know of the words below the node of entry e, for a prefix of
+    // depth i. With jokers, the lengths as Suit<true> reads them: by the word's whole length as
+    // finsCase_ has them (bit i + 1 + j for a word j + 1 letters longer, and bits i + 9 on when
+    // SuitesDe says that a word 9 letters longer or more ends below), worked out once per letter,
+    // not per square. Without, the letters of the node's children: a square goes on to the next
+    // depth only when it takes one of them there (it would lead to no placement otherwise).
     template <bool J>
     static uint32_t SuitesMarche(uint64_t e, int i) {
-        const uint32_t suites = SuitesDe(e);
-        if constexpr (!J) return suites;
-        else return (suites | (0u - (suites >> 8)) << 8) << (i + 1);
+        if constexpr (!J) {
+            return uint32_t(e >> 32);
+        } else {
+            const uint32_t suites = SuitesDe(e);
+            return (suites | (0u - (suites >> 8)) << 8) << (i + 1);
+        }
     }
     void FinsDesCases();
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
@@ -178,6 +185,11 @@ private:
     // (Read from a table of their places: the walk asks for them at every letter.)
     Vivante* Courantes(int j, int d) const { return listes_[j][d][0]; }
     Vivante* Longueurs(int j, int d) const { return listes_[j][d][1]; }
+    // The same k depths below those whose lists start at `listes` (Courantes(j, kHorizontal)),
+    // where the walk has that place at hand: the lists lie in pile_ by depth, direction, then
+    // current and length list.
+    static Vivante* CourantesDe(Vivante* listes, int k, int d) { return listes + (k * 4 + d * 2) * kNbCases; }
+    static Vivante* LongueursDe(Vivante* listes, int k, int d) { return CourantesDe(listes, k, d) + kNbCases; }
 
     // Adds a square of a current list, what it accepts and the letters of the tiles crossed before
     // it, to the unions of its list.
@@ -213,6 +225,13 @@ private:
         x = x - ((x >> 1) & 0x55555555u);
         x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
         return (((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24;
+    }
+
+    // Without jokers, the letters a square of a current list that accepts `acc` takes with the
+    // rack as it is: its tile's (with kOccupee), or on an empty square those the rack holds and
+    // those of the tiles the word crossed (croisees).
+    uint32_t Pris(uint32_t acc, uint32_t croisees) const {
+        return acc & (croisees | lettresTirage_ | uint32_t(int32_t(acc) >> 31));
     }
 
     bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
@@ -289,19 +308,23 @@ private:
     // recorded without the general bookkeeping. (One copy per board and way of recording, which
     // Lance and LanceListes choose once: each placement's way is known where it is recorded, and
     // the walk's many places that lay a word hold one call each.)
-    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
-        (this->*poseSansJoker_)(s, d, longueur, pas);
+    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) { poseSansJoker_(*this, s, d, longueur, pas); }
+    // (A plain function's address: a member function's would be tested at each call for a
+    // virtual one.)
+    using PoseParVoie = void (*)(Marcheur&, int, int, int, int);
+    template <bool H, Voie V>
+    static void PoseDeLaVoieEn(Marcheur& m, int s, int d, int longueur, int pas) {
+        m.PoseSansJoker<H, V>(s, d, longueur, pas);
     }
-    using PoseParVoie = void (Marcheur::*)(int, int, int, int);
     // The copy for voieSansJoker_.
     static PoseParVoie PoseDeLaVoie(int voie) {
         switch (voie) {
-        case 0: return &Marcheur::PoseSansJoker<false, Voie::Ordinaire>;
-        case 1: return &Marcheur::PoseSansJoker<true, Voie::Ordinaire>;
-        case 2: return &Marcheur::PoseSansJoker<false, Voie::Brute>;
-        case 3: return &Marcheur::PoseSansJoker<true, Voie::Brute>;
-        case 4: return &Marcheur::PoseSansJoker<false, Voie::Dedoublonnee>;
-        default: return &Marcheur::PoseSansJoker<true, Voie::Dedoublonnee>;
+        case 0: return &PoseDeLaVoieEn<false, Voie::Ordinaire>;
+        case 1: return &PoseDeLaVoieEn<true, Voie::Ordinaire>;
+        case 2: return &PoseDeLaVoieEn<false, Voie::Brute>;
+        case 3: return &PoseDeLaVoieEn<true, Voie::Brute>;
+        case 4: return &PoseDeLaVoieEn<false, Voie::Dedoublonnee>;
+        default: return &PoseDeLaVoieEn<true, Voie::Dedoublonnee>;
         }
     }
 
@@ -564,7 +587,9 @@ private:
     int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
     // letter, on an empty square a letter of a tile the word has crossed), and what their empty
-    // squares accept.
+    // squares accept. (Without jokers, where the rack does not change between the writing and
+    // the reading, fixesVives_ holds at once the letters the squares take with the rack, Pris,
+    // and videsVives_ is not used.)
     uint32_t fixesVives_[kNbProfondeurs + 1][2];
     uint32_t videsVives_[kNbProfondeurs + 1][2];
     // Walks with jokers: what their empty squares that have a joker of the rack left accept.
@@ -577,6 +602,9 @@ private:
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
     uint32_t accepte_[2][kNbCases];
+    // TableAncres::LongMax, copied by LanceListes: the walk reads it at most squares, and from
+    // the walker it needs no reading of the table's place first.
+    uint8_t longMax_[2][kNbCases];
     uint16_t finsCase_[2][kNbCases];  // walks with jokers, per start square: bit j, a word of j + 1 letters may end
     bool finPossible_[2][kNbCases];
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
