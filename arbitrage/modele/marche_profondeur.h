@@ -107,8 +107,8 @@ inline void Marcheur::DescendForme(uint32_t noeud, uint32_t lettres, int i, bool
     ProfondeurForme<J, 0>(noeud, lettres, possibles, i, parentTirage);
 }
 
-// (Past the rack, U != 0, the node's letters are worked out here from `lettres`: the parts of the
-// walk change at a call, and `possibles` and `parentTirage` are not given.)
+// (Past the rack, U != 0, DescendCourantes gives the node's letters that may follow, never none,
+// and parentTirage is false.)
 template <bool J, int U>
 inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage) {
     if constexpr (U != 0) {
@@ -137,7 +137,8 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         const bool toutTirage = parentTirage && duTirage;
         const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
         mot_[i] = char('A' + l);
-        ++numeroMot_;
+        // (Past the rack, a walk without joker never reads numeroMot_.)
+        if (J || U == 0) ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
         if constexpr (U == 0) {
             const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i));
@@ -188,7 +189,10 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
     if constexpr (!J && U != 3) {
         constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
         if (nbCourantes_[i][d] == 1) {
-            ProfondeurUneCase<d>(noeud, lettres, i, Courantes(i, d)[0]);
+            const Vivante& v = Courantes(i, d)[0];
+            const uint32_t possibles = LettresUneCase(v.acc, v.croisees, lettres, i);
+            if (possibles & kMasqueLibre)
+                ProfondeurUneCase<d>(uint64_t(lettres) << 32 | noeud, possibles, i, v.croisees, v.s);
             return;
         }
     } else if constexpr (U != 3) {
@@ -265,44 +269,62 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
     }
 }
 
-// ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square v
-// of direction d left at depth i (what it accepts there, the letters of the tiles it crossed).
-template <int d>
-inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v) {
-    // The letters the square takes: its tile's, or on an empty square those of the rack and of
-    // the tiles crossed.
-    const bool occupee = (v.acc & kOccupee) != 0;
-    uint32_t possibles = (occupee ? v.acc & kMasqueLibre : v.acc & (v.croisees | lettresTirage_)) & lettres;
+// The letters square s of direction d takes at depth i below a node whose children have the
+// letters `lettres`, in a walk without jokers past the rack (acc: what it accepts there, croisees:
+// the letters of the tiles crossed before): its tile's, or on an empty square those of the rack
+// and of the tiles crossed; kOccupee set too when it holds a tile.
+inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t lettres, int i) const {
+    uint32_t possibles = (acc & kOccupee) ? acc & (lettres | kOccupee) : acc & (croisees | lettresTirage_) & lettres;
     if (filtre_ && i < longueurFiltre_) {
         const char c = majFiltre_[i];
-        possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+        possibles &= (c >= 'A' && c <= 'Z') ? (1u << (c - 'A')) | kOccupee : kOccupee;
     }
-    if (possibles == 0) return;
+    return possibles;
+}
+
+// ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square s
+// of direction d left at depth i, below the node of entry `entree`: `possibles` are the letters
+// of its children the square takes (LettresUneCase, never none), croisees the letters of the
+// tiles crossed before it. (The caller finds the square's letters before the call: below many
+// letters the next square takes none.)
+template <int d>
+inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s) {
+    const bool occupee = (possibles & kOccupee) != 0;
+    possibles &= kMasqueLibre;
+    const uint32_t noeud = uint32_t(entree) & kFormeFils;
+    const uint32_t lettres = uint32_t(entree >> 32);
     const int pas = PasDuSens(d);
-    const int t = v.s + i * pas;
+    const int t = s + i * pas;
     // Whether the square goes on below the prefix, and the word may end on it.
-    const bool suit = Suit<false>(d, v.s, i, 0) && i + 1 < profondeurBornee_;
-    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
+    const bool suit = Suit<false>(d, s, i, 0) && i + 1 < profondeurBornee_;
     const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
+#ifndef __POPCNT__
     const bool tous = possibles == lettres;
     uint32_t rang = 0;
+#endif
     const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
+#ifdef __POPCNT__
+        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
+#else
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+#endif
         const int li = l + 1;
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
         mot_[i] = char('A' + l);
-        ++numeroMot_;
+        // (A walk without joker never reads numeroMot_.)
         // On an empty square a letter the rack no longer covers needs a tile of it crossed.
         const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
         uint32_t jokers = 0;
-        if (occupee || exces <= 0 || JokerPossible<false>(jokers, v.croisees, v.s, d, l, i, exces)) {
-            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<false>(v.s, d, i);
+        if (occupee || exces <= 0 || JokerPossible<false>(jokers, croisees, s, d, l, i, exces)) {
+            if ((e & kFormeFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
             const uint32_t lettresFils = uint32_t(e >> 32);
-            if (suit && lettresFils != 0)
-                ProfondeurUneCase<d>(uint32_t(e) & kFormeFils, lettresFils, i + 1,
-                                     {accPlus, v.croisees | (occupee ? 1u << l : 0u), v.s});
+            if (suit && lettresFils != 0) {
+                const uint32_t croiseesFils = croisees | (occupee ? 1u << l : 0u);
+                const uint32_t possiblesFils = LettresUneCase(accPlus, croiseesFils, lettresFils, i + 1);
+                if (possiblesFils & kMasqueLibre) ProfondeurUneCase<d>(e, possiblesFils, i + 1, croiseesFils, s);
+            }
         }
         --cr_.utilise[li];
         lettresTirage_ = tirage;
