@@ -190,7 +190,7 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
         constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
         if (nbCourantes_[i][d] == 1) {
             const Vivante& v = Courantes(i, d)[0];
-            const uint32_t possibles = LettresUneCase(v.acc, v.croisees, lettres, i);
+            const uint32_t possibles = LettresUneCase(v.acc, v.croisees, lettresTirage_, lettres, i);
             if (possibles & kMasqueLibre)
                 ProfondeurUneCase<d>(uint64_t(lettres) << 32 | noeud, possibles, i, v.croisees, v.s);
             return;
@@ -271,10 +271,12 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
 
 // The letters square s of direction d takes at depth i below a node whose children have the
 // letters `lettres`, in a walk without jokers past the rack (acc: what it accepts there, croisees:
-// the letters of the tiles crossed before): its tile's, or on an empty square those of the rack
-// and of the tiles crossed; kOccupee set too when it holds a tile.
-inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t lettres, int i) const {
-    uint32_t possibles = (acc & kOccupee) ? acc & (lettres | kOccupee) : acc & (croisees | lettresTirage_) & lettres;
+// the letters of the tiles crossed before, tirage: the letters the rack still has): its tile's,
+// or on an empty square those of the rack and of the tiles crossed; kOccupee set too when it
+// holds a tile.
+inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t tirage, uint32_t lettres,
+                                         int i) const {
+    uint32_t possibles = (acc & kOccupee) ? acc & (lettres | kOccupee) : acc & (croisees | tirage) & lettres;
     if (filtre_ && i < longueurFiltre_) {
         const char c = majFiltre_[i];
         possibles &= (c >= 'A' && c <= 'Z') ? (1u << (c - 'A')) | kOccupee : kOccupee;
@@ -285,49 +287,70 @@ inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32
 // ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square s
 // of direction d left at depth i, below the node of entry `entree`: `possibles` are the letters
 // of its children the square takes (LettresUneCase, never none), croisees the letters of the
-// tiles crossed before it. (The caller finds the square's letters before the call: below many
-// letters the next square takes none.)
+// tiles crossed before it. (The caller finds the square's letters first: below many letters
+// the next square takes none.)
+// The walk goes down the square's line as a loop over the depths, each depth's state kept in
+// `etages` while the walk is below it: a call per letter would cost more than the few letters
+// most depths try. The letters the rack still has are kept there too, not in lettresTirage_,
+// which nothing below reads: the rack's counts (cr_.utilise) are kept as everywhere else.
 template <int d>
 inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s) {
-    const bool occupee = (possibles & kOccupee) != 0;
-    possibles &= kMasqueLibre;
-    const uint32_t noeud = uint32_t(entree) & kFormeFils;
-    const uint32_t lettres = uint32_t(entree >> 32);
-    const int pas = PasDuSens(d);
-    const int t = s + i * pas;
-    // Whether the square goes on below the prefix, and the word may end on it.
-    const bool suit = Suit<false>(d, s, i, 0) && i + 1 < profondeurBornee_;
-    const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
-#ifndef __POPCNT__
-    const bool tous = possibles == lettres;
-    uint32_t rang = 0;
-#endif
-    const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
-    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+    constexpr int pas = PasDuSens(d);
+    // The square goes on below depth j while j < fin.
+    const int fin = std::min(int(a_.LongMax[d][s]) - 1, profondeurBornee_ - 1);
+    struct Etage {
+        uint64_t entree;   // the parent's entry: its first child and its children's letters
+        uint32_t reste;    // the letters still to try, and kOccupee on a tile
+        uint32_t croisees;
+        uint32_t tirage;
+        int l;             // the letter tried at this depth while the walk is below it
+    };
+    Etage etages[kTailleGrille];
+    const int depart = i;
+    int j = i;
+    uint32_t reste = possibles, tirage = lettresTirage_;
+    for (;;) {
         const int l = std::countr_zero(reste);
-#ifdef __POPCNT__
-        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
-#else
-        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
-#endif
+        reste &= reste - 1;
+        const uint64_t e = noeuds_[(uint32_t(entree) & kFormeFils) + RangLettre(uint32_t(entree >> 32), l)];
         const int li = l + 1;
-        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
-        mot_[i] = char('A' + l);
-        // (A walk without joker never reads numeroMot_.)
+        const int exces = ++cr_.utilise[li] - cr_.dispo[li];
+        mot_[j] = char('A' + l);
+        const bool occupee = (reste & kOccupee) != 0;
         // On an empty square a letter the rack no longer covers needs a tile of it crossed.
-        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
         uint32_t jokers = 0;
-        if (occupee || exces <= 0 || JokerPossible<false>(jokers, croisees, s, d, l, i, exces)) {
-            if ((e & kFormeFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
+        if (occupee || exces <= 0 || JokerPossible<false>(jokers, croisees, s, d, l, j, exces)) {
+            const int t = s + j * pas;
+            if ((e & kFormeFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, j);
             const uint32_t lettresFils = uint32_t(e >> 32);
-            if (suit && lettresFils != 0) {
+            if (j < fin && lettresFils != 0) {
                 const uint32_t croiseesFils = croisees | (occupee ? 1u << l : 0u);
-                const uint32_t possiblesFils = LettresUneCase(accPlus, croiseesFils, lettresFils, i + 1);
-                if (possiblesFils & kMasqueLibre) ProfondeurUneCase<d>(e, possiblesFils, i + 1, croiseesFils, s);
+                // (The rack has none of the letter left once the word uses as many as it holds.)
+                const uint32_t tirageFils = exces >= 0 ? tirage & ~(1u << l) : tirage;
+                const uint32_t possiblesFils =
+                    LettresUneCase(accepte_[d][t + pas], croiseesFils, tirageFils, lettresFils, j + 1);
+                if (possiblesFils & kMasqueLibre) {
+                    etages[j] = {entree, reste, croisees, tirage, l};
+                    entree = e;
+                    reste = possiblesFils;
+                    croisees = croiseesFils;
+                    tirage = tirageFils;
+                    ++j;
+                    continue;
+                }
             }
         }
         --cr_.utilise[li];
-        lettresTirage_ = tirage;
+        // The next letter at this depth, or back up to the first depth with one left.
+        while (!(reste & kMasqueLibre)) {
+            if (j == depart) return;
+            const Etage& h = etages[--j];
+            entree = h.entree;
+            reste = h.reste;
+            croisees = h.croisees;
+            tirage = h.tirage;
+            --cr_.utilise[h.l + 1];
+        }
     }
 }
 

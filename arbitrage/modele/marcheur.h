@@ -121,7 +121,7 @@ private:
     // on from that square alone, kept in its arguments instead of lists.
     template <int d>
     inline void ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s);
-    inline uint32_t LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t lettres, int i) const;
+    inline uint32_t LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t tirage, uint32_t lettres, int i) const;
     // The same in a walk with jokers (`possibles`: the letters of `lettres` the square takes,
     // never none).
     template <int d>
