@@ -190,9 +190,14 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
         constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
         if (nbCourantes_[i][d] == 1) {
             const Vivante& v = Courantes(i, d)[0];
-            const uint32_t possibles = LettresUneCase(v.acc, v.croisees, lettresTirage_, lettres, i);
+            // A letter the rack does not hold at all never goes on an empty square, whatever
+            // tiles of it the word crosses (in the counts those only make up for themselves):
+            // only the rack's letters among those crossed are kept, which spares trying the
+            // others below.
+            const uint32_t croisees = v.croisees & cr_.lettres;
+            const uint32_t possibles = LettresUneCase(v.acc, croisees, lettresTirage_, lettres, i);
             if (possibles & kMasqueLibre)
-                ProfondeurUneCase<d>(uint64_t(lettres) << 32 | noeud, possibles, i, v.croisees, v.s);
+                ProfondeurUneCase<d>(uint64_t(lettres) << 32 | noeud, possibles, i, croisees, v.s);
             return;
         }
     } else if constexpr (U != 3) {
@@ -286,8 +291,8 @@ inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32
 
 // ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square s
 // of direction d left at depth i, below the node of entry `entree`: `possibles` are the letters
-// of its children the square takes (LettresUneCase, never none), croisees the letters of the
-// tiles crossed before it. (The caller finds the square's letters first: below many letters
+// of its children the square takes (LettresUneCase, never none), croisees the rack's letters
+// among those of the tiles crossed before it (DescendCourantes). (The caller finds the square's letters first: below many letters
 // the next square takes none.)
 // The walk goes down the square's line as a loop over the depths, each depth's state kept in
 // `etages` while the walk is below it: a call per letter would cost more than the few letters
@@ -298,6 +303,7 @@ inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int
     constexpr int pas = PasDuSens(d);
     // The square goes on below depth j while j < fin.
     const int fin = std::min(int(a_.LongMax[d][s]) - 1, profondeurBornee_ - 1);
+    const uint32_t lettresRack = cr_.lettres;
     struct Etage {
         uint64_t entree;   // the parent's entry: its first child and its children's letters
         uint32_t reste;    // the letters still to try, and kOccupee on a tile
@@ -324,7 +330,7 @@ inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int
             if ((e & kFormeFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, j);
             const uint32_t lettresFils = uint32_t(e >> 32);
             if (j < fin && lettresFils != 0) {
-                const uint32_t croiseesFils = croisees | (occupee ? 1u << l : 0u);
+                const uint32_t croiseesFils = croisees | (occupee ? 1u << l & lettresRack : 0u);
                 // (The rack has none of the letter left once the word uses as many as it holds.)
                 const uint32_t tirageFils = exces >= 0 ? tirage & ~(1u << l) : tirage;
                 const uint32_t possiblesFils =
@@ -418,7 +424,10 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         const int t = s + i * pas;
         if (Suit<J>(d, s, i, suites)) {
             const uint32_t accPlus = accepte_[d][t + pas];
-            const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+            uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+            // (Past the rack without jokers only the rack's letters among those crossed are kept,
+            // as DescendCourantes keeps them: the others never go on an empty square.)
+            if (!J && C) croisees &= cr_.lettres;
             courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
             Unions(accPlus, croisees, fixesPlus, videsPlus);
             if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
