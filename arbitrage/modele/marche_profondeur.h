@@ -292,8 +292,8 @@ inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32
 // ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square s
 // of direction d left at depth i, below the node of entry `entree`: `possibles` are the letters
 // of its children the square takes (LettresUneCase, never none), croisees the rack's letters
-// among those of the tiles crossed before it (DescendCourantes). (The caller finds the square's letters first: below many letters
-// the next square takes none.)
+// among those of the tiles crossed before it (DescendCourantes). (The caller finds the square's
+// letters first: below many letters the next square takes none.)
 // The walk goes down the square's line as a loop over the depths, each depth's state kept in
 // `etages` while the walk is below it: a call per letter would cost more than the few letters
 // most depths try. The letters the rack still has are kept there too, not in lettresTirage_,

@@ -614,7 +614,12 @@ TEST(MoteurRecherche, AuDelaDuTirageLesLettresDesTuilesSeulementSelonLeTirage) {
         {"EXX, RXE", {{7, 5, true, "EXX"}}, 1, "RXE", {{0, 7, 4, "REXXXE"}}, {{0, 7, 4, "REXXXXE"}}},
         {"EXX, RXXE", {{7, 5, true, "EXX"}}, 1, "RXXE", {{0, 7, 4, "REXXXXE"}}, {}},
         // (The A at the start of row 2 makes the square after the end of row 0 take an X.)
-        {"EX au bord, RXX", {{0, 12, true, "EX"}, {2, 0, true, "A"}}, 2, "RXX", {{0, 0, 11, "REXX"}}, {{0, 0, 11, "REXXX"}}},
+        {"EX au bord, RXX",
+         {{0, 12, true, "EX"}, {2, 0, true, "A"}},
+         2,
+         "RXX",
+         {{0, 0, 11, "REXX"}},
+         {{0, 0, 11, "REXXX"}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
