@@ -107,14 +107,32 @@ inline void Marcheur::DescendForme(uint32_t noeud, uint32_t lettres, int i, bool
     ProfondeurForme<J, 0>(noeud, lettres, possibles, i, parentTirage);
 }
 
-// (Past the rack, U != 0, DescendCourantes gives the node's letters that may follow, never none,
-// and parentTirage is false.)
+// (Past the rack, U != 0, the node's letters are worked out here from `lettres`: the parts of the
+// walk change at a call, and `possibles` and `parentTirage` are not given.)
 template <bool J, int U>
 inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage) {
     if constexpr (U != 0) {
         possibles = PossiblesCourantes<J, U>(i) & lettres;
         if (possibles == 0) return;
         parentTirage = false;
+        if constexpr (!J) {
+            // A few squares left: the walk goes on from them alone (ProfondeurCases).
+            const int nb = (U & 1 << kHorizontal ? nbCourantes_[i][kHorizontal] : 0) +
+                           (U & 1 << kVertical ? nbCourantes_[i][kVertical] : 0);
+            if (nb <= kMaxCasesSeules) {
+                CaseSeule cases[kMaxCasesSeules];
+                int n = 0;
+                for (int d = 0; d < 2; ++d) {
+                    if (!((U >> d) & 1)) continue;
+                    const Vivante* v = Courantes(i, d);
+                    for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v)
+                        cases[n++] = {v->acc, v->croisees & cr_.lettres, v->s, uint8_t(d),
+                                      uint8_t(std::min(int(a_.LongMax[d][v->s]) - 1, profondeurBornee_ - 1))};
+                }
+                ProfondeurCases(uint64_t(lettres) << 32 | noeud, possibles, i, cases, n);
+                return;
+            }
+        }
     }
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
@@ -357,6 +375,62 @@ inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int
             tirage = h.tirage;
             --cr_.utilise[h.l + 1];
         }
+    }
+}
+
+// ProfondeurForme past the rack without jokers, with a few squares left (`cases`, n of them,
+// those across first, each direction's in the order of its list): the lists and their unions
+// left out, each depth keeps its squares on the stack, and the walk goes on with
+// ProfondeurUneCase once one is left. `possibles`: the letters of the node's children that some
+// square may take (never none).
+inline void Marcheur::ProfondeurCases(uint64_t entree, uint32_t possibles, int i, const CaseSeule* cases, int n) {
+    const uint32_t noeud = uint32_t(entree) & kFormeFils;
+    const uint32_t lettres = uint32_t(entree >> 32);
+    const uint32_t lettresRack = cr_.lettres;
+    const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
+    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+        const int l = std::countr_zero(reste);
+        const uint32_t bitL = 1u << l;
+        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
+        const int li = l + 1;
+        const int exces = ++cr_.utilise[li] - cr_.dispo[li];
+        if (exces >= 0) lettresTirage_ &= ~bitL;
+        mot_[i] = char('A' + l);
+        const uint32_t lettresFils = uint32_t(e >> 32);
+        // The squares that take the letter lay the word ending here, in order; those that go on
+        // below make the next depth's.
+        CaseSeule plus[kMaxCasesSeules];
+        int m = 0;
+        uint32_t possiblesFils = 0;
+        for (int k = 0; k < n; ++k) {
+            const CaseSeule& c = cases[k];
+            const uint32_t acc = c.acc;
+            if (!(acc & bitL)) continue;
+            uint32_t jokers = 0;
+            if (exces > 0 && !(acc & kOccupee) && !JokerPossible<false>(jokers, c.croisees, c.s, c.d, l, i, exces))
+                continue;
+            const int pas = PasDuSens(c.d);
+            const int t = c.s + i * pas;
+            if (i < c.fin && lettresFils != 0) {
+                const uint32_t croisees = c.croisees | (acc & kOccupee ? bitL & lettresRack : 0u);
+                const uint32_t accPlus = accepte_[c.d][t + pas];
+                plus[m++] = {accPlus, croisees, c.s, c.d, c.fin};
+                possiblesFils |= LettresUneCase(accPlus, croisees, lettresTirage_, lettresFils, i + 1);
+            }
+            if ((e & kFormeFinDeMot) && finPossible_[c.d][t] && LimiteOk(t)) PoseSelonRack<false>(c.s, c.d, i);
+        }
+        if (possiblesFils & kMasqueLibre) {
+            if (m == 1) {
+                // (Its letters are possiblesFils, kOccupee included.)
+                const CaseSeule& c = plus[0];
+                if (c.d == kHorizontal) ProfondeurUneCase<kHorizontal>(e, possiblesFils, i + 1, c.croisees, c.s);
+                else ProfondeurUneCase<kVertical>(e, possiblesFils, i + 1, c.croisees, c.s);
+            } else {
+                ProfondeurCases(e, possiblesFils & kMasqueLibre, i + 1, plus, m);
+            }
+        }
+        --cr_.utilise[li];
+        lettresTirage_ = tirage;
     }
 }
 

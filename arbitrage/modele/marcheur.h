@@ -124,6 +124,19 @@ private:
     inline uint32_t LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t tirage, uint32_t lettres, int i) const;
     // The same in a walk with jokers (`possibles`: the letters of `lettres` the square takes,
     // never none).
+    // Past the rack without jokers, a few squares left (at most kMaxCasesSeules, of either
+    // direction): the walk goes on from them alone, kept on the stack instead of lists; what one
+    // accepts at the depth, the rack's letters among the tiles it crossed, its start square and
+    // direction, and the depth below which it stops (Suit, the word filter's bound).
+    static constexpr int kMaxCasesSeules = 6;
+    struct CaseSeule {
+        uint32_t acc;
+        uint32_t croisees;
+        uint8_t s;
+        uint8_t d;
+        uint8_t fin;
+    };
+    inline void ProfondeurCases(uint64_t entree, uint32_t possibles, int i, const CaseSeule* cases, int n);
     template <int d>
     inline void ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, Vivante v);
     template <int d>
