@@ -292,9 +292,9 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
     }
 }
 
-// The letters square s of direction d takes at depth i below a node whose children have the
-// letters `lettres`, in a walk without jokers past the rack (acc: what it accepts there, croisees:
-// the letters of the tiles crossed before, tirage: the letters the rack still has): its tile's,
+// The letters a square takes at depth i below a node whose children have the letters `lettres`,
+// in a walk without jokers past the rack (acc: what it accepts there, croisees: the rack's letters
+// among those of the tiles crossed before, tirage: the letters the rack still has): its tile's,
 // or on an empty square those of the rack and of the tiles crossed; kOccupee set too when it
 // holds a tile.
 inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t tirage, uint32_t lettres,

@@ -100,6 +100,8 @@ private:
     // squares of the current lists go on, and U names the directions that still have some (bit
     // d: direction d). The walk there reads and writes only what those lists need, for those
     // directions; a direction whose current list empties is left for the rest of the prefix.
+    // Without jokers, once a few squares are left (ProfondeurCases) or one (ProfondeurUneCase),
+    // the walk goes on from those squares alone, without lists.
     inline void LanceListes();
     // (LanceListes' reading of the board, square by square.)
     template <int... C>
