@@ -407,8 +407,8 @@ inline void Marcheur::ProfondeurCases(uint64_t entree, uint32_t possibles, int i
             const uint32_t acc = c.acc;
             if (!(acc & bitL)) continue;
             uint32_t jokers = 0;
-            if (exces > 0 && !(acc & kOccupee) && !JokerPossible<false>(jokers, c.croisees, c.s, c.d, l, i, exces))
-                continue;
+            if (exces > 0 && !(acc & kOccupee)) [[unlikely]]
+                if (!JokerPossible<false>(jokers, c.croisees, c.s, c.d, l, i, exces)) continue;
             const int pas = PasDuSens(c.d);
             const int t = c.s + i * pas;
             if (i < c.fin && lettresFils != 0) {
