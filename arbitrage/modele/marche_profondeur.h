@@ -116,6 +116,24 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         possibles = PossiblesCourantes<J, U>(i) & lettres;
         if (possibles == 0) return;
         parentTirage = false;
+        if constexpr (!J) {
+            // A few squares left: the walk goes on from them alone (ProfondeurCases).
+            const int nb = (U & 1 << kHorizontal ? nbCourantes_[i][kHorizontal] : 0) +
+                           (U & 1 << kVertical ? nbCourantes_[i][kVertical] : 0);
+            if (nb <= kMaxCasesSeules) {
+                CaseSeule cases[kMaxCasesSeules];
+                int n = 0;
+                for (int d = 0; d < 2; ++d) {
+                    if (!((U >> d) & 1)) continue;
+                    const Vivante* v = Courantes(i, d);
+                    for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v)
+                        cases[n++] = {v->acc, v->croisees & cr_.lettres, v->s, uint8_t(d),
+                                      uint8_t(std::min(int(a_.LongMax[d][v->s]) - 1, profondeurBornee_ - 1))};
+                }
+                ProfondeurCases(uint64_t(lettres) << 32 | noeud, possibles, i, cases, n);
+                return;
+            }
+        }
     }
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
@@ -152,7 +170,8 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         // unions of their lists, not by a flag.)
         const uint8_t drapeaux = e & kFormeFinDeMot ? kFinDeMot : 0;
         mot_[i] = char('A' + l);
-        ++numeroMot_;
+        // (Past the rack, a walk without joker never reads numeroMot_.)
+        if (J || U == 0) ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
         if constexpr (U == 0) {
             const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
@@ -204,7 +223,15 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
     if constexpr (!J && U != 3) {
         constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
         if (nbCourantes_[i][d] == 1) {
-            ProfondeurUneCase<d>(noeud, lettres, i, Courantes(i, d)[0]);
+            const Vivante& v = Courantes(i, d)[0];
+            // A letter the rack does not hold at all never goes on an empty square, whatever
+            // tiles of it the word crosses (in the counts those only make up for themselves):
+            // only the rack's letters among those crossed are kept, which spares trying the
+            // others below.
+            const uint32_t croisees = v.croisees & cr_.lettres;
+            const uint32_t possibles = LettresUneCase(v.acc, croisees, lettresTirage_, lettres, i);
+            if (possibles & kMasqueLibre)
+                ProfondeurUneCase<d>(uint64_t(lettres) << 32 | noeud, possibles, i, croisees, v.s);
             return;
         }
     } else if constexpr (U != 3) {
@@ -281,44 +308,142 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
     }
 }
 
-// ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square v
-// of direction d left at depth i (what it accepts there, the letters of the tiles it crossed).
-template <int d>
-inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v) {
-    // The letters the square takes: its tile's, or on an empty square those of the rack and of
-    // the tiles crossed.
-    const bool occupee = (v.acc & kOccupee) != 0;
-    uint32_t possibles = (occupee ? v.acc & kMasqueLibre : v.acc & (v.croisees | lettresTirage_)) & lettres;
+// The letters a square takes at depth i below a node whose children have the letters `lettres`,
+// in a walk without jokers past the rack (acc: what it accepts there, croisees: the rack's letters
+// among those of the tiles crossed before, tirage: the letters the rack still has): its tile's,
+// or on an empty square those of the rack and of the tiles crossed; kOccupee set too when it
+// holds a tile.
+inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t tirage, uint32_t lettres,
+                                         int i) const {
+    uint32_t possibles = (acc & kOccupee) ? acc & (lettres | kOccupee) : acc & (croisees | tirage) & lettres;
     if (filtre_ && i < longueurFiltre_) {
         const char c = majFiltre_[i];
-        possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+        possibles &= (c >= 'A' && c <= 'Z') ? (1u << (c - 'A')) | kOccupee : kOccupee;
     }
-    if (possibles == 0) return;
-    const int pas = PasDuSens(d);
-    const int t = v.s + i * pas;
-    // Whether the square goes on below the prefix, and the word may end on it.
-    const bool suit = Suit<false>(d, v.s, i, 0) && i + 1 < profondeurBornee_;
-    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
-    const uint32_t accPlus = suit ? accepte_[d][t + pas] : 0;
-    const bool tous = possibles == lettres;
-    uint32_t rang = 0;
+    return possibles;
+}
+
+// ProfondeurForme and PlaceCourantes for a walk without jokers past the rack, with one square s
+// of direction d left at depth i, below the node of entry `entree`: `possibles` are the letters
+// of its children the square takes (LettresUneCase, never none), croisees the rack's letters
+// among those of the tiles crossed before it (DescendCourantes). (The caller finds the square's
+// letters first: below many letters the next square takes none.)
+// The walk goes down the square's line as a loop over the depths, each depth's state kept in
+// `etages` while the walk is below it: a call per letter would cost more than the few letters
+// most depths try. The letters the rack still has are kept there too, not in lettresTirage_,
+// which nothing below reads: the rack's counts (cr_.utilise) are kept as everywhere else.
+template <int d>
+inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s) {
+    constexpr int pas = PasDuSens(d);
+    // The square goes on below depth j while j < fin.
+    const int fin = std::min(int(a_.LongMax[d][s]) - 1, profondeurBornee_ - 1);
+    const uint32_t lettresRack = cr_.lettres;
+    struct Etage {
+        uint64_t entree;   // the parent's entry: its first child and its children's letters
+        uint32_t reste;    // the letters still to try, and kOccupee on a tile
+        uint32_t croisees;
+        uint32_t tirage;
+        int l;             // the letter tried at this depth while the walk is below it
+    };
+    Etage etages[kTailleGrille];
+    const int depart = i;
+    int j = i;
+    uint32_t reste = possibles, tirage = lettresTirage_;
+    for (;;) {
+        const int l = std::countr_zero(reste);
+        reste &= reste - 1;
+        const uint64_t e = noeuds_[(uint32_t(entree) & kFormeFils) + RangLettre(uint32_t(entree >> 32), l)];
+        const int li = l + 1;
+        const int exces = ++cr_.utilise[li] - cr_.dispo[li];
+        mot_[j] = char('A' + l);
+        const bool occupee = (reste & kOccupee) != 0;
+        // On an empty square a letter the rack no longer covers needs a tile of it crossed.
+        uint32_t jokers = 0;
+        if (occupee || exces <= 0 || JokerPossible<false>(jokers, croisees, s, d, l, j, exces)) {
+            const int t = s + j * pas;
+            if ((e & kFormeFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, j);
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            if (j < fin && lettresFils != 0) {
+                const uint32_t croiseesFils = croisees | (occupee ? 1u << l & lettresRack : 0u);
+                // (The rack has none of the letter left once the word uses as many as it holds.)
+                const uint32_t tirageFils = exces >= 0 ? tirage & ~(1u << l) : tirage;
+                const uint32_t possiblesFils =
+                    LettresUneCase(accepte_[d][t + pas], croiseesFils, tirageFils, lettresFils, j + 1);
+                if (possiblesFils & kMasqueLibre) {
+                    etages[j] = {entree, reste, croisees, tirage, l};
+                    entree = e;
+                    reste = possiblesFils;
+                    croisees = croiseesFils;
+                    tirage = tirageFils;
+                    ++j;
+                    continue;
+                }
+            }
+        }
+        --cr_.utilise[li];
+        // The next letter at this depth, or back up to the first depth with one left.
+        while (!(reste & kMasqueLibre)) {
+            if (j == depart) return;
+            const Etage& h = etages[--j];
+            entree = h.entree;
+            reste = h.reste;
+            croisees = h.croisees;
+            tirage = h.tirage;
+            --cr_.utilise[h.l + 1];
+        }
+    }
+}
+
+// ProfondeurForme past the rack without jokers, with a few squares left (`cases`, n of them,
+// those across first, each direction's in the order of its list): the lists and their unions
+// left out, each depth keeps its squares on the stack, and the walk goes on with
+// ProfondeurUneCase once one is left. `possibles`: the letters of the node's children that some
+// square may take (never none).
+inline void Marcheur::ProfondeurCases(uint64_t entree, uint32_t possibles, int i, const CaseSeule* cases, int n) {
+    const uint32_t noeud = uint32_t(entree) & kFormeFils;
+    const uint32_t lettres = uint32_t(entree >> 32);
+    const uint32_t lettresRack = cr_.lettres;
     const uint32_t tirage = lettresTirage_;  // (put back whole after each letter)
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
-        const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+        const uint32_t bitL = 1u << l;
+        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
         const int li = l + 1;
-        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+        const int exces = ++cr_.utilise[li] - cr_.dispo[li];
+        if (exces >= 0) lettresTirage_ &= ~bitL;
         mot_[i] = char('A' + l);
-        ++numeroMot_;
-        // On an empty square a letter the rack no longer covers needs a tile of it crossed.
-        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
-        uint32_t jokers = 0;
-        if (occupee || exces <= 0 || JokerPossible<false>(jokers, v.croisees, v.s, d, l, i, exces)) {
-            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<false>(v.s, d, i);
-            const uint32_t lettresFils = uint32_t(e >> 32);
-            if (suit && lettresFils != 0)
-                ProfondeurUneCase<d>(uint32_t(e) & kFormeFils, lettresFils, i + 1,
-                                     {accPlus, v.croisees | (occupee ? 1u << l : 0u), v.s});
+        const uint32_t lettresFils = uint32_t(e >> 32);
+        // The squares that take the letter lay the word ending here, in order; those that go on
+        // below make the next depth's.
+        CaseSeule plus[kMaxCasesSeules];
+        int m = 0;
+        uint32_t possiblesFils = 0;
+        for (int k = 0; k < n; ++k) {
+            const CaseSeule& c = cases[k];
+            const uint32_t acc = c.acc;
+            if (!(acc & bitL)) continue;
+            uint32_t jokers = 0;
+            if (exces > 0 && !(acc & kOccupee)) [[unlikely]]
+                if (!JokerPossible<false>(jokers, c.croisees, c.s, c.d, l, i, exces)) continue;
+            const int pas = PasDuSens(c.d);
+            const int t = c.s + i * pas;
+            if (i < c.fin && lettresFils != 0) {
+                const uint32_t croisees = c.croisees | (acc & kOccupee ? bitL & lettresRack : 0u);
+                const uint32_t accPlus = accepte_[c.d][t + pas];
+                plus[m++] = {accPlus, croisees, c.s, c.d, c.fin};
+                possiblesFils |= LettresUneCase(accPlus, croisees, lettresTirage_, lettresFils, i + 1);
+            }
+            if ((e & kFormeFinDeMot) && finPossible_[c.d][t] && LimiteOk(t)) PoseSelonRack<false>(c.s, c.d, i);
+        }
+        if (possiblesFils & kMasqueLibre) {
+            if (m == 1) {
+                // (Its letters are possiblesFils, kOccupee included.)
+                const CaseSeule& c = plus[0];
+                if (c.d == kHorizontal) ProfondeurUneCase<kHorizontal>(e, possiblesFils, i + 1, c.croisees, c.s);
+                else ProfondeurUneCase<kVertical>(e, possiblesFils, i + 1, c.croisees, c.s);
+            } else {
+                ProfondeurCases(e, possiblesFils & kMasqueLibre, i + 1, plus, m);
+            }
         }
         --cr_.utilise[li];
         lettresTirage_ = tirage;
@@ -389,7 +514,10 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         const int t = s + i * pas;
         // (Without jokers, also while the square takes a letter of the node's children there:
         // SuitesMarche.)
-        const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+        // (Past the rack without jokers only the rack's letters among those crossed are kept,
+        // as DescendCourantes keeps them: the others never go on an empty square.)
+        uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+        if (!J && C) croisees &= cr_.lettres;
         const uint32_t pris = J ? 0 : Pris(accepte_[d][t + pas], croisees);
         if (Suit<J>(d, s, i, suites) && (J || (pris & suites) != 0)) {
             const uint32_t accPlus = accepte_[d][t + pas];

@@ -99,6 +99,8 @@ private:
     // squares of the current lists go on, and U names the directions that still have some (bit
     // d: direction d). The walk there reads and writes only what those lists need, for those
     // directions; a direction whose current list empties is left for the rest of the prefix.
+    // Without jokers, once a few squares are left (ProfondeurCases) or one (ProfondeurUneCase),
+    // the walk goes on from those squares alone, without lists.
     inline void LanceListes();
     // (LanceListes' reading of the board, square by square.)
     template <int... C>
@@ -119,9 +121,23 @@ private:
     // Past the rack, one square left in one direction (the usual end of a prefix): the walk goes
     // on from that square alone, kept in its arguments instead of lists.
     template <int d>
-    inline void ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i, Vivante v);
+    inline void ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s);
+    inline uint32_t LettresUneCase(uint32_t acc, uint32_t croisees, uint32_t tirage, uint32_t lettres, int i) const;
     // The same in a walk with jokers (`possibles`: the letters of `lettres` the square takes,
     // never none).
+    // Past the rack without jokers, a few squares left (at most kMaxCasesSeules, of either
+    // direction): the walk goes on from them alone, kept on the stack instead of lists; what one
+    // accepts at the depth, the rack's letters among the tiles it crossed, its start square and
+    // direction, and the depth below which it stops (Suit, the word filter's bound).
+    static constexpr int kMaxCasesSeules = 6;
+    struct CaseSeule {
+        uint32_t acc;
+        uint32_t croisees;
+        uint8_t s;
+        uint8_t d;
+        uint8_t fin;
+    };
+    inline void ProfondeurCases(uint64_t entree, uint32_t possibles, int i, const CaseSeule* cases, int n);
     template <int d>
     inline void ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, Vivante v);
     template <int d>

@@ -577,6 +577,67 @@ TEST(MoteurRecherche, AvecJokersUnLongMotPasseOuUnPlusCourtNePeutFinir) {
     CompareAvecReference(b.Cherche(), ref, "ABCD, K");
 }
 
+// Past the rack a word goes on from its start squares through tiles of the board, from one
+// square (across or down, up to the board's edge) or two (rows 7 and 9). A letter of the tiles
+// it crossed reaches an empty square further on only while the rack holds more of it than the
+// word's empty squares take: never when the rack has none of it, however many tiles of it the
+// word crossed.
+TEST(MoteurRecherche, AuDelaDuTirageLesLettresDesTuilesSeulementSelonLeTirage) {
+    struct Place {
+        int sens, ligne, colonne;
+        const char* mot;
+    };
+    struct Cas {
+        const char* nom;
+        Ecrit tuiles[2];
+        int nbTuiles;
+        const char* tirage;
+        std::vector<Place> avec, sans;
+    };
+    const Cas cas[] = {
+        {"EX, RE", {{7, 5, true, "EX"}}, 1, "RE", {{0, 7, 4, "REXE"}}, {{0, 7, 4, "REXX"}, {0, 7, 4, "REXXE"}}},
+        {"EX, RXE", {{7, 5, true, "EX"}}, 1, "RXE", {{0, 7, 4, "REXX"}, {0, 7, 4, "REXXE"}}, {}},
+        {"EX vertical, RE", {{5, 7, false, "EX"}}, 1, "RE", {{1, 4, 7, "REXE"}}, {{1, 4, 7, "REXX"}}},
+        {"EX vertical, RXE", {{5, 7, false, "EX"}}, 1, "RXE", {{1, 4, 7, "REXXE"}}, {}},
+        {"deux EX, RE",
+         {{7, 5, true, "EX"}, {9, 5, true, "EX"}},
+         2,
+         "RE",
+         {{0, 7, 4, "REXE"}, {0, 9, 4, "REXE"}},
+         {{0, 7, 4, "REXX"}, {0, 9, 4, "REXX"}}},
+        {"deux EX, RX",
+         {{7, 5, true, "EX"}, {9, 5, true, "EX"}},
+         2,
+         "RX",
+         {{0, 7, 4, "REXX"}, {0, 9, 4, "REXX"}},
+         {{0, 7, 4, "REXE"}, {0, 9, 4, "REXE"}}},
+        {"EXX, RXE", {{7, 5, true, "EXX"}}, 1, "RXE", {{0, 7, 4, "REXXXE"}}, {{0, 7, 4, "REXXXXE"}}},
+        {"EXX, RXXE", {{7, 5, true, "EXX"}}, 1, "RXXE", {{0, 7, 4, "REXXXXE"}}, {}},
+        // (The A at the start of row 2 makes the square after the end of row 0 take an X.)
+        {"EX au bord, RXX",
+         {{0, 12, true, "EX"}, {2, 0, true, "A"}},
+         2,
+         "RXX",
+         {{0, 0, 11, "REXX"}},
+         {{0, 0, 11, "REXXX"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b({"XA", "REX", "REXE", "REXX", "REXXE", "REXXX", "REXXXE", "REXXXXE"}, c.tirage);
+        b.Pose(c.nbTuiles == 1 ? Plateau({c.tuiles[0]}) : Plateau({c.tuiles[0], c.tuiles[1]}));
+        const std::set<Trouvee> ref = PlacementsDeReference(*b.moteur, *b.partie, b.G());
+        CompareAvecReference(b.Cherche(), ref, c.nom);
+        const std::vector<Trouvee> liste = b.Liste();
+        const auto trouve = [&](const Place& p) {
+            return std::any_of(liste.begin(), liste.end(), [&](const Trouvee& t) {
+                return t.sens == p.sens && t.ligne == p.ligne && t.colonne == p.colonne && t.mot == p.mot;
+            });
+        };
+        for (const Place& p : c.avec) EXPECT_TRUE(trouve(p)) << p.mot << " en " << p.ligne << "," << p.colonne;
+        for (const Place& p : c.sans) EXPECT_FALSE(trouve(p)) << p.mot << " en " << p.ligne << "," << p.colonne;
+    }
+}
+
 TEST(MoteurRecherche, MotsDUneCaseEtPoseProvisoire) {
     Banc b(kMots, "");
     b.Pose(Plateau({{7, 5, true, "RAS"}, {6, 6, false, "T"}}));
