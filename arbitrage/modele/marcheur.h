@@ -410,8 +410,9 @@ private:
                 se.RangeDansChaines(place, score);
                 return;
             }
-            s_.scores->Marque(score);
-            if (!s_.Admet(score)) return;
+            // (Out of line, as the rest of it: the usual way then keeps nothing across a call.)
+            RangeHorsChaines(s, d, longueur, score, bonus);
+            return;
         }
         Solution& sol = ecrit();
         if constexpr (dedoublonne) {
@@ -420,6 +421,19 @@ private:
             s_.scores->Marque(score);
             if (!s_.Admet(score)) return;
         }
+        s_.Range(score);
+    }
+
+    // RangeSansJoker's placement whose score is outside 0..511, in a search that drops no
+    // duplicate: its score marked, then written when it may enter.
+    [[gnu::noinline]] void RangeHorsChaines(int s, int d, int longueur, int32_t score, bool bonus) {
+        s_.scores->Marque(score);
+        if (!s_.Admet(score)) return;
+        Solution& sol = s_.tampon[s_.nbTampon];
+        EcritTete(sol, d, s);
+        CopieMot(sol.mot, mot_, longueur);
+        sol.score = score;
+        EcritQueue(sol, bonus);
         s_.Range(score);
     }
 
