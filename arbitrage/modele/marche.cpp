@@ -220,9 +220,10 @@ void Marcheur::PoseSansJoker(int s, int, int longueur, int) {
         if constexpr (E)
             for (uint32_t b = uint32_t(masques >> kChampEcarts) & mot; b != 0; b &= b - 1)
                 somme += m.ecartTuile_[s + std::countr_zero(b) * pas];
+        const Case* const cases = &m.g_[s];
         for (uint32_t b = uint32_t(masques >> kChampSpeciales) & mot; b != 0; b &= b - 1) {
-            const int j = std::countr_zero(b);
-            const Case& c = m.g_[s + j * pas];
+            const unsigned j = unsigned(std::countr_zero(b));
+            const Case& c = cases[j * pas];
             produit *= c.MultMot;
             const int64_t simple = m.valeurCar_[uint8_t(m.mot_[j])];
             const int64_t v = simple * c.MultLettre;

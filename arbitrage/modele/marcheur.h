@@ -378,6 +378,30 @@ private:
     // written in the buffer.
     template <Voie V>
     [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
+        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
+        if constexpr (V == Voie::Ordinaire) {
+            // (Counted and marked here, handed to the move's results once the walk is over.)
+            ++nbLocal_;
+            static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
+            const int64_t points = total + bonus_[nbPosees];
+            if (uint64_t(points) < uint64_t(64 * kMotsScoresLocaux)) [[likely]] {
+                const int32_t score = int32_t(points);
+                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+                Moteur::Session& se = s_;
+                if (!se.Admet(score)) return;
+                const size_t place = se.nbTampon;
+                Solution& sol = se.tampon[place];
+                EcritTete(sol, d, s);
+                CopieMot(sol.mot, mot_, longueur);
+                sol.score = score;
+                EcritQueue(sol, avecBonus_[nbPosees]);
+                se.RangeDansChaines(place, score);
+                return;
+            }
+            // (Out of line, as the rest of it: the usual way then keeps nothing across a call.)
+            RangeHorsChaines(s, d, longueur, Borne32(points), avecBonus_[nbPosees]);
+            return;
+        }
         const int32_t score = Borne32(total + bonus_[nbPosees]);
         const bool bonus = avecBonus_[nbPosees];
         if constexpr (V == Voie::Brute) {
@@ -398,22 +422,6 @@ private:
         };
         // "7 sur 8": the placement is written in the buffer's next slot to be compared with
         // those already recorded, and kept there only when it enters.
-        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
-        if constexpr (!dedoublonne) {
-            // (Counted and marked here, handed to the move's results once the walk is over.)
-            ++nbLocal_;
-            static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
-            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux)) [[likely]] {
-                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
-                if (!se.Admet(score)) return;
-                ecrit();
-                se.RangeDansChaines(place, score);
-                return;
-            }
-            // (Out of line, as the rest of it: the usual way then keeps nothing across a call.)
-            RangeHorsChaines(s, d, longueur, score, bonus);
-            return;
-        }
         Solution& sol = ecrit();
         if constexpr (dedoublonne) {
             if (s_.DejaVu(sol)) return;
@@ -424,8 +432,8 @@ private:
         s_.Range(score);
     }
 
-    // RangeSansJoker's placement whose score is outside 0..511, in a search that drops no
-    // duplicate: its score marked, then written when it may enter.
+    // RangeSansJoker's placement whose score is outside 0..511, in an ordinary search: its score
+    // marked, then written when it may enter.
     [[gnu::noinline]] void RangeHorsChaines(int s, int d, int longueur, int32_t score, bool bonus) {
         s_.scores->Marque(score);
         if (!s_.Admet(score)) return;
