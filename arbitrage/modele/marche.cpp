@@ -137,8 +137,7 @@ inline void Marcheur::LitCase(int t, bool& horsJeu) {
 // transposed.
 inline void Marcheur::LitMasques() {
     static_assert(sizeof(Case) == 24 && offsetof(Case, MultLettre) == 2 && offsetof(Case, MultMot) == 3 &&
-                  offsetof(Case, sens) + sizeof(Case::Bloc) == 16 && offsetof(Case::Bloc, SommeTransverse) == 4 &&
-                  offsetof(Case::Bloc, Transverse) == 6);
+                  offsetof(Case, sens) == 8 && sizeof(Case::Bloc) == 8 && offsetof(Case::Bloc, Transverse) == 6);
     // (The 16th place of a row repeats its 15th, whose bit is then dropped.)
     const __m256i places0 = _mm256_setr_epi32(0, 24, 48, 72, 96, 120, 144, 168);
     const __m256i places1 = _mm256_setr_epi32(192, 216, 240, 264, 288, 312, 336, 336);
@@ -189,49 +188,48 @@ inline void Marcheur::LitMasques() {}
 
 template <bool H, bool E, Voie V, int d>
 void Marcheur::PoseSansJoker(int s, int, int longueur, int) {
-    Marcheur& m = *this;
     constexpr int pas = PasDuSens(d);
     int64_t produit = 1, somme = 0, transverses = 0;
     int k = 0;
     if constexpr (H || !kPoseParMasques) {
         for (int j = 0; j < longueur; ++j) {
-            const Case& c = m.g_[s + j * pas];
+            const Case& c = g_[s + j * pas];
             if (H && c.MultMot == 0) return;
             if (c.Occupee()) {
                 somme += c.Valeur;
                 continue;
             }
             produit *= c.MultMot;
-            const int64_t v = int64_t(m.valeurCar_[uint8_t(m.mot_[j])]) * c.MultLettre;
+            const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
             somme += v;
             if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
             ++k;
         }
-        if (k == 0 || k > m.maxPlacees_) return;
+        if (k == 0 || k > maxPlacees_) return;
     } else {
         // (The word lies within its line: no field runs into the one below once shifted.)
-        const uint64_t masques = m.masquesLigne_[d][kLignes.ligne[d][s]] >> kLignes.place[d][s];
+        const uint64_t masques = masquesLigne_[d][kLignes.ligne[d][s]] >> kLignes.place[d][s];
         const uint32_t mot = (1u << longueur) - 1;
         k = longueur - int(NbBitsCourt(uint32_t(masques) & mot));
-        if (k == 0 || k > m.maxPlacees_) return;
+        if (k == 0 || k > maxPlacees_) return;
         // Every letter at its plain value, then what the tiles worth other than their letter
         // and the squares with a premium or a cross word change, in the word's order.
-        somme = m.valeursMot_[longueur];
+        somme = valeursMot_[longueur];
         if constexpr (E)
             for (uint32_t b = uint32_t(masques >> kChampEcarts) & mot; b != 0; b &= b - 1)
-                somme += m.ecartTuile_[s + std::countr_zero(b) * pas];
-        const Case* const cases = &m.g_[s];
+                somme += ecartTuile_[s + std::countr_zero(b) * pas];
+        const Case* const cases = &g_[s];
         for (uint32_t b = uint32_t(masques >> kChampSpeciales) & mot; b != 0; b &= b - 1) {
             const unsigned j = unsigned(std::countr_zero(b));
             const Case& c = cases[j * pas];
             produit *= c.MultMot;
-            const int64_t simple = m.valeurCar_[uint8_t(m.mot_[j])];
+            const int64_t simple = valeurCar_[uint8_t(mot_[j])];
             const int64_t v = simple * c.MultLettre;
             somme += v - simple;
             if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
         }
     }
-    m.RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
+    RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
 }
 
 // For a walk with jokers, where a word may end from each start square: within its longest word
