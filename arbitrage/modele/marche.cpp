@@ -1,12 +1,8 @@
 // The walk over the start-square lists: each prefix of the word graph tried at once against every
 // start square of both directions, the lists of the next depth built as it goes (its steps by
 // depth: marche_profondeur.h). Here the board read for the walk and the walk without jokers.
-#include <cstddef>
 #include <cstring>
 #include <utility>
-#ifdef __AVX2__
-#include <immintrin.h>
-#endif
 
 #include "arbitrage/modele/marche_profondeur.h"
 
@@ -55,13 +51,10 @@ inline void Marcheur::LanceListes() {
     // place in the line, and per line the places of each letter's tiles.
     std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
     std::memset(finPossible_, 1, sizeof finPossible_);
-    if constexpr (kPoseParMasques) std::memset(ecartsLigne_, 0, sizeof ecartsLigne_);
-    ecartsTuiles_ = false;
     bool horsJeu = false;
     for (int t = 0; t < kNbCases; t += kTailleGrille)
         LitLigne(t, horsJeu, std::make_integer_sequence<int, kTailleGrille>{});
     horsJeu_ = horsJeu;
-    if (kPoseParMasques && !horsJeu && simple_ && cr_.dispo[0] == 0) LitMasques();
     voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
     ChoisitPoseSansJoker();
     // The length lists as built from the board, as arrays; the walk adds to each depth's the
@@ -114,121 +107,31 @@ inline void Marcheur::LitCase(int t, bool& horsJeu) {
         // A word may not end right before a tile.
         if (colonne > 0) finPossible_[kHorizontal][t - 1] = false;
         if (ligne > 0) finPossible_[kVertical][t - kTailleGrille] = false;
-        if constexpr (kPoseParMasques) {
-            // (The letter the walk lays there: a tile holds an upper-case letter.)
-            const int ecart = c.Valeur - (unsigned(l) < 26 ? valeurCar_['A' + l] : 0);
-            if (ecart != 0) [[unlikely]] {
-                ecartTuile_[t] = int16_t(ecart);
-                ecartsLigne_[kHorizontal][ligne] |= uint16_t(1u << colonne);
-                ecartsLigne_[kVertical][colonne] |= uint16_t(1u << ligne);
-                ecartsTuiles_ = true;
-            }
-        }
     } else {
         accepte_[0][t] = c.sens[0].Masque & kMasqueLibre;
         accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
     }
 }
 
-#ifdef __AVX2__
-// Each row's squares read 8 at a time by the processor's gathers (a Case's first four bytes,
-// and the four of each direction's cross word from its sum on): which hold a tile, which are
-// empty with a premium or a cross word across, or down; the columns' masks are the rows'
-// transposed.
-inline void Marcheur::LitMasques() {
-    static_assert(sizeof(Case) == 24 && offsetof(Case, MultLettre) == 2 && offsetof(Case, MultMot) == 3 &&
-                  offsetof(Case, sens) == 8 && sizeof(Case::Bloc) == 8 && offsetof(Case::Bloc, Transverse) == 6);
-    // (The 16th place of a row repeats its 15th, whose bit is then dropped.)
-    const __m256i places0 = _mm256_setr_epi32(0, 24, 48, 72, 96, 120, 144, 168);
-    const __m256i places1 = _mm256_setr_epi32(192, 216, 240, 264, 288, 312, 336, 336);
-    const __m256i octet = _mm256_set1_epi32(0xff), vide = _mm256_set1_epi32(kCaseVide);
-    const __m256i mults = _mm256_set1_epi32(int32_t(0xffff0000u)), simples = _mm256_set1_epi32(0x01010000);
-    const __m256i transverse = _mm256_set1_epi32(0xff0000), zero = _mm256_setzero_si256();
-    alignas(16) uint16_t tuiles[16] = {}, speciales[16] = {};
-    for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
-        const int* rangee = reinterpret_cast<const int*>(&g_[ligne * kTailleGrille]);
-        uint32_t vides = 0, simples0 = 0, simples1 = 0;
-        auto moitie = [&](const __m256i& place, int decalage) __attribute__((always_inline)) {
-            const __m256i tete = _mm256_i32gather_epi32(rangee, place, 1);
-            const __m256i travers = _mm256_i32gather_epi32(rangee + 3, place, 1);
-            const __m256i bas = _mm256_i32gather_epi32(rangee + 5, place, 1);
-            const __m256i estVide = _mm256_cmpeq_epi32(_mm256_and_si256(tete, octet), vide);
-            const __m256i simple = _mm256_cmpeq_epi32(_mm256_and_si256(tete, mults), simples);
-            const __m256i simple0 = _mm256_and_si256(simple, _mm256_cmpeq_epi32(_mm256_and_si256(travers, transverse), zero));
-            const __m256i simple1 = _mm256_and_si256(simple, _mm256_cmpeq_epi32(_mm256_and_si256(bas, transverse), zero));
-            vides |= uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(estVide))) << decalage;
-            simples0 |= uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(simple0))) << decalage;
-            simples1 |= uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(simple1))) << decalage;
-        };
-        moitie(places0, 0);
-        moitie(places1, 8);
-        constexpr uint32_t kLigne = (1u << kTailleGrille) - 1;
-        tuiles[ligne] = uint16_t(~vides & kLigne);
-        speciales[ligne] = uint16_t(vides & ~simples1 & kLigne);
-        masquesLigne_[kHorizontal][ligne] = (~vides & kLigne) | uint64_t(vides & ~simples0 & kLigne) << kChampSpeciales |
-                                            uint64_t(ecartsLigne_[kHorizontal][ligne]) << kChampEcarts;
-    }
-    // Bit r of column c, bit c of row r: each row's bit c moved to its sign, the rows packed
-    // into bytes with their signs.
-    const __m128i tuiles0 = _mm_load_si128(reinterpret_cast<const __m128i*>(tuiles));
-    const __m128i tuiles1 = _mm_load_si128(reinterpret_cast<const __m128i*>(tuiles + 8));
-    const __m128i speciales0 = _mm_load_si128(reinterpret_cast<const __m128i*>(speciales));
-    const __m128i speciales1 = _mm_load_si128(reinterpret_cast<const __m128i*>(speciales + 8));
-    for (int colonne = 0; colonne < kTailleGrille; ++colonne) {
-        const __m128i n = _mm_cvtsi32_si128(15 - colonne);
-        const uint32_t t = uint32_t(_mm_movemask_epi8(_mm_packs_epi16(_mm_sll_epi16(tuiles0, n), _mm_sll_epi16(tuiles1, n))));
-        const uint32_t e = uint32_t(_mm_movemask_epi8(_mm_packs_epi16(_mm_sll_epi16(speciales0, n), _mm_sll_epi16(speciales1, n))));
-        masquesLigne_[kVertical][colonne] =
-            t | uint64_t(e) << kChampSpeciales | uint64_t(ecartsLigne_[kVertical][colonne]) << kChampEcarts;
-    }
-}
-#else
-inline void Marcheur::LitMasques() {}
-#endif
-
-template <bool H, bool E, Voie V, int d>
+template <bool H, Voie V, int d>
 void Marcheur::PoseSansJoker(int s, int, int longueur, int) {
     constexpr int pas = PasDuSens(d);
     int64_t produit = 1, somme = 0, transverses = 0;
     int k = 0;
-    if constexpr (H || !kPoseParMasques) {
-        for (int j = 0; j < longueur; ++j) {
-            const Case& c = g_[s + j * pas];
-            if (H && c.MultMot == 0) return;
-            if (c.Occupee()) {
-                somme += c.Valeur;
-                continue;
-            }
-            produit *= c.MultMot;
-            const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
-            somme += v;
-            if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
-            ++k;
+    for (int j = 0; j < longueur; ++j) {
+        const Case& c = g_[s + j * pas];
+        if (H && c.MultMot == 0) return;
+        if (c.Occupee()) {
+            somme += c.Valeur;
+            continue;
         }
-        if (k == 0 || k > maxPlacees_) return;
-    } else {
-        // (The word lies within its line: no field runs into the one below once shifted.)
-        const uint64_t masques = masquesLigne_[d][kLignes.ligne[d][s]] >> kLignes.place[d][s];
-        const uint32_t mot = (1u << longueur) - 1;
-        k = longueur - int(NbBitsCourt(uint32_t(masques) & mot));
-        if (k == 0 || k > maxPlacees_) return;
-        // Every letter at its plain value, then what the tiles worth other than their letter
-        // and the squares with a premium or a cross word change, in the word's order.
-        somme = valeursMot_[longueur];
-        if constexpr (E)
-            for (uint32_t b = uint32_t(masques >> kChampEcarts) & mot; b != 0; b &= b - 1)
-                somme += ecartTuile_[s + std::countr_zero(b) * pas];
-        const Case* const cases = &g_[s];
-        for (uint32_t b = uint32_t(masques >> kChampSpeciales) & mot; b != 0; b &= b - 1) {
-            const unsigned j = unsigned(std::countr_zero(b));
-            const Case& c = cases[j * pas];
-            produit *= c.MultMot;
-            const int64_t simple = valeurCar_[uint8_t(mot_[j])];
-            const int64_t v = simple * c.MultLettre;
-            somme += v - simple;
-            if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
-        }
+        produit *= c.MultMot;
+        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+        somme += v;
+        if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+        ++k;
     }
+    if (k == 0 || k > maxPlacees_) return;
     RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
 }
 

@@ -137,7 +137,6 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         const bool toutTirage = parentTirage && duTirage;
         const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
         mot_[i] = char('A' + l);
-        if constexpr (!J && kPoseParMasques) valeursMot_[i + 1] = valeursMot_[i] + valeurCar_['A' + l];
         ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
         if constexpr (U == 0) {
@@ -294,7 +293,6 @@ inline void Marcheur::ProfondeurUneCase(uint32_t noeud, uint32_t lettres, int i,
         const int li = l + 1;
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
         mot_[i] = char('A' + l);
-        if constexpr (kPoseParMasques) valeursMot_[i + 1] = valeursMot_[i] + valeurCar_['A' + l];
         ++numeroMot_;
         // On an empty square a letter the rack no longer covers needs a tile of it crossed.
         const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);

@@ -6,7 +6,7 @@
 // (premier_coup.cpp), the laying of a word with jokers and its joker arrangements
 // (arrangements_jokers.cpp), what the recording does with one placement (enregistrement_placements.cpp);
 // the laying without joker, which every walk without jokers calls at each word, is in marche.cpp
-// with the board as the walk reads it, and its recording here.
+// and its recording here.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -33,14 +33,6 @@ void Parcourt(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeG
 inline constexpr uint8_t kFinDeMot = 2;    // flags of a prefix: the node ends a word
 inline constexpr uint8_t kToutTirage = 1;  // flags of a prefix: every letter of it can come from the rack
 inline constexpr int kMaxNouvelles = 10;   // new tiles of one placement (rack size at most 10)
-// Whether the laying without joker of an ordinary search reads the board from the masks of its
-// lines (Marcheur::masquesLigne_), which the build reads from the board with the processor's
-// gathers (x86-64-v3); otherwise it reads each square of the word.
-#ifdef __AVX2__
-inline constexpr bool kPoseParMasques = true;
-#else
-inline constexpr bool kPoseParMasques = false;
-#endif
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -114,8 +106,6 @@ private:
     template <int... C>
     [[gnu::always_inline]] inline void LitLigne(int t, bool& horsJeu, std::integer_sequence<int, C...>);
     [[gnu::always_inline]] inline void LitCase(int t, bool& horsJeu);
-    // (The masks of the lines, for the laying without joker: kPoseParMasques.)
-    inline void LitMasques();
     // The walk from the root with jokers on the rack (marche_jokers.cpp).
     void MarcheAvecJokers();
     template <bool J>
@@ -219,15 +209,6 @@ private:
 #endif
     }
 
-    // Set bits of x, of 15 bits at most (places in a line), as RangLettre counts them.
-    static uint32_t NbBitsCourt(uint32_t x) {
-#ifdef __POPCNT__
-        return uint32_t(std::popcount(x));
-#else
-        return uint32_t(kBitsNeuf.n[x & 511]) + kBitsNeuf.n[x >> 9];
-#endif
-    }
-
     // Set bits of x (a letter mask; without relying on a population-count instruction).
     static uint32_t NbLettres(uint32_t x) {
         x = x - ((x >> 1) & 0x55555555u);
@@ -313,36 +294,28 @@ private:
         (this->*poseSansJoker_[d])(s, d, longueur, pas);
     }
     using PoseParVoie = void (Marcheur::*)(int, int, int, int);
-    // The copy for voieSansJoker_ in direction d (E: ecartsTuiles_).
-    template <int d, bool E>
+    // The copy for voieSansJoker_ in direction d.
+    template <int d>
     static PoseParVoie PoseDeLaVoie(int voie) {
         switch (voie) {
-        case 0: return &Marcheur::PoseSansJoker<false, E, Voie::Ordinaire, d>;
-        case 1: return &Marcheur::PoseSansJoker<true, false, Voie::Ordinaire, d>;
-        case 2: return &Marcheur::PoseSansJoker<false, E, Voie::Brute, d>;
-        case 3: return &Marcheur::PoseSansJoker<true, false, Voie::Brute, d>;
-        case 4: return &Marcheur::PoseSansJoker<false, E, Voie::Dedoublonnee, d>;
-        default: return &Marcheur::PoseSansJoker<true, false, Voie::Dedoublonnee, d>;
+        case 0: return &Marcheur::PoseSansJoker<false, Voie::Ordinaire, d>;
+        case 1: return &Marcheur::PoseSansJoker<true, Voie::Ordinaire, d>;
+        case 2: return &Marcheur::PoseSansJoker<false, Voie::Brute, d>;
+        case 3: return &Marcheur::PoseSansJoker<true, Voie::Brute, d>;
+        case 4: return &Marcheur::PoseSansJoker<false, Voie::Dedoublonnee, d>;
+        default: return &Marcheur::PoseSansJoker<true, Voie::Dedoublonnee, d>;
         }
     }
     void ChoisitPoseSansJoker() {
-        if (ecartsTuiles_) {
-            poseSansJoker_[kHorizontal] = PoseDeLaVoie<kHorizontal, true>(voieSansJoker_);
-            poseSansJoker_[kVertical] = PoseDeLaVoie<kVertical, true>(voieSansJoker_);
-        } else {
-            poseSansJoker_[kHorizontal] = PoseDeLaVoie<kHorizontal, false>(voieSansJoker_);
-            poseSansJoker_[kVertical] = PoseDeLaVoie<kVertical, false>(voieSansJoker_);
-        }
+        poseSansJoker_[kHorizontal] = PoseDeLaVoie<kHorizontal>(voieSansJoker_);
+        poseSansJoker_[kVertical] = PoseDeLaVoie<kVertical>(voieSansJoker_);
     }
 
-    // The word of mot_'s first `longueur` letters from start square s in direction d. H: some
-    // square of the board is outside the playing area (LanceListes looks), and each square of
-    // the word is read, as without kPoseParMasques; otherwise the line's masks (masquesLigne_)
-    // give the squares worth more than their letter's plain value. E: some tile of the board is
-    // worth other than its letter. V: how the placement is recorded. (marche.cpp, with the board
-    // as LanceListes reads it.)
-    // (The copy of direction d takes d and its step as every copy does.)
-    template <bool H, bool E, Voie V, int d>
+    // The word of mot_'s first `longueur` letters from start square s in direction d, each of its
+    // squares read from the board. H: some square of the board is outside the playing area
+    // (LanceListes looks); V: how the placement is recorded. (The copy of direction d takes d
+    // and its step as every copy does.)
+    template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
     // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
@@ -584,7 +557,6 @@ private:
     // in bit 0, horsJeu_ (set by Lance and LanceListes).
     int voieSansJoker_ = 1;
     PoseParVoie poseSansJoker_[2] = {};  // by direction, PoseDeLaVoie(voieSansJoker_)
-    bool ecartsTuiles_ = false;  // some tile of the board is worth other than its letter (LanceListes)
     const int maxPlacees_;
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
@@ -624,19 +596,6 @@ private:
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
     static_assert(kTailleGrille + 2 >= kTailleMotSolution);
-    // A walk without jokers (kPoseParMasques): by depth j, the sum of the plain values of mot_'s
-    // letters before j (written with mot_, read by the laying without joker).
-    int32_t valeursMot_[kTailleGrille + 2] = {};
-    // For the laying without joker (kPoseParMasques), by direction and line as LanceListes reads
-    // the board for an ordinary search without jokers, bit p of each field for the square at
-    // place p: it holds a tile (bits 0..14); it is empty with a letter or word premium or a cross
-    // word in that direction (bits 16..30); it holds a tile worth other than its letter, a joker
-    // (bits 32..46: ecartsLigne_, with ecartTuile_ its value less its letter's).
-    static constexpr int kChampSpeciales = 16;
-    static constexpr int kChampEcarts = 32;
-    uint64_t masquesLigne_[2][kTailleGrille];
-    uint16_t ecartsLigne_[2][kTailleGrille];
-    int16_t ecartTuile_[kNbCases];
     // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
     // multiplier is not 1 (column, multiplier less 1), and the word products by start column and
     // length.
