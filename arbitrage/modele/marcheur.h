@@ -288,8 +288,8 @@ private:
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping. (One copy per board, way of recording and
-    // direction, which Lance and LanceListes choose once: each placement's way is known where it
-    // is recorded, and the walk's many places that lay a word hold one call each.)
+    // direction, which LanceListes chooses once: each placement's way is known where it is
+    // recorded, and the walk's many places that lay a word hold one call each.)
     void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
         (this->*poseSansJoker_[d])(s, d, longueur, pas);
     }
