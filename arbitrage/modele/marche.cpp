@@ -16,8 +16,8 @@ void Marcheur::Lance() {
     lettresTirage_ = cr_.lettres;
     barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
     const Voie voie = brut_ ? Voie::Brute : s_.dedoublonne ? Voie::Dedoublonnee : Voie::Ordinaire;
+    // (LanceListes chooses the laying's copies: the first move's walk lays its words its own way.)
     voieSansJoker_ = 2 * int(voie) + 1;
-    poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
     if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
     s_.scoresDeLaMarche = scoresLocaux_;
     if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
@@ -57,7 +57,7 @@ inline void Marcheur::LanceListes() {
     horsJeu_ = horsJeu;
     std::memcpy(longMax_, a_.LongMax, sizeof longMax_);
     voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
-    poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
+    ChoisitPoseSansJoker();
     // The length lists as built from the board, as arrays; the walk adds to each depth's the
     // squares it carries on from the depth before.
     Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
@@ -112,6 +112,28 @@ inline void Marcheur::LitCase(int t, bool& horsJeu) {
         accepte_[0][t] = c.sens[0].Masque & kMasqueLibre;
         accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
     }
+}
+
+template <bool H, Voie V, int d>
+void Marcheur::PoseSansJoker(int s, int, int longueur, int) {
+    constexpr int pas = PasDuSens(d);
+    int64_t produit = 1, somme = 0, transverses = 0;
+    int k = 0;
+    for (int j = 0; j < longueur; ++j) {
+        const Case& c = g_[s + j * pas];
+        if (H && c.MultMot == 0) return;
+        if (c.Occupee()) {
+            somme += c.Valeur;
+            continue;
+        }
+        produit *= c.MultMot;
+        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+        somme += v;
+        if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+        ++k;
+    }
+    if (k == 0 || k > maxPlacees_) return;
+    RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
 }
 
 // For a walk with jokers, where a word may end from each start square: within its longest word

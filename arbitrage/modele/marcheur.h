@@ -5,7 +5,8 @@
 // jokers on the rack, their steps by depth in marche_profondeur.h), the first move's walk
 // (premier_coup.cpp), the laying of a word with jokers and its joker arrangements
 // (arrangements_jokers.cpp), what the recording does with one placement (enregistrement_placements.cpp);
-// the laying without joker, which every walk calls at each word, stands here.
+// the laying without joker, which every walk without jokers calls at each word, is in marche.cpp
+// and its recording here.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
     Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme)
         : m_(m), g_(m.grille), a_(m.ancres), cr_(m.comptes), s_(s), graphe_(graphe),
           noeuds_(forme.Noeuds()), lettresRacine_(forme.LettresRacine()),
-          taille_(s.regles.tailleTirage), pile_(s.pile.get()) {
+          taille_(s.regles.tailleTirage), maxPlacees_(s.regles.maxPlacees), pile_(s.pile.get()) {
         if (s.mode == Moteur::Session::Mode::Mot) {
             filtre_ = m.filtreMot;
             longueurFiltre_ = int(strnlen(filtre_, kTailleFiltreMot));
@@ -321,51 +322,40 @@ private:
     [[gnu::always_inline]] inline void PoseMotSelon(int s, int d, int i);
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
-    // recorded without the general bookkeeping. (One copy per board and way of recording, which
-    // Lance and LanceListes choose once: each placement's way is known where it is recorded, and
-    // the walk's many places that lay a word hold one call each.)
-    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) { poseSansJoker_(*this, s, d, longueur, pas); }
+    // recorded without the general bookkeeping. (One copy per board, way of recording and
+    // direction, which LanceListes chooses once: each placement's way is known where it is
+    // recorded, and the walk's many places that lay a word hold one call each.)
+    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) { poseSansJoker_[d](*this, s, d, longueur, pas); }
     // (A plain function's address: a member function's would be tested at each call for a
     // virtual one.)
     using PoseParVoie = void (*)(Marcheur&, int, int, int, int);
-    template <bool H, Voie V>
-    static void PoseDeLaVoieEn(Marcheur& m, int s, int d, int longueur, int pas) {
-        m.PoseSansJoker<H, V>(s, d, longueur, pas);
+    template <bool H, Voie V, int d>
+    static void PoseDeLaVoieEn(Marcheur& m, int s, int d2, int longueur, int pas) {
+        m.PoseSansJoker<H, V, d>(s, d2, longueur, pas);
     }
-    // The copy for voieSansJoker_.
+    // The copy for voieSansJoker_ in direction d.
+    template <int d>
     static PoseParVoie PoseDeLaVoie(int voie) {
         switch (voie) {
-        case 0: return &PoseDeLaVoieEn<false, Voie::Ordinaire>;
-        case 1: return &PoseDeLaVoieEn<true, Voie::Ordinaire>;
-        case 2: return &PoseDeLaVoieEn<false, Voie::Brute>;
-        case 3: return &PoseDeLaVoieEn<true, Voie::Brute>;
-        case 4: return &PoseDeLaVoieEn<false, Voie::Dedoublonnee>;
-        default: return &PoseDeLaVoieEn<true, Voie::Dedoublonnee>;
+        case 0: return &PoseDeLaVoieEn<false, Voie::Ordinaire, d>;
+        case 1: return &PoseDeLaVoieEn<true, Voie::Ordinaire, d>;
+        case 2: return &PoseDeLaVoieEn<false, Voie::Brute, d>;
+        case 3: return &PoseDeLaVoieEn<true, Voie::Brute, d>;
+        case 4: return &PoseDeLaVoieEn<false, Voie::Dedoublonnee, d>;
+        default: return &PoseDeLaVoieEn<true, Voie::Dedoublonnee, d>;
         }
+    }
+    void ChoisitPoseSansJoker() {
+        poseSansJoker_[kHorizontal] = PoseDeLaVoie<kHorizontal>(voieSansJoker_);
+        poseSansJoker_[kVertical] = PoseDeLaVoie<kVertical>(voieSansJoker_);
     }
 
-    // H: some square of the board is outside the playing area (LanceListes looks); V: how the
-    // placement is recorded.
-    template <bool H, Voie V>
-    [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
-        int64_t produit = 1, somme = 0, transverses = 0;
-        int k = 0;
-        for (int j = 0; j < longueur; ++j) {
-            const Case& c = g_[s + j * pas];
-            if (H && c.MultMot == 0) return;
-            if (c.Occupee()) {
-                somme += c.Valeur;
-                continue;
-            }
-            produit *= c.MultMot;
-            const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
-            somme += v;
-            if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
-            ++k;
-        }
-        if (k == 0 || k > s_.regles.maxPlacees) return;
-        RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
-    }
+    // The word of mot_'s first `longueur` letters from start square s in direction d, each of its
+    // squares read from the board. H: some square of the board is outside the playing area
+    // (LanceListes looks); V: how the placement is recorded. (The copy of direction d takes d
+    // and its step as every copy does.)
+    template <bool H, Voie V, int d>
+    [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
     // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
     // ecritsParScore_); if so it is counted as written.
@@ -400,6 +390,30 @@ private:
     // written in the buffer.
     template <Voie V>
     [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
+        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
+        if constexpr (V == Voie::Ordinaire) {
+            // (Counted and marked here, handed to the move's results once the walk is over.)
+            ++nbLocal_;
+            static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
+            const int64_t points = total + bonus_[nbPosees];
+            if (uint64_t(points) < uint64_t(64 * kMotsScoresLocaux)) [[likely]] {
+                const int32_t score = int32_t(points);
+                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+                Moteur::Session& se = s_;
+                if (!se.Admet(score)) return;
+                const size_t place = se.nbTampon;
+                Solution& sol = se.tampon[place];
+                EcritTete(sol, d, s);
+                CopieMot(sol.mot, mot_, longueur);
+                sol.score = score;
+                EcritQueue(sol, avecBonus_[nbPosees]);
+                se.RangeDansChaines(place, score);
+                return;
+            }
+            // (Out of line, as the rest of it: the usual way then keeps nothing across a call.)
+            RangeHorsChaines(s, d, longueur, Borne32(points), avecBonus_[nbPosees]);
+            return;
+        }
         const int32_t score = Borne32(total + bonus_[nbPosees]);
         const bool bonus = avecBonus_[nbPosees];
         if constexpr (V == Voie::Brute) {
@@ -420,21 +434,6 @@ private:
         };
         // "7 sur 8": the placement is written in the buffer's next slot to be compared with
         // those already recorded, and kept there only when it enters.
-        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
-        if constexpr (!dedoublonne) {
-            // (Counted and marked here, handed to the move's results once the walk is over.)
-            ++nbLocal_;
-            static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
-            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux)) [[likely]] {
-                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
-                if (!se.Admet(score)) return;
-                ecrit();
-                se.RangeDansChaines(place, score);
-                return;
-            }
-            s_.scores->Marque(score);
-            if (!s_.Admet(score)) return;
-        }
         Solution& sol = ecrit();
         if constexpr (dedoublonne) {
             if (s_.DejaVu(sol)) return;
@@ -442,6 +441,19 @@ private:
             s_.scores->Marque(score);
             if (!s_.Admet(score)) return;
         }
+        s_.Range(score);
+    }
+
+    // RangeSansJoker's placement whose score is outside 0..511, in an ordinary search: its score
+    // marked, then written when it may enter.
+    [[gnu::noinline]] void RangeHorsChaines(int s, int d, int longueur, int32_t score, bool bonus) {
+        s_.scores->Marque(score);
+        if (!s_.Admet(score)) return;
+        Solution& sol = s_.tampon[s_.nbTampon];
+        EcritTete(sol, d, s);
+        CopieMot(sol.mot, mot_, longueur);
+        sol.score = score;
+        EcritQueue(sol, bonus);
         s_.Range(score);
     }
 
@@ -583,7 +595,8 @@ private:
     // How a placement without joker of an ordinary search is recorded (Voie, times 2) and,
     // in bit 0, horsJeu_ (set by Lance and LanceListes).
     int voieSansJoker_ = 1;
-    PoseParVoie poseSansJoker_ = nullptr;  // PoseDeLaVoie(voieSansJoker_)
+    PoseParVoie poseSansJoker_[2] = {};  // by direction, PoseDeLaVoie(voieSansJoker_)
+    const int maxPlacees_;
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i

@@ -155,6 +155,39 @@ TEST(MoteurPoints, CaseHorsJeuNeDonneRien) {
     }
 }
 
+TEST(MoteurPoints, PrimesMotsCroisesEtTuilesDeToutesSortesJusquAuxBords) {
+    // Every square has its own letter and word premiums (some both, some neither), every letter
+    // its own value, and the tiles lie along the last row and column and in the middle: each
+    // word of the rack is scored against the reference on every line and at both ends of it,
+    // with cross words over premiums, a joker tile worth 0 and, once the value of S changes
+    // after the board is laid, S tiles worth other than the S of the rack.
+    struct Cas {
+        const char* nom;
+        Texte plateau;
+        int valeurS;  // the value of S once the board is laid
+        std::string tirage;
+    } cas[] = {
+        {"bords", Plateau({{14, 9, true, "ASSIS"}, {9, 14, false, "SAIS"}}), 2, "SAIIS"},
+        {"milieu et joker", Plateau({{7, 5, true, "SaIS"}, {3, 9, false, "ASIS"}, {14, 0, true, "AS"}}), 2, "AISSI"},
+        {"tuiles S d'une autre valeur", Plateau({{7, 5, true, "SaIS"}, {0, 10, true, "ASSIS"}, {10, 14, false, "IS"}}), 7,
+         "SASIA"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b({"AS", "SI", "IS", "AI", "AIS", "SIS", "ASSIS", "SAIS", "ASIS", "SAI", "ISSA", "SAS", "ASA", "SIA"},
+               c.tirage);
+        b.Valeur('A', 1);
+        b.Valeur('S', 2);
+        b.Valeur('I', 3);
+        for (int l = 0; l < kTailleGrille; ++l)
+            for (int k = 0; k < kTailleGrille; ++k) b.Prime(l, k, 1 + (l * 7 + k * 3) % 4, 1 + (l * 5 + k) % 3);
+        b.Pose(c.plateau);
+        b.Valeur('S', c.valeurS);
+        b.Cherche();
+        CompareAvecReference(b.moteur->resultats[0], PlacementsDeReference(*b.moteur, *b.partie, b.G()), c.nom);
+    }
+}
+
 // --- The list: 500 slots, ties in order of discovery, equal to the 500th not listed.
 
 TEST(MoteurListe, EgalitesDansLOrdreDeDecouverteEtCinqCentiemeExclu) {
