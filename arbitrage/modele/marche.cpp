@@ -55,6 +55,8 @@ inline void Marcheur::LanceListes() {
     for (int t = 0; t < kNbCases; t += kTailleGrille)
         LitLigne(t, horsJeu, std::make_integer_sequence<int, kTailleGrille>{});
     horsJeu_ = horsJeu;
+    std::memset(accepte_[0] + kNbCases, 0, kTailleGrille * sizeof(uint32_t));
+    std::memset(accepte_[1] + kNbCases, 0, kTailleGrille * sizeof(uint32_t));
     std::memcpy(longMax_, a_.LongMax, sizeof longMax_);
     voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
     ChoisitPoseSansJoker();

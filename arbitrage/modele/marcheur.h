@@ -630,7 +630,9 @@ private:
     uint32_t unionLongueursBase_[2][kNbProfondeurs];
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
-    uint32_t accepte_[2][kNbCases];
+    // (With one line of room after the board, zeroed by LanceListes: the walk without jokers
+    // reads the next square of a start square before it knows whether the word goes on there.)
+    uint32_t accepte_[2][kNbCases + kTailleGrille];
     // TableAncres::LongMax, copied by LanceListes: the walk reads it at most squares, and from
     // the walker it needs no reading of the table's place first.
     uint8_t longMax_[2][kNbCases];
