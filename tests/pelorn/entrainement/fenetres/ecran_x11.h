@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -38,8 +39,14 @@ inline void Xdo(const QStringList& arguments) {
 }
 inline void Touches(const QStringList& touches) { Xdo(QStringList{"key", "--delay", "40"} + touches); }
 inline void Tape(const std::string& texte) { Xdo({"type", "--delay", "40", QString::fromStdString(texte)}); }
-inline void CliqueEn(QPoint p) {
+// Moves the pointer to p and waits until it is there. (Not asked when it already is: xdotool's
+// waiting for a move then lasts up to half a minute on this window manager.)
+inline void Pointe(QPoint p) {
+    if (QCursor::pos() == p) return;
     Xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+}
+inline void CliqueEn(QPoint p) {
+    Pointe(p);
     Xdo({"click", "1"});
 }
 // A click on a visible, enabled widget: a radio button on its mark, anything else in its middle.

@@ -167,8 +167,8 @@ TEST(EcranInfos, ToutEstEntierA1024x740EtMaximisee) {
             QWidget* solution = C(e, "PanS1");
             ASSERT_TRUE(solution->isVisible());
             const QPoint centre = solution->mapToGlobal(solution->rect().center());
-            Xdo({"mousemove", "--sync", QString::number(centre.x() - 3), QString::number(centre.y())});
-            Xdo({"mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y())});
+            Pointe(centre - QPoint(3, 0));
+            Pointe(centre);
             auto* prolonge = C<QTreeWidget>(e, "TreeProl");
             ASSERT_TRUE(Attends([prolonge] { return prolonge->isVisible() && prolonge->topLevelItemCount() > 0; }))
                 << "pas de prolongements";

@@ -258,8 +258,8 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
         Capture("08_tirage_trouve_en_rouge");
         QWidget* solution = C(e, "PanS1");
         const QPoint centre = solution->mapToGlobal(solution->rect().center());
-        Xdo({"mousemove", "--sync", QString::number(centre.x() - 3), QString::number(centre.y())});
-        Xdo({"mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y())});
+        Pointe(centre - QPoint(3, 0));
+        Pointe(centre);
         ASSERT_TRUE(Attends([&attente] { return !attente.isEmpty(); })) << "pas de fenêtre d'attente";
         EXPECT_EQ(attente, QStringLiteral("Recherche des prolongements"));
         EXPECT_TRUE(Attends([&e] { return e.findChild<QWidget*>(QStringLiteral("AttenteProl")) == nullptr; })) << "l'attente reste";
