@@ -78,13 +78,7 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     if (jokers & (jokers - 1)) return false;
     // (A word lying whole on the board is no move.)
     if (k == 0 || k > s_.regles.maxPlacees) return true;
-    nbNouvelles_ = k;
-    if (produit != 1)
-        for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
-    caseDePose_ = s;
-    pose_.sens = d;
-    pose_.longueur = longueur;
-    pose_.nbPosees = k;
+    NotePose(s, d, longueur, k, produit, valeur);
     const int64_t base = somme * produit + transverses + bonus_[k];
     auto emet = [&](uint32_t arrangement, int64_t perte) {
         const int32_t score = Borne32(base - perte);
@@ -202,15 +196,9 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     if (k > s_.regles.maxPlacees) return;
     // (In an ordinary search of the move a word lying whole on the board is no move.)
     if (k == 0 && barre_) return;
-    nbNouvelles_ = k;
     total0_ = somme * produit + transverses;
-    if (produit != 1)
-        for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
     // (Its row and column, its jokers and total are written where a record is made.)
-    caseDePose_ = s;
-    pose_.sens = d;
-    pose_.longueur = longueur;
-    pose_.nbPosees = k;
+    NotePose(s, d, longueur, k, produit, valeur);
 
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (F != FaconPose::SansJoker && varianteAutorisee_));
     suivi_ = suivi;

@@ -128,7 +128,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
                     const Vivante* v = Courantes(i, d);
                     for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v)
                         cases[n++] = {v->acc, v->croisees & cr_.lettres, v->s, uint8_t(d),
-                                      uint8_t(std::min(int(a_.LongMax[d][v->s]) - 1, profondeurBornee_ - 1))};
+                                      uint8_t(FinDeCase(d, v->s))};
                 }
                 ProfondeurCases(uint64_t(lettres) << 32 | noeud, possibles, i, cases, n);
                 return;
@@ -336,7 +336,7 @@ template <int d>
 inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s) {
     constexpr int pas = PasDuSens(d);
     // The square goes on below depth j while j < fin.
-    const int fin = std::min(int(a_.LongMax[d][s]) - 1, profondeurBornee_ - 1);
+    const int fin = FinDeCase(d, s);
     const uint32_t lettresRack = cr_.lettres;
     struct Etage {
         uint64_t entree;   // the parent's entry: its first child and its children's letters

@@ -251,6 +251,10 @@ private:
         return acc & (croisees | lettresTirage_ | uint32_t(int32_t(acc) >> 31));
     }
 
+    // The depth below which start square s of direction d goes on, without jokers past the rack:
+    // its longest word's, or the word filter's bound.
+    int FinDeCase(int d, int s) const { return std::min(int(longMax_[d][s]) - 1, profondeurBornee_ - 1); }
+
     bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
 
     // ---- The first move (premier_coup.cpp): the empty board, its centre marked across, every other square free.
@@ -483,6 +487,18 @@ private:
         PlacePose(jokers);
         pose_.total = total;
         Enregistre(pose_);
+    }
+    // The placement being laid with jokers, once its squares are read: its k new tiles, each
+    // tile's loss under the word product `produit` (valeur: their letters' values), its first
+    // square, direction and length.
+    [[gnu::always_inline]] void NotePose(int s, int d, int longueur, int k, int64_t produit, const int64_t* valeur) {
+        nbNouvelles_ = k;
+        if (produit != 1)
+            for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
+        caseDePose_ = s;
+        pose_.sens = d;
+        pose_.longueur = longueur;
+        pose_.nbPosees = k;
     }
     // The placement being laid, its row, column and the places of the jokers of an arrangement
     // written in pose_.
