@@ -52,7 +52,11 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
             if (g_[s + j * pas].MultMot == 0) return true;  // outside the playing area: no placement
     const uint32_t jokersMot = a_.Jokers[d][s] & ((2u << i) - 1);
     int64_t produit = 1, somme = 0, transverses = 0;
-    int64_t valeur[kTailleGrille];
+    // By new tile: its letter's value times the letter multiplier, and what a joker there costs
+    // the cross word (that value times the square's word multiplier where a cross word goes
+    // through it, else 0). A joker on it loses the first times the word product plus the second,
+    // worked out for the few arrangements recorded rather than for every new tile.
+    int64_t valeur[kTailleGrille], croise[kTailleGrille];
     uint32_t jokers = 0;  // the walk's jokers, by new tile
     int k = 0;
     for (int j = 0; j < longueur; ++j) {
@@ -62,38 +66,48 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
             continue;
         }
         produit *= c.MultMot;
-        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+        const uint8_t lettre = uint8_t(mot_[j]);
+        const int64_t v = int64_t(valeurCar_[lettre]) * c.MultLettre;
         somme += v;
-        int64_t perte = 0;
+        int64_t perteCroisee = 0;
         if (c.sens[d].Transverse) {
             transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
-            perte = v * c.MultMot;
+            perteCroisee = v * c.MultMot;
         }
         jokers |= ((jokersMot >> j) & 1u) << k;
         position_[k] = int8_t(j);
+        lettresNouvelles_[k] = char(lettre);
         valeur[k] = v;
-        perte_[k] = v + perte;
+        croise[k] = perteCroisee;
         ++k;
     }
     if (jokers & (jokers - 1)) return false;
     // (A word lying whole on the board is no move.)
     if (k == 0 || k > s_.regles.maxPlacees) return true;
-    NotePose(s, d, longueur, k, produit, valeur);
+    nbNouvelles_ = k;
+    caseDePose_ = s;
+    pose_.sens = d;
+    pose_.longueur = longueur;
+    pose_.nbPosees = k;
     const int64_t base = somme * produit + transverses + bonus_[k];
-    auto emet = [&](uint32_t arrangement, int64_t perte) {
-        const int32_t score = Borne32(base - perte);
-        if (CompteOrdinaire(score)) EcritOrdinaire(arrangement, score);
+    auto emet = [&](int n) {
+        const int32_t score = Borne32(base - (valeur[n] * produit + croise[n]));
+        if (CompteOrdinaire(score)) EcritOrdinaire(1u << n, score);
     };
     if (jokers != 0) {
         const int n0 = std::countr_zero(jokers);
-        emet(jokers, perte_[n0]);
-        const char lettre = mot_[position_[n0]];
-        for (int n = n0 - 1; n >= 0; --n)
-            if (mot_[position_[n]] == lettre) emet(1u << n, perte_[n]);
+        emet(n0);
+        // The earlier new tiles of its letter, nearest first.
+        for (uint32_t memes = MemesLettres(lettresNouvelles_[n0]) & (jokers - 1); memes != 0;) {
+            const int n = 31 - std::countl_zero(memes);
+            memes &= ~(1u << n);
+            emet(n);
+        }
     } else {
-        emet(0, 0);
+        const int32_t score = Borne32(base);
+        if (CompteOrdinaire(score)) EcritOrdinaire(0, score);
         if (varianteAutorisee_)
-            for (int n = 0; n < k; ++n) emet(1u << n, perte_[n]);
+            for (int n = 0; n < k; ++n) emet(n);
     }
     return true;
 }

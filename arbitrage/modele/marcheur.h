@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "arbitrage/modele/enregistrement.h"
 #include "arbitrage/modele/forme_graphe.h"
@@ -674,6 +677,21 @@ private:
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille];
     int8_t position_[kTailleGrille];
+    // (PoseUnJoker) The letters of the new tiles of the placement being laid, by new tile; the
+    // bytes past them are left from earlier words (16 read at once).
+    alignas(16) char lettresNouvelles_[16] = {};
+    static_assert(kTailleGrille <= 16);
+    // Bit n: the n-th byte of lettresNouvelles_ is `lettre`.
+    uint32_t MemesLettres(char lettre) const {
+#ifdef __SSE2__
+        const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(lettresNouvelles_));
+        return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(lettre))));
+#else
+        uint32_t m = 0;
+        for (int n = 0; n < 16; ++n) m |= uint32_t(lettresNouvelles_[n] == lettre) << n;
+        return m;
+#endif
+    }
     bool suivi_ = false;
     uint64_t emis_[(1 << kMaxNouvelles) / 64];
     // Each word met by the walk gets the next number (numeroMot_); the arrangements recorded for
