@@ -147,7 +147,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     const int pas = PasDuSens(d);
     int64_t produit = 1, somme = 0, transverses = 0;
     int k = 0;
-    int64_t valeur[kTailleGrille];
+    int64_t valeur[kTailleGrille + 1];  // (one more, as perte_)
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
     // (C) The key of the arrangements: five bits a new tile, the last in the lowest. A tile whose
     // letter an earlier new tile has is that tile's number; the first of its letter is 16 plus
@@ -202,17 +202,21 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     int nbJokers = 0;
     for (uint32_t b = jokersMot & ~surLaGrille; b; b &= b - 1) {
         const int j = std::countr_zero(b);
-        int n = j;
-        for (uint32_t avant = surLaGrille & ((1u << j) - 1); avant; avant &= avant - 1) --n;
-        jokers |= 1u << n;
+        jokers |= 1u << (j - int(RangLettre(surLaGrille, j)));
         ++nbJokers;
     }
     if (k > s_.regles.maxPlacees) return;
     // (In an ordinary search of the move a word lying whole on the board is no move.)
     if (k == 0 && barre_) return;
     total0_ = somme * produit + transverses;
-    // (Its row and column, its jokers and total are written where a record is made.)
-    NotePose(s, d, longueur, k, produit, valeur);
+    // (Its row and column, its jokers and total are written where a record is made; each new
+    // tile's loss is made good for the word product below, where the arrangements are not
+    // replayed from the walk's table, which does it for the jokers of each.)
+    NotePose(s, d, longueur, k);
+    auto pertesDuProduit = [&]() __attribute__((always_inline)) {
+        if (produit != 1)
+            for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
+    };
 
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (F != FaconPose::SansJoker && varianteAutorisee_));
     suivi_ = suivi;
@@ -225,6 +229,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         // those recorded the first time.
         Arrangements& a = arrangements_;
         if (a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == surLaGrille && a.jokers == jokers) {
+            pertesDuProduit();
             suivi_ = false;
             for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
             return;
@@ -238,7 +243,26 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
                 constexpr uint32_t unite = Moteur::Session::kPlaceConnus;
                 const uint16_t* suite = s_.suitesConnues.data() + connu->place / unite;
                 const uint32_t nb = connu->place % unite;
-                RejoueEnBarre(suite, int(nb));  // (a walk keeps arrangements only in that search)
+                // (A walk keeps arrangements only in that search.) Each arrangement's total is
+                // the word's less each joker's loss, here with the word product's share.
+                const int64_t base = total0_ + bonus_[k];
+                const int64_t surplus = produit - 1;
+                perte_[kTailleGrille] = 0;
+                valeur[kTailleGrille] = 0;
+                constexpr uint32_t aucun = 1u << kTailleGrille;
+                for (uint32_t n = 0; n < nb; ++n) {
+                    const uint32_t jokersArr = suite[n];
+                    // (The first two jokers without a loop; none, a loss of 0.)
+                    const uint32_t reste = jokersArr & (jokersArr - 1);
+                    const int n1 = std::countr_zero(jokersArr | aucun), n2 = std::countr_zero(reste | aucun);
+                    int64_t total = base - (perte_[n1] + valeur[n1] * surplus) - (perte_[n2] + valeur[n2] * surplus);
+                    for (uint32_t j = reste & (reste - 1); j != 0; j &= j - 1) {
+                        const int n3 = std::countr_zero(j);
+                        total -= perte_[n3] + valeur[n3] * surplus;
+                    }
+                    const int32_t score = Borne32(total);
+                    if (CompteOrdinaire(score)) EcritOrdinaire(jokersArr, score);
+                }
                 // (For the first move's other columns.)
                 suiteConnue_ = suite;
                 nbSuiteConnue_ = int(nb);
@@ -255,6 +279,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         if (k <= 6) emis_[0] = 0;
         else std::memset(emis_, 0, sizeof emis_);
     }
+    pertesDuProduit();
     Emet(jokers);
     if (!suivi) return;
 

@@ -491,13 +491,10 @@ private:
         pose_.total = total;
         Enregistre(pose_);
     }
-    // The placement being laid with jokers, once its squares are read: its k new tiles, each
-    // tile's loss under the word product `produit` (valeur: their letters' values), its first
+    // The placement being laid with jokers, once its squares are read: its k new tiles, its first
     // square, direction and length.
-    [[gnu::always_inline]] void NotePose(int s, int d, int longueur, int k, int64_t produit, const int64_t* valeur) {
+    [[gnu::always_inline]] void NotePose(int s, int d, int longueur, int k) {
         nbNouvelles_ = k;
-        if (produit != 1)
-            for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
         caseDePose_ = s;
         pose_.sens = d;
         pose_.longueur = longueur;
@@ -675,7 +672,7 @@ private:
     int caseDePose_ = 0;
     int nbNouvelles_ = 0;
     int64_t total0_ = 0;
-    int64_t perte_[kTailleGrille];
+    int64_t perte_[kTailleGrille + 1];  // (one more, 0 where PoseMot reads it for no joker)
     int8_t position_[kTailleGrille];
     // (PoseUnJoker) The letters of the new tiles of the placement being laid, by new tile; the
     // bytes past them are left from earlier words (16 read at once).
