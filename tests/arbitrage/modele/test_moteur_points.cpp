@@ -160,7 +160,9 @@ TEST(MoteurPoints, PrimesMotsCroisesEtTuilesDeToutesSortesJusquAuxBords) {
     // its own value, and the tiles lie along the last row and column and in the middle: each
     // word of the rack is scored against the reference on every line and at both ends of it,
     // with cross words over premiums, a joker tile worth 0 and, once the value of S changes
-    // after the board is laid, S tiles worth other than the S of the rack.
+    // after the board is laid, S tiles worth other than the S of the rack; then racks with one,
+    // two and three jokers, whose arrangements lose their letters' values under those premiums
+    // (a word product of 2 to 9 on the new tiles, a joker counted again in a cross word).
     struct Cas {
         const char* nom;
         Texte plateau;
@@ -171,6 +173,9 @@ TEST(MoteurPoints, PrimesMotsCroisesEtTuilesDeToutesSortesJusquAuxBords) {
         {"milieu et joker", Plateau({{7, 5, true, "SaIS"}, {3, 9, false, "ASIS"}, {14, 0, true, "AS"}}), 2, "AISSI"},
         {"tuiles S d'une autre valeur", Plateau({{7, 5, true, "SaIS"}, {0, 10, true, "ASSIS"}, {10, 14, false, "IS"}}), 7,
          "SASIA"},
+        {"un joker", Plateau({{7, 5, true, "SaIS"}, {3, 9, false, "ASIS"}, {14, 0, true, "AS"}}), 2, "AIS?S"},
+        {"deux jokers", Plateau({{7, 5, true, "SaIS"}, {3, 9, false, "ASIS"}, {14, 0, true, "AS"}}), 2, "AS??I"},
+        {"trois jokers", Plateau({{14, 9, true, "ASSIS"}, {9, 14, false, "SAIS"}}), 7, "S???A"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
