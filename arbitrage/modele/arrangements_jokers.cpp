@@ -149,12 +149,6 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     int k = 0;
     int64_t valeur[kTailleGrille + 1];  // (one more, as perte_)
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
-    // (C) The key of the arrangements: five bits a new tile, the last in the lowest. A tile whose
-    // letter an earlier new tile has is that tile's number; the first of its letter is 16 plus
-    // what the rack holds of it (at most 15). (Which tiles hold the same letter, and how many of
-    // it the rack pays for, is all the arrangements see of the letters.)
-    uint64_t lettresNouvelles = 0;
-    uint32_t lettresVues = 0;  // (C) the letters of the new tiles so far, by bit (lettre & 31)
     // The walk's own arrangement, by place in the word (bit j: a joker on its j-th letter).
     // (A walk without joker leaves the joker field of the start squares as it was.)
     const uint32_t jokersMot = F != FaconPose::SansJoker ? a_.Jokers[d][s] & ((2u << i) - 1) : 0;
@@ -171,18 +165,7 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         produit *= c.MultMot;
         const uint8_t lettre = uint8_t(mot_[j]);
         const int64_t v = int64_t(valeurCar_[lettre]) * c.MultLettre;
-        if constexpr (C) {
-            const uint32_t x = lettre & 31u;
-            uint32_t code;
-            if ((lettresVues >> x) & 1) {
-                code = uint32_t(premiereNouvelle_[x]);
-            } else {
-                lettresVues |= 1u << x;
-                premiereNouvelle_[x] = uint8_t(k);
-                code = 16u + dispoBorne_[x];
-            }
-            lettresNouvelles = lettresNouvelles << 5 | code;
-        }
+        if constexpr (C) lettresNouvelles_[k] = char(lettre);
         somme += v;
         int64_t perte = 0;
         if (c.sens[d].Transverse) {
@@ -218,6 +201,33 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
             for (int n = 0; n < k; ++n) perte_[n] += valeur[n] * (produit - 1);
     };
 
+    if constexpr (C) {
+        // A word whose new tiles take every joker of the rack, each on a letter the rack holds
+        // none of, has one arrangement, the walk's: every new tile of those letters is a joker,
+        // so none moves onto another, and no other set of new tiles makes up for the letters the
+        // rack lacks. (Most words of a walk with two jokers.) Scored and recorded at once.
+        if (nbJokers == cr_.dispo[0]) {
+            const int64_t surplus = produit - 1;
+            int64_t total = total0_ + bonus_[k];
+            uint32_t reels = 0;  // what the rack holds of the jokers' letters
+            for (uint32_t b = jokers; b != 0; b &= b - 1) {
+                const int n = std::countr_zero(b);
+                total -= perte_[n] + valeur[n] * surplus;
+                reels |= dispoBorne_[uint8_t(lettresNouvelles_[n]) & 31u];
+            }
+            if (reels == 0) {
+                suivi_ = false;
+                // (For the first move's other columns, as those replayed from the table.)
+                seulArrangement_ = uint16_t(jokers);
+                suiteConnue_ = &seulArrangement_;
+                nbSuiteConnue_ = 1;
+                numeroSuiteConnue_ = numeroMot_;
+                const int32_t score = Borne32(total);
+                if (CompteOrdinaire(score)) EcritOrdinaire(jokers, score);
+                return;
+            }
+        }
+    }
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (F != FaconPose::SansJoker && varianteAutorisee_));
     suivi_ = suivi;
     // (C) The free entry where this placement's arrangements go once worked out, if any.
@@ -237,7 +247,26 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
         if constexpr (C) {
             // (k is at most kMaxNouvelles here: five bits a letter and the jokers fit.)
             static_assert(5 * kMaxNouvelles + kMaxNouvelles <= 64);
-            connu = ChercheConnus(lettresNouvelles << kMaxNouvelles | jokers);
+            // The key of the arrangements: five bits a new tile, the last in the lowest. A tile
+            // whose letter an earlier new tile has is that tile's number; the first of its letter
+            // is 16 plus what the rack holds of it (at most 15). (Which tiles hold the same
+            // letter, and how many of it the rack pays for, is all the arrangements see of the
+            // letters.)
+            uint64_t cle = 0;
+            uint32_t lettresVues = 0;  // the letters of the new tiles so far, by bit (lettre & 31)
+            for (int n = 0; n < k; ++n) {
+                const uint32_t x = uint8_t(lettresNouvelles_[n]) & 31u;
+                uint32_t code;
+                if ((lettresVues >> x) & 1) {
+                    code = uint32_t(premiereNouvelle_[x]);
+                } else {
+                    lettresVues |= 1u << x;
+                    premiereNouvelle_[x] = uint8_t(n);
+                    code = 16u + dispoBorne_[x];
+                }
+                cle = cle << 5 | code;
+            }
+            connu = ChercheConnus(cle << kMaxNouvelles | jokers);
             if (connu != nullptr && connu->generation == generationConnus_) {
                 suivi_ = false;
                 constexpr uint32_t unite = Moteur::Session::kPlaceConnus;

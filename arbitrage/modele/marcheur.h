@@ -674,8 +674,9 @@ private:
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille + 1];  // (one more, 0 where PoseMot reads it for no joker)
     int8_t position_[kTailleGrille];
-    // (PoseUnJoker) The letters of the new tiles of the placement being laid, by new tile; the
-    // bytes past them are left from earlier words (16 read at once).
+    // (PoseUnJoker, and with two jokers or more PoseMot where it keeps arrangements) The letters
+    // of the new tiles of the placement being laid, by new tile; the bytes past them are left
+    // from earlier words (16 read at once).
     alignas(16) char lettresNouvelles_[16] = {};
     static_assert(kTailleGrille <= 16);
     // Bit n: the n-th byte of lettresNouvelles_ is `lettre`.
@@ -716,6 +717,7 @@ private:
     const uint16_t* suiteConnue_;
     int nbSuiteConnue_;
     uint64_t numeroSuiteConnue_;
+    uint16_t seulArrangement_ = 0;  // (where the word has that one, the walk's)
 };
 
 }  // namespace KB_VERSION_MARCHE
