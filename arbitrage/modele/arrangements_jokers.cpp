@@ -50,37 +50,36 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     if (horsJeu_)
         for (int j = 0; j < longueur; ++j)
             if (g_[s + j * pas].MultMot == 0) return true;  // outside the playing area: no placement
-    const uint32_t jokersMot = a_.Jokers[d][s] & ((2u << i) - 1);
     int64_t produit = 1, somme = 0, transverses = 0;
     // By new tile: its letter's value times the letter multiplier, and what a joker there costs
     // the cross word (that value times the square's word multiplier where a cross word goes
     // through it, else 0). A joker on it loses the first times the word product plus the second,
     // worked out for the few arrangements recorded rather than for every new tile.
     int64_t valeur[kTailleGrille], croise[kTailleGrille];
-    uint32_t jokers = 0;  // the walk's jokers, by new tile
+    uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
     int k = 0;
     for (int j = 0; j < longueur; ++j) {
         const Case& c = g_[s + j * pas];
         if (c.Occupee()) {
             somme += c.Valeur;
+            surLaGrille |= 1u << j;
             continue;
         }
         produit *= c.MultMot;
-        const uint8_t lettre = uint8_t(mot_[j]);
-        const int64_t v = int64_t(valeurCar_[lettre]) * c.MultLettre;
+        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
         somme += v;
         int64_t perteCroisee = 0;
         if (c.sens[d].Transverse) {
             transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
             perteCroisee = v * c.MultMot;
         }
-        jokers |= ((jokersMot >> j) & 1u) << k;
-        position_[k] = int8_t(j);
-        lettresNouvelles_[k] = char(lettre);
         valeur[k] = v;
         croise[k] = perteCroisee;
         ++k;
     }
+    // The new tiles and the walk's jokers on them, by place in the word.
+    const uint32_t nouvelles = ~surLaGrille & ((2u << i) - 1);
+    const uint32_t jokers = a_.Jokers[d][s] & nouvelles;
     if (jokers & (jokers - 1)) return false;
     // (A word lying whole on the board is no move.)
     if (k == 0 || k > s_.regles.maxPlacees) return true;
@@ -90,24 +89,26 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     pose_.longueur = longueur;
     pose_.nbPosees = k;
     const int64_t base = somme * produit + transverses + bonus_[k];
-    auto emet = [&](int n) {
+    // A joker on the new tile at place j (the n-th new tile, n the new tiles before it).
+    auto emet = [&](int j) {
+        const int n = int(RangLettre(nouvelles, j));
         const int32_t score = Borne32(base - (valeur[n] * produit + croise[n]));
-        if (CompteOrdinaire(score)) EcritOrdinaire(1u << n, score);
+        if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(1u << j, score);
     };
     if (jokers != 0) {
-        const int n0 = std::countr_zero(jokers);
-        emet(n0);
+        const int j0 = std::countr_zero(jokers);
+        emet(j0);
         // The earlier new tiles of its letter, nearest first.
-        for (uint32_t memes = MemesLettres(lettresNouvelles_[n0]) & (jokers - 1); memes != 0;) {
-            const int n = 31 - std::countl_zero(memes);
-            memes &= ~(1u << n);
-            emet(n);
+        for (uint32_t memes = MemesLettres(mot_, mot_[j0]) & nouvelles & (jokers - 1); memes != 0;) {
+            const int j = 31 - std::countl_zero(memes);
+            memes &= ~(1u << j);
+            emet(j);
         }
     } else {
         const int32_t score = Borne32(base);
-        if (CompteOrdinaire(score)) EcritOrdinaire(0, score);
+        if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(0, score);
         if (varianteAutorisee_)
-            for (int n = 0; n < k; ++n) emet(n);
+            for (uint32_t b = nouvelles; b != 0; b &= b - 1) emet(std::countr_zero(b));
     }
     return true;
 }

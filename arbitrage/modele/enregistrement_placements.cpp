@@ -36,10 +36,11 @@ Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& 
 
 }  // namespace
 
-void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) {
+void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) { EcritOrdinaireEnPlace(JokersDuMot(jokers), score); }
+
+void Marcheur::EcritOrdinaireEnPlace(uint32_t masque, int32_t score) {
     // (Every field as Ecrit writes them, the head and the last eight bytes in one store each.)
     Solution& sol = s_.Ajoute();
-    const uint32_t masque = JokersDuMot(jokers);
     EcritTete(sol, pose_.sens, caseDePose_);
     CopieMot(sol.mot, mot_, pose_.longueur);
     EcritMotJokersEnLigne(sol.mot, pose_.longueur, masque, s_.regles, false);

@@ -544,6 +544,8 @@ private:
     // Writes the placement being laid, under arrangement `jokers`, in the buffer and ranges it
     // (enregistrement_placements.cpp).
     [[gnu::noinline]] void EcritOrdinaire(uint32_t jokers, int32_t score);
+    // The same with the jokers by place in the word (PoseUnJoker).
+    [[gnu::noinline]] void EcritOrdinaireEnPlace(uint32_t masque, int32_t score);
 
     void Enregistre(const Pose& p);  // (enregistrement_placements.cpp)
 
@@ -674,19 +676,18 @@ private:
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille + 1];  // (one more, 0 where PoseMot reads it for no joker)
     int8_t position_[kTailleGrille];
-    // (PoseUnJoker, and with two jokers or more PoseMot where it keeps arrangements) The letters
-    // of the new tiles of the placement being laid, by new tile; the bytes past them are left
-    // from earlier words (16 read at once).
-    alignas(16) char lettresNouvelles_[16] = {};
-    static_assert(kTailleGrille <= 16);
-    // Bit n: the n-th byte of lettresNouvelles_ is `lettre`.
-    uint32_t MemesLettres(char lettre) const {
+    // (With two jokers or more, PoseMot where it keeps arrangements) The letters of the new tiles
+    // of the placement being laid, by new tile; the bytes past them are left from earlier words.
+    char lettresNouvelles_[16] = {};
+    static_assert(kTailleGrille <= 16 && sizeof mot_ >= 16);
+    // Bit n: the n-th of the 16 bytes from `octets` is `lettre`.
+    static uint32_t MemesLettres(const char* octets, char lettre) {
 #ifdef __SSE2__
-        const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(lettresNouvelles_));
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
         return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(lettre))));
 #else
         uint32_t m = 0;
-        for (int n = 0; n < 16; ++n) m |= uint32_t(lettresNouvelles_[n] == lettre) << n;
+        for (int n = 0; n < 16; ++n) m |= uint32_t(octets[n] == lettre) << n;
         return m;
 #endif
     }
