@@ -36,9 +36,8 @@ Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& 
 
 }  // namespace
 
-void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) { EcritOrdinaireEnPlace(JokersDuMot(jokers), score); }
-
-void Marcheur::EcritOrdinaireEnPlace(uint32_t masque, int32_t score) {
+// (Inlined into both: the usual recording makes one call.)
+inline void Marcheur::EcritOrdinaireMasque(uint32_t masque, int32_t score) {
     // (Every field as Ecrit writes them, the head and the last eight bytes in one store each.)
     Solution& sol = s_.Ajoute();
     EcritTete(sol, pose_.sens, caseDePose_);
@@ -49,6 +48,10 @@ void Marcheur::EcritOrdinaireEnPlace(uint32_t masque, int32_t score) {
     sol.masqueJoker = masque;
     s_.Range(score);
 }
+
+void Marcheur::EcritOrdinaire(uint32_t jokers, int32_t score) { EcritOrdinaireMasque(JokersDuMot(jokers), score); }
+
+void Marcheur::EcritOrdinaireEnPlace(uint32_t masque, int32_t score) { EcritOrdinaireMasque(masque, score); }
 
 // What the scoring does with one placement once its total is known: the bonuses, the count, the
 // reachable score and the lists, by the kind of search.

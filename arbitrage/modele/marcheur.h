@@ -546,6 +546,7 @@ private:
     [[gnu::noinline]] void EcritOrdinaire(uint32_t jokers, int32_t score);
     // The same with the jokers by place in the word (PoseUnJoker).
     [[gnu::noinline]] void EcritOrdinaireEnPlace(uint32_t masque, int32_t score);
+    [[gnu::always_inline]] inline void EcritOrdinaireMasque(uint32_t masque, int32_t score);
 
     void Enregistre(const Pose& p);  // (enregistrement_placements.cpp)
 
