@@ -194,8 +194,8 @@ inline void Marcheur::PoseMotSelon(int s, int d, int i) {
     if (k == 0 && barre_) return;
     total0_ = somme * produit + transverses;
     // (Its row and column, its jokers and total are written where a record is made; each new
-    // tile's loss is made good for the word product below, where the arrangements are not
-    // replayed from the walk's table, which does it for the jokers of each.)
+    // tile's loss is made good for the word product below, except where the word is scored at
+    // once or replayed from the walk's table, which do it for the jokers of each arrangement.)
     NotePose(s, d, longueur, k);
     auto pertesDuProduit = [&]() __attribute__((always_inline)) {
         if (produit != 1)

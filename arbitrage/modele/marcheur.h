@@ -719,7 +719,9 @@ private:
     const uint16_t* suiteConnue_;
     int nbSuiteConnue_;
     uint64_t numeroSuiteConnue_;
-    uint16_t seulArrangement_ = 0;  // (where the word has that one, the walk's)
+    // The one arrangement of a word PoseMot scores at once (the walk's), where the first move's
+    // other columns read it as those of the table.
+    uint16_t seulArrangement_ = 0;
 };
 
 }  // namespace KB_VERSION_MARCHE
