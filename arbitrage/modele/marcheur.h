@@ -278,6 +278,17 @@ private:
     [[gnu::always_inline]] inline void PosePremierCoup(int i);
     template <Voie V>
     [[gnu::always_inline]] inline void PoseAuCentre(int i, int premiere, int derniere);
+    // The same for a word of L letters, at most kColonneCentre + 1 (its columns are then
+    // kColonneCentre + 1 - L to kColonneCentre, all inside the row), recorded in the move's
+    // results, while the buffer has room for all its placements: one copy per length.
+    template <int L>
+    [[gnu::noinline]] void PoseAuCentreCourt();
+    static constexpr int kLongueurCourtMax = kColonneCentre + 1;
+    // PoseAuCentreCourt marks the scores 0..511 it finds in marquesPremier_, one byte each (a
+    // store that depends on no load, where setting a bit of scoresLocaux_ would wait for the
+    // last placement's in the same word); they go into scoresLocaux_ before anything else
+    // reads those, at the walk's end and before a word takes another way.
+    void VerseMarquesPremier();
     inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }
@@ -665,6 +676,8 @@ private:
     int nbPrimesRangee_ = 0;
     int8_t colonnePrime_[kTailleGrille];
     int64_t surplusPrime_[kTailleGrille];
+    int32_t surplusRangee_[kTailleGrille];  // by column of the centre row: its letter multiplier less 1
+    uint8_t marquesPremier_[kScoresComptes];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
     // Placement being laid (PoseMot writes them before Emet reads them), and its first square.
