@@ -284,11 +284,12 @@ private:
     template <int L>
     [[gnu::noinline]] void PoseAuCentreCourt();
     static constexpr int kLongueurCourtMax = kColonneCentre + 1;
-    // PoseAuCentreCourt marks the scores 0..511 it finds in marquesPremier_, one byte each (a
-    // store that depends on no load, where setting a bit of scoresLocaux_ would wait for the
-    // last placement's in the same word); they go into scoresLocaux_ before anything else
-    // reads those, at the walk's end and before a word takes another way.
-    void VerseMarquesPremier();
+    // PoseAuCentreCourt marks the scores 0..511 it finds in the session's marquesOctets, one
+    // byte each (a store that depends on no load, where setting a bit of scoresLocaux_ would
+    // wait for the last placement's in the same word); they go into scoresLocaux_, and the bytes
+    // back to zero, before anything else reads those: at the walk's end and before a word takes
+    // another way. (With `verse` false, only back to zero: marks a walk left, cut short.)
+    void VerseMarquesPremier(bool verse = true);
     inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }
@@ -676,8 +677,15 @@ private:
     int nbPrimesRangee_ = 0;
     int8_t colonnePrime_[kTailleGrille];
     int64_t surplusPrime_[kTailleGrille];
-    int32_t surplusRangee_[kTailleGrille];  // by column of the centre row: its letter multiplier less 1
-    uint8_t marquesPremier_[kScoresComptes];
+    // The centre row's letter multipliers by column, zeros past it; and, for the walk without
+    // jokers that records in the move's results, by depth i of the prefix, for each start column
+    // c of 0..7 (lane c): the sum of its letters' values times the multipliers of the squares
+    // they take from that column. (Kept as the walk goes down, one step per letter: a word's
+    // sums are at hand when it ends.)
+    using SommesColonnes = int32_t __attribute__((vector_size(32)));
+    static_assert(sizeof(SommesColonnes) == 4 * kLongueurCourtMax);
+    int32_t multRangee_[kTailleGrille + kLongueurCourtMax];
+    SommesColonnes sommesPremier_[kTailleGrille];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
     // Placement being laid (PoseMot writes them before Emet reads them), and its first square.

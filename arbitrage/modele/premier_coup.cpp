@@ -16,11 +16,12 @@ void Marcheur::LancePremierCoup() {
     const Case* rangee = &g_[kLigneCentre * kTailleGrille];
     nbPrimesRangee_ = 0;
     for (int c = 0; c < kTailleGrille; ++c) {
-        surplusRangee_[c] = int32_t(rangee[c].MultLettre) - 1;
+        multRangee_[c] = rangee[c].MultLettre;
         if (rangee[c].MultLettre == 1) continue;
         colonnePrime_[nbPrimesRangee_] = int8_t(c);
         surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
     }
+    std::fill(multRangee_ + kTailleGrille, std::end(multRangee_), 0);
     // (Only the lengths the walk can reach, from those that reach the centre: the words laid.
     // The product of the squares before the centre grows from the centre leftwards.)
     int64_t avantCentre = 1;
@@ -42,7 +43,7 @@ void Marcheur::LancePremierCoup() {
     } else {
         switch (Voie(voieSansJoker_ >> 1)) {
         case Voie::Ordinaire:
-            std::memset(marquesPremier_, 0, sizeof marquesPremier_);
+            if (s_.hautOctets >= 0) [[unlikely]] VerseMarquesPremier(false);
             PremierCoup<false, Voie::Ordinaire>(0, lettresRacine_, 0, lettresTirage_);
             VerseMarquesPremier();
             break;
@@ -52,19 +53,26 @@ void Marcheur::LancePremierCoup() {
     }
 }
 
-void Marcheur::VerseMarquesPremier() {
-    static_assert(kScoresComptes == 64 * kMotsScoresLocaux);
-    for (int w = 0; w < kMotsScoresLocaux; ++w) {
+void Marcheur::VerseMarquesPremier(bool verse) {
+    static_assert(kScoresComptes == 64 * kMotsScoresLocaux && Moteur::Session::kScoresChaines == kScoresComptes);
+    uint8_t* const octets = s_.marquesOctets.data();
+    for (int w = 0; w <= s_.hautOctets >> 6; ++w) {
+        if (!verse) {
+            std::memset(octets + 64 * w, 0, 64);
+            continue;
+        }
         uint64_t bits = 0;
         for (int b = 0; b < 8; ++b) {
             // Eight bytes of 0 or 1 into eight bits, the first byte's lowest (the product
             // gathers each byte's bit in the top byte, without carries).
             uint64_t x;
-            std::memcpy(&x, marquesPremier_ + 64 * w + 8 * b, 8);
+            std::memcpy(&x, octets + 64 * w + 8 * b, 8);
             bits |= ((x * 0x0102040810204080u) >> 56) << (8 * b);
         }
         scoresLocaux_[w] |= bits;
+        std::memset(octets + 64 * w, 0, 64);
     }
+    s_.hautOctets = -1;
 }
 
 // The walk with jokers, with the table of arrangements it keeps (two jokers or more: words with
@@ -85,10 +93,17 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint3
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurPremier_;
     const bool tous = possibles == lettres;
+    constexpr bool sommes = !J && V == Voie::Ordinaire;
+    SommesColonnes sommesParent{}, mult{};
+    if constexpr (sommes) {
+        if (i > 0) sommesParent = sommesPremier_[i - 1];
+        std::memcpy(&mult, multRangee_ + i, sizeof mult);
+    }
     uint32_t rang = 0;
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+        if constexpr (sommes) sommesPremier_[i] = sommesParent + int32_t(valeurCar_['A' + l]) * mult;
         {
             const int li = l + 1;
             uint32_t tirageFils = J ? 0 : tirage;
@@ -171,23 +186,12 @@ template <int L>
 void Marcheur::PoseAuCentreCourt() {
     constexpr int premiere = kColonneCentre + 1 - L;
     static_assert(L >= 1 && L <= kLongueurCourtMax && kColonneCentre + L <= kTailleGrille);
-    // The letters' values and the word's bytes. (The letters read one by one, as the walk wrote
-    // them: a wider load of bytes just stored would wait for the stores to complete.)
-    int32_t valeurs[L];
-    int32_t base = 0;
+    // The word's bytes. (Its letters read one by one, as the walk wrote them: a wider load of
+    // bytes just stored would wait for the stores to complete.)
     uint64_t lettres = 0;
-    for (int j = 0; j < L; ++j) {
-        const uint8_t c = uint8_t(mot_[j]);
-        lettres |= uint64_t(c) << (8 * j);
-        base += valeurs[j] = valeurCar_[c];
-    }
-    // The sums by column, column premiere + k at k: the letters' values, plus each letter's
-    // value again times its square's surplus.
-    int32_t sommes[L];
-    for (int k = 0; k < L; ++k) {
-        sommes[k] = base;
-        for (int j = 0; j < L; ++j) sommes[k] += valeurs[j] * surplusRangee_[premiere + k + j];
-    }
+    for (int j = 0; j < L; ++j) lettres |= uint64_t(uint8_t(mot_[j])) << (8 * j);
+    // The letters' values times their squares' multipliers, by column (kept by the walk).
+    const SommesColonnes sommes = sommesPremier_[L - 1];
     int64_t produits[L];
     for (int k = 0; k < L; ++k) produits[k] = produitRangee_[premiere + k][L];
     const int64_t bonus = bonus_[L];
@@ -206,14 +210,15 @@ void Marcheur::PoseAuCentreCourt() {
     Solution* const tampon = se.tampon.data();
     uint16_t* const suivant = se.suivant.data();
     uint16_t* const queue = se.queue.data();
-    uint8_t* const marques = marquesPremier_;
+    uint8_t* const marques = se.marquesOctets.data();
+    int32_t haut = se.hautOctets;
     size_t place = se.nbTampon;
     int32_t comptes = 0;
 #pragma GCC unroll 8
     for (int k = 0; k < L; ++k) {
         if (produits[k] == 0) continue;  // a square outside the playing area: no placement
         ++comptes;
-        const int64_t points = int64_t(sommes[k]) * produits[k] + bonus;
+        const int64_t points = int64_t(sommes[premiere + k]) * produits[k] + bonus;
         if (uint64_t(points) >= uint64_t(Moteur::Session::kScoresChaines)) [[unlikely]] {
             se.nbTampon = place;
             RangeHorsChaines(kLigneCentre * kTailleGrille + premiere + k, kHorizontal, L, Borne32(points),
@@ -223,6 +228,7 @@ void Marcheur::PoseAuCentreCourt() {
         }
         const int32_t score = int32_t(points);
         marques[score] = 1;
+        haut = std::max(haut, score);
         if (score <= barre) continue;
         // (Four stores of eight bytes: the bytes gathered on the stack first would be read
         // back in wider loads than they were written, which waits for the stores to complete.)
@@ -238,6 +244,7 @@ void Marcheur::PoseAuCentreCourt() {
     }
     se.nbTampon = place;
     nbLocal_ += comptes;
+    se.hautOctets = haut;
 }
 
 // A word without joker, in a search of the move without special recording, at each of its
