@@ -22,15 +22,25 @@ void Marcheur::LancePremierCoup() {
         surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
     }
     std::fill(multRangee_ + kTailleGrille, std::end(multRangee_), 0);
-    // (Only the lengths the walk can reach, from those that reach the centre: the words laid.
-    // The product of the squares before the centre grows from the centre leftwards.)
-    int64_t avantCentre = 1;
-    for (int c = kColonneCentre; c >= std::max(0, kColonneCentre + 1 - profondeurPremier_); --c) {
-        if (c < kColonneCentre) avantCentre *= rangee[c].MultMot;
-        int64_t produit = avantCentre;
-        for (int n = kColonneCentre + 1 - c, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+    // (Every column and length up to kLongueurCourtMax, in loops of fixed counts, whose
+    // products the words laid read where they reach the centre; past that length, only the
+    // lengths the walk can reach, from those that reach the centre. The products in unsigned
+    // arithmetic: some of the first are never read.)
+    static_assert(kColonneCentre + kLongueurCourtMax <= kTailleGrille);
+    for (int c = 0; c <= kColonneCentre; ++c) {
+        uint64_t produit = 1;
+        for (int n = 1; n <= kLongueurCourtMax; ++n) {
             produit *= rangee[c + n - 1].MultMot;
-            produitRangee_[c][n] = produit;
+            produitRangee_[c][n] = int64_t(produit);
+        }
+    }
+    if (profondeurPremier_ > kLongueurCourtMax) {
+        for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
+            int64_t produit = produitRangee_[c][kLongueurCourtMax];
+            for (int n = kLongueurCourtMax + 1, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+                produit *= rangee[c + n - 1].MultMot;
+                produitRangee_[c][n] = produit;
+            }
         }
     }
     if (cr_.dispo[0] != 0) {
