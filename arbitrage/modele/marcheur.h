@@ -682,9 +682,18 @@ private:
     // c of 0..7 (lane c): the sum of its letters' values times the multipliers of the squares
     // they take from that column. (Kept as the walk goes down, one step per letter: a word's
     // sums are at hand when it ends.)
+    // (A letter's value times a multiplier, of a byte each, fits 16 bits: where the build's
+    // processor has no multiplication of 32-bit lanes, the products are taken on 16 bits, in one
+    // operation, and widened.)
     using SommesColonnes = int32_t __attribute__((vector_size(32)));
+#ifdef __SSE4_1__
+    using MultColonne = int32_t;
+#else
+    using MultColonne = int16_t;
+#endif
+    using MultColonnes = MultColonne __attribute__((vector_size(sizeof(MultColonne) * kLongueurCourtMax)));
     static_assert(sizeof(SommesColonnes) == 4 * kLongueurCourtMax);
-    int32_t multRangee_[kTailleGrille + kLongueurCourtMax];
+    MultColonne multRangee_[kTailleGrille + kLongueurCourtMax];
     SommesColonnes sommesPremier_[kTailleGrille];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 

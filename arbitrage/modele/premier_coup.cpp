@@ -16,7 +16,7 @@ void Marcheur::LancePremierCoup() {
     const Case* rangee = &g_[kLigneCentre * kTailleGrille];
     nbPrimesRangee_ = 0;
     for (int c = 0; c < kTailleGrille; ++c) {
-        multRangee_[c] = rangee[c].MultLettre;
+        multRangee_[c] = MultColonne(rangee[c].MultLettre);
         if (rangee[c].MultLettre == 1) continue;
         colonnePrime_[nbPrimesRangee_] = int8_t(c);
         surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
@@ -104,7 +104,8 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint3
     const bool plusProfond = i + 1 < profondeurPremier_;
     const bool tous = possibles == lettres;
     constexpr bool sommes = !J && V == Voie::Ordinaire;
-    SommesColonnes sommesParent{}, mult{};
+    SommesColonnes sommesParent{};
+    MultColonnes mult{};
     if constexpr (sommes) {
         if (i > 0) sommesParent = sommesPremier_[i - 1];
         std::memcpy(&mult, multRangee_ + i, sizeof mult);
@@ -113,7 +114,9 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint3
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
-        if constexpr (sommes) sommesPremier_[i] = sommesParent + int32_t(valeurCar_['A' + l]) * mult;
+        if constexpr (sommes)
+            sommesPremier_[i] =
+                sommesParent + __builtin_convertvector(MultColonne(valeurCar_['A' + l]) * mult, SommesColonnes);
         {
             const int li = l + 1;
             uint32_t tirageFils = J ? 0 : tirage;
