@@ -140,6 +140,11 @@ struct Moteur::Session {
     }
     // While a walk runs, its marks of the scores 0..kScoresChaines - 1 it found (null otherwise).
     const uint64_t* scoresDeLaMarche = nullptr;
+    // The first move's walk's marks of the scores 0..kScoresChaines - 1 it found, a byte each,
+    // until it gathers them into its bits, and the highest marked (-1: all zero, as between
+    // walks: the walk clears what it marked).
+    std::array<uint8_t, kScoresChaines> marquesOctets{};
+    int32_t hautOctets = -1;
     // Raises hautChaines to the highest score marked in `marques` (kScoresChaines bits): the
     // chains of the scores marked but not chained are empty, which TrieVers passes over.
     void RehausseChaines(const uint64_t* marques) {

@@ -4,6 +4,7 @@
 #include "arbitrage/modele/enregistrement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -78,14 +79,33 @@ size_t Moteur::Session::TrieVers(Solution* dest) {
     if (!horsChaines) {
         // The chains, highest score first.
         size_t k = 0;
-        for (size_t score = size_t(hautChaines) + 1; score-- > 0;) {
+        // (Whether the copy is done; the chain of `score` is not empty.)
+        auto copie = [&](size_t score) __attribute__((always_inline)) {
             const uint16_t derniere = queue[score];
-            if (derniere == kCapaciteTampon + score) continue;
             for (uint16_t e = suivant[kCapaciteTampon + score];; e = suivant[e]) {
                 dest[k] = tampon[e];
-                if (++k == garde) return garde;
-                if (e == derniere) break;
+                if (++k == garde) return true;
+                if (e == derniere) return false;
             }
+        };
+        if constexpr (std::endian::native == std::endian::little) {
+            // The scores with a chain found four at a time: a score's chain is empty while its
+            // queue is its mark of an empty chain, which one comparison of eight bytes tells for
+            // four scores (most have none). (The scores above hautChaines have none.)
+            static_assert(kScoresChaines % 4 == 0);
+            for (size_t bloc = size_t(hautChaines) / 4 + 1; bloc-- > 0;) {
+                uint64_t q, vides;
+                std::memcpy(&q, queue.data() + 4 * bloc, 8);
+                std::memcpy(&vides, kQueuesVides.data() + 4 * bloc, 8);
+                for (uint64_t x = q ^ vides; x != 0;) {
+                    const int j = (63 - std::countl_zero(x)) / 16;  // the highest score of the four with a chain
+                    x &= ~(uint64_t(0xffff) << (16 * j));
+                    if (copie(4 * bloc + size_t(j))) return garde;
+                }
+            }
+        } else {
+            for (size_t score = size_t(hautChaines) + 1; score-- > 0;)
+                if (queue[score] != kCapaciteTampon + score && copie(score)) return garde;
         }
         return garde;
     }

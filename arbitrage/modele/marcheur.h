@@ -281,6 +281,18 @@ private:
     [[gnu::always_inline]] inline void PosePremierCoup(int i);
     template <Voie V>
     [[gnu::always_inline]] inline void PoseAuCentre(int i, int premiere, int derniere);
+    // The same for a word of L letters, at most kColonneCentre + 1 (its columns are then
+    // kColonneCentre + 1 - L to kColonneCentre, all inside the row), recorded in the move's
+    // results, while the buffer has room for all its placements: one copy per length.
+    template <int L>
+    [[gnu::noinline]] void PoseAuCentreCourt();
+    static constexpr int kLongueurCourtMax = kColonneCentre + 1;
+    // PoseAuCentreCourt marks the scores 0..511 it finds in the session's marquesOctets, one
+    // byte each (a store that depends on no load, where setting a bit of scoresLocaux_ would
+    // wait for the last placement's in the same word); they go into scoresLocaux_, and the bytes
+    // back to zero, before anything else reads those: at the walk's end and before a word takes
+    // another way. (With `verse` false, only back to zero: marks a walk left, cut short.)
+    void VerseMarquesPremier(bool verse = true);
     inline void PoseAuCentreAvecJokers(int i, int premiere, int derniere);
 
     static int NbBits(uint32_t x) { return int(NbLettres(x)); }
@@ -668,6 +680,24 @@ private:
     int nbPrimesRangee_ = 0;
     int8_t colonnePrime_[kTailleGrille];
     int64_t surplusPrime_[kTailleGrille];
+    // The centre row's letter multipliers by column, zeros past it; and, for the walk without
+    // jokers that records in the move's results, by depth i of the prefix, for each start column
+    // c of 0..7 (lane c): the sum of its letters' values times the multipliers of the squares
+    // they take from that column. (Kept as the walk goes down, one step per letter: a word's
+    // sums are at hand when it ends.)
+    // (A letter's value times a multiplier, of a byte each, fits 16 bits: where the build's
+    // processor has no multiplication of 32-bit lanes, the products are taken on 16 bits, in one
+    // operation, and widened.)
+    using SommesColonnes = int32_t __attribute__((vector_size(32)));
+#ifdef __SSE4_1__
+    using MultColonne = int32_t;
+#else
+    using MultColonne = int16_t;
+#endif
+    using MultColonnes = MultColonne __attribute__((vector_size(sizeof(MultColonne) * kLongueurCourtMax)));
+    static_assert(sizeof(SommesColonnes) == 4 * kLongueurCourtMax);
+    MultColonne multRangee_[kTailleGrille + kLongueurCourtMax];
+    SommesColonnes sommesPremier_[kTailleGrille];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
     // Placement being laid (PoseMot writes them before Emet reads them), and its first square.

@@ -1,6 +1,7 @@
 // The first move's walk: the empty board, whose only start squares are those of the centre row.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "arbitrage/modele/marcheur.h"
@@ -15,19 +16,31 @@ void Marcheur::LancePremierCoup() {
     const Case* rangee = &g_[kLigneCentre * kTailleGrille];
     nbPrimesRangee_ = 0;
     for (int c = 0; c < kTailleGrille; ++c) {
+        multRangee_[c] = MultColonne(rangee[c].MultLettre);
         if (rangee[c].MultLettre == 1) continue;
         colonnePrime_[nbPrimesRangee_] = int8_t(c);
         surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
     }
-    // (Only the lengths the walk can reach, from those that reach the centre: the words laid.
-    // The product of the squares before the centre grows from the centre leftwards.)
-    int64_t avantCentre = 1;
-    for (int c = kColonneCentre; c >= std::max(0, kColonneCentre + 1 - profondeurPremier_); --c) {
-        if (c < kColonneCentre) avantCentre *= rangee[c].MultMot;
-        int64_t produit = avantCentre;
-        for (int n = kColonneCentre + 1 - c, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+    std::fill(multRangee_ + kTailleGrille, std::end(multRangee_), 0);
+    // (Every column and length up to kLongueurCourtMax, in loops of fixed counts, whose
+    // products the words laid read where they reach the centre; past that length, only the
+    // lengths the walk can reach, from those that reach the centre. The products in unsigned
+    // arithmetic: some of the first are never read.)
+    static_assert(kColonneCentre + kLongueurCourtMax <= kTailleGrille);
+    for (int c = 0; c <= kColonneCentre; ++c) {
+        uint64_t produit = 1;
+        for (int n = 1; n <= kLongueurCourtMax; ++n) {
             produit *= rangee[c + n - 1].MultMot;
-            produitRangee_[c][n] = produit;
+            produitRangee_[c][n] = int64_t(produit);
+        }
+    }
+    if (profondeurPremier_ > kLongueurCourtMax) {
+        for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
+            int64_t produit = produitRangee_[c][kLongueurCourtMax];
+            for (int n = kLongueurCourtMax + 1, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+                produit *= rangee[c + n - 1].MultMot;
+                produitRangee_[c][n] = produit;
+            }
         }
     }
     if (cr_.dispo[0] != 0) {
@@ -39,11 +52,37 @@ void Marcheur::LancePremierCoup() {
         LancePremierCoupAvecJokers();
     } else {
         switch (Voie(voieSansJoker_ >> 1)) {
-        case Voie::Ordinaire: PremierCoup<false, Voie::Ordinaire>(0, lettresRacine_, 0, lettresTirage_); break;
+        case Voie::Ordinaire:
+            if (s_.hautOctets >= 0) [[unlikely]] VerseMarquesPremier(false);
+            PremierCoup<false, Voie::Ordinaire>(0, lettresRacine_, 0, lettresTirage_);
+            VerseMarquesPremier();
+            break;
         case Voie::Brute: PremierCoup<false, Voie::Brute>(0, lettresRacine_, 0, lettresTirage_); break;
         case Voie::Dedoublonnee: PremierCoup<false, Voie::Dedoublonnee>(0, lettresRacine_, 0, lettresTirage_); break;
         }
     }
+}
+
+void Marcheur::VerseMarquesPremier(bool verse) {
+    static_assert(kScoresComptes == 64 * kMotsScoresLocaux && Moteur::Session::kScoresChaines == kScoresComptes);
+    uint8_t* const octets = s_.marquesOctets.data();
+    for (int w = 0; w <= s_.hautOctets >> 6; ++w) {
+        if (!verse) {
+            std::memset(octets + 64 * w, 0, 64);
+            continue;
+        }
+        uint64_t bits = 0;
+        for (int b = 0; b < 8; ++b) {
+            // Eight bytes of 0 or 1 into eight bits, the first byte's lowest (the product
+            // gathers each byte's bit in the top byte, without carries).
+            uint64_t x;
+            std::memcpy(&x, octets + 64 * w + 8 * b, 8);
+            bits |= ((x * 0x0102040810204080u) >> 56) << (8 * b);
+        }
+        scoresLocaux_[w] |= bits;
+        std::memset(octets + 64 * w, 0, 64);
+    }
+    s_.hautOctets = -1;
 }
 
 // The walk with jokers, with the table of arrangements it keeps (two jokers or more: words with
@@ -64,10 +103,20 @@ inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i, uint3
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurPremier_;
     const bool tous = possibles == lettres;
+    constexpr bool sommes = !J && V == Voie::Ordinaire;
+    SommesColonnes sommesParent{};
+    MultColonnes mult{};
+    if constexpr (sommes) {
+        if (i > 0) sommesParent = sommesPremier_[i - 1];
+        std::memcpy(&mult, multRangee_ + i, sizeof mult);
+    }
     uint32_t rang = 0;
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+        if constexpr (sommes)
+            sommesPremier_[i] =
+                sommesParent + __builtin_convertvector(MultColonne(valeurCar_['A' + l]) * mult, SommesColonnes);
         {
             const int li = l + 1;
             uint32_t tirageFils = J ? 0 : tirage;
@@ -120,7 +169,95 @@ inline void Marcheur::PosePremierCoup(int i) {
     // The short way: every square is empty and free, so a placement's score is its letters,
     // plus their values again on the letter premiums, times the word product, plus the bonus.
     if (longueur > s_.regles.maxPlacees) return;
+    if constexpr (V == Voie::Ordinaire && std::endian::native == std::endian::little) {
+        if (longueur <= kLongueurCourtMax && caseLimite_ < 0 &&
+            s_.nbTampon + size_t(longueur) < Moteur::Session::kCapaciteTampon) {
+            static_assert(kLongueurCourtMax == 8);
+            switch (longueur) {
+            case 1: PoseAuCentreCourt<1>(); return;
+            case 2: PoseAuCentreCourt<2>(); return;
+            case 3: PoseAuCentreCourt<3>(); return;
+            case 4: PoseAuCentreCourt<4>(); return;
+            case 5: PoseAuCentreCourt<5>(); return;
+            case 6: PoseAuCentreCourt<6>(); return;
+            case 7: PoseAuCentreCourt<7>(); return;
+            default: PoseAuCentreCourt<8>(); return;
+            }
+        }
+        // (The buffer may fill up on this word's way: its sorting reads the marks.)
+        VerseMarquesPremier();
+    }
     PoseAuCentre<V>(i, premiere, derniere);
+}
+
+// Every placement of the word is counted and its score marked as RangeSansJoker does, and
+// written in the buffer's next slot when it may enter, all of its fields in four stores: with
+// what the stores might change as far as the compiler knows (the walker's fields, the session's)
+// read before the first, nothing is read again between them. The buffer has room for the word's
+// placements, so no compaction happens on the way and the session's bar stays as it is.
+template <int L>
+void Marcheur::PoseAuCentreCourt() {
+    constexpr int premiere = kColonneCentre + 1 - L;
+    static_assert(L >= 1 && L <= kLongueurCourtMax && kColonneCentre + L <= kTailleGrille);
+    // The word's bytes. (Its letters read one by one, as the walk wrote them: a wider load of
+    // bytes just stored would wait for the stores to complete.)
+    uint64_t lettres = 0;
+    for (int j = 0; j < L; ++j) lettres |= uint64_t(uint8_t(mot_[j])) << (8 * j);
+    // The letters' values times their squares' multipliers, by column (kept by the walk).
+    const SommesColonnes sommes = sommesPremier_[L - 1];
+    int64_t produits[L];
+    for (int k = 0; k < L; ++k) produits[k] = produitRangee_[premiere + k][L];
+    const int64_t bonus = bonus_[L];
+    // The placement's bytes but its column and score (Solution's layout, little-endian).
+    static_assert(offsetof(Solution, direction) == 0 && offsetof(Solution, ligne) == 1 &&
+                  offsetof(Solution, colonne) == 2 && offsetof(Solution, mot) == 3 &&
+                  offsetof(Solution, score) == 20 && offsetof(Solution, masqueJoker) == 24 &&
+                  offsetof(Solution, graphe2) == 28 && offsetof(Solution, bonus) == 29 &&
+                  sizeof(Solution) == 32 && kLongueurCourtMax <= 8);
+    const uint64_t tete = uint64_t(kHorizontal) | uint64_t(kLigneCentre) << 8 | lettres << 24;
+    const uint64_t suite = lettres >> 40;
+    const uint64_t fin = uint64_t(avecBonus_[L] ? 1 : 0) << 40;
+    Moteur::Session& se = s_;
+    // (A score of 0..511 enters unless it does not beat the bar.)
+    const int32_t barre = se.seuilActif ? se.seuil : -1;
+    Solution* const tampon = se.tampon.data();
+    uint16_t* const suivant = se.suivant.data();
+    uint16_t* const queue = se.queue.data();
+    uint8_t* const marques = se.marquesOctets.data();
+    int32_t haut = se.hautOctets;
+    size_t place = se.nbTampon;
+    int32_t comptes = 0;
+#pragma GCC unroll 8
+    for (int k = 0; k < L; ++k) {
+        if (produits[k] == 0) continue;  // a square outside the playing area: no placement
+        ++comptes;
+        const int64_t points = int64_t(sommes[premiere + k]) * produits[k] + bonus;
+        if (uint64_t(points) >= uint64_t(Moteur::Session::kScoresChaines)) [[unlikely]] {
+            se.nbTampon = place;
+            RangeHorsChaines(kLigneCentre * kTailleGrille + premiere + k, kHorizontal, L, Borne32(points),
+                             avecBonus_[L]);
+            place = se.nbTampon;
+            continue;
+        }
+        const int32_t score = int32_t(points);
+        marques[score] = 1;
+        haut = std::max(haut, score);
+        if (score <= barre) continue;
+        // (Four stores of eight bytes: the bytes gathered on the stack first would be read
+        // back in wider loads than they were written, which waits for the stores to complete.)
+        unsigned char* const sol = reinterpret_cast<unsigned char*>(tampon + place);
+        const uint64_t t0 = tete | uint64_t(premiere + k) << 16, t2 = uint64_t(uint32_t(score)) << 32;
+        std::memcpy(sol, &t0, 8);
+        std::memcpy(sol + 8, &suite, 8);
+        std::memcpy(sol + 16, &t2, 8);
+        std::memcpy(sol + 24, &fin, 8);
+        suivant[queue[score]] = uint16_t(place);
+        queue[score] = uint16_t(place);
+        ++place;
+    }
+    se.nbTampon = place;
+    nbLocal_ += comptes;
+    se.hautOctets = haut;
 }
 
 // A word without joker, in a search of the move without special recording, at each of its

@@ -113,6 +113,30 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
     }
 }
 
+TEST_F(MoteurContreReference, PremiersCoupsSuccessifsSurLeMemeMoteur) {
+    // One engine searches the empty board for rack after rack, with and without jokers, with a
+    // word product of 1 or a bonus that moves every score: each search finds its own
+    // placements, count and reachable scores, and nothing of the one before.
+    struct Cas {
+        const char* tirage;
+        int bonus;  // for 2 tiles placed
+    };
+    const Cas cas[] = {{"EAUTIRS", 0}, {"BEKWXZU", 0}, {"EAUTIRS", 300}, {"LUREAMO", 0},
+                       {"ELOUTS?", 0}, {"EAUTIRS", -40}, {"NSERTIA", 0}};
+    auto partie = NouvellePartie("", kSacEssai);
+    auto moteur = CreeMoteur();
+    VideGrille(moteur->grille, *partie);
+    partie->coupCourant = 0;
+    for (const Cas& c : cas) {
+        partie->regles.bonusActif[1] = c.bonus != 0 ? 1 : 0;
+        partie->regles.bonusLongueur[1] = 2;
+        partie->regles.bonusValeur[1] = c.bonus;
+        std::snprintf(partie->coups[0].tirage, kTailleTirage, "%s", c.tirage);
+        Verifie(*moteur, *partie, G(), std::string("bonus ") + std::to_string(c.bonus));
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST(MoteurListeParDefaut, PartiesAleatoires) {
     const std::vector<uint8_t> g = ListeParDefaut();
     if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
