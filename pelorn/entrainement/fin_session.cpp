@@ -76,7 +76,9 @@ void ReprendFinSession(const std::string& cheminScores, const ParametresPelorn& 
         const std::string scores = plateforme::ResoutChemin(cheminScores);
         const auto present = plateforme::LitFichier(scores);
         const auto attendu = j->fiche->Encode();
-        const bool deja = present && present->size() >= j->tailleScores + kTailleFicheScore &&
+        // (The size comes from the journal, which may be damaged: compared without overflow.)
+        const bool deja = present && j->tailleScores <= present->size() &&
+                          present->size() - j->tailleScores >= kTailleFicheScore &&
                           std::equal(attendu.begin(), attendu.end(), present->begin() + static_cast<std::ptrdiff_t>(j->tailleScores));
         // The record not written: the journal stays for the next start.
         if (!deja && !AjouteScoreFichier(cheminScores, *j->fiche)) return;

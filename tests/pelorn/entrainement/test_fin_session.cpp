@@ -147,3 +147,24 @@ TEST(FinSession, JournalAbimeRetireSansRienFaire) {
         EXPECT_EQ(x.MotsSurDisque(), 5);
     }
 }
+
+// A journal whole but for the size of the score file it records, past the file (a damaged disk):
+// the record is not at that place, so it is added, and nothing is read outside the file.
+TEST(FinSession, JournalDontLaTailleDepasseLeFichier) {
+    for (const uint64_t taille : {~uint64_t(0) - 63, ~uint64_t(0), uint64_t(1000) * kTailleFicheScore}) {
+        SCOPED_TRACE(taille);
+        Dossier x;
+        JournalFinSession j;
+        j.tailleScores = taille;
+        j.fiche = Dossier::Fiche(9);
+        j.bloc = x.p.bloc;
+        j.bloc.FixeEntier(champ::MotsSession, 0);
+        essais::EcritFichier(x.p.CheminJournal(), j.Encode());
+        ReprendFinSession(x.scores, x.p);
+        const auto fiches = LitScores(x.scores);
+        ASSERT_EQ(fiches.size(), 3u);
+        EXPECT_EQ(fiches.back(), Dossier::Fiche(9));
+        EXPECT_EQ(x.MotsSurDisque(), 0);
+        EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal()));
+    }
+}
