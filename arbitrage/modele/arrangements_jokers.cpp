@@ -83,11 +83,7 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     if (jokers & (jokers - 1)) return false;
     // (A word lying whole on the board is no move.)
     if (k == 0 || k > s_.regles.maxPlacees) return true;
-    nbNouvelles_ = k;
-    caseDePose_ = s;
-    pose_.sens = d;
-    pose_.longueur = longueur;
-    pose_.nbPosees = k;
+    NotePose(s, d, longueur, k);
     const int64_t base = somme * produit + transverses + bonus_[k];
     // A joker on the new tile at place j (the n-th new tile, n the new tiles before it).
     auto emet = [&](int j) {
