@@ -198,6 +198,7 @@ private:
     }
     void FinsDesCases();
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
+    void TuilesDesLignes();    // (arrangements_jokers.cpp)
     void GardeLesArrangements(int jokersMin);
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
@@ -707,6 +708,20 @@ private:
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille + 1];  // (one more, 0 where PoseMot reads it for no joker)
     int8_t position_[kTailleGrille];
+    // (PoseUnJoker, set by TuilesDesLignes before the walk) Per direction and square: bit j of
+    // tuilesDepuis, a tile at the j-th square from it on its line; the sum of the values of the
+    // line's tiles before it, and up to it; its multipliers, the word's where a cross word goes
+    // through it (else 0), and the cross word's tiles times that.
+    struct CaseLigne {
+        uint16_t tuilesDepuis;
+        int16_t valeursAvant;
+        int16_t valeursJusqua;
+        uint8_t multLettre;
+        uint8_t multMot;
+        uint8_t multCroise;
+        int32_t sommeCroisee;
+    };
+    CaseLigne casesLignes_[2][kNbCases];
     // (With two jokers or more, PoseMot where it keeps arrangements) The letters of the new tiles
     // of the placement being laid, by new tile; the bytes past them are left from earlier words.
     char lettresNouvelles_[16] = {};
