@@ -15,6 +15,8 @@ void Marcheur::PrepareAvecJokers() {
     GardeLesArrangements(2);
     unJoker_ = barre_ && cr_.dispo[0] == 1;
     if (unJoker_) TuilesDesLignes();
+    poseJokers_[kHorizontal] = unJoker_ ? &PoseAvecUnJoker<kHorizontal> : &PoseAvecJokers;
+    poseJokers_[kVertical] = unJoker_ ? &PoseAvecUnJoker<kVertical> : &PoseAvecJokers;
 }
 
 // For PoseUnJoker, per direction and square, what the laying reads of it (CaseLigne).
@@ -132,9 +134,14 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     return true;
 }
 
-void Marcheur::PoseMot(int s, int d, int i) {
-    if (connus_ != nullptr) PoseMotSelon<FaconPose::Connus>(s, d, i);
-    else if (!unJoker_ || !PoseUnJoker(s, d, i)) PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+void Marcheur::PoseAvecJokers(Marcheur& m, int s, int d, int i) {
+    if (m.connus_ != nullptr) m.PoseMotSelon<FaconPose::Connus>(s, d, i);
+    else m.PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+}
+
+template <int d>
+void Marcheur::PoseAvecUnJoker(Marcheur& m, int s, int, int i) {
+    if (!m.PoseUnJoker(s, d, i)) PoseAvecJokers(m, s, d, i);
 }
 
 void Marcheur::PoseMotAuCentre(int s, int i) {

@@ -330,7 +330,16 @@ private:
     // The general way: every arrangement of the jokers, for a walk with jokers (see connus_). A
     // walk without joker takes it only in a search other than the ordinary one of the move
     // (PoseMotHorsLigne).
-    void PoseMot(int s, int d, int i);
+    void PoseMot(int s, int d, int i) { poseJokers_[d](*this, s, d, i); }
+    // Its copies, which PrepareAvecJokers chooses for the walk by direction (as poseSansJoker_):
+    // with one joker on the rack (unJoker_), the short way, a copy per direction out of line from
+    // the general way, which it calls for what it does not lay (the walk's call goes straight to
+    // it, without the general way's tests and frame); the general way otherwise.
+    using PoseParCopie = void (*)(Marcheur&, int, int, int);
+    [[gnu::noinline]] static void PoseAvecJokers(Marcheur& m, int s, int d, int i);
+    template <int d>
+    static void PoseAvecUnJoker(Marcheur& m, int s, int, int i);
+    PoseParCopie poseJokers_[2] = {&PoseAvecJokers, &PoseAvecJokers};
     // Its short way with one joker on the rack in an ordinary search of the move (unJoker_).
     [[gnu::always_inline]] inline bool PoseUnJoker(int s, int d, int i);
     // The same for the first move (across, on the centre row).
