@@ -77,6 +77,8 @@ void Marcheur::GardeLesArrangements(int jokersMin) {
 inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     const int longueur = i + 1;
     const int pas = PasDuSens(d);
+    // (unJoker_ is set only with the walk's bar: CompteOrdinaire need not test it.)
+    if (!barre_) __builtin_unreachable();
     if (horsJeu_)
         for (int j = 0; j < longueur; ++j)
             if (g_[s + j * pas].MultMot == 0) return true;  // outside the playing area: no placement
@@ -98,9 +100,10 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     // product plus the second, worked out for the few arrangements recorded rather than for
     // every new tile.
     int64_t valeur[kTailleGrille], croise[kTailleGrille];
+    const CaseLigne* const depart = cases + s;
     for (uint32_t b = nouvelles; b != 0; b &= b - 1) {
-        const int j = std::countr_zero(b);
-        const CaseLigne& c = cases[s + j * pas];
+        const size_t j = size_t(std::countr_zero(b));  // (unsigned: no widening in the addresses)
+        const CaseLigne& c = depart[j * size_t(pas)];
         produit *= c.multMot;
         const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.multLettre;
         somme += v;
