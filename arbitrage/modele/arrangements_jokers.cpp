@@ -92,7 +92,7 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     if (jokers & (jokers - 1)) return false;
     const int k = std::popcount(nouvelles);
     // (A word lying whole on the board is no move.)
-    if (k == 0 || k > s_.regles.maxPlacees) return true;
+    if (k == 0 || k > maxPlacees_) return true;
     int64_t produit = 1, somme = cases[s + i * pas].valeursJusqua - cases[s].valeursAvant, transverses = 0;
     // By new tile, at its place in the word: its letter's value times the letter multiplier, and
     // what a joker there costs the cross word (that value times the square's word multiplier
