@@ -14,6 +14,36 @@ void Marcheur::PrepareAvecJokers() {
     FinsDesCases();
     GardeLesArrangements(2);
     unJoker_ = barre_ && cr_.dispo[0] == 1;
+    if (unJoker_) TuilesDesLignes();
+    poseJokers_[kHorizontal] = unJoker_ ? &PoseAvecUnJoker<kHorizontal> : &PoseAvecJokers;
+    poseJokers_[kVertical] = unJoker_ ? &PoseAvecUnJoker<kVertical> : &PoseAvecJokers;
+}
+
+// For PoseUnJoker, per direction and square, what the laying reads of it (CaseLigne).
+void Marcheur::TuilesDesLignes() {
+    for (int d = 0; d < 2; ++d) {
+        const int pas = PasDuSens(d), pasLigne = PasDuSens(1 - d);
+        for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
+            const int debut = ligne * pasLigne;
+            int somme = 0;
+            uint32_t tuiles = 0;  // bit p: a tile at place p of the line
+            for (int p = 0; p < kTailleGrille; ++p) {
+                const Case& c = g_[debut + p * pas];
+                CaseLigne& l = casesLignes_[d][debut + p * pas];
+                l.valeursAvant = int16_t(somme);
+                if (c.Occupee()) {
+                    somme += c.Valeur;
+                    tuiles |= 1u << p;
+                }
+                l.valeursJusqua = int16_t(somme);
+                l.multLettre = c.MultLettre;
+                l.multMot = c.MultMot;
+                l.multCroise = c.sens[d].Transverse ? c.MultMot : 0;
+                l.sommeCroisee = int32_t(c.sens[d].SommeTransverse) * l.multCroise;
+            }
+            for (int p = 0; p < kTailleGrille; ++p) casesLignes_[d][debut + p * pas].tuilesDepuis = uint16_t(tuiles >> p);
+        }
+    }
 }
 
 // In an ordinary search with two jokers or more, the session's table of arrangements: there most
@@ -47,48 +77,46 @@ void Marcheur::GardeLesArrangements(int jokersMin) {
 inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     const int longueur = i + 1;
     const int pas = PasDuSens(d);
+    // (unJoker_ is set only with the walk's bar: CompteOrdinaire need not test it.)
+    if (!barre_) __builtin_unreachable();
     if (horsJeu_)
         for (int j = 0; j < longueur; ++j)
             if (g_[s + j * pas].MultMot == 0) return true;  // outside the playing area: no placement
-    int64_t produit = 1, somme = 0, transverses = 0;
-    // By new tile: its letter's value times the letter multiplier, and what a joker there costs
-    // the cross word (that value times the square's word multiplier where a cross word goes
-    // through it, else 0). A joker on it loses the first times the word product plus the second,
-    // worked out for the few arrangements recorded rather than for every new tile.
-    int64_t valeur[kTailleGrille], croise[kTailleGrille];
-    uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
-    int k = 0;
-    for (int j = 0; j < longueur; ++j) {
-        const Case& c = g_[s + j * pas];
-        if (c.Occupee()) {
-            somme += c.Valeur;
-            surLaGrille |= 1u << j;
-            continue;
-        }
-        produit *= c.MultMot;
-        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
-        somme += v;
-        int64_t perteCroisee = 0;
-        if (c.sens[d].Transverse) {
-            transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
-            perteCroisee = v * c.MultMot;
-        }
-        valeur[k] = v;
-        croise[k] = perteCroisee;
-        ++k;
-    }
-    // The new tiles and the walk's jokers on them, by place in the word.
-    const uint32_t nouvelles = ~surLaGrille & ((2u << i) - 1);
+    // The new tiles and the walk's jokers on them, by place in the word; the tiles already
+    // there count their values, read from the line's sums.
+    const uint32_t dansLeMot = (2u << i) - 1;
+    const CaseLigne* cases = casesLignes_[d];
+    const uint32_t surLaGrille = cases[s].tuilesDepuis & dansLeMot;
+    const uint32_t nouvelles = ~surLaGrille & dansLeMot;
     const uint32_t jokers = a_.Jokers[d][s] & nouvelles;
     if (jokers & (jokers - 1)) return false;
+    const int k = std::popcount(nouvelles);
     // (A word lying whole on the board is no move.)
-    if (k == 0 || k > s_.regles.maxPlacees) return true;
+    if (k == 0 || k > maxPlacees_) return true;
+    int64_t produit = 1, somme = cases[s + i * pas].valeursJusqua - cases[s].valeursAvant, transverses = 0;
+    // By new tile, at its place in the word: its letter's value times the letter multiplier, and
+    // what a joker there costs the cross word (that value times the square's word multiplier
+    // where a cross word goes through it, else 0). A joker on it loses the first times the word
+    // product plus the second, worked out for the few arrangements recorded rather than for
+    // every new tile.
+    int64_t valeur[kTailleGrille], croise[kTailleGrille];
+    const CaseLigne* const depart = cases + s;
+    for (uint32_t b = nouvelles; b != 0; b &= b - 1) {
+        const size_t j = size_t(std::countr_zero(b));  // (unsigned: no widening in the addresses)
+        const CaseLigne& c = depart[j * size_t(pas)];
+        produit *= c.multMot;
+        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.multLettre;
+        somme += v;
+        const int64_t perte = v * c.multCroise;
+        transverses += perte + c.sommeCroisee;
+        valeur[j] = v;
+        croise[j] = perte;
+    }
     NotePose(s, d, longueur, k);
     const int64_t base = somme * produit + transverses + bonus_[k];
-    // A joker on the new tile at place j (the n-th new tile, n the new tiles before it).
+    // A joker on the new tile at place j.
     auto emet = [&](int j) {
-        const int n = int(RangLettre(nouvelles, j));
-        const int32_t score = Borne32(base - (valeur[n] * produit + croise[n]));
+        const int32_t score = Borne32(base - (valeur[j] * produit + croise[j]));
         if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(1u << j, score);
     };
     if (jokers != 0) {
@@ -109,9 +137,14 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     return true;
 }
 
-void Marcheur::PoseMot(int s, int d, int i) {
-    if (connus_ != nullptr) PoseMotSelon<FaconPose::Connus>(s, d, i);
-    else if (!unJoker_ || !PoseUnJoker(s, d, i)) PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+void Marcheur::PoseAvecJokers(Marcheur& m, int s, int d, int i) {
+    if (m.connus_ != nullptr) m.PoseMotSelon<FaconPose::Connus>(s, d, i);
+    else m.PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
+}
+
+template <int d>
+void Marcheur::PoseAvecUnJoker(Marcheur& m, int s, int, int i) {
+    if (!m.PoseUnJoker(s, d, i)) PoseAvecJokers(m, s, d, i);
 }
 
 void Marcheur::PoseMotAuCentre(int s, int i) {

@@ -198,6 +198,7 @@ private:
     }
     void FinsDesCases();
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
+    void TuilesDesLignes();    // (arrangements_jokers.cpp)
     void GardeLesArrangements(int jokersMin);
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
@@ -329,7 +330,16 @@ private:
     // The general way: every arrangement of the jokers, for a walk with jokers (see connus_). A
     // walk without joker takes it only in a search other than the ordinary one of the move
     // (PoseMotHorsLigne).
-    void PoseMot(int s, int d, int i);
+    void PoseMot(int s, int d, int i) { poseJokers_[d](*this, s, d, i); }
+    // Its copies, which PrepareAvecJokers chooses for the walk by direction (as poseSansJoker_):
+    // with one joker on the rack (unJoker_), the short way, a copy per direction out of line from
+    // the general way, which it calls for what it does not lay (the walk's call goes straight to
+    // it, without the general way's tests and frame); the general way otherwise.
+    using PoseParCopie = void (*)(Marcheur&, int, int, int);
+    [[gnu::noinline]] static void PoseAvecJokers(Marcheur& m, int s, int d, int i);
+    template <int d>
+    static void PoseAvecUnJoker(Marcheur& m, int s, int, int i);
+    PoseParCopie poseJokers_[2] = {&PoseAvecJokers, &PoseAvecJokers};
     // Its short way with one joker on the rack in an ordinary search of the move (unJoker_).
     [[gnu::always_inline]] inline bool PoseUnJoker(int s, int d, int i);
     // The same for the first move (across, on the centre row).
@@ -707,6 +717,20 @@ private:
     int64_t total0_ = 0;
     int64_t perte_[kTailleGrille + 1];  // (one more, 0 where PoseMot reads it for no joker)
     int8_t position_[kTailleGrille];
+    // (PoseUnJoker, set by TuilesDesLignes before the walk) Per direction and square: bit j of
+    // tuilesDepuis, a tile at the j-th square from it on its line; the sum of the values of the
+    // line's tiles before it, and up to it; its multipliers, the word's where a cross word goes
+    // through it (else 0), and the cross word's tiles times that.
+    struct CaseLigne {
+        uint16_t tuilesDepuis;
+        int16_t valeursAvant;
+        int16_t valeursJusqua;
+        uint8_t multLettre;
+        uint8_t multMot;
+        uint8_t multCroise;
+        int32_t sommeCroisee;
+    };
+    CaseLigne casesLignes_[2][kNbCases];
     // (With two jokers or more, PoseMot where it keeps arrangements) The letters of the new tiles
     // of the placement being laid, by new tile; the bytes past them are left from earlier words.
     char lettresNouvelles_[16] = {};

@@ -160,8 +160,9 @@ TEST(MoteurPoints, PrimesMotsCroisesEtTuilesDeToutesSortesJusquAuxBords) {
     // its own value, and the tiles lie along the last row and column and in the middle: each
     // word of the rack is scored against the reference on every line and at both ends of it,
     // with cross words over premiums, a joker tile worth 0 and, once the value of S changes
-    // after the board is laid, S tiles worth other than the S of the rack; then racks with one,
-    // two and three jokers, whose arrangements lose their letters' values under those premiums
+    // after the board is laid, S tiles worth other than the S of the rack; then racks with one
+    // (also with such tiles at the first and the last squares of rows and columns), two and
+    // three jokers, whose arrangements lose their letters' values under those premiums
     // (a word product of 2 to 9 on the new tiles, a joker counted again in a cross word).
     struct Cas {
         const char* nom;
@@ -174,6 +175,9 @@ TEST(MoteurPoints, PrimesMotsCroisesEtTuilesDeToutesSortesJusquAuxBords) {
         {"tuiles S d'une autre valeur", Plateau({{7, 5, true, "SaIS"}, {0, 10, true, "ASSIS"}, {10, 14, false, "IS"}}), 7,
          "SASIA"},
         {"un joker", Plateau({{7, 5, true, "SaIS"}, {3, 9, false, "ASIS"}, {14, 0, true, "AS"}}), 2, "AIS?S"},
+        {"un joker, tuiles S d'une autre valeur aux deux bouts des lignes",
+         Plateau({{0, 0, true, "ASIS"}, {0, 0, false, "AS"}, {0, 10, true, "ASSIS"}, {10, 14, false, "SaIS"}}), 7,
+         "SIA?S"},
         {"deux jokers", Plateau({{7, 5, true, "SaIS"}, {3, 9, false, "ASIS"}, {14, 0, true, "AS"}}), 2, "AS??I"},
         {"trois jokers", Plateau({{14, 9, true, "ASSIS"}, {9, 14, false, "SAIS"}}), 7, "S???A"},
     };
