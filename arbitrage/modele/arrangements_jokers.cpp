@@ -77,8 +77,6 @@ void Marcheur::GardeLesArrangements(int jokersMin) {
 inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     const int longueur = i + 1;
     const int pas = PasDuSens(d);
-    // (unJoker_ is set only with the walk's bar: CompteOrdinaire need not test it.)
-    if (!barre_) __builtin_unreachable();
     if (horsJeu_)
         for (int j = 0; j < longueur; ++j)
             if (g_[s + j * pas].MultMot == 0) return true;  // outside the playing area: no placement
