@@ -585,6 +585,13 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     int nbCourantesPlus = 0, nbLongueursPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0, unionLongueursPlus = 0;
     const int plus = (i + 1) * pas;
+    // (What the steps read of the walker and never change, read once: the compiler would read
+    // them again after each store of a list's entry, a byte among its fields, and after each
+    // word laid; with jokers that took 4-7 % of a search with one joker.)
+    const uint32_t jokersMarche = J ? bitsJoker_ : 0;
+    uint32_t* const jokersSens = a_.Jokers[d];
+    const int limite = caseLimite_;
+    auto limiteOk = [limite](int t) { return limite < 0 || t > limite; };
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
         const uint32_t acc = accepte_[d][s + plus];
         if constexpr (!J) {
@@ -594,14 +601,14 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
         }
         courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
         if (J) Unions(acc, croisees, fixesPlus, videsPlus);
-        if (J) UnionJoker(acc, a_.Jokers[d][s], videsJokerPlus);
+        if (J) UnionJoker(acc, jokersSens[s], videsJokerPlus);
     };
     // Accepting a square: it goes on to the next depth while a longer word fits, and the word
     // is laid when it may end here.
     auto accepteCase = [&](uint8_t s, uint32_t croisees) {
         const int t = s + i * pas;
         if (Suit<J>(d, s, i, suites)) ajouteCourante(s, croisees);
-        if (fin && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
+        if (fin && finPossible_[d][t] && limiteOk(t)) PoseSelonRack<J>(s, d, i);
     };
     // The length squares of depth i: those built from the board, then those carried on.
     // (Inlined: a closure built for each of the many short calls cost more than its loop.)
@@ -610,7 +617,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             if (!(v->acc & bitL)) continue;
             const uint8_t s = v->s;
             const int t = s + i * pas;
-            if (J) a_.Jokers[d][s] = bitsJoker_;
+            if (J) jokersSens[s] = jokersMarche;
             bool pose = true;
             // (Without joker as it always was: the two ways compile to different code, and that
             // walk's is kept as it is.)
@@ -640,7 +647,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     unionLongueursPlus |= acc;
                 }
             }
-            if (pose && fin && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
+            if (pose && fin && limiteOk(t)) PoseSelonRack<J>(s, d, i);
         }
     };
 
@@ -648,7 +655,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     if (etapeLettres) {
         const uint8_t* suivant = a_.Suivant[d][i];
         for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
-            if (J) a_.Jokers[d][s] = bitsJoker_ & bas;
+            if (J) jokersSens[s] = jokersMarche & bas;
             accepteCase(s, bitL);
         }
     }
@@ -662,8 +669,8 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             const uint32_t acc = v->acc;
             if (!(acc & bitL)) continue;
             const uint8_t s = v->s;
-            if (J) a_.Jokers[d][s] &= bas;
-            if (compte && !(acc & kOccupee) && !JokerPossible<J>(a_.Jokers[d][s], v->croisees, s, d, l, i, exces)) continue;
+            if (J) jokersSens[s] &= bas;
+            if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokersSens[s], v->croisees, s, d, l, i, exces)) continue;
             accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
         }
     }
