@@ -270,42 +270,56 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
     const int t = v.s + i * pas;
     const uint32_t bas = (1u << i) - 1;
     const bool plusProfond = i + 1 < profondeurBornee_;
-    const bool finPossible = finPossible_[d][t] && LimiteOk(t);
+    const bool finPossible = finPossible_[d][t] & LimiteOk(t);
     uint32_t& jokers = a_.Jokers[d][v.s];
+    // Each letter writes the rack's letters, its jokers in use and the walk's jokers whole, from
+    // what they are at the call (the steps below put back what they change), and they are put
+    // back once at the end: which letter takes a joker or empties the rack's count follows no
+    // pattern, so a branch for each would often be mispredicted.
+    const uint32_t tirage = lettresTirage_;
+    const int16_t jokersUtilises = cr_.utilise[0];
+    const bool jokerLibre = cr_.dispo[0] > jokersUtilises;
+    const uint32_t bitsJoker = bitsJoker_ & bas;
+#ifndef __POPCNT__
     const bool tous = possibles == lettres;
     uint32_t rang = 0;
+#endif
     for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
         const int l = std::countr_zero(reste);
+#ifdef __POPCNT__
+        const uint64_t e = noeuds_[noeud + RangLettre(lettres, l)];
+#else
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
+#endif
         const int li = l + 1;
-        if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
-        bitsJoker_ &= bas;
-        if (cr_.utilise[li] > cr_.dispo[li] && cr_.dispo[0] > cr_.utilise[0]) {
-            ++cr_.utilise[0];
-            bitsJoker_ |= 1u << i;
-        }
+        const int16_t utilise = int16_t(cr_.utilise[li] + 1);
+        cr_.utilise[li] = utilise;
+        const int exces = int(utilise) - int(cr_.dispo[li]);
+        lettresTirage_ = tirage & ~(uint32_t(exces == 0) << l);
+        const bool compte = exces > 0;
+        const bool joker = compte & jokerLibre;
+        cr_.utilise[0] = int16_t(jokersUtilises + joker);
+        bitsJoker_ = bitsJoker | uint32_t(joker) << i;
         mot_[i] = char('A' + l);
         ++numeroMot_;
         jokers &= bas;
-        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
-        const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
         if (occupee || !compte || JokerPossible<true>(jokers, v.croisees, v.s, d, l, i, exces)) {
             // (The letters below are those of the square as its list of the next depth would
             // have them, before the word ending here is laid.)
-            uint32_t possiblesFils = 0;
+            // (Worked out whether or not the square goes on, the test folded into the one on
+            // the letters below; accepte_ has room past the board's last square.)
             const uint32_t lettresFils = uint32_t(e >> 32);
-            Vivante plus{};
-            if (Suit<true>(d, v.s, i, SuitesMarche<true>(e, i)) && plusProfond && lettresFils != 0) {
-                plus = {accepte_[d][t + pas], v.croisees | (occupee ? 1u << l : 0u), v.s};
-                possiblesFils = LettresUneCaseJokers<d>(i + 1, plus) & lettresFils;
-            }
-            if ((e & kFormeFinDeMot) && finPossible) PoseSelonRack<true>(v.s, d, i);
+            const bool suit = Suit<true>(d, v.s, i, SuitesMarche<true>(e, i)) & plusProfond;
+            const Vivante plus{accepte_[d][t + pas], v.croisees | uint32_t(occupee) << l, v.s};
+            const uint32_t possiblesFils = LettresUneCaseJokers<d>(i + 1, plus) & lettresFils & (0u - uint32_t(suit));
+            if (((e & kFormeFinDeMot) != 0) & finPossible) PoseSelonRack<true>(v.s, d, i);
             if (possiblesFils != 0)
                 ProfondeurUneCaseJokers<d>(uint32_t(e) & kFormeFils, lettresFils, possiblesFils, i + 1, plus);
         }
-        if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
-        if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
+        cr_.utilise[li] = int16_t(utilise - 1);
     }
+    lettresTirage_ = tirage;
+    cr_.utilise[0] = jokersUtilises;
 }
 
 // The letters a square takes at depth i below a node whose children have the letters `lettres`,
