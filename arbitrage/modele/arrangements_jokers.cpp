@@ -21,12 +21,27 @@ void Marcheur::PrepareAvecJokers() {
 
 // For PoseUnJoker, per direction and square, what the laying reads of it (CaseLigne).
 void Marcheur::TuilesDesLignes() {
+#ifdef __AVX2__
+    // (With the tables of the way in 16-bit lanes, taken where every product fits.)
+    int maxValeur = 0, maxLettre = 0, maxCroise = 0;
+    for (int x = 1; x <= 26; ++x) {
+        const int v = valeurCar_['A' + x - 1];
+        valeursLettres_[x] = int8_t(v);
+        maxValeur = std::max(maxValeur, v < 0 ? -v : v);
+    }
+    bool sommesBornees = true;
+#endif
     for (int d = 0; d < 2; ++d) {
         const int pas = PasDuSens(d), pasLigne = PasDuSens(1 - d);
         for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
             const int debut = ligne * pasLigne;
             int somme = 0;
             uint32_t tuiles = 0;  // bit p: a tile at place p of the line
+#ifdef __AVX2__
+            LigneRapide& lr = lignesRapides_[d][ligne];
+            uint32_t mot2 = 0, mot3 = 0, autre = 0;
+            int64_t croisees = 0;
+#endif
             for (int p = 0; p < kTailleGrille; ++p) {
                 const Case& c = g_[debut + p * pas];
                 CaseLigne& l = casesLignes_[d][debut + p * pas];
@@ -40,54 +55,36 @@ void Marcheur::TuilesDesLignes() {
                 l.multMot = c.MultMot;
                 l.multCroise = c.sens[d].Transverse ? c.MultMot : 0;
                 l.sommeCroisee = int32_t(c.sens[d].SommeTransverse) * l.multCroise;
-            }
-            for (int p = 0; p < kTailleGrille; ++p) casesLignes_[d][debut + p * pas].tuilesDepuis = uint16_t(tuiles >> p);
-        }
-    }
 #ifdef __AVX2__
-    // The same for the way in 16-bit lanes, where every product fits.
-    int maxValeur = 0, maxLettre = 0, maxCroise = 0;
-    for (int x = 1; x <= 26; ++x) {
-        const int v = valeurCar_['A' + x - 1];
-        valeursLettres_[x] = int8_t(v);
-        maxValeur = std::max(maxValeur, v < 0 ? -v : v);
-    }
-    bool sommesBornees = true;
-    for (int d = 0; d < 2; ++d) {
-        const int pas = PasDuSens(d), pasLigne = PasDuSens(1 - d);
-        for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
-            const int debut = ligne * pasLigne;
-            LigneRapide& l = lignesRapides_[d][ligne];
-            std::fill(std::begin(l.multLettre), std::end(l.multLettre), int16_t(0));
-            std::fill(std::begin(l.multCroise), std::end(l.multCroise), int16_t(0));
-            uint32_t mot2 = 0, mot3 = 0, autre = 0;
-            int64_t croisees = 0;
-            for (int p = 0; p < kTailleGrille; ++p) {
-                const Case& c = g_[debut + p * pas];
-                const CaseLigne& cl = casesLignes_[d][debut + p * pas];
                 CaseRapide& r = casesRapides_[d][debut + p * pas];
-                l.multLettre[p] = cl.multLettre;
-                l.multCroise[p] = cl.multCroise;
-                maxLettre = std::max<int>(maxLettre, cl.multLettre);
-                maxCroise = std::max<int>(maxCroise, cl.multCroise);
-                mot2 |= uint32_t(cl.multMot == 2) << p;
-                mot3 |= uint32_t(cl.multMot == 3) << p;
-                autre |= uint32_t(cl.multMot < 1 || cl.multMot > 3) << p;
+                lr.multLettre[p] = l.multLettre;
+                lr.multCroise[p] = l.multCroise;
+                maxLettre = std::max<int>(maxLettre, l.multLettre);
+                maxCroise = std::max<int>(maxCroise, l.multCroise);
+                mot2 |= uint32_t(l.multMot == 2) << p;
+                mot3 |= uint32_t(l.multMot == 3) << p;
+                autre |= uint32_t(l.multMot < 1 || l.multMot > 3) << p;
                 r.ligne = uint8_t(ligne);
                 r.place = uint8_t(p);
                 r.croiseesAvant = int32_t(croisees);
-                if (!c.Occupee()) croisees += cl.sommeCroisee;
+                croisees += c.Occupee() ? 0 : l.sommeCroisee;
                 sommesBornees &= croisees >= INT32_MIN && croisees <= INT32_MAX;
                 r.croiseesJusqua = int32_t(croisees);
+#endif
             }
+            for (int p = 0; p < kTailleGrille; ++p) casesLignes_[d][debut + p * pas].tuilesDepuis = uint16_t(tuiles >> p);
+#ifdef __AVX2__
+            for (int p = kTailleGrille; p < int(std::size(lr.multLettre)); ++p) lr.multLettre[p] = lr.multCroise[p] = 0;
             for (int p = 0; p < kTailleGrille; ++p) {
                 CaseRapide& r = casesRapides_[d][debut + p * pas];
                 r.mot2Depuis = uint16_t(mot2 >> p);
                 r.mot3Depuis = uint16_t(mot3 >> p);
                 r.autreDepuis = uint16_t(autre >> p);
             }
+#endif
         }
     }
+#ifdef __AVX2__
     // (A word's sums over its 15 lanes at most are taken on 32 bits.)
     rapide_ = sommesBornees && int64_t(maxValeur) * maxLettre * std::max(maxCroise, 1) <= INT16_MAX;
 #endif
