@@ -743,8 +743,8 @@ private:
     // as 16-bit lanes, zeros past its end; per square, its line and place, bit j of mot2Depuis,
     // mot3Depuis and autreDepuis the j-th square from it on its line has a word multiplier of 2, of
     // 3, or another than 1 to 3, and the sums of sommeCroisee over the line's empty squares before
-    // it and up to it. (Set by TuilesDesLignes, with lignesRapides_ telling whether every product
-    // of a letter's value and its multipliers fits 16 bits, the other way's loop being taken if not.)
+    // it and up to it. (Set by TuilesDesLignes, with rapide_ telling whether every product of a
+    // letter's value and its multipliers fits 16 bits, the loop over the new tiles taken if not.)
     struct LigneRapide {
         alignas(32) int16_t multLettre[2 * kTailleGrille + 2];
         alignas(32) int16_t multCroise[2 * kTailleGrille + 2];
