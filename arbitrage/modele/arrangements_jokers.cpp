@@ -21,12 +21,27 @@ void Marcheur::PrepareAvecJokers() {
 
 // For PoseUnJoker, per direction and square, what the laying reads of it (CaseLigne).
 void Marcheur::TuilesDesLignes() {
+#ifdef __AVX2__
+    // (With the tables of the way in 16-bit lanes, taken where every product fits.)
+    int maxValeur = 0, maxLettre = 0, maxCroise = 0;
+    for (int x = 1; x <= 26; ++x) {
+        const int v = valeurCar_['A' + x - 1];
+        valeursLettres_[x] = int8_t(v);
+        maxValeur = std::max(maxValeur, v < 0 ? -v : v);
+    }
+    bool sommesBornees = true;
+#endif
     for (int d = 0; d < 2; ++d) {
         const int pas = PasDuSens(d), pasLigne = PasDuSens(1 - d);
         for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
             const int debut = ligne * pasLigne;
             int somme = 0;
             uint32_t tuiles = 0;  // bit p: a tile at place p of the line
+#ifdef __AVX2__
+            LigneRapide& lr = lignesRapides_[d][ligne];
+            uint32_t mot2 = 0, mot3 = 0, autre = 0;
+            int64_t croisees = 0;
+#endif
             for (int p = 0; p < kTailleGrille; ++p) {
                 const Case& c = g_[debut + p * pas];
                 CaseLigne& l = casesLignes_[d][debut + p * pas];
@@ -40,10 +55,39 @@ void Marcheur::TuilesDesLignes() {
                 l.multMot = c.MultMot;
                 l.multCroise = c.sens[d].Transverse ? c.MultMot : 0;
                 l.sommeCroisee = int32_t(c.sens[d].SommeTransverse) * l.multCroise;
+#ifdef __AVX2__
+                CaseRapide& r = casesRapides_[d][debut + p * pas];
+                lr.multLettre[p] = l.multLettre;
+                lr.multCroise[p] = l.multCroise;
+                maxLettre = std::max<int>(maxLettre, l.multLettre);
+                maxCroise = std::max<int>(maxCroise, l.multCroise);
+                mot2 |= uint32_t(l.multMot == 2) << p;
+                mot3 |= uint32_t(l.multMot == 3) << p;
+                autre |= uint32_t(l.multMot < 1 || l.multMot > 3) << p;
+                r.ligne = uint8_t(ligne);
+                r.place = uint8_t(p);
+                r.croiseesAvant = int32_t(croisees);
+                croisees += c.Occupee() ? 0 : l.sommeCroisee;
+                sommesBornees &= croisees >= INT32_MIN && croisees <= INT32_MAX;
+                r.croiseesJusqua = int32_t(croisees);
+#endif
             }
             for (int p = 0; p < kTailleGrille; ++p) casesLignes_[d][debut + p * pas].tuilesDepuis = uint16_t(tuiles >> p);
+#ifdef __AVX2__
+            for (int p = kTailleGrille; p < int(std::size(lr.multLettre)); ++p) lr.multLettre[p] = lr.multCroise[p] = 0;
+            for (int p = 0; p < kTailleGrille; ++p) {
+                CaseRapide& r = casesRapides_[d][debut + p * pas];
+                r.mot2Depuis = uint16_t(mot2 >> p);
+                r.mot3Depuis = uint16_t(mot3 >> p);
+                r.autreDepuis = uint16_t(autre >> p);
+            }
+#endif
         }
     }
+#ifdef __AVX2__
+    // (A word's sums over its 15 lanes at most are taken on 32 bits.)
+    rapide_ = sommesBornees && int64_t(maxValeur) * maxLettre * std::max(maxCroise, 1) <= INT16_MAX;
+#endif
 }
 
 // In an ordinary search with two jokers or more, the session's table of arrangements: there most
@@ -92,6 +136,41 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     // (A word lying whole on the board is no move.)
     if (k == 0 || k > maxPlacees_) return true;
     int64_t produit = 1, somme = cases[s + i * pas].valeursJusqua - cases[s].valeursAvant, transverses = 0;
+    NotePose(s, d, longueur, k);
+#ifdef __AVX2__
+    if (rapide_) [[likely]] {
+        const CaseRapide& r = casesRapides_[d][s];
+        if ((r.autreDepuis & nouvelles) == 0) [[likely]] {
+            // Every new tile at once, in 16-bit lanes by place in the word (see LigneRapide); the
+            // word product from its counts of double and triple word squares.
+            const LigneRapide& l = lignesRapides_[d][r.ligne];
+            const __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mot_)), _mm_set1_epi8(31));
+            const __m128i tableBasse = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursLettres_));
+            const __m128i tableHaute = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursLettres_ + 16));
+            // (x below 32: its bit 4 goes to bit 7 of its byte alone.)
+            const __m128i valeurs8 = _mm_blendv_epi8(_mm_shuffle_epi8(tableBasse, x), _mm_shuffle_epi8(tableHaute, x), _mm_slli_epi16(x, 3));
+            const __m256i bits = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, int16_t(0x8000));
+            const __m256i dansNouvelles = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(int16_t(nouvelles)), bits), bits);
+            const __m256i multLettre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.multLettre + r.place));
+            const __m256i multCroise = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.multCroise + r.place));
+            const __m256i v = _mm256_and_si256(_mm256_mullo_epi16(_mm256_cvtepi8_epi16(valeurs8), multLettre), dansNouvelles);
+            const __m256i perte = _mm256_mullo_epi16(v, multCroise);
+            alignas(32) int16_t valeur[16], croise[16];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(valeur), v);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(croise), perte);
+            const __m256i un = _mm256_set1_epi16(1);
+            const __m256i paires = _mm256_hadd_epi32(_mm256_madd_epi16(v, un), _mm256_madd_epi16(perte, un));
+            __m128i sommes = _mm_add_epi32(_mm256_castsi256_si128(paires), _mm256_extracti128_si256(paires, 1));
+            sommes = _mm_hadd_epi32(sommes, sommes);
+            somme += _mm_cvtsi128_si32(sommes);
+            transverses = int64_t(_mm_extract_epi32(sommes, 1)) + casesRapides_[d][s + i * pas].croiseesJusqua - r.croiseesAvant;
+            static constexpr int64_t kPuissances3[] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049, 177147, 531441, 1594323, 4782969, 14348907};
+            produit = kPuissances3[std::popcount(uint32_t(r.mot3Depuis) & nouvelles)] << std::popcount(uint32_t(r.mot2Depuis) & nouvelles);
+            EmetUnJoker(somme * produit + transverses + bonus_[k], produit, valeur, croise, nouvelles, jokers);
+            return true;
+        }
+    }
+#endif
     // By new tile, at its place in the word: its letter's value times the letter multiplier, and
     // what a joker there costs the cross word (that value times the square's word multiplier
     // where a cross word goes through it, else 0). A joker on it loses the first times the word
@@ -110,11 +189,38 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
         valeur[j] = v;
         croise[j] = perte;
     }
-    NotePose(s, d, longueur, k);
+    // (The arrangements as EmetUnJoker has them, written out here: through it, the build without
+    // AVX2, which takes this way for every word, compiled the general way of the other walks
+    // with 0.1 % more instructions.)
     const int64_t base = somme * produit + transverses + bonus_[k];
-    // A joker on the new tile at place j.
     auto emet = [&](int j) {
         const int32_t score = Borne32(base - (valeur[j] * produit + croise[j]));
+        if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(1u << j, score);
+    };
+    if (jokers != 0) {
+        const int j0 = std::countr_zero(jokers);
+        emet(j0);
+        for (uint32_t memes = MemesLettres(mot_, mot_[j0]) & nouvelles & (jokers - 1); memes != 0;) {
+            const int j = 31 - std::countl_zero(memes);
+            memes &= ~(1u << j);
+            emet(j);
+        }
+    } else {
+        const int32_t score = Borne32(base);
+        if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(0, score);
+        if (varianteAutorisee_)
+            for (uint32_t b = nouvelles; b != 0; b &= b - 1) emet(std::countr_zero(b));
+    }
+    return true;
+}
+
+// PoseUnJoker's arrangements of a word whose total without joker is `base`, `valeur` and `croise`
+// by place in the word for its new tiles.
+template <typename T>
+inline void Marcheur::EmetUnJoker(int64_t base, int64_t produit, const T* valeur, const T* croise, uint32_t nouvelles, uint32_t jokers) {
+    // A joker on the new tile at place j.
+    auto emet = [&](int j) {
+        const int32_t score = Borne32(base - (int64_t(valeur[j]) * produit + croise[j]));
         if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(1u << j, score);
     };
     if (jokers != 0) {
@@ -132,7 +238,6 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
         if (varianteAutorisee_)
             for (uint32_t b = nouvelles; b != 0; b &= b - 1) emet(std::countr_zero(b));
     }
-    return true;
 }
 
 void Marcheur::PoseAvecJokers(Marcheur& m, int s, int d, int i) {

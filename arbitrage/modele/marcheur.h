@@ -15,6 +15,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
 
 #include "arbitrage/modele/enregistrement.h"
 #include "arbitrage/modele/forme_graphe.h"
@@ -342,6 +345,8 @@ private:
     PoseParCopie poseJokers_[2] = {&PoseAvecJokers, &PoseAvecJokers};
     // Its short way with one joker on the rack in an ordinary search of the move (unJoker_).
     [[gnu::always_inline]] inline bool PoseUnJoker(int s, int d, int i);
+    template <typename T>
+    [[gnu::always_inline]] inline void EmetUnJoker(int64_t base, int64_t produit, const T* valeur, const T* croise, uint32_t nouvelles, uint32_t jokers);
     // The same for the first move (across, on the centre row).
     void PoseMotAuCentre(int s, int i);
     // Its copies: the usual one, the one of a walk that keeps the arrangements it works out
@@ -731,6 +736,33 @@ private:
         int32_t sommeCroisee;
     };
     CaseLigne casesLignes_[2][kNbCases];
+#ifdef __AVX2__
+    // (Where the build has 16-bit lanes of 256 bits) PoseUnJoker takes the values of the new tiles
+    // in one go rather than tile by tile, and the word product from counts: per direction and
+    // line, the letter multipliers and the cross words' word multipliers (CaseLigne) of its squares
+    // as 16-bit lanes, zeros past its end; per square, its line and place, bit j of mot2Depuis,
+    // mot3Depuis and autreDepuis the j-th square from it on its line has a word multiplier of 2, of
+    // 3, or another than 1 to 3, and the sums of sommeCroisee over the line's empty squares before
+    // it and up to it. (Set by TuilesDesLignes, with rapide_ telling whether every product of a
+    // letter's value and its multipliers fits 16 bits, the loop over the new tiles taken if not.)
+    struct LigneRapide {
+        alignas(32) int16_t multLettre[2 * kTailleGrille + 2];
+        alignas(32) int16_t multCroise[2 * kTailleGrille + 2];
+    };
+    struct CaseRapide {
+        uint16_t mot2Depuis;
+        uint16_t mot3Depuis;
+        uint16_t autreDepuis;
+        uint8_t ligne;
+        uint8_t place;
+        int32_t croiseesAvant;
+        int32_t croiseesJusqua;
+    };
+    LigneRapide lignesRapides_[2][kTailleGrille];
+    CaseRapide casesRapides_[2][kNbCases];
+    bool rapide_ = false;
+    alignas(16) int8_t valeursLettres_[32] = {};  // by letter (lettre & 31): its value
+#endif
     // (With two jokers or more, PoseMot where it keeps arrangements) The letters of the new tiles
     // of the placement being laid, by new tile; the bytes past them are left from earlier words.
     char lettresNouvelles_[16] = {};

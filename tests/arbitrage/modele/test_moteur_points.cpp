@@ -197,6 +197,46 @@ TEST(MoteurPoints, PrimesMotsCroisesEtTuilesDeToutesSortesJusquAuxBords) {
     }
 }
 
+TEST(MoteurPoints, UnJokerPrimesEtValeursHorsDuCommun) {
+    // A rack with one joker on boards whose premiums leave the usual ones: word multipliers of 4
+    // and 5 on some lines only, letter multipliers and values so large that a letter's value times
+    // its multipliers passes 32767, and a letter of negative value. Every placement and its score
+    // against the reference, tiles across and down, at the ends of lines and in the middle.
+    struct Cas {
+        const char* nom;
+        int multMotFort;     // word multiplier of the squares of rows and columns 2 and 11
+        int multLettreFort;  // letter multiplier of the squares of rows and columns 3 and 12
+        int valeurS, valeurI;
+        std::string tirage;
+    } cas[] = {
+        {"mots quadruples", 4, 2, 2, 3, "SIA?S"},
+        {"mots quintuples et lettres au triple", 5, 3, 9, 3, "AIS?S"},
+        {"valeurs au-dela de seize bits", 3, 200, 120, 3, "SIA?S"},
+        {"lettres de valeur negative", 4, 4, 2, -5, "AIS?I"},
+        {"sans prime hors du commun", 3, 3, 2, 3, "SAI?S"},
+    };
+    auto rangeeForte = [](int x, int a, int b) { return x == a || x == b; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b({"AS", "SI", "IS", "AI", "AIS", "SIS", "ASSIS", "SAIS", "ASIS", "SAI", "ISSA", "SAS", "ASA", "SIA"},
+               c.tirage);
+        b.Valeur('A', 1);
+        b.Valeur('S', c.valeurS);
+        b.Valeur('I', c.valeurI);
+        for (int l = 0; l < kTailleGrille; ++l)
+            for (int k = 0; k < kTailleGrille; ++k) {
+                const int lettre = rangeeForte(l, 3, 12) || rangeeForte(k, 3, 12) ? c.multLettreFort : 1 + (l * 7 + k * 3) % 3;
+                const int mot = rangeeForte(l, 2, 11) || rangeeForte(k, 2, 11) ? c.multMotFort : 1 + (l * 5 + k) % 3;
+                b.Prime(l, k, lettre, mot);
+            }
+        b.Pose(Plateau({{0, 0, true, "ASIS"}, {2, 3, true, "SAIS"}, {7, 5, true, "SaIS"}, {3, 9, false, "ASIS"},
+                        {11, 12, false, "AS"}, {14, 0, true, "AS"}, {10, 14, false, "SaIS"}}));
+        const ResultatsCoup& res = b.Cherche();
+        EXPECT_GT(res.nbPlacements, 20);
+        CompareAvecReference(res, PlacementsDeReference(*b.moteur, *b.partie, b.G()), c.nom);
+    }
+}
+
 // --- The list: 500 slots, ties in order of discovery, equal to the 500th not listed.
 
 TEST(MoteurListe, EgalitesDansLOrdreDeDecouverteEtCinqCentiemeExclu) {
