@@ -189,28 +189,7 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
         valeur[j] = v;
         croise[j] = perte;
     }
-    // (The arrangements as EmetUnJoker has them, written out here: through it, the build without
-    // AVX2, which takes this way for every word, compiled the general way of the other walks
-    // with 0.1 % more instructions.)
-    const int64_t base = somme * produit + transverses + bonus_[k];
-    auto emet = [&](int j) {
-        const int32_t score = Borne32(base - (valeur[j] * produit + croise[j]));
-        if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(1u << j, score);
-    };
-    if (jokers != 0) {
-        const int j0 = std::countr_zero(jokers);
-        emet(j0);
-        for (uint32_t memes = MemesLettres(mot_, mot_[j0]) & nouvelles & (jokers - 1); memes != 0;) {
-            const int j = 31 - std::countl_zero(memes);
-            memes &= ~(1u << j);
-            emet(j);
-        }
-    } else {
-        const int32_t score = Borne32(base);
-        if (CompteOrdinaire(score)) EcritOrdinaireEnPlace(0, score);
-        if (varianteAutorisee_)
-            for (uint32_t b = nouvelles; b != 0; b &= b - 1) emet(std::countr_zero(b));
-    }
+    EmetUnJoker(somme * produit + transverses + bonus_[k], produit, valeur, croise, nouvelles, jokers);
     return true;
 }
 
