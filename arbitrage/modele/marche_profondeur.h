@@ -605,7 +605,6 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     const uint32_t jokersMarche = J ? bitsJoker_ : 0;
     uint32_t* const jokersSens = a_.Jokers[d];
     const int limite = caseLimite_;
-    auto limiteOk = [limite](int t) { return limite < 0 || t > limite; };
     auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
         const uint32_t acc = accepte_[d][s + plus];
         if constexpr (!J) {
@@ -622,7 +621,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     auto accepteCase = [&](uint8_t s, uint32_t croisees) {
         const int t = s + i * pas;
         if (Suit<J>(d, s, i, suites)) ajouteCourante(s, croisees);
-        if (fin && finPossible_[d][t] && limiteOk(t)) PoseSelonRack<J>(s, d, i);
+        if (fin && finPossible_[d][t] && LimiteOkSelon(t, limite)) PoseSelonRack<J>(s, d, i);
     };
     // The length squares of depth i: those built from the board, then those carried on.
     // (Inlined: a closure built for each of the many short calls cost more than its loop.)
@@ -661,7 +660,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     unionLongueursPlus |= acc;
                 }
             }
-            if (pose && fin && limiteOk(t)) PoseSelonRack<J>(s, d, i);
+            if (pose && fin && LimiteOkSelon(t, limite)) PoseSelonRack<J>(s, d, i);
         }
     };
 

@@ -262,7 +262,9 @@ private:
     // its longest word's, or the word filter's bound.
     int FinDeCase(int d, int s) const { return std::min(int(longMax_[d][s]) - 1, profondeurBornee_ - 1); }
 
-    bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
+    bool LimiteOk(int t) const { return LimiteOkSelon(t, caseLimite_); }
+    // The same with the limit square read once by the caller.
+    static bool LimiteOkSelon(int t, int limite) { return limite < 0 || t > limite; }
 
     // ---- The first move (premier_coup.cpp): the empty board, its centre marked across, every other square free.
     // There the start squares are those of the centre's row from (rack size - 1) squares before
