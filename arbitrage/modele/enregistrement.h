@@ -36,6 +36,11 @@ struct Vivante {
     uint32_t acc;
     uint32_t croisees;  // current lists: letters of the tiles the word has crossed before this depth
     uint8_t s;
+    // Walks with jokers, current lists: the depths before this one where the square's word took a
+    // joker of the rack (bit k: depth k), kept with the rest of the entry for the steps of the
+    // walk, which copy it to the walker's table (TableAncres::Jokers) where a word is laid or the
+    // square walked alone. (The walk without jokers never writes it.)
+    uint16_t jokers;
 };
 inline constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
 

@@ -238,7 +238,12 @@ inline void Marcheur::DescendCourantes(uint32_t noeud, uint32_t lettres, int i) 
         constexpr int d = U == 1 << kHorizontal ? kHorizontal : kVertical;
         if (nbCourantes_[i][d] == 1) {
             const uint32_t possibles = PossiblesCourantes<J, U>(i) & lettres;
-            if (possibles != 0) ProfondeurUneCaseJokers<d>(noeud, lettres, possibles, i, Courantes(i, d)[0]);
+            if (possibles != 0) {
+                // (The square's jokers go to the walker's table, where the walk from it keeps them.)
+                const Vivante& v = Courantes(i, d)[0];
+                a_.Jokers[d][v.s] = v.jokers;
+                ProfondeurUneCaseJokers<d>(noeud, lettres, possibles, i, v);
+            }
             return;
         }
     }
@@ -310,7 +315,8 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
             // the letters below; accepte_ has room past the board's last square.)
             const uint32_t lettresFils = uint32_t(e >> 32);
             const bool suit = Suit<true>(d, v.s, i, SuitesMarche<true>(e, i)) & plusProfond;
-            const Vivante plus{accepte_[d][t + pas], v.croisees | uint32_t(occupee) << l, v.s};
+            // (Its jokers are kept in the walker's table, not in the entry.)
+            const Vivante plus{accepte_[d][t + pas], v.croisees | uint32_t(occupee) << l, v.s, 0};
             const uint32_t possiblesFils = LettresUneCaseJokers<d>(i + 1, plus) & lettresFils & (0u - uint32_t(suit));
             if (((e & kFormeFinDeMot) != 0) & finPossible) PoseSelonRack<true>(v.s, d, i);
             if (possiblesFils != 0)
@@ -504,16 +510,73 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
 }
 
 // The most frequent case, only the current list of the direction takes the letter: the same
-// as PlaceDansSens with its first and third steps left out.
+// as PlaceDansSens with its first and third steps left out. (With jokers: PlaceCourantesJokers.)
 template <bool J, int d, bool C>
 inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
+    if constexpr (J) {
+        return PlaceCourantesJokers<d, C>(l, drapeaux, i, suites, listes);
+    } else {
+        bool resultat = false;
+        const uint32_t bitL = 1u << l;
+        const int pas = PasDuSens(d);
+        const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
+        const bool compte = exces > 0;
+        uint32_t* jokers = a_.Jokers[d];  // (JokerPossible leaves them alone without jokers)
+        Vivante* const courantesPlus = CourantesDe(listes, 1, d);
+        int nbCourantesPlus = 0;
+        uint32_t fixesPlus = 0;
+        const Vivante* v = CourantesDe(listes, 0, d);
+        const Vivante* const fin2 = v + nbCourantes_[i][d];
+        for (; v != fin2; ++v) {
+            const uint32_t acc = v->acc;
+            if (!(acc & bitL)) continue;
+            const uint8_t s = v->s;
+            if (compte && !(acc & kOccupee) && !JokerPossible<false>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
+            const int t = s + i * pas;
+            // (Also while the square takes a letter of the node's children there: SuitesMarche.)
+            // (Past the rack only the rack's letters among those crossed are kept, as
+            // DescendCourantes keeps them: the others never go on an empty square.)
+            uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+            if (C) croisees &= cr_.lettres;
+            const uint32_t pris = Pris(accepte_[d][t + pas], croisees);
+            if (Suit<false>(d, s, i, suites) && (pris & suites) != 0) {
+                const uint32_t accPlus = accepte_[d][t + pas];
+                Vivante& suivante = courantesPlus[nbCourantesPlus++];
+                suivante.acc = accPlus;
+                suivante.croisees = croisees;
+                suivante.s = s;
+                fixesPlus |= pris;
+                resultat = true;
+            }
+            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
+        }
+        nbCourantes_[i + 1][d] = nbCourantesPlus;
+        fixesVives_[i + 1][d] = fixesPlus & kMasqueLibre;
+        if (!C) unionLongueursVives_[i + 1][d] = 0;
+        return resultat;
+    }
+}
+
+// PlaceCourantes in a walk with jokers. A square's jokers so far come with its entry and go on
+// to its entry of the next depth; the walker's table (TableAncres::Jokers) gets them only for a
+// word laid here.
+// (The walk reads them at each square it accepts: kept in the entry, they come in with the rest
+// of it rather than through a read and a write of the table.)
+template <int d, bool C>
+inline bool Marcheur::PlaceCourantesJokers(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
-    const uint32_t bas = (1u << i) - 1;
     const int pas = PasDuSens(d);
     const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
-    const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
-    uint32_t* jokers = a_.Jokers[d];
+    const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+    const bool fin = (drapeaux & kFinDeMot) != 0;
+    const int limite = caseLimite_;
+    uint32_t* const jokersSens = a_.Jokers[d];
+    const uint16_t* const finsCase = finsCase_[d];
+    // (By start square: what the square of the next depth accepts, and whether a word may end
+    // at this depth.)
+    const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
+    const bool* const finIci = finPossible_[d] + i * pas;
     Vivante* const courantesPlus = CourantesDe(listes, 1, d);
     int nbCourantesPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
@@ -523,32 +586,27 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
         const uint32_t acc = v->acc;
         if (!(acc & bitL)) continue;
         const uint8_t s = v->s;
-        if (J) jokers[s] &= bas;
-        if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
-        const int t = s + i * pas;
-        // (Without jokers, also while the square takes a letter of the node's children there:
-        // SuitesMarche.)
-        // (Past the rack without jokers only the rack's letters among those crossed are kept,
-        // as DescendCourantes keeps them: the others never go on an empty square.)
-        uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
-        if (!J && C) croisees &= cr_.lettres;
-        const uint32_t pris = J ? 0 : Pris(accepte_[d][t + pas], croisees);
-        if (Suit<J>(d, s, i, suites) && (J || (pris & suites) != 0)) {
-            const uint32_t accPlus = accepte_[d][t + pas];
-            courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
-            if (J) Unions(accPlus, croisees, fixesPlus, videsPlus);
-            else fixesPlus |= pris;
-            if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
+        uint32_t jokers = v->jokers;
+        if (compte && !(acc & kOccupee) && !JokerPossible<true>(jokers, v->croisees, s, d, l, i, exces)) continue;
+        const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+        if (finsCase[s] & suites) {  // (Suit)
+            const uint32_t accPlus = acceptePlus[s];
+            courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s, uint16_t(jokers)};
+            Unions(accPlus, croisees, fixesPlus, videsPlus);
+            UnionJoker(accPlus, jokers, videsJokerPlus);
             resultat = true;
         }
-        if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
+        if (fin && finIci[s] && LimiteOkSelon(s + i * pas, limite)) {
+            jokersSens[s] = jokers;
+            PoseSelonRack<true>(s, d, i);
+        }
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
-    fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
-    if (J) videsVives_[i + 1][d] = videsPlus;
-    if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
+    fixesVives_[i + 1][d] = fixesPlus;
+    videsVives_[i + 1][d] = videsPlus;
+    videsJokerVives_[i + 1][d] = videsJokerPlus;
     if (!C) {
-        if (J) nbLongueurs_[i + 1][d] = 0;
+        nbLongueurs_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
     }
     return resultat;
@@ -612,9 +670,16 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             if (!(pris & suites)) return;  // (SuitesMarche)
             fixesPlus |= pris;
         }
-        courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
-        if (J) Unions(acc, croisees, fixesPlus, videsPlus);
-        if (J) UnionJoker(acc, jokersSens[s], videsJokerPlus);
+        Vivante& suivante = courantesPlus[nbCourantesPlus++];
+        suivante.acc = acc;
+        suivante.croisees = croisees;
+        suivante.s = s;
+        if constexpr (J) {
+            const uint32_t jokers = jokersSens[s];
+            suivante.jokers = uint16_t(jokers);
+            Unions(acc, croisees, fixesPlus, videsPlus);
+            UnionJoker(acc, jokers, videsJokerPlus);
+        }
     };
     // Accepting a square: it goes on to the next depth while a longer word fits, and the word
     // is laid when it may end here.
@@ -656,7 +721,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     pose = false;
                 } else if (suit) {
                     const uint32_t acc = accepte_[d][s + plus];
-                    longueursPlus[nbLongueursPlus++] = {acc, 0, s};
+                    // (A length list's entry needs no jokers: the walk's own are the square's.)
+                    Vivante& suivante = longueursPlus[nbLongueursPlus++];
+                    suivante.acc = acc;
+                    suivante.croisees = 0;
+                    suivante.s = s;
                     unionLongueursPlus |= acc;
                 }
             }
@@ -682,8 +751,15 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             const uint32_t acc = v->acc;
             if (!(acc & bitL)) continue;
             const uint8_t s = v->s;
-            if (J) jokersSens[s] &= bas;
-            if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokersSens[s], v->croisees, s, d, l, i, exces)) continue;
+            if constexpr (J) {
+                // (The square's jokers come with its entry; the table has them for the steps
+                // below, which read them there.)
+                uint32_t jokers = v->jokers;
+                if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers, v->croisees, s, d, l, i, exces)) continue;
+                jokersSens[s] = jokers;
+            } else if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokersSens[s], v->croisees, s, d, l, i, exces)) {
+                continue;
+            }
             accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
         }
     }
