@@ -35,6 +35,7 @@ struct Pose {
 struct Vivante {
     uint32_t acc;
     uint32_t croisees;  // current lists: letters of the tiles the word has crossed before this depth
+                        // (length lists of a walk with jokers: Marcheur::ProfilLongueur)
     uint8_t s;
 };
 inline constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
