@@ -35,6 +35,7 @@ struct Pose {
 struct Vivante {
     uint32_t acc;
     uint32_t croisees;  // current lists: letters of the tiles the word has crossed before this depth
+                        // (length lists of a walk with jokers: Marcheur::ProfilLongueur)
     uint8_t s;
     // Walks with jokers, current lists: the depths before this one where the square's word took a
     // joker of the rack (bit k: depth k), kept with the rest of the entry for the steps of the

@@ -713,21 +713,25 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                         unionLongueursPlus |= acc;
                     }
                 }
-            } else if (J && i < longMax_[d][s] - 1) {
-                // (A square that goes on only where no word below the prefix can end is left.)
-                const bool suit = Suit<J>(d, s, i, suites);
-                if (!finPossible_[d][t]) {
-                    if (suit) ajouteCourante(s, 0);
-                    pose = false;
-                } else if (suit) {
-                    const uint32_t acc = accepte_[d][s + plus];
-                    // (A length list's entry needs no jokers: the walk's own are the square's.)
-                    Vivante& suivante = longueursPlus[nbLongueursPlus++];
-                    suivante.acc = acc;
-                    suivante.croisees = 0;
-                    suivante.s = s;
-                    unionLongueursPlus |= acc;
+            } else if (J) {
+                // (With jokers the entry carries what the square's depths allow: ProfilLongueur.
+                // A square that goes on only where no word below the prefix can end is left.)
+                const uint32_t profil = v->croisees;
+                if (profil & suites & kProfilFins) {
+                    if (!((profil >> i) & 1)) {
+                        ajouteCourante(s, 0);
+                    } else {
+                        const uint32_t acc = accepte_[d][s + plus];
+                        // (A length list's entry needs no jokers: the walk's own are the square's.)
+                        Vivante& suivante = longueursPlus[nbLongueursPlus++];
+                        suivante.acc = acc;
+                        suivante.croisees = profil;
+                        suivante.s = s;
+                        unionLongueursPlus |= acc;
+                    }
                 }
+                if (fin && ((profil >> (kProfilPose + i)) & 1)) PoseSelonRack<J>(s, d, i);
+                continue;
             }
             if (pose && fin && LimiteOkSelon(t, limite)) PoseSelonRack<J>(s, d, i);
         }

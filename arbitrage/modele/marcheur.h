@@ -203,6 +203,15 @@ private:
         }
     }
     void FinsDesCases();
+    // With jokers, what a length list's entry keeps in its `croisees` (a length square has
+    // crossed no tile): its start square's profile, the same at every depth, in which bit j of
+    // the low half is finsCase_'s (a word of j + 1 letters may end, so the walk goes on at depth j
+    // to the length list, else to the current list) and bit kProfilPose + j, the word is laid when
+    // it ends at depth j (no longer word fits or one may end there, past the limit square).
+    static constexpr uint32_t kProfilFins = 0xffff;
+    static constexpr int kProfilPose = 16;
+    uint32_t ProfilLongueur(int d, int s) const;
+    void ProfilsDesLongueurs();  // (marche_jokers.cpp)
     void PrepareAvecJokers();  // (arrangements_jokers.cpp)
     void TuilesDesLignes();    // (arrangements_jokers.cpp)
     void GardeLesArrangements(int jokersMin);
