@@ -15,8 +15,17 @@ void Marcheur::PrepareAvecJokers() {
     GardeLesArrangements(2);
     unJoker_ = barre_ && cr_.dispo[0] == 1;
     if (unJoker_) TuilesDesLignes();
-    poseJokers_[kHorizontal] = unJoker_ ? &PoseAvecUnJoker<kHorizontal> : &PoseAvecJokers;
-    poseJokers_[kVertical] = unJoker_ ? &PoseAvecUnJoker<kVertical> : &PoseAvecJokers;
+#ifdef __AVX2__
+    const bool rapide = rapide_;
+#else
+    const bool rapide = false;
+#endif
+    poseJokers_[kHorizontal] = !unJoker_ ? &PoseAvecJokers
+                               : rapide  ? &PoseAvecUnJoker<kHorizontal, true>
+                                         : &PoseAvecUnJoker<kHorizontal, false>;
+    poseJokers_[kVertical] = !unJoker_ ? &PoseAvecJokers
+                             : rapide  ? &PoseAvecUnJoker<kVertical, true>
+                                       : &PoseAvecUnJoker<kVertical, false>;
 }
 
 // For PoseUnJoker, per direction and square, what the laying reads of it (CaseLigne).
@@ -118,6 +127,7 @@ void Marcheur::GardeLesArrangements(int jokersMin) {
 // so each is scored from the word's total less one tile's loss and recorded at once, without the
 // marks and the list of arrangements the general way keeps. False, before anything is recorded,
 // for a square whose jokers in the walk are more than one, which the general way lays.
+template <bool R>
 inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     const int longueur = i + 1;
     const int pas = PasDuSens(d);
@@ -138,7 +148,7 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
     int64_t produit = 1, somme = cases[s + i * pas].valeursJusqua - cases[s].valeursAvant, transverses = 0;
     NotePose(s, d, longueur, k);
 #ifdef __AVX2__
-    if (rapide_) [[likely]] {
+    if constexpr (R) {
         const CaseRapide& r = casesRapides_[d][s];
         if ((r.autreDepuis & nouvelles) == 0) [[likely]] {
             // Every new tile at once, in 16-bit lanes by place in the word (see LigneRapide); the
@@ -169,6 +179,9 @@ inline bool Marcheur::PoseUnJoker(int s, int d, int i) {
             EmetUnJoker(somme * produit + transverses + bonus_[k], produit, valeur, croise, nouvelles, jokers);
             return true;
         }
+        // (A square of another word multiplier on the word: laid by the loop over the new tiles,
+        // out of line.)
+        return PoseUnJokerParTuile(s, d, i);
     }
 #endif
     // By new tile, at its place in the word: its letter's value times the letter multiplier, and
@@ -224,10 +237,12 @@ void Marcheur::PoseAvecJokers(Marcheur& m, int s, int d, int i) {
     else m.PoseMotSelon<FaconPose::Ordinaire>(s, d, i);
 }
 
-template <int d>
+template <int d, bool R>
 void Marcheur::PoseAvecUnJoker(Marcheur& m, int s, int, int i) {
-    if (!m.PoseUnJoker(s, d, i)) PoseAvecJokers(m, s, d, i);
+    if (!m.PoseUnJoker<R>(s, d, i)) PoseAvecJokers(m, s, d, i);
 }
+
+bool Marcheur::PoseUnJokerParTuile(int s, int d, int i) { return PoseUnJoker<false>(s, d, i); }
 
 void Marcheur::PoseMotAuCentre(int s, int i) {
     if (connus_ == nullptr) PoseMotSelon<FaconPose::Ordinaire>(s, kHorizontal, i);

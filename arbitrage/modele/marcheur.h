@@ -354,11 +354,16 @@ private:
     // it, without the general way's tests and frame); the general way otherwise.
     using PoseParCopie = void (*)(Marcheur&, int, int, int);
     [[gnu::noinline]] static void PoseAvecJokers(Marcheur& m, int s, int d, int i);
-    template <int d>
+    // (R: the way in 16-bit lanes, rapide_, chosen once for the walk.)
+    template <int d, bool R>
     static void PoseAvecUnJoker(Marcheur& m, int s, int, int i);
     PoseParCopie poseJokers_[2] = {&PoseAvecJokers, &PoseAvecJokers};
     // Its short way with one joker on the rack in an ordinary search of the move (unJoker_).
+    template <bool R>
     [[gnu::always_inline]] inline bool PoseUnJoker(int s, int d, int i);
+    // (Its loop over the new tiles, out of line, where the way in lanes meets a word multiplier
+    // other than 1 to 3.)
+    [[gnu::noinline]] bool PoseUnJokerParTuile(int s, int d, int i);
     template <typename T>
     [[gnu::always_inline]] inline void EmetUnJoker(int64_t base, int64_t produit, const T* valeur, const T* croise, uint32_t nouvelles, uint32_t jokers);
     // The same for the first move (across, on the centre row).
