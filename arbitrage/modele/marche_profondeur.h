@@ -510,28 +510,55 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint3
 }
 
 // The most frequent case, only the current list of the direction takes the letter: the same
-// as PlaceDansSens with its first and third steps left out. (With jokers: PlaceCourantesJokers.)
+// as PlaceDansSens with its first and third steps left out.
+// With jokers, a square's jokers so far come with its entry and go on to its entry of the next
+// depth; the walker's table (TableAncres::Jokers) gets them only for a word laid here. (The walk
+// reads them at each square it accepts: kept in the entry, they come in with the rest of it
+// rather than through a read and a write of the table.)
 template <bool J, int d, bool C>
 inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
-    if constexpr (J) {
-        return PlaceCourantesJokers<d, C>(l, drapeaux, i, suites, listes);
-    } else {
-        bool resultat = false;
-        const uint32_t bitL = 1u << l;
-        const int pas = PasDuSens(d);
-        const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
-        const bool compte = exces > 0;
-        uint32_t* jokers = a_.Jokers[d];  // (JokerPossible leaves them alone without jokers)
-        Vivante* const courantesPlus = CourantesDe(listes, 1, d);
-        int nbCourantesPlus = 0;
-        uint32_t fixesPlus = 0;
-        const Vivante* v = CourantesDe(listes, 0, d);
-        const Vivante* const fin2 = v + nbCourantes_[i][d];
-        for (; v != fin2; ++v) {
-            const uint32_t acc = v->acc;
-            if (!(acc & bitL)) continue;
-            const uint8_t s = v->s;
-            if (compte && !(acc & kOccupee) && !JokerPossible<false>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
+    bool resultat = false;
+    const uint32_t bitL = 1u << l;
+    const int pas = PasDuSens(d);
+    const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
+    const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
+    Vivante* const courantesPlus = CourantesDe(listes, 1, d);
+    int nbCourantesPlus = 0;
+    uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
+    // (With jokers, what the loop reads of the walker and never changes, read once, as in
+    // PlaceDansSens; by start square, what the square of the next depth accepts and whether a
+    // word may end at this depth.)
+    [[maybe_unused]] const bool fin = (drapeaux & kFinDeMot) != 0;
+    [[maybe_unused]] const int limite = caseLimite_;
+    [[maybe_unused]] uint32_t* const jokersSens = a_.Jokers[d];
+    [[maybe_unused]] const uint16_t* const finsCase = finsCase_[d];
+    [[maybe_unused]] const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
+    [[maybe_unused]] const bool* const finIci = finPossible_[d] + i * pas;
+    const Vivante* v = CourantesDe(listes, 0, d);
+    const Vivante* const fin2 = v + nbCourantes_[i][d];
+    for (; v != fin2; ++v) {
+        const uint32_t acc = v->acc;
+        if (!(acc & bitL)) continue;
+        const uint8_t s = v->s;
+        if constexpr (J) {
+            uint32_t jokers = v->jokers;
+            if (compte && !(acc & kOccupee) && !JokerPossible<true>(jokers, v->croisees, s, d, l, i, exces)) continue;
+            const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+            if (finsCase[s] & suites) {  // (Suit)
+                const uint32_t accPlus = acceptePlus[s];
+                courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s, uint16_t(jokers)};
+                Unions(accPlus, croisees, fixesPlus, videsPlus);
+                UnionJoker(accPlus, jokers, videsJokerPlus);
+                resultat = true;
+            }
+            if (fin && finIci[s] && LimiteOkSelon(s + i * pas, limite)) {
+                jokersSens[s] = jokers;
+                PoseSelonRack<true>(s, d, i);
+            }
+        } else {
+            // (JokerPossible leaves the square's jokers alone without jokers.)
+            if (compte && !(acc & kOccupee) && !JokerPossible<false>(jokersSens[s], v->croisees, s, d, l, i, exces))
+                continue;
             const int t = s + i * pas;
             // (Also while the square takes a letter of the node's children there: SuitesMarche.)
             // (Past the rack only the rack's letters among those crossed are kept, as
@@ -550,63 +577,13 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             }
             if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
         }
-        nbCourantes_[i + 1][d] = nbCourantesPlus;
-        fixesVives_[i + 1][d] = fixesPlus & kMasqueLibre;
-        if (!C) unionLongueursVives_[i + 1][d] = 0;
-        return resultat;
-    }
-}
-
-// PlaceCourantes in a walk with jokers. A square's jokers so far come with its entry and go on
-// to its entry of the next depth; the walker's table (TableAncres::Jokers) gets them only for a
-// word laid here.
-// (The walk reads them at each square it accepts: kept in the entry, they come in with the rest
-// of it rather than through a read and a write of the table.)
-template <int d, bool C>
-inline bool Marcheur::PlaceCourantesJokers(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes) {
-    bool resultat = false;
-    const uint32_t bitL = 1u << l;
-    const int pas = PasDuSens(d);
-    const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
-    const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
-    const bool fin = (drapeaux & kFinDeMot) != 0;
-    const int limite = caseLimite_;
-    uint32_t* const jokersSens = a_.Jokers[d];
-    const uint16_t* const finsCase = finsCase_[d];
-    // (By start square: what the square of the next depth accepts, and whether a word may end
-    // at this depth.)
-    const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
-    const bool* const finIci = finPossible_[d] + i * pas;
-    Vivante* const courantesPlus = CourantesDe(listes, 1, d);
-    int nbCourantesPlus = 0;
-    uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
-    const Vivante* v = CourantesDe(listes, 0, d);
-    const Vivante* const fin2 = v + nbCourantes_[i][d];
-    for (; v != fin2; ++v) {
-        const uint32_t acc = v->acc;
-        if (!(acc & bitL)) continue;
-        const uint8_t s = v->s;
-        uint32_t jokers = v->jokers;
-        if (compte && !(acc & kOccupee) && !JokerPossible<true>(jokers, v->croisees, s, d, l, i, exces)) continue;
-        const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
-        if (finsCase[s] & suites) {  // (Suit)
-            const uint32_t accPlus = acceptePlus[s];
-            courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s, uint16_t(jokers)};
-            Unions(accPlus, croisees, fixesPlus, videsPlus);
-            UnionJoker(accPlus, jokers, videsJokerPlus);
-            resultat = true;
-        }
-        if (fin && finIci[s] && LimiteOkSelon(s + i * pas, limite)) {
-            jokersSens[s] = jokers;
-            PoseSelonRack<true>(s, d, i);
-        }
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
-    fixesVives_[i + 1][d] = fixesPlus;
-    videsVives_[i + 1][d] = videsPlus;
-    videsJokerVives_[i + 1][d] = videsJokerPlus;
+    fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
+    if (J) videsVives_[i + 1][d] = videsPlus;
+    if (J) videsJokerVives_[i + 1][d] = videsJokerPlus;
     if (!C) {
-        nbLongueurs_[i + 1][d] = 0;
+        if (J) nbLongueurs_[i + 1][d] = 0;
         unionLongueursVives_[i + 1][d] = 0;
     }
     return resultat;

@@ -163,9 +163,6 @@ private:
     // (C: past the rack, where the length lists of the next depth are never read.)
     template <bool J, int d, bool C = false>
     [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites, Vivante* listes);
-    template <int d, bool C>
-    [[gnu::always_inline]] inline bool PlaceCourantesJokers(int l, uint8_t drapeaux, int i, uint32_t suites,
-                                                            Vivante* listes);
     template <bool J>
     inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
     template <bool J, int d>
