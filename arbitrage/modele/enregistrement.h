@@ -42,6 +42,15 @@ struct Vivante {
     // walk, which copy it to the walker's table (TableAncres::Jokers) where a word is laid or the
     // square walked alone. (The walk without jokers never writes it.)
     uint16_t jokers;
+
+    // The entry's fields but its jokers, which only a walk with jokers writes, on its current
+    // lists (written field by field: a whole entry's store would write them too, and the walk
+    // without jokers would pay for it at each entry).
+    void EcritSansJokers(uint32_t a, uint32_t c, uint8_t sq) {
+        acc = a;
+        croisees = c;
+        s = sq;
+    }
 };
 inline constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
 

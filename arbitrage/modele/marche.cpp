@@ -70,11 +70,7 @@ inline void Marcheur::LanceListes() {
             uint32_t u = 0;
             for (uint8_t s = a_.AncresLongueur[d][j]; s != kAucuneCase; s = a_.Suivant[d][j][s]) {
                 const uint32_t acc = accepte_[d][s + j * pas];
-                // (The entry's jokers are never read on a length list.)
-                depart->acc = acc;
-                depart->croisees = 0;
-                depart->s = s;
-                ++depart;
+                (depart++)->EcritSansJokers(acc, 0, s);
                 u |= acc;
             }
             nbLongueursBase_[d][j] = int(depart - longueursBase_[d][j]);

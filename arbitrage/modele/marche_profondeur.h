@@ -567,11 +567,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             if (C) croisees &= cr_.lettres;
             const uint32_t pris = Pris(accepte_[d][t + pas], croisees);
             if (Suit<false>(d, s, i, suites) && (pris & suites) != 0) {
-                const uint32_t accPlus = accepte_[d][t + pas];
-                Vivante& suivante = courantesPlus[nbCourantesPlus++];
-                suivante.acc = accPlus;
-                suivante.croisees = croisees;
-                suivante.s = s;
+                courantesPlus[nbCourantesPlus++].EcritSansJokers(accepte_[d][t + pas], croisees, s);
                 fixesPlus |= pris;
                 resultat = true;
             }
@@ -648,9 +644,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             fixesPlus |= pris;
         }
         Vivante& suivante = courantesPlus[nbCourantesPlus++];
-        suivante.acc = acc;
-        suivante.croisees = croisees;
-        suivante.s = s;
+        suivante.EcritSansJokers(acc, croisees, s);
         if constexpr (J) {
             const uint32_t jokers = jokersSens[s];
             suivante.jokers = uint16_t(jokers);
@@ -700,10 +694,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     } else {
                         const uint32_t acc = accepte_[d][s + plus];
                         // (A length list's entry needs no jokers: the walk's own are the square's.)
-                        Vivante& suivante = longueursPlus[nbLongueursPlus++];
-                        suivante.acc = acc;
-                        suivante.croisees = profil;
-                        suivante.s = s;
+                        longueursPlus[nbLongueursPlus++].EcritSansJokers(acc, profil, s);
                         unionLongueursPlus |= acc;
                     }
                 }
