@@ -525,12 +525,12 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     Vivante* const courantesPlus = CourantesDe(listes, 1, d);
     int nbCourantesPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
-    // (With jokers, what the loop reads of the walker and never changes, read once, as in
+    // (With jokers, also what the loop reads of the walker and never changes, read once, as in
     // PlaceDansSens; by start square, what the square of the next depth accepts and whether a
     // word may end at this depth.)
-    [[maybe_unused]] const bool fin = (drapeaux & kFinDeMot) != 0;
+    const bool fin = (drapeaux & kFinDeMot) != 0;
     [[maybe_unused]] const int limite = caseLimite_;
-    [[maybe_unused]] uint32_t* const jokersSens = a_.Jokers[d];
+    uint32_t* const jokersSens = a_.Jokers[d];
     [[maybe_unused]] const uint16_t* const finsCase = finsCase_[d];
     [[maybe_unused]] const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
     [[maybe_unused]] const bool* const finIci = finPossible_[d] + i * pas;
@@ -571,7 +571,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
                 fixesPlus |= pris;
                 resultat = true;
             }
-            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
+            if (fin && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
         }
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
