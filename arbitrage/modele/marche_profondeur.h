@@ -352,6 +352,9 @@ inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32
 // `etages` while the walk is below it: a call per letter would cost more than the few letters
 // most depths try. The letters the rack still has are kept there too, not in lettresTirage_,
 // which nothing below reads: the rack's counts (cr_.utilise) are kept as everywhere else.
+// (Its words are scored by the laying, from the board, not as the walk goes down: a score kept
+// by depth would first be worked out for the prefix at each entry here, and on the usual boards
+// those prefixes and the letters tried below them add up to more squares than the words laid.)
 template <int d>
 inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s) {
     constexpr int pas = PasDuSens(d);

@@ -404,6 +404,11 @@ private:
     // squares read from the board. H: some square of the board is outside the playing area
     // (LanceListes looks); V: how the placement is recorded. (The copy of direction d takes d
     // and its step as every copy does.)
+    // (A plain loop over the squares, whose tests the processor predicts well. Measured against
+    // it, not kept: the new tiles scored at once in 16-bit lanes as PoseUnJoker does, each line
+    // read when a word is first laid on it, 1.25-1.34 times as long, the score waiting on a wide
+    // load of letters the walk has just written byte by byte; a copy per word length reached
+    // through a table, 1.04-1.11 times.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
