@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times two builds of the engine benchmark on the same positions, alternating, on one core.
 
-    compare_moteurs.py AVANT APRES [--tours 11] [--coeur 5] [--filtre REGEX] [--duree 0.2]
+    compare_moteurs.py AVANT APRES [--tours 11] [--coeur 5] [--filtre REGEX] [--duree 0.2] [--par-banc]
 
 AVANT and APRES are two moteur_bench binaries (say, one built from the commit before a change
 and one after); each reads its own source tree's positions, which must be the same files. Each
@@ -10,6 +10,11 @@ with taskset, and keeps each benchmark's CPU time. A benchmark skipped for a wro
 count or top in either build stops the comparison. Prints, per benchmark and per class of
 position, the median over the rounds of APRES's time over AVANT's in the same round, with the
 lowest and highest ratio, and the medians of both times; then the machine's load.
+
+With --par-banc each round runs each benchmark on its own, both builds back to back, rather than
+each build's whole selection in turn: the two times of a ratio are then taken a second apart, not
+the length of a whole selection, and a machine whose speed drifts (a shared virtual machine)
+weighs far less on the ratios, for one start of the binary per benchmark and build.
 """
 import argparse
 import json
@@ -50,6 +55,12 @@ def lance(binaire, coeur, filtre, duree):
     return temps
 
 
+def liste(binaire, filtre):
+    sortie = subprocess.run([binaire, "--benchmark_list_tests=true", "--benchmark_filter=" + filtre],
+                            check=True, capture_output=True, text=True).stdout
+    return [ligne.strip() for ligne in sortie.splitlines() if ligne.strip()]
+
+
 def resume(valeurs):
     return statistics.median(valeurs), min(valeurs), max(valeurs)
 
@@ -62,7 +73,16 @@ def main():
     p.add_argument("--coeur", type=int, default=5)
     p.add_argument("--filtre", default="Generation|Recherche")
     p.add_argument("--duree", type=float, default=0.2)
+    p.add_argument("--par-banc", action="store_true")
     a = p.parse_args()
+    # Each benchmark alone (its name matched whole), or the whole selection at once.
+    if a.par_banc:
+        bancs = liste(a.avant, a.filtre)
+        if bancs != liste(a.apres, a.filtre):
+            sys.exit("les deux binaires n'ont pas les mêmes bancs pour « %s »" % a.filtre)
+        filtres = ["^" + re.escape(b) + "$" for b in bancs]
+    else:
+        filtres = [a.filtre]
     charge_debut = os.getloadavg()
     rapports = {}
     temps = {"avant": {}, "apres": {}}
@@ -70,11 +90,13 @@ def main():
         ordre = [("avant", a.avant), ("apres", a.apres)]
         if tour % 2:
             ordre.reverse()
-        ce_tour = {}
-        for nom, binaire in ordre:
-            ce_tour[nom] = lance(binaire, a.coeur, a.filtre, a.duree)
-            for b, t in ce_tour[nom].items():
-                temps[nom].setdefault(b, []).append(t)
+        ce_tour = {"avant": {}, "apres": {}}
+        for filtre in filtres:
+            for nom, binaire in ordre:
+                mesures = lance(binaire, a.coeur, filtre, a.duree)
+                ce_tour[nom].update(mesures)
+                for b, t in mesures.items():
+                    temps[nom].setdefault(b, []).append(t)
         for b, t in ce_tour["apres"].items():
             if b in ce_tour["avant"] and ce_tour["avant"][b] > 0:
                 rapports.setdefault(b, []).append(t / ce_tour["avant"][b])
