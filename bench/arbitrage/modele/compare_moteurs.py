@@ -62,7 +62,10 @@ def liste(binaire, filtre):
 
 
 def resume(valeurs):
-    return statistics.median(valeurs), min(valeurs), max(valeurs)
+    """Median, quartiles (the median itself below four values), lowest and highest."""
+    m = statistics.median(valeurs)
+    q1, _, q3 = statistics.quantiles(valeurs, n=4) if len(valeurs) >= 4 else (m, m, m)
+    return m, q1, q3, min(valeurs), max(valeurs)
 
 
 def main():
@@ -102,19 +105,20 @@ def main():
                 rapports.setdefault(b, []).append(t / ce_tour["avant"][b])
         print("tour %d/%d fait" % (tour + 1, a.tours), file=sys.stderr)
     charge_fin = os.getloadavg()
-    print("%-34s %9s %9s %7s %7s %7s" % ("banc", "avant us", "apres us", "rapport", "min", "max"))
+    print("%-34s %9s %9s %7s %15s %7s %7s" % ("banc", "avant us", "apres us", "rapport", "quartiles", "min", "max"))
     for b in sorted(rapports):
-        m, lo, hi = resume(rapports[b])
-        print("%-34s %9.1f %9.1f %7.3f %7.3f %7.3f" % (b, statistics.median(temps["avant"][b]),
-                                                      statistics.median(temps["apres"][b]), m, lo, hi))
+        m, q1, q3, lo, hi = resume(rapports[b])
+        print("%-34s %9.1f %9.1f %7.3f %7.3f–%.3f %7.3f %7.3f" % (b, statistics.median(temps["avant"][b]),
+                                                                  statistics.median(temps["apres"][b]), m, q1, q3, lo, hi))
     print()
     print("Par classe (médiane des rapports de ses positions et de ses tours) :")
     for famille in ("Generation", "Recherche"):
         for classe, motif in CLASSES:
             valeurs = [r for b, rs in rapports.items() if b.startswith(famille + "/") and motif.search(b) for r in rs]
             if valeurs:
-                m, lo, hi = resume(valeurs)
-                print("  %-10s %-22s %.3f (%.3f – %.3f, %d mesures)" % (famille, classe, m, lo, hi, len(valeurs)))
+                m, q1, q3, lo, hi = resume(valeurs)
+                print("  %-10s %-22s %.3f (quartiles %.3f – %.3f ; extrêmes %.3f – %.3f ; %d mesures)"
+                      % (famille, classe, m, q1, q3, lo, hi, len(valeurs)))
     print()
     print("Charge moyenne (1, 5, 15 min) au début : %.2f %.2f %.2f ; à la fin : %.2f %.2f %.2f ; %d cœurs"
           % (charge_debut + charge_fin + (os.cpu_count(),)))
