@@ -528,15 +528,15 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     Vivante* const courantesPlus = CourantesDe(listes, 1, d);
     int nbCourantesPlus = 0;
     uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
-    // (With jokers, also what the loop reads of the walker and never changes, read once, as in
-    // PlaceDansSens; by start square, what the square of the next depth accepts and whether a
-    // word may end at this depth.)
+    // (What the loop reads of the walker and never changes, read once, as in PlaceDansSens; by
+    // start square, what the square of the next depth accepts and whether a word may end at this
+    // depth.)
     const bool fin = (drapeaux & kFinDeMot) != 0;
-    [[maybe_unused]] const int limite = caseLimite_;
+    const int limite = caseLimite_;
     uint32_t* const jokersSens = a_.Jokers[d];
     [[maybe_unused]] const uint16_t* const finsCase = finsCase_[d];
-    [[maybe_unused]] const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
-    [[maybe_unused]] const bool* const finIci = finPossible_[d] + i * pas;
+    const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
+    const bool* const finIci = finPossible_[d] + i * pas;
     const Vivante* v = CourantesDe(listes, 0, d);
     const Vivante* const fin2 = v + nbCourantes_[i][d];
     for (; v != fin2; ++v) {
@@ -562,19 +562,19 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             // (JokerPossible leaves the square's jokers alone without jokers.)
             if (compte && !(acc & kOccupee) && !JokerPossible<false>(jokersSens[s], v->croisees, s, d, l, i, exces))
                 continue;
-            const int t = s + i * pas;
             // (Also while the square takes a letter of the node's children there: SuitesMarche.)
             // (Past the rack only the rack's letters among those crossed are kept, as
             // DescendCourantes keeps them: the others never go on an empty square.)
             uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             if (C) croisees &= cr_.lettres;
-            const uint32_t pris = Pris(accepte_[d][t + pas], croisees);
+            const uint32_t accPlus = acceptePlus[s];
+            const uint32_t pris = Pris(accPlus, croisees);
             if (Suit<false>(d, s, i, suites) && (pris & suites) != 0) {
-                courantesPlus[nbCourantesPlus++].EcritSansJokers(accepte_[d][t + pas], croisees, s);
+                courantesPlus[nbCourantesPlus++].EcritSansJokers(accPlus, croisees, s);
                 fixesPlus |= pris;
                 resultat = true;
             }
-            if (fin && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<false>(s, d, i);
+            if (fin && finIci[s] && LimiteOkSelon(s + i * pas, limite)) PoseSelonRack<false>(s, d, i);
         }
     }
     nbCourantes_[i + 1][d] = nbCourantesPlus;
