@@ -2,6 +2,7 @@
 """Times two builds of the engine benchmark on the same positions, alternating, on one core.
 
     compare_moteurs.py AVANT APRES [--tours 11] [--coeur 5] [--filtre REGEX] [--duree 0.2] [--par-banc]
+                       [--env-avant NOM=VALEUR]... [--env-apres NOM=VALEUR]...
 
 AVANT and APRES are two moteur_bench binaries (say, one built from the commit before a change
 and one after); each reads its own source tree's positions, which must be the same files. Each
@@ -15,6 +16,12 @@ With --par-banc each round runs each benchmark on its own, both builds back to b
 each build's whole selection in turn: the two times of a ratio are then taken a second apart, not
 the length of a whole selection, and a machine whose speed drifts (a shared virtual machine)
 weighs far less on the ratios, for one start of the binary per benchmark and build.
+
+--env-avant and --env-apres add a variable to the environment of AVANT's or APRES's runs only.
+AVANT and APRES may then be the same binary, built with a trial switch that reads the variable:
+the two sides share one placement of the code, whose changes from one build to the next move
+single benchmarks by a percent or two on this kind of machine, and the ratio measures the switch
+alone.
 """
 import argparse
 import json
@@ -36,13 +43,14 @@ CLASSES = [
 ]
 
 
-def lance(binaire, coeur, filtre, duree):
+def lance(binaire, coeur, filtre, duree, env=None):
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as f:
         sortie = f.name
     try:
         subprocess.run(["taskset", "-c", str(coeur), binaire, "--benchmark_filter=" + filtre,
                         "--benchmark_min_time=%g" % duree, "--benchmark_out=" + sortie,
-                        "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL)
+                        "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL,
+                       env=env)
         with open(sortie) as f:
             donnees = json.load(f)
     finally:
@@ -61,6 +69,17 @@ def liste(binaire, filtre):
     return [ligne.strip() for ligne in sortie.splitlines() if ligne.strip()]
 
 
+def environnement(ajouts):
+    """The process's environment with the NOM=VALEUR pairs of `ajouts` added."""
+    env = dict(os.environ)
+    for ajout in ajouts:
+        nom, egal, valeur = ajout.partition("=")
+        if not nom or not egal:
+            sys.exit("« %s » : attendu NOM=VALEUR" % ajout)
+        env[nom] = valeur
+    return env
+
+
 def resume(valeurs):
     """Median, quartiles (the median itself below four values), lowest and highest."""
     m = statistics.median(valeurs)
@@ -77,7 +96,10 @@ def main():
     p.add_argument("--filtre", default="Generation|Recherche")
     p.add_argument("--duree", type=float, default=0.2)
     p.add_argument("--par-banc", action="store_true")
+    p.add_argument("--env-avant", action="append", default=[], metavar="NOM=VALEUR")
+    p.add_argument("--env-apres", action="append", default=[], metavar="NOM=VALEUR")
     a = p.parse_args()
+    envs = {"avant": environnement(a.env_avant), "apres": environnement(a.env_apres)}
     # Each benchmark alone (its name matched whole), or the whole selection at once.
     if a.par_banc:
         bancs = liste(a.avant, a.filtre)
@@ -96,7 +118,7 @@ def main():
         ce_tour = {"avant": {}, "apres": {}}
         for filtre in filtres:
             for nom, binaire in ordre:
-                mesures = lance(binaire, a.coeur, filtre, a.duree)
+                mesures = lance(binaire, a.coeur, filtre, a.duree, envs[nom])
                 ce_tour[nom].update(mesures)
                 for b, t in mesures.items():
                     temps[nom].setdefault(b, []).append(t)
