@@ -10,7 +10,8 @@ round runs both, in turn first (AVANT then APRES, then APRES then AVANT), pinned
 with taskset, and keeps each benchmark's CPU time. A benchmark skipped for a wrong placement
 count or top in either build stops the comparison. Prints, per benchmark and per class of
 position, the median over the rounds of APRES's time over AVANT's in the same round, with the
-lowest and highest ratio, and the medians of both times; then the machine's load.
+quartiles and the lowest and highest ratio, and the medians of both times; then the machine's
+load.
 
 With --par-banc each round runs each benchmark on its own, both builds back to back, rather than
 each build's whole selection in turn: the two times of a ratio are then taken a second apart, not
