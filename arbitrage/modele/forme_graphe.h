@@ -19,7 +19,8 @@ inline uint32_t SuitesDe(uint64_t e) { return uint32_t(e) >> 23; }
 // children that may follow are then found from its own entry (which child letters the board and
 // rack allow), and each child is reached at once, its place among its siblings being the number
 // of child letters before its own; a start square goes on below a node only when a word below
-// may end within its reach. About 1 MB for a large list.
+// may end within its reach. About 1 MB for a large list. (Kept on the usual pages: copied to
+// huge pages, the searches took as long, 0.97-1.02 times.)
 //
 // A form built from a graph is known by that graph's address for as long as it lives (De): the
 // engine walks a graph through its form without being told of it. Whoever changes a graph in

@@ -408,7 +408,9 @@ private:
     // it, not kept: the new tiles scored at once in 16-bit lanes as PoseUnJoker does, each line
     // read when a word is first laid on it, 1.25-1.34 times as long, the score waiting on a wide
     // load of letters the walk has just written byte by byte; a copy per word length reached
-    // through a table, 1.04-1.11 times.)
+    // through a table, 1.04-1.11 times; the same loop without branches, each square's share
+    // masked by whether it is empty, 1.06-1.22 times, the masks lengthening every square's
+    // chain of operations where the tests they replace are seldom mispredicted.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
@@ -442,7 +444,9 @@ private:
 
     // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
     // `total` points before the bonuses: counted, its score marked and, when it may enter,
-    // written in the buffer.
+    // written in the buffer. (Without the walk's own bar, which walks with jokers keep: without
+    // jokers a word has one placement, and the bar's bookkeeping for each cost more than the
+    // records it spared, 1.00-1.02 times as long.)
     template <Voie V>
     [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
         constexpr bool dedoublonne = V == Voie::Dedoublonnee;
