@@ -64,6 +64,7 @@
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/encadree.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -1695,11 +1696,9 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     // The window manager's frame known, as a person sees the windows (a loaded machine's window
     // manager may take seconds to frame a window).
     // (Read from the native window: the widget's own record of its frame can stay frameless when
-    // the window manager framed it late.)
+    // the window manager framed it late, or keep a frame read while it was framing the window.)
     auto cadre = [](QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [w] { return w->windowHandle() != nullptr && !w->windowHandle()->frameMargins().isNull(); }, 30000))
-            << w->objectName();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return essais_qt::Encadree(w->windowHandle()); }, 30000)) << w->objectName();
         return w->windowHandle()->framePosition();
     };
     cadre(Principale());
@@ -1725,7 +1724,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     for (int ouverture = 0; ouverture < 2; ++ouverture) {
         PendantModalDe(Options(), [&, ouverture] {
             AuPremierPlan(Options());
-            options.push_back(QRect(cadre(Options()), Options()->frameGeometry().size()));
+            options.push_back(QRect(cadre(Options()), Options()->windowHandle()->frameGeometry().size()));
             Capture(Options(), QString("ecran_reel_options_%1").arg(ouverture));
             QTest::keyClick(Options()->focusWidget() != nullptr ? Options()->focusWidget() : Options(),
                             Qt::Key_Escape);
