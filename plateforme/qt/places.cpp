@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -59,6 +60,12 @@ QRect CadreDe(const QWidget* fenetre) {
         natif != nullptr && natif->isVisible() && !natif->frameMargins().isNull())
         return QRect(natif->framePosition(), fenetre->size());
     return QRect(fenetre->pos(), fenetre->size());
+}
+
+bool Encadree(const QWindow* natif) {
+    if (natif == nullptr) return false;
+    const QMargins m = natif->frameMargins();
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
 }
 
 void MetAuCadre(QWidget* fenetre, const QRect& cadre) {
@@ -136,7 +143,8 @@ private:
         QWindow* natif = fenetre_->windowHandle();
         if (natif == nullptr || !natif->isVisible() || natif->frameMargins().isNull()) return;
         if (aVerifier_) {
-            if (!natif->isExposed()) return;
+            // (The check below reads the frame's size: it waits for the frame to be made.)
+            if (!natif->isExposed() || !Encadree(natif)) return;
             const QPoint voulu = *aVerifier_;
             aVerifier_.reset();
             const QRect cadre(voulu, fenetre_->frameGeometry().size());

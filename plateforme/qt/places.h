@@ -11,6 +11,7 @@
 
 class QRect;
 class QWidget;
+class QWindow;
 
 namespace plateforme {
 class FichierIni;
@@ -53,6 +54,12 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
 // exactly where CadreDe read it, before or after it is shown; an empty size keeps the window's.
 QRect CadreDe(const QWidget* fenetre);
 void MetAuCadre(QWidget* fenetre, const QRect& cadre);
+
+// Whether the window manager has framed a native window: its frame margins known and none
+// negative. (While the window manager makes the frame, Qt may read it as it stands at that
+// moment, a pixel square, and give margins that make the frame smaller than the window: its
+// place is right then, its size is not.)
+bool Encadree(const QWindow* natif);
 
 // Puts a top-level window's frame at `cadre` (desktop coordinates): at once when it is on
 // screen, else at its next show, its first one included, when the window manager has not told
