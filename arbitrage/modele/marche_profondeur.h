@@ -664,6 +664,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     };
     // The length squares of depth i: those built from the board, then those carried on.
     // (Inlined: a closure built for each of the many short calls cost more than its loop.)
+    // (A branch per entry on whether it takes the letter. Measured against it with jokers, not
+    // kept: the entries that take it found first for 64 at a time, without a branch per entry,
+    // then visited by their bits, 1.00-1.05 times as long on this list, 1.04-1.13 times on the
+    // current lists too; the lists are short, 3 entries a letter on average, and about half of
+    // their entries take the letter.)
     auto longueur = [&](const Vivante* v, const Vivante* const fin3) __attribute__((always_inline)) {
         for (; v != fin3; ++v) {
             if (!(v->acc & bitL)) continue;
