@@ -31,7 +31,6 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
-#include "tests/plateforme/qt/encadree.h"
 
 namespace {
 
@@ -39,13 +38,13 @@ namespace {
 // behind when the window manager framed it late), else the widget's.
 QRect Cadre(const QWidget& w) {
     const QWindow* natif = w.windowHandle();
-    if (natif != nullptr && natif->isVisible() && essais_qt::Encadree(natif)) return natif->frameGeometry();
+    if (natif != nullptr && natif->isVisible() && plateforme::qt::Encadree(natif)) return natif->frameGeometry();
     return w.frameGeometry();
 }
 
 bool EstEncadree(const QWidget& w) {
     const QWindow* natif = w.windowHandle();
-    return natif != nullptr && natif->isExposed() && essais_qt::Encadree(natif);
+    return natif != nullptr && natif->isExposed() && plateforme::qt::Encadree(natif);
 }
 
 // Waits until the window manager has framed the window and left it in place.

@@ -14,7 +14,6 @@
 #include "plateforme/qt/retour_clavier.h"
 #include "tests/plateforme/dossier_temporaire.h"
 #include "tests/plateforme/qt/aides_qt.h"
-#include "tests/plateforme/qt/encadree.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ namespace {
 void MontreEncadree(QWidget& w) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
-    auto encadree = [&w] { return essais_qt::Encadree(w.windowHandle()); };
+    auto encadree = [&w] { return plateforme::qt::Encadree(w.windowHandle()); };
     for (int t = 0; t < 5000 && !encadree(); t += 10) QTest::qWait(10);
     ASSERT_TRUE(encadree()) << "la fenêtre n'a pas reçu de cadre";
     QRect avant;

@@ -33,7 +33,6 @@
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
-#include "tests/plateforme/qt/encadree.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
@@ -46,7 +45,7 @@ std::vector<std::string> Tape(const std::string& t) { return {"type", "--delay",
 // The frame's top-left corner: where the referee sees the window.
 QPoint Coin(const QWidget* w) { return plateforme::qt::CadreDe(w).topLeft(); }
 // On screen with its frame.
-bool Encadree(const QWidget* w) { return essais_qt::Encadree(w->windowHandle()); }
+bool Encadree(const QWidget* w) { return plateforme::qt::Encadree(w->windowHandle()); }
 
 // A drag of the window by the middle of its title bar, by (60, 40).
 constexpr QPoint kDeplacement(60, 40);

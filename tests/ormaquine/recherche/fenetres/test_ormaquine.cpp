@@ -64,7 +64,7 @@
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
-#include "tests/plateforme/qt/encadree.h"
+#include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -1698,7 +1698,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     // (Read from the native window: the widget's own record of its frame can stay frameless when
     // the window manager framed it late, or keep a frame read while it was framing the window.)
     auto cadre = [](QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor([w] { return essais_qt::Encadree(w->windowHandle()); }, 30000)) << w->objectName();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return plateforme::qt::Encadree(w->windowHandle()); }, 30000)) << w->objectName();
         return w->windowHandle()->framePosition();
     };
     cadre(Principale());

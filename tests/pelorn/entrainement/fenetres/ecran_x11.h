@@ -22,7 +22,7 @@
 #include <string>
 
 #include "pelorn/entrainement/fenetres/ecran.h"
-#include "tests/plateforme/qt/encadree.h"
+#include "plateforme/qt/places.h"
 
 namespace essais_pelorn_x11 {
 
@@ -125,7 +125,7 @@ inline bool Active(const QWidget* w) {
     // (The frame as the window system has it: the widget's own record of it can stay frameless
     // when the window manager framed the window late.)
     const QWindow* natif = w->windowHandle();
-    return essais_qt::Encadree(natif);
+    return plateforme::qt::Encadree(natif);
 }
 
 }  // namespace essais_pelorn_x11
