@@ -747,7 +747,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
     // whole from the rack. Those that go on over an empty square join the length list of the
     // next depth, after the squares built there from the board.
     if (etapeLongueurs) {
-        // (Without jokers each list is scanned only when one of its squares takes the letter.)
+        // (Without jokers each list is scanned only when one of its squares takes the letter.
+        // Measured against the scan of the list built from the board, not kept: its entries that
+        // take each letter kept as a mask of up to 64 bits, worked out at the list's first
+        // reading for the letter and visited by their bits, 1.00 times as long with jokers, where
+        // a fifth of the entries read take the letter, 1.01-1.03 times without.)
         if (J || (unionLongueursBase_[d][i] & bitL))
             longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
         if (J || (unionLongueursVives_[i][d] & bitL))

@@ -377,7 +377,8 @@ private:
     // recorded, and the walk's many places that lay a word hold one call each.)
     void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) { poseSansJoker_[d](*this, s, d, longueur, pas); }
     // (A plain function's address: a member function's would be tested at each call for a
-    // virtual one.)
+    // virtual one. The compiler makes it a jump to the copy's body. Measured against it, not
+    // kept: the body itself as that function, without the jump, 1.01 times as long.)
     using PoseParVoie = void (*)(Marcheur&, int, int, int, int);
     template <bool H, Voie V, int d>
     static void PoseDeLaVoieEn(Marcheur& m, int s, int d2, int longueur, int pas) {
