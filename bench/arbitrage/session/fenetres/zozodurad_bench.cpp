@@ -114,7 +114,7 @@ void Demarrage(benchmark::State& state) {
         state.SkipWithError("KB_REP_INSTALL n'est pas défini");
         return;
     }
-    state.counters["noeuds"] = MesureDemarrages(state, d, [](Programme& p) { return double(p.session->dico.NbNoeuds()); });
+    state.counters["noeuds"] = MesureDemarrages(state, d, [](Programme& p) { return double(p.session->ListeDeMots().NbNoeuds()); });
 }
 BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
