@@ -10,7 +10,8 @@ installe_paquets
 # and the benchmarks.
 construit release --target construire_donnees
 prepare_donnees
-# The trees of CMakePresets.json: the tests with warnings as errors, the fuzz targets, the move
+# The trees of CMakePresets.json: the tests with warnings as errors (the benchmarks are compiled
+# there too, never run, so that one that no longer compiles stops CI), the fuzz targets, the move
 # engine's exactness tests built optimised as the programs are, and the few tests of the threads
 # under ThreadSanitizer (only what they need is built).
 construit tests
