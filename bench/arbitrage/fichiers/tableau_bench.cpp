@@ -3,6 +3,8 @@
 // pictures (a change of options). Run on the offscreen platform with two screens.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -39,9 +41,17 @@ struct Banc {
     QWidget principale;
 };
 
-Banc& LeBanc() {
-    static Banc b;
+// The board's windows are made at the first benchmark and closed before the application goes:
+// a window left to the static destructors would outlive it.
+std::unique_ptr<Banc>& BancTenu() {
+    static std::unique_ptr<Banc> b;
     return b;
+}
+
+Banc& LeBanc() {
+    std::unique_ptr<Banc>& b = BancTenu();
+    if (!b) b = std::make_unique<Banc>();
+    return *b;
 }
 
 void BM_RepeintTableau(benchmark::State& state) {
@@ -82,6 +92,7 @@ int main(int argc, char** argv) {
     plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    BancTenu().reset();
     benchmark::Shutdown();
     return 0;
 }
