@@ -41,17 +41,13 @@ struct Banc {
     QWidget principale;
 };
 
-// The board's windows are made at the first benchmark and closed before the application goes:
-// a window left to the static destructors would outlive it.
-std::unique_ptr<Banc>& BancTenu() {
-    static std::unique_ptr<Banc> b;
-    return b;
-}
+// The board's windows, made at the first benchmark and closed by main before the application
+// goes: a window left to the static destructors would outlive it.
+std::unique_ptr<Banc> g_banc;
 
 Banc& LeBanc() {
-    std::unique_ptr<Banc>& b = BancTenu();
-    if (!b) b = std::make_unique<Banc>();
-    return *b;
+    if (!g_banc) g_banc = std::make_unique<Banc>();
+    return *g_banc;
 }
 
 void BM_RepeintTableau(benchmark::State& state) {
@@ -92,7 +88,7 @@ int main(int argc, char** argv) {
     plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    BancTenu().reset();
+    g_banc.reset();
     benchmark::Shutdown();
     return 0;
 }

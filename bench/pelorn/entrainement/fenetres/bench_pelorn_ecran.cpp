@@ -208,12 +208,9 @@ void Reference(benchmark::State& etat) {
 // 40 draws of the installed 7-letter draws, in order, each asked by Enter once the last one was
 // abandoned by Escape (outside the measure), after a first draw asked by F5.
 void TiragesSuivants(benchmark::State& etat) {
-    // Every 100th draw of the installed 7-letter file (lines "DRAW,count"), 200 of them: more than
-    // 100 left, the list of draws is saved after every eleventh draw, as in a real session.
-    ListeTirages preparees, liste;
-    LitListe((g_install / "Trivo/LXD8 Complet/Complet Tirages 7 lettres.txt").string(), preparees);
-    for (size_t i = 0; i < preparees.size() && liste.size() < 200; i += 100)
-        liste.push_back(preparees[i].substr(0, preparees[i].find(',')));
+    // (More than 100 draws left: the list of draws is saved after every eleventh draw, as in a
+    // real session.)
+    const ListeTirages liste = bancs_pelorn::TiragesInstalles(g_install);
     bancs_pelorn::SessionEnOrdre(g_programme, liste);
     TEcran ecran;
     ecran.resize(1024, 740);

@@ -170,13 +170,7 @@ double TempsProcesseurMs() {
 // who gives up after a second does. The mean and the slowest draw, in time, processor time and
 // instructions.
 void TiragesSuivants(benchmark::State& etat) {
-    // Every 100th draw of the installed 7-letter file (lines "DRAW,count"), 200 of them, as the
-    // benchmark on a real display takes them. (Not the install folder's own list of draws to
-    // search, which is the player's, and empty in a new install.)
-    ListeTirages preparees, liste;
-    LitListe((g_install / "Trivo/LXD8 Complet/Complet Tirages 7 lettres.txt").string(), preparees);
-    for (size_t i = 0; i < preparees.size() && liste.size() < 200; i += 100)
-        liste.push_back(preparees[i].substr(0, preparees[i].find(',')));
+    const ListeTirages liste = bancs_pelorn::TiragesInstalles(g_install);
     if (liste.size() < 121) {  // (3 times 40, after the one searched already)
         etat.SkipWithError("pas assez de tirages de 7 lettres install\xC3\xA9s");
         return;

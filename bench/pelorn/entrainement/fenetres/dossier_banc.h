@@ -37,6 +37,17 @@ inline std::filesystem::path DossierBanc(const std::string& nom, std::filesystem
     return programme;
 }
 
+// Every 100th draw of the installed 7-letter file (lines "DRAW,count"), 200 of them: the draws of
+// the benchmarks that ask for draw after draw. (Not the install folder's own list of draws to
+// search, which is the player's, and empty in a new install.)
+inline pelorn::ListeTirages TiragesInstalles(const std::filesystem::path& install) {
+    pelorn::ListeTirages preparees, liste;
+    pelorn::LitListe((install / "Trivo/LXD8 Complet/Complet Tirages 7 lettres.txt").string(), preparees);
+    for (size_t i = 0; i < preparees.size() && liste.size() < 200; i += 100)
+        liste.push_back(preparees[i].substr(0, preparees[i].find(',')));
+    return liste;
+}
+
 // A session going on over `liste` in order (one draw searched already): the block and the list of
 // draws to search written in the folder.
 inline void SessionEnOrdre(const std::filesystem::path& programme, const pelorn::ListeTirages& liste) {
