@@ -56,7 +56,7 @@ construit() { # construit PRESET [options cmake...] [--target CIBLE...] : the tr
 
 # The programs of the suite as the desktop shows them: program|name|generic name|comment|arguments.
 BUREAU=(
-  "Kalimbor|Kalimbor 7|kalimbor_lancement de la suite Kalimbor 7|Démarre les programmes de la suite et signale les mises à jour|"
+  "Kalimbor|Kalimbor 7|Lanceur de la suite Kalimbor 7|Démarre les programmes de la suite et signale les mises à jour|"
   "Zozodurad|Zozodurad|Arbitrage de Quadrimo en duplicate|Tirages, solutions, feuille d'arbitrage et classements|"
   "Ormaquine|Ormaquine|Recherche de mots|Anagrammes, rallonges, benjamins et requêtes sur la liste de mots|"
   "Pelorn|Pelorn|Entraînement aux anagrammes|Anagrammes contre la montre et recherches sur un tirage|"

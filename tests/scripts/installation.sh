@@ -91,6 +91,10 @@ argv = arguments(chaine(cles["Exec"]))
 assert argv[0] == programme, (argv, programme)
 assert chaine(cles["Path"]) == dossier, (cles["Path"], dossier)
 assert cles["Icon"].startswith("kalimbor7-"), cles
+# What the menu shows is French text for the user, never a name of the code (a build target, a
+# library): those are the only names here with an underscore.
+for cle in ("Name", "GenericName", "Comment"):
+    assert cles[cle].strip() and "_" not in cles[cle], (cle, cles[cle])
 PY
 done
 
