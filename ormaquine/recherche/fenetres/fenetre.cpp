@@ -194,6 +194,9 @@ TFenetreSelecteur* TFenetre::Selecteur(int genre) {
 }
 
 void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) {
+    // While a run goes on, the form's buttons change nothing: neither the memo, nor the kind of
+    // ending (list or count), nor how the run's answers are shown.
+    if (LancementEnCours) return;
     enCours_->AfficherListe = afficherListe;
     ongletRapide_->SourceSuivie(source);
     ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
@@ -377,6 +380,8 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 // --- Running a query.
 
 void TFenetre::LanceRequeteRapide(const std::string& requete, int source) {
+    // While a run goes on, a quick button leaves the memo and the run's answers as they are.
+    if (LancementEnCours) return;
     ongletExpert_->MontreRequete(DepuisCp1252(requete));
     RequeteRapide = true;
     ongletFormulaire_->SourceSuivie(source);
@@ -393,8 +398,11 @@ void TFenetre::LanceRequete(const std::string& texte) {
     // query keeps none of them.
     appuiRapide_ = ongletRapide_->AppuiDemande();
     reponses_.FixeAppuiRapide(appuiRapide_);
-    // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
-    ongletRapide_->AvantRequete(RequeteRapide);
+    // Whether the quick tab shows this run's answers is decided as it starts: nothing done
+    // while it runs changes what its answers are shown as. A run from the form leaves the quick
+    // panel as it is, over rows and lists the run replaces.
+    const bool rapide = RequeteRapide;
+    ongletRapide_->AvantRequete(rapide);
     const int32_t chargements = recherche_->NbChargements();
     enCours_->Ouvre();
     const int32_t resultat =
@@ -407,13 +415,13 @@ void TFenetre::LanceRequete(const std::string& texte) {
     // A stopped run shows nothing new: the answers, the labels, the quick panel and the print
     // title stay those of the previous query, unless the stopped run had to load other lists
     // (the previous rows then went with the lists they named).
-    if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats();
+    if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats(rapide);
     // The progress window gone, the keyboard comes back to the main window.
     if (!enCours_->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;
 }
 
-void TFenetre::AfficheResultats() {
+void TFenetre::AfficheResultats(bool rapide) {
     const ormaquine::EtatRequete& etat = recherche_->Etat();
     *etatTri_ = etat;
     ordre_ = recherche_->OrdreReponses();
@@ -422,7 +430,7 @@ void TFenetre::AfficheResultats() {
     const QString titre = DepuisCp1252(etat.Titre);
     const QString compte = QString::fromStdString(rech::TexteNombreReponses(titre.toStdString(), n));
     ongletReponses_->AfficheCompte(compte);
-    if (RequeteRapide) ongletRapide_->AfficheCompte(compte);
+    if (rapide) ongletRapide_->AfficheCompte(compte);
     if (confImp_ != nullptr) confImp_->FixeTitre(compte);
     if (n == 0) {
         ongletReponses_->AfficheGrille(false);
@@ -430,7 +438,7 @@ void TFenetre::AfficheResultats() {
     }
     reponses_.AppliqueLargeurs();
     ongletReponses_->AfficheGrille(true);
-    if (RequeteRapide)
+    if (rapide)
         ongletRapide_->AfficheReponses(n, recherche_->RechercheAnnulee(), appuiRapide_, reponses_, ordre_, recherche_.get());
     if (recherche_->RechercheAnnulee()) return;
     if (enCours_->isVisible() && !enCours_->AfficherListe) return;

@@ -143,12 +143,14 @@ private:
     void ConstruitOngletsCaches();
     void MontrePageAide(const QString& sujet);
     void ConstruitMenus();
-    void AfficheResultats();
+    // A run's answers shown; `rapide`: the quick tab shows them too (as the run started).
+    void AfficheResultats(bool rapide);
     bool AcheveDemarrage();
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
     void RequeteReinitialisee() override;
+    bool RequeteEnCours() const override { return LancementEnCours; }
     // The windows the first screen does not show (the progress window, the options, the
     // pickers, the print settings), made once it is drawn; children of this window.
     void CreeFenetresSecondaires();

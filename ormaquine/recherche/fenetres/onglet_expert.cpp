@@ -96,6 +96,9 @@ void TOngletExpert::EnregistrerRequete() {
 }
 
 void TOngletExpert::ImporterRequete() {
+    // A query file is loaded to run at once: not while another runs (its answers would be shown
+    // under the memo's new text).
+    if (commandes_.RequeteEnCours()) return;
     const QString chemin = commandes_.DemandeUnFichier(false, U("Importer une requête"), DossierRequetes(),
                                                         U("Tous les fichiers (*)"), nullptr);
     if (chemin.isEmpty()) return;

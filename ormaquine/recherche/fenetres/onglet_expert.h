@@ -20,6 +20,8 @@ public:
     virtual void LanceRequete(const std::string& requete) = 0;
     // The memo reset: a refusal of the form is forgotten.
     virtual void RequeteReinitialisee() = 0;
+    // A run is under way (its events turn): no other query may take the memo meanwhile.
+    virtual bool RequeteEnCours() const = 0;
     virtual const std::string& Installation() const = 0;
     // A file dialog (see TFenetre::Dialogue); empty: cancelled.
     virtual QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin,

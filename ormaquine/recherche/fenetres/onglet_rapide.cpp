@@ -201,6 +201,10 @@ void TOngletRapide::ReglagesAppliques(const rech::ReglagesOrmaquine& r) {
 }
 
 void TOngletRapide::AvantRequete(bool suivie) {
+    // The run's label and lines name the button and the word of its start: a button pressed or
+    // a word typed while it runs does not rename its answers.
+    boutonDuLancement_ = IndexBoutonRapide;
+    motDuLancement_ = EditRapideMot->text().toUpper();
     // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
     if (!suivie) MemoRapide->Fige();
 }
@@ -212,12 +216,11 @@ void TOngletRapide::AfficheCompte(const QString& compte) {
 
 void TOngletRapide::AfficheReponses(size_t n, bool annulee, bool appui, const rech::Reponses& reponses,
                                     const std::vector<int32_t>& ordre, ormaquine::Recherche* recherche) {
-    const auto bouton = static_cast<rech::BoutonRapide>(IndexBoutonRapide);
+    const auto bouton = static_cast<rech::BoutonRapide>(boutonDuLancement_);
     if (!annulee) {
-        const QString mot = EditRapideMot->text().toUpper();
         const std::string profondeur = rech::TexteProfondeur(bouton, commandes_.ReglagesCourants());
         LabelNbReponsesRapide->setText(
-            QString::fromStdString(rech::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
+            QString::fromStdString(rech::TexteReponsesRapides(bouton, motDuLancement_.toStdString(), n, profondeur)));
     }
     // The lines are made as the panel draws them, from this run's rows and lists: a run that
     // leaves the panel as it is makes them all first (AvantRequete). The "+ = " lines only for

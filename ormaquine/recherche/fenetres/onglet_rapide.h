@@ -4,6 +4,7 @@
 // builds its query and hands it to the main window (CommandesRapide), which runs it; the tab
 // shows a run's answers when the window tells it (the panel follows the runs from a quick
 // button on, until the form runs one).
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -91,4 +92,7 @@ private:
 
     CommandesRapide& commandes_;
     bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
+    // The highlighted button and the word as the last run started (its label and lines).
+    int boutonDuLancement_ = 0;
+    QString motDuLancement_;
 };

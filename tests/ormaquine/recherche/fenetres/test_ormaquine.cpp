@@ -798,6 +798,112 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), avant);
 }
 
+// While a query runs (the progress window up), a quick button, the form's button and "Importer"
+// leave the memo as it is and run nothing: the answers that come are the running query's, under
+// its own title; the quick tab, which did not start it, keeps its label. The run shows the same
+// answers as when nothing interrupts it, and the commands work again once it is over. A quick
+// search under way keeps the name of its own button and word when another button is pressed and
+// the word typed on meanwhile.
+TEST_F(Ormaquine, UneCommandePendantUneRechercheNeLaRemplacePas) {
+    InstallationCopiee();
+    Demarre();
+    Tape("eiorstuv");
+    Touche(Qt::Key_F3);
+    Saisit(Principale()->OngletFormulaire()->EditLO, "qu");
+    // A query file that "Importer" would load.
+    const fs::path fichier = dossier_ / "autre.txt";
+    {
+        std::ofstream f(fichier, std::ios::binary);
+        f << "SRC\r{\r\tLXD8;\r}\rMOT\r{\r\tLONGUEUR 3;\r}\r";
+    }
+    int dialogues = 0;
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) {
+        ++dialogues;
+        return QString::fromStdString(fichier.string());
+    };
+    const QString requete = U("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n"
+                              "DST\n{\n\tTITRE \"Cinq lettres avec Z\";\n}\n");
+    // The query alone: what every interrupted run must show.
+    LanceEnExpert(requete);
+    const QString compte = Principale()->OngletReponses()->LabelNbReponses->text();
+    ASSERT_TRUE(compte.startsWith(U("Cinq lettres avec Z : "))) << compte;
+    const auto ordre = Principale()->OrdreReponses();
+    const QString rapide = Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    auto Onglet = [](int onglet) {
+        Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(onglet).center());
+    };
+    const struct {
+        const char* commande;
+        std::function<void()> geste;
+    } cas[] = {
+        {"Anagrammes", [&] {
+             Onglet(TFenetre::kOngletRapide);
+             Clic(Principale()->OngletRapide()->BoutonsRapides[0]);
+         }},
+        {"Afficher la liste du formulaire", [&] {
+             Onglet(TFenetre::kOngletRecherche);
+             Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
+         }},
+        {"Compter les mots du formulaire", [&] {
+             Onglet(TFenetre::kOngletRecherche);
+             Clic(Controle<QPushButton>(Principale(), "BitBtnCompter"));
+         }},
+        {"Importer", [&] {
+             Onglet(TFenetre::kOngletRequete);
+             Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        bool fait = false;
+        PendantLaRecherche([&] {
+            EXPECT_TRUE(EnCours()->isVisible());
+            c.geste();
+            fait = true;
+        });
+        LanceEnExpert(requete);
+        EXPECT_TRUE(fait);
+        EXPECT_EQ(Principale()->OngletExpert()->MemoRequete->toPlainText(), requete);
+        EXPECT_EQ(dialogues, 0);
+        EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), compte);
+        EXPECT_EQ(Principale()->OrdreReponses(), ordre);
+        EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), rapide);
+        EXPECT_FALSE(EnCours()->isVisible());
+        EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+        EXPECT_FALSE(Principale()->LancementEnCours);
+    }
+    // Once the run is over, "Importer" loads and runs its file.
+    Onglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("LONGUEUR 3;"));
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), compte);
+
+    // A quick search: "Benjamins" pressed and a letter typed while it runs; its answers are the
+    // anagrams of the word it started with, named so.
+    Onglet(TFenetre::kOngletRapide);
+    bool pendant = false;
+    PendantLaRecherche([&] {
+        Clic(Principale()->OngletRapide()->BoutonsRapides[1]);
+        Clic(Principale()->OngletRapide()->EditRapideMot);
+        Touche(Qt::Key_End);
+        Tape("s");
+        pendant = true;
+    });
+    Clic(Principale()->OngletRapide()->BoutonsRapides[0]);
+    EXPECT_TRUE(pendant);
+    EXPECT_EQ(Principale()->OngletRapide()->EditRapideMot->text(), "EIORSTUVS");
+    EXPECT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 1);  // the highlight moved
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de EIORSTUV : ")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains("VOITURES"))
+        << Principale()->OngletRapide()->MemoRapide->Texte();
+    // The next press runs the word as it now stands.
+    Clic(Principale()->OngletRapide()->BoutonsRapides[1]);
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains(U("TITRE \"Benjamins de EIORSTUVS\";")))
+        << Principale()->OngletExpert()->MemoRequete->toPlainText();
+}
+
 // The definition pickers live through both switches of the form's mode; the advanced form reads
 // as one: its own captions, skeletons typed whole, no kind combos, no field for "Anacyclique",
 // the structure and variant labels marking the criteria in effect.
