@@ -231,6 +231,17 @@ void TrieReponses(std::vector<int32_t>& ordre, const Reponses& rep, const EtatRe
     });
 }
 
+std::vector<int32_t> DefinitionsLigne(std::span<const int32_t> numeros, size_t n, bool regrouper) {
+    std::vector<int32_t> r;
+    if (regrouper) {
+        if (n < numeros.size() && numeros[n] > 0) r.push_back(numeros[n]);
+        return r;
+    }
+    for (size_t k = 4 * n; k < 4 * n + 4 && k < numeros.size(); ++k)
+        if (numeros[k] > 0) r.push_back(numeros[k]);
+    return r;
+}
+
 Bulle TexteBulle(std::string_view cle, size_t n, const Reponses& rep, Dico* dico, bool regrouper) {
     Bulle b;
     int lignes = 1, definitions = 1, variantes = 0;
@@ -247,16 +258,18 @@ Bulle TexteBulle(std::string_view cle, size_t n, const Reponses& rep, Dico* dico
     } else if (cle == "ENT" || cle == "DEF") {
         const std::string& ide = rep.Valeur(kValIde, n);
         definitions = 1 + static_cast<int>(std::count(ide.begin(), ide.end(), ','));
-        const std::vector<int32_t>* numeros = dico != nullptr ? &dico->NumerosDefinitionsReponses : nullptr;
-        auto numero = [&](size_t i) { return numeros != nullptr && i < numeros->size() ? (*numeros)[i] : 0; };
+        // The row's definitions as its cells show them: the slots it kept, in order.
+        const std::vector<int32_t> numeros =
+            dico != nullptr ? DefinitionsLigne(dico->NumerosDefinitionsReponses, n, regrouper) : std::vector<int32_t>();
+        auto numero = [&](size_t i) { return i < numeros.size() ? numeros[i] : 0; };
         if (dico != nullptr && definitions == 1) {
-            if (dico->LitDefinition(numero(regrouper ? n : 4 * n))) {
+            if (dico->LitDefinition(numero(0))) {
                 if (cle == "ENT") t = dico->Entree();
                 else t = dico->Phonetique().empty() ? dico->Definition() : dico->Phonetique() + " " + dico->Definition();
             }
         } else if (dico != nullptr) {
             for (int j = 0; j < definitions && j < 4; ++j) {
-                dico->LitDefinition(numero(4 * n + static_cast<size_t>(j)));
+                dico->LitDefinition(numero(static_cast<size_t>(j)));
                 if (j > 0) t += '\n';
                 t += std::to_string(j + 1) + "." + dico->Entree() + " " + dico->Definition();
             }

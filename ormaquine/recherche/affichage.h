@@ -86,6 +86,13 @@ std::optional<std::string> RefusTri(std::string_view cle, bool regrouper);
 // numbers, MOT and TIR as texts, APP by length then text, ENT by the normalised entries.
 void TrieReponses(std::vector<int32_t>& ordre, const Reponses& reponses, const EtatRequete& etat);
 
+// --- Definitions of an answer row.
+// The definition numbers that an answer row shows in its ENT and DEF cells and their hints, in
+// slot order: with REGROUPER the row's one number; else those of its four slots that hold one (a
+// slot that a DEF criterion dropped holds 0), as the saved answers list its entries. `numeros`
+// is Dico::NumerosDefinitionsReponses.
+std::vector<int32_t> DefinitionsLigne(std::span<const int32_t> numeros, size_t n, bool regrouper);
+
 // --- Hints of the grid's cells.
 struct Bulle {
     std::string texte;     // Windows-1252; empty: no hint

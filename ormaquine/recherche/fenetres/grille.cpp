@@ -171,10 +171,9 @@ rech::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
     }
     if (cle == "DEF" || cle == "ENT") {
         if (dico == nullptr) return d;
-        const auto& nums = dico->NumerosDefinitionsReponses;
-        const size_t k = regrouper ? ln : 4 * ln;
-        const int32_t numero = k < nums.size() ? nums[k] : 0;
-        dico->LitDefinition(numero);
+        // The row's first kept definition (a slot a DEF criterion dropped holds 0).
+        const std::vector<int32_t> numeros = rech::DefinitionsLigne(dico->NumerosDefinitionsReponses, ln, regrouper);
+        dico->LitDefinition(numeros.empty() ? 0 : numeros.front());
         if (cle == "DEF") {
             d = rech::DessineDefinition(dico->Phonetique(), dico->Definition(), s.phonetique);
         } else {

@@ -904,6 +904,69 @@ TEST_F(Ormaquine, UneCommandePendantUneRechercheNeLaRemplacePas) {
         << Principale()->OngletExpert()->MemoRequete->toPlainText();
 }
 
+// A definition criterion met by a word's second or third definition only: the grid's entry and
+// definition cells show the definitions the row kept (the first one dropped), as the saved
+// answers list them, and the hint of a row that kept two reads those two.
+TEST_F(Ormaquine, DefinitionsRetenuesHorsDuPremierEmplacementAffichees) {
+    Demarre();
+    QString chemin;
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return chemin; };
+    GrilleReponses* g = Principale()->Grille();
+    auto Texte = [](const ormaquine::recherche::DessinCellule& d) {
+        std::string t;
+        for (const auto& segment : d.segments) t += segment.texte;
+        return plateforme::qt::DepuisCp1252(t);
+    };
+    const struct {
+        const char* contient;
+        QStringList entrees;   // as the saved answers give them
+        QStringList termes;    // found in the definition of each of them, in order
+    } cas[] = {
+        {"maison", {"BARAQUE"}, {"maison"}},
+        {"maison accroupir", {"BARAQUE", "BARAQUER"}, {"maison", "accroupir"}},
+    };
+    int fichier = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contient);
+        LanceEnExpert(U("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tSQUELETTE \"BARAQU?\";\n}\nDEF\n{\n\tCONTIENT \"") + U(c.contient) +
+                      U("\";\n}\nDST\n{\n\tONGLET REPONSES;\n\tCOLONNES MOT ENT DEF;\n}\n"));
+        ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+        int rangee = -1;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (Cellule(r, 0) == "BARAQUE") rangee = r;
+        ASSERT_GE(rangee, 0);
+        // The saved entries of the row (CSV: a cell of several lines is quoted).
+        chemin = QString::fromStdString((dossier_ / ("baraque" + std::to_string(++fichier) + ".csv")).string());
+        Clic(Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer"));
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin;
+        const QString csv = plateforme::qt::DepuisCp1252(f.readAll().toStdString());
+        const qsizetype debut = csv.indexOf(U("\r\nBARAQUE;"));
+        ASSERT_GE(debut, 0) << csv;
+        QString cellule = csv.mid(debut + 10);
+        cellule = cellule.startsWith('"') ? cellule.mid(1).section('"', 0, 0) : cellule.section(U("\r\n"), 0, 0);
+        EXPECT_EQ(cellule.remove('\r').split('\n'), c.entrees) << csv;
+        // The cells show the first definition kept.
+        const auto ent = g->Delegue().Dessin(g->model()->index(rangee, 1));
+        EXPECT_EQ(Texte(ent), c.entrees[0]);
+        EXPECT_EQ(ent.multiple, c.entrees.size() > 1);
+        const QString def = Texte(g->Delegue().Dessin(g->model()->index(rangee, 2)));
+        EXPECT_TRUE(def.contains(c.termes[0])) << def;
+        if (c.entrees.size() < 2) continue;
+        // Several definitions: the hint comes at once when the pointer reaches the cell.
+        for (const int colonne : {1, 2}) {
+            const QPoint centre = g->visualRect(g->model()->index(rangee, colonne)).center();
+            QTest::mouseMove(g->viewport(), centre);
+            const QStringList lignes = g->DerniereBulle.split('\n');
+            ASSERT_EQ(lignes.size(), c.entrees.size()) << g->DerniereBulle;
+            for (qsizetype j = 0; j < lignes.size(); ++j) {
+                EXPECT_TRUE(lignes[j].startsWith(QString("%1.%2 ").arg(j + 1).arg(c.entrees[j]))) << lignes[j];
+                EXPECT_TRUE(lignes[j].contains(c.termes[j])) << lignes[j];
+            }
+        }
+    }
+}
+
 // The definition pickers live through both switches of the form's mode; the advanced form reads
 // as one: its own captions, skeletons typed whole, no kind combos, no field for "Anacyclique",
 // the structure and variant labels marking the criteria in effect.
