@@ -232,6 +232,14 @@ std::string NomFichierPropose(std::string_view titre) {
     return n;
 }
 
+FichierPropose FichierProposeListePerso(std::string_view dossierDefaut, std::string_view titre,
+                                        std::string_view dernierChoisi) {
+    if (!titre.empty()) return {std::string(dossierDefaut), NomFichierPropose(titre)};
+    const std::filesystem::path dernier{std::string(dernierChoisi)};
+    if (dernierChoisi.empty() || !dernier.has_filename()) return {std::string(dossierDefaut), {}};
+    return {dernier.parent_path().string(), dernier.filename().string()};
+}
+
 std::string TexteExport(const SourceExport& s, FormatExport format) {
     const char separateur = format == FormatExport::Csv ? ';' : '\t';
     const std::vector<ColonneExport> colonnes = ColonnesExport(s.reponses);

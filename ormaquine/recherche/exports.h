@@ -44,6 +44,16 @@ ChoixExport CompleteNomExport(std::string_view chemin, int indexFiltre);
 // replaced, so the name stays in the dialog's folder.
 std::string NomFichierPropose(std::string_view titre);
 
+// What the personal-list export's dialog opens on: the query's title as the name, in the default
+// folder; for an untitled query, the file chosen at the dialog's previous use (its folder and
+// name), or the default folder alone when none was chosen yet. `nom` empty: no name proposed.
+struct FichierPropose {
+    std::string dossier;
+    std::string nom;
+};
+FichierPropose FichierProposeListePerso(std::string_view dossierDefaut, std::string_view titre,
+                                        std::string_view dernierChoisi);
+
 // Text and CSV contents (Windows-1252, CR LF). DEF and DFS columns are never written. A CSV cell
 // holding ';', '"' or a line break is quoted (quotes doubled), so a row stays one record.
 std::string TexteExport(const SourceExport& s, FormatExport format);

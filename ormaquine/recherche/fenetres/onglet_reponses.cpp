@@ -139,12 +139,16 @@ void TOngletReponses::EnregistrerReponses() {
 
 void TOngletReponses::ExportPelorn() {
     if (ordre_.empty()) return;
-    const QString dossier = QString::fromStdString(rech::DossierListesPerso(commandes_.Installation()));
-    QString nom = etat_->Titre.empty() ? QString() : QString::fromStdString(rech::NomFichierPropose(DepuisCp1252(etat_->Titre).toStdString()));
-    QString chemin = commandes_.DemandeUnFichier(true, U("Export vers Pelorn"), CheminPropose(dossier, nom), U("Fichiers TXT de Pelorn (*.txt)"),
-                                                 nullptr);
+    const rech::FichierPropose propose = rech::FichierProposeListePerso(
+        rech::DossierListesPerso(commandes_.Installation()), DepuisCp1252(etat_->Titre).toStdString(),
+        dernierePelorn_.toStdString());
+    QString chemin = commandes_.DemandeUnFichier(
+        true, U("Export vers Pelorn"), CheminPropose(QString::fromStdString(propose.dossier), QString::fromStdString(propose.nom)),
+        U("Fichiers TXT de Pelorn (*.txt)"), nullptr);
     if (chemin.isEmpty()) return;
     if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".txt";
+    // The dialog keeps the chosen file for its next use.
+    dernierePelorn_ = chemin;
     const rech::ResultatExport r = rech::EcritListePerso(chemin.toStdString(), Source());
     if (!r.ok) plateforme::qt::BoiteMessage(window(), QString::fromStdString(r.message), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
 }

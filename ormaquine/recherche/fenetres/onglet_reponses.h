@@ -4,6 +4,7 @@
 // printout. The rows, their order and the query's sort record are the main window's; the tab
 // changes them only through the logic's sort (CliqueTri, TrieReponses) and redraws itself when
 // the window tells it a run or the settings changed.
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -73,4 +74,6 @@ private:
     CommandesReponses& commandes_;
     ormaquine::EtatRequete* etat_ = nullptr;
     GrilleReponses* grille_ = nullptr;
+    // The file chosen at the last export for Pelorn (empty: none yet).
+    QString dernierePelorn_;
 };

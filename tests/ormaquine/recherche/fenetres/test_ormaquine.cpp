@@ -1695,6 +1695,18 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     chemin = QString::fromStdString((dossier_ / "perso").string());
     Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn")->click();
     EXPECT_EQ(Lit(dossier_ / "perso.txt"), "REUNIRAI\r\nRUINERAI\r\nURINAIRE\r\nURINERAI\r\n");
+    // Its dialog keeps the file chosen: an untitled query proposes it again, folder and name
+    // (cancelled here); a titled one proposes its title in the personal lists' folder.
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
+    chemin.clear();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn")->click();
+    EXPECT_EQ(proposition, QString::fromStdString((dossier_ / "perso.txt").string()));
+    Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn")->click();
+    EXPECT_EQ(proposition, QString::fromStdString((dossier_ / "perso.txt").string()));
+    Rapide("ruinerai", 0);
+    Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn")->click();
+    EXPECT_TRUE(proposition.endsWith(U("/Trivo/Perso/Anagrammes de RUINERAI"))) << proposition;
     // A longer save moves the bar as its rows are written.
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
     ASSERT_GT(Principale()->OrdreReponses().size(), 300u);
