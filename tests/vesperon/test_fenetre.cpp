@@ -1,6 +1,7 @@
 // The update tool's windows, offscreen: the flows as the user drives them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QHostInfo>
@@ -396,6 +397,121 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_->Page() == "MajMedia"; }, 10000));
     EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
     Capture("mise_a_jour_depuis_media");
+}
+
+// Installing from a medium, as the user does it: the drive, then a folder from the browser. A
+// folder that holds no update, or that was removed before the click, is refused by a box; the
+// page then still offers the drive, the folder and "Lancer la mise à jour", so that another
+// folder is chosen at once. Once the checks pass, the page shows the copy alone: no label of the
+// choice stays behind, during the copy nor under its result. A file that cannot be put in place
+// makes the install incomplete, which the page says; it is made again from the manual page.
+TEST_F(Fenetre, InstallationDepuisMediaApresUnDossierRefuse) {
+    // A medium made from a complete installation, then this installation made older.
+    Pose("Razuvir/a.dwl", "neuf a");
+    Pose("Razuvir/b.dwl", "neuf b");
+    Pose("c.txt", "neuf c");
+    const std::string bon = media_ + "/bon";
+    {
+        EcranEnregistre ecran;
+        vesperon::TCheck source(serveur_, ecran, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        ASSERT_EQ(vesperon::CopieVersMedia(source, bon, int64_t{1} << 40), vesperon::ResultatCopie::Terminee);
+    }
+    Pose("Razuvir/a.dwl", "vieux a");
+    std::filesystem::remove(rep_ + "/c.txt");
+
+    Ouvre();
+    auto* lecteurs = Controle<QComboBox>("ComboBox1");
+    auto* dossiers = Controle<QComboBox>("ComboBox2");
+    // Chooses a row of a list as the user does: its popup opened by a click, keys in it.
+    const auto choisit = [](QComboBox* liste, int ligne) {
+        QTest::mouseClick(liste, Qt::LeftButton);
+        QAbstractItemView* vue = liste->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue->isVisible(); }, 5000));
+        QTest::keyClick(vue, Qt::Key_Home);
+        for (int i = 0; i < ligne; ++i) QTest::keyClick(vue, Qt::Key_Down);
+        QTest::keyClick(vue, Qt::Key_Return);
+    };
+    const auto pageDeChoix = [&](const std::string& dossier) {
+        EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
+        for (const char* l : {"LabelBouton1", "LabelBouton2"}) EXPECT_TRUE(Controle<QLabel>(l)->isVisible()) << l;
+        EXPECT_TRUE(lecteurs->isVisible());
+        EXPECT_TRUE(dossiers->isVisible());
+        EXPECT_EQ(dossiers->currentText().toStdString(), dossier);
+        EXPECT_TRUE(Bouton(1)->isVisible());
+        EXPECT_EQ(Bouton(1)->text(), "Lancer la mise à jour");
+        EXPECT_TRUE(Bouton(4)->isVisible());
+        EXPECT_EQ(Bouton(4)->text(), "Actualiser");
+    };
+
+    Controle<QToolButton>("BoutonMajMedia")->click();
+    struct Refus {
+        const char* dossier;
+        std::function<void(const std::string&)> avantLeClic;
+        const char *titre, *texte;
+    };
+    const Refus refus[] = {
+        {"liste_seule", [](const std::string& d) { std::ofstream(d + "/Vesperon7_Check.txt") << "x"; },
+         "Pas de mise à jour trouvée", " ne contient pas de mise à jour pour Kalimbor 7 LXD 8."},
+        {"parti", [](const std::string& d) { std::filesystem::rename(d, d + "_ailleurs"); }, "Dossier inexistant",
+         " a été supprimé. Veuillez sélectionner un autre dossier."},
+    };
+    bool premier = true;
+    for (const Refus& r : refus) {
+        SCOPED_TRACE(r.dossier);
+        const std::string dossier = media_ + "/" + r.dossier;
+        std::filesystem::create_directories(dossier);
+        dossierChoisi_ = QString::fromStdString(dossier);
+        // The key's drive first (its default folder is missing: the browser opens), then the
+        // first row of the folder list, which opens the browser.
+        if (premier) choisit(lecteurs, 2);
+        else choisit(dossiers, 0);
+        premier = false;
+        ASSERT_EQ(dossiers->currentText().toStdString(), dossier);
+        ASSERT_TRUE(Bouton(1)->isVisible());
+        r.avantLeClic(dossier);
+        messages_.demandes.clear();
+        Bouton(1)->click();  // "Lancer la mise à jour"; the box is answered OK
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].titre, r.titre);
+        EXPECT_EQ(messages_.demandes[0].texte.toStdString(), "Le dossier " + dossier + r.texte);
+        pageDeChoix(dossier);
+        Capture((std::string("installation_media_refusee_") + r.dossier).c_str());
+    }
+
+    // Another folder, whose last file cannot be put in place: the result says so, alone.
+    std::filesystem::create_directories(rep_ + "/c.txt/occupe");
+    dossierChoisi_ = QString::fromStdString(bon);
+    choisit(dossiers, 0);
+    ASSERT_EQ(dossiers->currentText().toStdString(), bon);
+    messages_.demandes.clear();
+    Bouton(1)->click();
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(Texte("LabelEtape"), "La mise à jour depuis le média est incomplète : relancez-la.");
+    EXPECT_EQ(Contenu("Razuvir/a.dwl"), "neuf a");  // installed before the failure
+    const auto seulLeResultat = [&] {
+        EXPECT_TRUE(Entier(Controle<QLabel>("LabelEtape")));
+        for (const char* l : {"LabelBouton1", "LabelBouton2", "LabelBouton3", "LabelBouton4"})
+            EXPECT_FALSE(Controle<QLabel>(l)->isVisible()) << l;
+        EXPECT_FALSE(lecteurs->isVisible());
+        EXPECT_FALSE(dossiers->isVisible());
+        EXPECT_FALSE(Bouton(4)->isVisible());
+    };
+    seulLeResultat();
+    EXPECT_FALSE(Bouton(1)->isVisible());
+    Capture("installation_media_incomplete");
+
+    // Made again from the manual page, the key's default folder missing: the browser again.
+    std::filesystem::remove_all(rep_ + "/c.txt");
+    Controle<QToolButton>("BoutonMajMedia")->click();
+    choisit(lecteurs, 2);
+    ASSERT_EQ(dossiers->currentText().toStdString(), bon);
+    Bouton(1)->click();
+    EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
+    EXPECT_EQ(Contenu("c.txt"), "neuf c");
+    seulLeResultat();
+    EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
+    Capture("installation_media_terminee");
 }
 
 TEST_F(Fenetre, FenetresAnnexesEtFermeture) {

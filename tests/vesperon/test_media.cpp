@@ -308,6 +308,45 @@ TEST_F(Copies, MediaAlterePasInstalle) {
     }
 }
 
+// Every file of the medium checked, one of them cannot be put in place (here its place is taken
+// by a folder): the files before it in the list are installed, and the end says the install is
+// incomplete, not that nothing was installed. The first file failing: nothing was installed.
+TEST_F(Copies, FichierNonInstalleApresDAutres) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    struct Cas {
+        const char* bloque;  // the installed file whose place a folder takes
+        ResultatCopie resultat;
+        const char *message, *etape;
+        bool lanceurInstalle;
+    };
+    const Cas cas[] = {
+        {"Paramètres/Standard.Trivo", ResultatCopie::Incomplete, "La mise à jour depuis le média est incomplète : relancez-la.",
+         "La mise à jour depuis le média est incomplète : relancez-la.", true},
+        {"Vesperon7", ResultatCopie::Refusee, "Aucun fichier n'a été installé depuis ce média.",
+         "La mise à jour depuis le média a été refusée : aucun fichier n'a été installé.", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bloque);
+        const std::string autre = Chemin("autre");
+        std::filesystem::remove_all(autre);
+        std::filesystem::create_directories(autre + "/" + c.bloque + "/dedans");
+        std::ofstream(autre + "/Kalimbor") << "vieux lanceur";
+        ecran_ = EcranEnregistre();
+        TCheck cible(serveur_, ecran_, nullptr, autre);
+        EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), c.resultat);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].texte, "Une erreur est survenue lors de l'installation du fichier :\r\n" + autre + "/" +
+                                                c.bloque + "\r\n" + c.message);
+        EXPECT_EQ(ecran_.etapes.back(), c.etape);
+        std::ifstream lanceur(autre + "/Kalimbor");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), c.lanceurInstalle ? "lanceur" : "vieux lanceur");
+        for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
+            EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
+    }
+}
+
 // A medium file that is a link leading out of the medium: refused as leaving the medium (not
 // the installation), and nothing is installed.
 TEST_F(Copies, LienQuiSortDuMedia) {

@@ -21,6 +21,8 @@ public:
     virtual void BarreTotale(int64_t /*position*/, int64_t /*maximum*/) {}
     virtual void Verification(bool /*enCours*/) {}
     virtual void Telechargement(bool /*enCours*/) {}
+    // The install of a medium's files begins: the medium and its list have passed their checks.
+    virtual void InstallationMedia() {}
     // A row's selection changed (the selective page ticks its item and updates its totals).
     virtual void SelectionChangee() {}
     virtual void Message(const std::string& /*texte*/, const std::string& /*titre*/, Icone /*icone*/) {}

@@ -54,11 +54,16 @@ void NettoieMedia(TCheck& check, const std::string& dossierMedia) {
             check.Journal("Fichier temporaire supprimé : " + reste);
 }
 
+// How an install from a medium ended: every file in place, nothing changed (refused or
+// abandoned before the first file was put in place), or stopped between two files.
+enum class FinInstallation { Installee, RienInstalle, Incomplete };
+
 // Installs the medium's files in two steps, so that a medium whose list or files do not match
 // installs nothing: every file to copy goes first into a temporary file beside its target and
 // must have the size (when listed) and the SHA-1 of its row, as a download must; only then do
-// the temporary files replace the installed ones. False after a message saying why.
-bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const std::string& rep) {
+// the temporary files replace the installed ones. A file that cannot be put in place stops the
+// install there: the files before it stay installed (Incomplete). Every failure is told first.
+FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const std::string& rep) {
     Affichage& ecran = check.Ecran();
     struct Pret {
         std::string temporaire, cible;
@@ -70,7 +75,7 @@ bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const s
         const std::string m = message + "\r\n\r\nAucun fichier n'a été installé depuis ce média.";
         ecran.Message(m, "Mise à jour refusée", Icone::Erreur);
         check.Journal(m);
-        return false;
+        return FinInstallation::RienInstalle;
     };
     const int64_t n = check.NombreFichiers();
     ecran.Barre(0, n);
@@ -95,7 +100,7 @@ bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const s
             // The program is ending: nothing has been installed yet, nothing will be.
             for (const Pret& p : prets) ::unlink(p.temporaire.c_str());
             check.Journal("Installation depuis le média abandonnée : aucun fichier n'a été installé.");
-            return false;
+            return FinInstallation::RienInstalle;
         }
         if (!CopieNecessaire(l.methode, TailleFichier(*source), existe ? TailleFichier(*cible) : -1)) {
             check.Journal("pas de copie nécessaire (tailles identiques)");
@@ -122,12 +127,13 @@ bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const s
         if (InstalleTemporaire(prets[k].temporaire, prets[k].cible, prets[k].executable)) continue;
         for (size_t j = k + 1; j < prets.size(); ++j) ::unlink(prets[j].temporaire.c_str());
         const std::string m = "Une erreur est survenue lors de l'installation du fichier :\r\n" + prets[k].cible +
-                              "\r\nLa mise à jour depuis le média est incomplète : relancez-la.";
+                              (k == 0 ? "\r\nAucun fichier n'a été installé depuis ce média."
+                                      : "\r\nLa mise à jour depuis le média est incomplète : relancez-la.");
         ecran.Message(m, "Erreur", Icone::Erreur);
         check.Journal(m);
-        return false;
+        return k == 0 ? FinInstallation::RienInstalle : FinInstallation::Incomplete;
     }
-    return true;
+    return FinInstallation::Installee;
 }
 
 }  // namespace
@@ -370,15 +376,19 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
         break;
     }
 
+    ecran.InstallationMedia();
     ecran.Etape("Copie des fichiers en cours ...", Couleur::Noir);
     check.Journal("Copie des fichiers en cours ...");
-    if (!InstalleDepuisMedia(check, dossierMedia, rep)) {
+    const FinInstallation fin = InstalleDepuisMedia(check, dossierMedia, rep);
+    if (fin != FinInstallation::Installee) {
         ecran.Barre(0, -1);
         ecran.Detail("");
-        const std::string m = "La mise à jour depuis le média a été refusée : aucun fichier n'a été installé.";
+        const bool rien = fin == FinInstallation::RienInstalle;
+        const std::string m = rien ? "La mise à jour depuis le média a été refusée : aucun fichier n'a été installé."
+                                   : "La mise à jour depuis le média est incomplète : relancez-la.";
         ecran.Etape(m, Couleur::Rouge);
         check.Journal(m);
-        return ResultatCopie::Refusee;
+        return rien ? ResultatCopie::Refusee : ResultatCopie::Incomplete;
     }
     ecran.Barre(0, -1);
     ecran.Detail("");

@@ -13,7 +13,8 @@ enum class ResultatCopie {
     Terminee,
     Refusee,      // a message said why; nothing was copied
     Relance,      // the medium's copy of the tool was started; this program must end
-    Incomplete,   // a copy to a medium stopped at a failure, told once: the medium is no update
+    Incomplete,   // stopped at a failure, told once: a medium so written is no update; an install
+                  // from a medium has put some of its files in place, not all
 };
 
 // "Lecteur USB ou Disquette"... for the drive-type codes of the drive list.
@@ -35,7 +36,8 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
 // Installs the update held in `dossierMedia` (it must hold "Vesperon7_Check.txt" and the
 // launcher). Every file to copy must have the size (when listed) and the SHA-1 of its row, as a
 // download must, and every path must be accepted: otherwise nothing is installed (Refusee, after
-// a message naming the file). When the running program is one of the listed files, the
+// a message naming the file). A file that cannot then be put in place stops the install at it,
+// the files before it installed (Incomplete, after a message naming it). When the running program is one of the listed files, the
 // medium's copy of the tool is started instead (only once its digest matches its row) with
 // "-majmanuelle", "-media=<parent folder>", "-mediarep=<folder name>" and "-waitmutex".
 ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia, int64_t espaceLibre);

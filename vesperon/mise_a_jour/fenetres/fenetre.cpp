@@ -626,6 +626,15 @@ void TFenetreMaj::AfficheMajDepuisMedia() {
     Colore(labelMajMedia_, Qt::blue);
     Colore(titreMajAuto_, Qt::black, true);
     Colore(labelMajAuto_, Qt::black);
+    comboBox1_->clear();
+    comboBox2_->clear();
+    MontreChoixMedia();
+    Pompe();
+    ListeDisques();
+    disquesListes_ = true;
+}
+
+void TFenetreMaj::MontreChoixMedia() {
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     Etape("Veuillez indiquer l'emplacement de la mise à jour :", Couleur::Noir);
     labelsBoutons_[0]->setGeometry(8, 232, 112, 22);
@@ -633,16 +642,20 @@ void TFenetreMaj::AfficheMajDepuisMedia() {
     labelsBoutons_[0]->setText(QStringLiteral("Disque média : "));
     labelsBoutons_[0]->show();
     progressBar1_->hide();
-    for (int i : {0, 1}) boutons_[i]->hide();
-    labelsBoutons_[1]->hide();
-    comboBox2_->clear();
-    comboBox2_->hide();
+    for (int i : {0, 1, 2}) boutons_[i]->hide();
+    for (int i : {1, 2, 3}) labelsBoutons_[i]->hide();
     comboBox1_->setGeometry(124, 232, 260, 22);
     comboBox1_->show();
     PoseBouton(3, QStringLiteral("Actualiser"), Action::ActualiserListeDisques, true, 400, 231, 100);
-    Pompe();
-    ListeDisques();
-    disquesListes_ = true;
+    // The folder list, once a drive has filled it, with the button of the chosen folder.
+    comboBox2_->setVisible(comboBox2_->count() > 0);
+    if (comboBox2_->count() == 0) return;
+    labelsBoutons_[1]->setGeometry(8, 264, 112, 22);
+    labelsBoutons_[1]->setWordWrap(false);
+    labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
+    labelsBoutons_[1]->show();
+    comboBox2_->setGeometry(124, 264, 260, 22);
+    BoutonInstallation();
 }
 
 void TFenetreMaj::AffichePrepareMedia() {
@@ -822,25 +835,41 @@ void TFenetreMaj::CopieVersDisqueDur(const std::string& dossier) {
     if (occupe_) return;
     Occupation occupation(occupe_);
     page_ = QStringLiteral("MajMedia");
-    comboBox1_->hide();
-    comboBox2_->hide();
-    labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
-    labelEtape_->show();
-    progressBar1_->setGeometry(8, 232, 300, 17);  // shown once the copy starts, not behind a refusal
-    progressBar1_->hide();
-    labelsBoutons_[0]->setGeometry(8, 264, kLargeur - 16, 56);
-    labelsBoutons_[0]->show();
-    boutons_[0]->hide();
-    boutons_[3]->hide();
+    // The choice of the drive and folder stays on screen until the checks pass.
+    installationMedia_ = false;
     const ResultatCopie r = vesperon::CopieVersDisqueDur(*check_, dossier, services_.espaceLibre(check_->LitRepInstall()));
     progressBar1_->hide();
+    if (r == ResultatCopie::Relance) return;
+    if (!installationMedia_) {
+        // Refused before any file (no folder, no update in it, no room): another folder may be
+        // chosen at once, in the lists as they were; from the command line, on the manual page.
+        if (modeMedia_ == ModeMedia::MajDepuisMedia && comboBox1_->count() > 0) MontreChoixMedia();
+        else AfficheMajDepuisMedia();
+        return;
+    }
     labelsBoutons_[0]->hide();
-    if (r != ResultatCopie::Terminee) return;
     // The result where the step was, the whole width, the button under it.
     labelEtape_->move(8, 200);
     labelEtape_->resize(kLargeur - 16, std::max(24, labelEtape_->heightForWidth(kLargeur - 16)));
+    if (r != ResultatCopie::Terminee) return;
     PoseBouton(0, QStringLiteral("Lancer Kalimbor"), Action::LancerKalimbor, false, 8,
                labelEtape_->geometry().bottom() + 12, 120);
+}
+
+void TFenetreMaj::InstallationMedia() {
+    installationMedia_ = true;
+    // The choice is over: the page shows the step, the bar and the file being copied only.
+    comboBox1_->hide();
+    comboBox2_->hide();
+    for (int i = 0; i < 4; ++i) {
+        boutons_[i]->hide();
+        labelsBoutons_[i]->hide();
+    }
+    labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
+    labelEtape_->show();
+    progressBar1_->setGeometry(8, 232, 300, 17);
+    labelsBoutons_[0]->setGeometry(8, 264, kLargeur - 16, 56);
+    labelsBoutons_[0]->setWordWrap(false);
 }
 
 // ------------------------------------------------------------------ what the engine shows

@@ -87,6 +87,7 @@ public:
     void BarreTotale(int64_t position, int64_t maximum) override;
     void Verification(bool enCours) override;
     void Telechargement(bool enCours) override;
+    void InstallationMedia() override;
     void SelectionChangee() override;
     void Message(const std::string& texte, const std::string& titre, Icone icone) override;
     void Pompe() override;
@@ -113,6 +114,8 @@ private:
     void MajLabelSelection();
     // Installing from a medium: "Lancer la mise à jour" only once a folder row is chosen.
     void BoutonInstallation();
+    // The choice of the medium's drive and folder, as the user left it.
+    void MontreChoixMedia();
     // The cancel button: visible while a request waits or a download runs.
     void MontreAnnulation();
 
@@ -132,6 +135,7 @@ private:
     enum class ModeMedia { Aucun, MajDepuisMedia, PrepareMedia };
     ModeMedia modeMedia_ = ModeMedia::Aucun;
     bool disquesListes_ = false, dossiersListes_ = false;
+    bool installationMedia_ = false;  // the install from a medium has passed its checks
     bool sansRelecture_ = false;
     bool commandeTraitee_ = false;
     bool occupe_ = false;         // a flow is running: another one must not start inside it
