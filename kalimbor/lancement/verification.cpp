@@ -45,13 +45,13 @@ bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
 
 std::optional<MessageEchec> EchecVerification(const ResultatHttp& r) {
     if (r.reussie) return std::nullopt;
-    if (r.statut == 0)
+    if (r.statut == 0 && r.echecReseau)
         return MessageEchec{IconeEchec::Information,
                             "La recherche automatique d'une mise à jour a échoué.\r\n"
                             "Vérifiez que vous êtes bien connecté à Internet !"};
     if (r.statut == 404)
         return MessageEchec{IconeEchec::Erreur, "Le script de mise à jour n'a pas été trouvé sur le serveur"};
-    if (r.statut < 200 || r.statut >= 300) return MessageEchec{IconeEchec::Erreur, Erreur(r.statut)};
+    if (r.statut != 0 && (r.statut < 200 || r.statut >= 300)) return MessageEchec{IconeEchec::Erreur, Erreur(r.statut)};
     return MessageEchec{IconeEchec::Erreur, "Une erreur est survenue lors de la recherche d'une mise à jour."};
 }
 

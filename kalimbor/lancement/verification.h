@@ -57,6 +57,9 @@ struct ResultatHttp {
     bool reussie = false;
     int statut = 0;  // 0: no HTTP reply (connection failed, timed out)
     std::string corps;
+    // Without an HTTP reply: the network failed (no connection, unknown host, refused, silence,
+    // a reply cut or too slow); false for another cause (a refused certificate, a reply too big).
+    bool echecReseau = true;
 };
 
 enum class IconeEchec { Information, Erreur };
@@ -71,7 +74,8 @@ inline constexpr const char* kQuestionMiseAJour =
     "Cliquez sur OK pour effectuer la mise à jour.\r\n"
     "Cliquez sur Annuler pour ignorer cette mise à jour et poursuivre.";
 
-// The message of a failed check at start; none when the request succeeded.
+// The message of a failed check at start; none when the request succeeded. The network failing
+// is told as such (information); any other failure without a reply is an error.
 std::optional<MessageEchec> EchecVerification(const ResultatHttp& r);
 
 // The message of a failed download of the notes; none when it succeeded.

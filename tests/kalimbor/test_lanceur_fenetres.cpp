@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
@@ -311,19 +313,61 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
     }
 }
 
+// A server that cannot be reached says so in one box, the real one, answered by its key (Enter)
+// as the user does: nothing listening is the network's failure (information), a certificate
+// refused is an error. The launcher then goes on as usual.
 TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
-    {
-        QTcpServer ferme;
-        ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost));
-        const auto port = ferme.serverPort();
-        ferme.close();
-        Ecrit("Kalimbor.ini", "[Vesperon]\r\nVerifAuto=true\r\nServeur=http://127.0.0.1:" + std::to_string(port) + "\r\n");
-        // No server at all: the check gives up without a word.
-        TLanceur ecran;
-        ecran.FormActivate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000));
-        EXPECT_TRUE(messages_.demandes.empty());
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost));
+    const auto port = ferme.serverPort();
+    ferme.close();
+    const auto certificat = essais_qt::FabriqueCertificat();
+    std::optional<essais_qt::ServeurHttpEssai> tls;
+    if (certificat) {
+        tls.emplace(certificat->serveur);
+        tls->Repond("/inet/vesperon7_check.php", {200, "209912120000"});
     }
+    struct Cas {
+        const char* nom;
+        std::string serveur;
+        QMessageBox::Icon icone;
+        QString texte;
+    };
+    const Cas cas[] = {
+        {"rien n'écoute", "http://127.0.0.1:" + std::to_string(port), QMessageBox::Information,
+         QString::fromUtf8("La recherche automatique d'une mise à jour a échoué.\r\n"
+                           "Vérifiez que vous êtes bien connecté à Internet !")},
+        {"certificat refusé", tls ? tls->Url("").toString().toStdString() : std::string(), QMessageBox::Critical,
+         QString::fromUtf8("Une erreur est survenue lors de la recherche d'une mise à jour.")},
+    };
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.serveur.empty()) {
+            ADD_FAILURE() << "openssl n'a pas pu fabriquer de certificat";
+            continue;
+        }
+        Ecrit("Kalimbor.ini", "[Vesperon]\r\nVerifAuto=true\r\nServeur=" + c.serveur + "\r\n");
+        TLanceur ecran;
+        ecran.show();
+        QString texte;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+            texte = b->text().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            icone = b->icon();
+            QTest::keyClick(b->focusWidget() != nullptr ? b->focusWidget() : b, Qt::Key_Return);
+        });
+        ecran.FormActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texte.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 20000));
+        EXPECT_EQ(texte, QString(c.texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        EXPECT_EQ(icone, c.icone);
+        EXPECT_FALSE(ecran.VerificationEnCours());
+        EXPECT_FALSE(ecran.FDetailMaj()->isVisible());
+        EXPECT_FALSE(ecran.ATerminer());
+        EXPECT_TRUE(ecran.isVisible());
+    }
+    plateforme::qt::FixeServiceMessages(&messages_);
+    tls.reset();
     // OK on the offer: the notes are downloaded, kept in the current folder and shown as text.
     messages_.demandes.clear();
     serveur_.Repond("/inet/vesperon7_check.php", {200, "202612120000"});
@@ -389,8 +433,8 @@ TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
 }
 
 // A server that trickles its date page (one byte every 200 ms): the launcher's buttons answer a
-// click at once while the check waits, and the check gives up quietly once its delay (500 ms
-// here, set by the test) has passed. A reply that comes while the user has a window of the
+// click at once while the check waits, and the check gives up once its delay (500 ms here, set
+// by the test) has passed, which one box says. A reply that comes while the user has a window of the
 // launcher open waits for it to close.
 TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000", 1, 200});
@@ -409,7 +453,11 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     EXPECT_TRUE(ouverteEnAttente) << "la fenêtre de la hotline n'a pas répondu pendant la vérification";
     EXPECT_FALSE(ecran.FHotline()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000));
-    EXPECT_TRUE(messages_.demandes.empty());  // given up without a word
+    // Given up, and said once.
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_TRUE(messages_.demandes[0].texte.startsWith(QString::fromUtf8("La recherche automatique d'une mise à jour a échoué.")));
+    EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Information);
+    messages_.demandes.clear();
 
     // The stamp comes whole, but while the update window is open: the offer waits for it.
     serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});

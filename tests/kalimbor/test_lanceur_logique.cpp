@@ -222,6 +222,9 @@ TEST(VerificationMaj, MessagesDEchec) {
          "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier Vesperon7.rtf\r\n"},
         {{false, 200, ""}, IconeEchec::Erreur, "Une erreur est survenue lors de la recherche d'une mise à jour.",
          "Une erreur est survenue lors du téléchargement."},
+        // No reply, not for the network (a refused certificate).
+        {{false, 0, "", false}, IconeEchec::Erreur, "Une erreur est survenue lors de la recherche d'une mise à jour.",
+         "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier Vesperon7.rtf\r\n"},
     };
     for (const auto& c : cas) {
         const auto v = EchecVerification(c.r);

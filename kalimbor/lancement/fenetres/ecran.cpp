@@ -26,6 +26,19 @@
 
 namespace {
 
+// The client's failures that are the network's: no connection, no answer, an answer cut.
+bool EchecReseau(plateforme::qt::EchecHttp echec) {
+    using plateforme::qt::EchecHttp;
+    switch (echec) {
+        case EchecHttp::HoteInconnu:
+        case EchecHttp::ConnexionRefusee:
+        case EchecHttp::Silence:
+        case EchecHttp::DelaiTotal:
+        case EchecHttp::Coupure: return true;
+        default: return false;
+    }
+}
+
 constexpr int kLargeur = 772;
 constexpr int kHauteur = 521;
 constexpr int kLargeurPanneau = 134;
@@ -252,10 +265,12 @@ void TLanceur::FinVerification() {
     }
     reponseAttendue_ = false;
     const plateforme::qt::ReponseHttp& reponse = reponseVerification_;
-    // No answer from the server (no connection, silence, a trickle past the delay, a refused
-    // certificate): the check gives up quietly; the launcher works as usual.
-    if (!reponse.reussie && reponse.echec != plateforme::qt::EchecHttp::Statut) return;
-    const kalimbor::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
+    // A failed check is told in one box (no connection, silence, a trickle past the delay: the
+    // network; a refused certificate: an error), then the launcher works as usual.
+    if (!reponse.reussie && reponse.echec == plateforme::qt::EchecHttp::Annulee) return;
+    // A reply whose body stopped coming is no reply: its status does not count.
+    const bool reseau = EchecReseau(reponse.echec);
+    const kalimbor::ResultatHttp r{reponse.reussie, reseau ? 0 : reponse.statut, reponse.corps.toStdString(), reseau};
     if (const auto echec = kalimbor::EchecVerification(r)) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(echec->texte), QString(),
                                      echec->icone == kalimbor::IconeEchec::Information

@@ -37,7 +37,7 @@ public:
 
     // The check at the first activation (later calls do nothing). It sends its request and
     // returns: the window answers clicks while the server is waited for; the reply is handled
-    // when it comes, and a failed connection is given up without a word.
+    // when it comes; a failed check is told in one box, then the launcher goes on.
     void FormActivate();
     bool VerificationEnCours() const { return verification_ != nullptr || reponseAttendue_; }
     // The check's delays: the server's silence and the whole request (15 s and 60 s).
