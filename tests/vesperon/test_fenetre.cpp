@@ -512,6 +512,16 @@ TEST_F(Fenetre, InstallationDepuisMediaApresUnDossierRefuse) {
     seulLeResultat();
     EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
     Capture("installation_media_terminee");
+
+    // The folder named on the command line is gone: after the box, the manual page.
+    fenetre_.reset();
+    messages_.demandes.clear();
+    Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=parti", "-waitmutex"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 10000));
+    EXPECT_EQ(messages_.demandes[0].titre, "Dossier inexistant");
+    EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
+    EXPECT_TRUE(Controle<QComboBox>("ComboBox1")->isVisible());
+    EXPECT_TRUE(Bouton(4)->isVisible());
 }
 
 TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
