@@ -42,6 +42,33 @@ bool LitListe(const std::string& chemin, ListeTirages& liste) {
     return true;
 }
 
+bool LitTirages(const std::string& chemin, ListeTirages& liste) {
+    liste.clear();
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) return false;
+    std::string_view reste(reinterpret_cast<const char*>(octets->data()), octets->size());
+    auto tirage = [](std::string_view l) {
+        return !l.empty() && l.size() <= 15 && std::all_of(l.begin(), l.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; });
+    };
+    while (!reste.empty()) {
+        const size_t fin = reste.find('\n');
+        std::string_view ligne = reste.substr(0, fin);
+        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+        // The lines the program writes: taken as they are.
+        if (tirage(ligne)) {
+            liste.emplace_back(ligne);
+            continue;
+        }
+        // A '?' written for a character Windows-1252 lacks would read as a joker.
+        const plateforme::TexteWindows1252 texte = plateforme::EnWindows1252(ligne);
+        if (texte.caracteresPerdus > 0) continue;
+        std::string t = NormaliseMot(texte.texte);
+        if (tirage(t)) liste.push_back(std::move(t));
+    }
+    return true;
+}
+
 bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
     std::string texte;
     for (const std::string& l : liste) texte += l + "\r\n";
@@ -63,7 +90,7 @@ CompteurLongueurs CompteParLongueurs(const ListeTirages& liste) {
 
 void ListeSauvee::Lit() {
     lignes.clear();
-    if (LitListe(plateforme::ResoutChemin(chemin), lignes)) presente = true;
+    if (LitTirages(plateforme::ResoutChemin(chemin), lignes)) presente = true;
     compteurs = CompteParLongueurs(lignes);
 }
 
@@ -86,7 +113,7 @@ ListesPelorn::ListesPelorn(const std::string& dossierProgramme) : dossier(dossie
     trouves.chemin = Chemin(dossier, kFichierTrouves);
 }
 
-void ListesPelorn::LitTravail() { LitListe(Chemin(dossier, kFichierTravail), travail); }
+void ListesPelorn::LitTravail() { LitTirages(Chemin(dossier, kFichierTravail), travail); }
 
 void ListesPelorn::EcritTravail() const {
     if (!travail.empty()) EcritListe(Chemin(dossier, kFichierTravail), travail);
@@ -118,8 +145,8 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
     if (trouvesSession.empty() && ratesSession.empty() && rates.presente && trouves.presente) return;
     ListeTirages f, r;
     if (source != 1 && source != 3) {
-        if (rates.presente) LitListe(rates.chemin, r);
-        if (trouves.presente) LitListe(trouves.chemin, f);
+        if (rates.presente) LitTirages(rates.chemin, r);
+        if (trouves.presente) LitTirages(trouves.chemin, f);
         for (const std::string& d : trouvesSession) {
             if (source == 2 && gestionAutoRates) {
                 const auto it = std::find(r.begin(), r.end(), d);
@@ -142,7 +169,7 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
     }
     bool ratesGardes = true;
     if (source != 1 && source != 2) {
-        LitListe(rates.chemin, r);
+        LitTirages(rates.chemin, r);
         for (const std::string& d : ratesSession)
             if (!Contient(r, d)) r.push_back(d);
         if (!r.empty()) {

@@ -17,6 +17,12 @@ using CompteurLongueurs = std::array<int32_t, 16>;
 // Lines of a text file (CR LF or LF), in Windows-1252: a file written in UTF-8 is converted (a
 // character Windows-1252 lacks becomes '?'). An empty list when the file cannot be read.
 bool LitListe(const std::string& chemin, ListeTirages& liste);
+// A list of draws (the saved lists, the draws to search): the lines of the file, each decoded on
+// its own (a UTF-8 line among Windows-1252 ones reads right), folded as a personal file's line
+// (NormaliseMot), and kept when they are then 1 to 15 characters. A damaged line (a character
+// Windows-1252 lacks, stray bytes left alone) is left out rather than read as jokers; the other
+// lines keep their order. An empty list when the file cannot be read.
+bool LitTirages(const std::string& chemin, ListeTirages& liste);
 // Writes the lines, each ended by CR LF, atomically.
 bool EcritListe(const std::string& chemin, const ListeTirages& liste);
 // Counters of the lines longer than one character, by length (lengths above 15 counted nowhere).

@@ -122,7 +122,8 @@ ResultatPreparation PrepareTirages(const BlocParametres& b, const std::string& d
             }
         } else {
             ListeTirages lignes;
-            if (!LitListe(nom, lignes)) {
+            // The prepared files hold a count after each draw; the saved lists hold draws only.
+            if (!(source == 0 ? LitListe(nom, lignes) : LitTirages(nom, lignes))) {
                 r.messages.push_back({"Le fichier \xC2\xAB" + nom + "\xC2\xBB est introuvable !", true});
                 r.fichierManquant = true;
                 break;

@@ -4,6 +4,7 @@
 
 #include "pelorn/entrainement/consultation_definitions.h"
 #include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
@@ -133,6 +134,64 @@ TEST(ListesTirages, LectureEcritureEtCompteurs) {
     EXPECT_EQ(essais::LitFichier(d / "x.txt"), (std::vector<uint8_t>{'A', 'B', '\r', '\n', 'C', 'D', '\r', '\n'}));
     Ecrit(d / "x.txt", {"AB"});
     EXPECT_EQ(Lit(d / "x.txt"), Liste{"AB"});
+}
+
+// A saved list edited by hand or damaged: each line folded as a personal file's line, and the
+// lines that still are no draw left out (never read as jokers); the good lines kept, in order, by
+// the read, by the list prepared from the file and by the close merge.
+TEST(ListesTirages, LignesAbimees) {
+    using namespace std::string_literals;
+    const struct {
+        std::string ligne;
+        const char* tirage;  // none: left out
+    } cas[] = {
+        {"AEINRST", "AEINRST"},
+        {"ABC?", "ABC?"},
+        {"\xC3\x89" "T\xC3\x89", "ETE"},  // UTF-8 "ÉTÉ" in a Windows-1252 file
+        {"\xC9" "T\xC9", "ETE"},            // Windows-1252 "ÉTÉ"
+        {"\xC4\x80" "T\xC4\x80", nullptr},  // UTF-8 "ĀTĀ": Windows-1252 has no Ā
+        {"\x00T\xFF"s, nullptr},
+        {"\xFF\xFE\x00\x01"s, nullptr},
+        {"", nullptr},
+        {"abc", nullptr},
+        {"ABCDEFGHIJKLMNOP", nullptr},
+        {"NO\xFF" "EL", "NOEL"},
+        {"EIRST", "EIRST"},
+    };
+    std::string fichier;
+    Liste attendue;
+    for (const auto& c : cas) {
+        fichier += c.ligne + "\r\n";
+        if (c.tirage) attendue.push_back(c.tirage);
+    }
+    essais::DossierTemporaire d;
+    std::filesystem::create_directories(d / "Trivo");
+    ListesPelorn l(d.Chemin());
+    d.Ecrit(kFichierRates, fichier);
+    d.Ecrit(kFichierFavoris, fichier);
+    l.rates.Lit();
+    l.favoris.Lit();
+    EXPECT_EQ(l.rates.lignes, attendue);
+    EXPECT_EQ(l.favoris.lignes, attendue);
+    EXPECT_EQ(l.rates.compteurs[3], 2);
+    EXPECT_EQ(l.rates.compteurs[4], 2);
+
+    // The draws to search made from the missed or the favourite draws.
+    for (uint8_t source : {1, 2}) {
+        BlocParametres b = BlocParametres::Defaut();
+        b.FixeOctet(champ::Source, source);
+        b.FixeOctet(champ::LongueurMin, 2);
+        b.FixeOctet(champ::LongueurMax, 15);
+        const ResultatPreparation r = PrepareTirages(b, d.Chemin(), {}, [](std::string_view) { return 1; }, false);
+        EXPECT_EQ(r.travail, (Liste{"ETE", "ABC?", "NOEL", "EIRST", "AEINRST"})) << int(source);
+    }
+
+    // The close merge writes the good lines back, the folded ones as draws.
+    l.trouves.Lit();
+    l.ratesSession = {"XYZ"};
+    l.FusionneListes(0, false);
+    attendue.push_back("XYZ");
+    EXPECT_EQ(Lit(l.rates.chemin), attendue);
 }
 
 TEST(ListesTirages, TiragesPersonnels) {
