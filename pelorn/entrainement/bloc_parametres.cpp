@@ -76,13 +76,20 @@ bool ParametresPelorn::Lit() {
 }
 
 bool ParametresPelorn::Ecrit() {
+    if (!fichesEnAttente.empty() && ecritFichesEnAttente != nullptr) return ecritFichesEnAttente(*this);
+    return EcritBloc();
+}
+
+bool ParametresPelorn::EcritBloc() {
     const std::string chemin = plateforme::ResoutChemin(chemin_);
     if (!plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(
                                               chemin, std::span<const uint8_t>(bloc.octets.data(), bloc.octets.size()))))
         return false;
     blocCopie = bloc;
-    std::error_code e;
-    std::filesystem::remove(CheminJournal(), e);
+    if (fichesEnAttente.empty()) {
+        std::error_code e;
+        std::filesystem::remove(CheminJournal(), e);
+    }
     return true;
 }
 

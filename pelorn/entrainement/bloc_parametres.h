@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelorn {
 
@@ -80,7 +81,11 @@ public:
     // limits are 0 is replaced by the defaults written back. Returns true when the file was taken.
     bool Lit();
     // Writes the block (atomically); BlocCopie follows. False when the file cannot be written.
+    // While records of ended sessions wait for the score file, they are written first, with their
+    // journal (EcritFichesEnAttente, fin_session.h): false too when one of them is not written.
     bool Ecrit();
+    // The block alone; the journal goes when no record waits.
+    bool EcritBloc();
 
     BlocParametres bloc = BlocParametres::Defaut();
     BlocParametres blocCopie = BlocParametres::Defaut();
@@ -88,6 +93,12 @@ public:
     // The journal of an end of session (fin_session.h), beside the block: a block written whole
     // takes it away, being newer than what it holds.
     std::string CheminJournal() const;
+    // The records (FicheScore, encoded) of ended sessions that the score file `cheminScores` has
+    // not taken yet, oldest first. While there are some, their journal stays beside the block.
+    std::vector<std::vector<uint8_t>> fichesEnAttente;
+    std::string cheminScores;
+    // Their writer, set with them (fin_session.h: EcritFichesEnAttente).
+    bool (*ecritFichesEnAttente)(ParametresPelorn&) = nullptr;
 
 private:
     std::string chemin_;

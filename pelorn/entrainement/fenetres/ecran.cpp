@@ -81,7 +81,14 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
         if (ecran.isNull()) return;
         QPointer<TOngletEntrainement> jeu(jeu_);
         if (jeu) jeu->SuspendHorloges();
-        plateforme::qt::SignaleEchecEcriture(this, chemin, erreur, QString::fromUtf8("Ce que vous avez saisi reste en m\xC3\xA9moire."));
+        // A session's record the score file refused is kept, and tried again at each save.
+        const bool record = parametres_ && !parametres_->fichesEnAttente.empty() &&
+                            chemin == plateforme::ResoutChemin(parametres_->cheminScores);
+        plateforme::qt::SignaleEchecEcriture(
+            this, chemin, erreur,
+            QString::fromUtf8(record ? "Le score de la session est gard\xC3\xA9 : Pelorn r\xC3\xA9" "essaiera de l'enregistrer "
+                                       "\xC3\xA0 chaque sauvegarde et \xC3\xA0 sa fermeture."
+                                     : "Ce que vous avez saisi reste en m\xC3\xA9moire."));
         if (jeu) jeu->ReprendHorloges();
     });
     connect(this, &QObject::destroyed, [] { plateforme::FixeSignaleurEchecs({}); });

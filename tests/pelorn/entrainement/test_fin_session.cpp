@@ -98,32 +98,113 @@ TEST(FinSession, TueeAChaqueEtapePuisRedemarree) {
     EXPECT_TRUE(avantJournal && apresJournal) << "kills fell before and after the journal";
 }
 
-// What the writes that fail leave: no journal written, nothing changes; no record written, the
-// session stays on disk as it was; the block not written, the journal waits for the next start.
-TEST(FinSession, EcrituresRefusees) {
+// What the writes that fail leave, and that the record is never lost: no journal written,
+// nothing changes on disk and the record waits in memory; the record refused, the journal keeps
+// it beside the block, whose session is ended; the block refused, the journal waits for the next
+// start. A later write of the block while the refusal lasts loses nothing; once it is lifted, that
+// write (the periodic save, the close's) or the next start (while the refusal still lasts, then
+// a write) writes the record once, with the session's end.
+TEST(FinSession, EcrituresRefuseesPuisReprises) {
+    enum class Reprise { Ecriture, Redemarrage, RedemarrageRefuse };
     struct Cas {
         const char* refuse;
         size_t fiches;
-        int32_t motsAvantReprise, motsApresReprise;
+        int32_t mots;
+        bool journal;
+        Reprise reprise;
     } cas[] = {
-        {".Fin de session", 2, 5, 5},
-        {"High Trivo", 2, 5, 5},
-        {"Standard.Trivo", 3, 5, 0},
+        {".Fin de session", 2, 5, false, Reprise::Ecriture},
+        {"High Trivo", 2, 0, true, Reprise::Ecriture},
+        {"High Trivo", 2, 0, true, Reprise::RedemarrageRefuse},
+        {"Standard.Trivo", 3, 5, true, Reprise::Ecriture},
+        {"Standard.Trivo", 3, 5, true, Reprise::Redemarrage},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.refuse);
+        SCOPED_TRACE(std::string(c.refuse) + " " + std::to_string(int(c.reprise)));
         Dossier x;
+        bool refus = true;
         plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
-            return chemin.ends_with(std::string("/") + c.refuse) ? ENOSPC : 0;
+            return refus && chemin.ends_with(std::string("/") + c.refuse) ? ENOSPC : 0;
         });
         EXPECT_FALSE(x.Fin());
+        for (int ecriture = 0; ecriture < 2; ++ecriture) {
+            EXPECT_EQ(LitScores(x.scores).size(), c.fiches);
+            EXPECT_EQ(x.MotsSurDisque(), c.mots);
+            EXPECT_EQ(std::filesystem::exists(x.p.CheminJournal()), c.journal);
+            if (ecriture == 0) {
+                EXPECT_FALSE(x.p.Ecrit());
+            }
+        }
+        ParametresPelorn apres(x.p.Chemin());
+        ParametresPelorn& p = c.reprise == Reprise::Ecriture ? x.p : apres;
+        if (c.reprise == Reprise::RedemarrageRefuse) {
+            ReprendFinSession(x.scores, p);
+            p.Lit();
+            EXPECT_EQ(p.fichesEnAttente.size(), 1u);
+            EXPECT_EQ(LitScores(x.scores).size(), c.fiches);
+        }
+        refus = false;
+        if (c.reprise == Reprise::Redemarrage) {
+            ReprendFinSession(x.scores, p);
+            p.Lit();
+        }
+        EXPECT_TRUE(p.Ecrit());
         plateforme::InjecteEchecEcriture({});
-        EXPECT_EQ(LitScores(x.scores).size(), c.fiches);
-        EXPECT_EQ(x.MotsSurDisque(), c.motsAvantReprise);
-        ReprendFinSession(x.scores, x.p);
-        EXPECT_EQ(LitScores(x.scores).size(), c.fiches);
-        EXPECT_EQ(x.MotsSurDisque(), c.motsApresReprise);
+        const std::vector<FicheScore> fiches = LitScores(x.scores);
+        ASSERT_EQ(fiches.size(), 3u);
+        EXPECT_EQ(fiches.back().mots, 5);
+        EXPECT_EQ(x.MotsSurDisque(), 0);
         EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal()));
+        EXPECT_TRUE(p.fichesEnAttente.empty());
+        ParametresPelorn encore(x.p.Chemin());
+        ReprendFinSession(x.scores, encore);
+        EXPECT_EQ(LitScores(x.scores).size(), 3u);
+    }
+}
+
+// Two sessions ended while the score file refuses: both records wait, in order, and a start
+// killed at every step of their later write leaves each of them once.
+TEST(FinSession, DeuxRecordsEnAttente) {
+    Dossier x;
+    plateforme::InjecteEchecEcriture([](const std::string& chemin) { return chemin.ends_with("/High Trivo") ? EACCES : 0; });
+    EXPECT_FALSE(x.Fin());
+    x.p.bloc.FixeEntier(champ::MotsSession, 0);
+    EXPECT_FALSE(EcritFinSession(x.scores, x.p, Dossier::Fiche(7)));
+    plateforme::InjecteEchecEcriture({});
+    ASSERT_EQ(x.p.fichesEnAttente.size(), 2u);
+    const auto journal = essais::LitFichier(x.p.CheminJournal());
+    const auto j = JournalFinSession::Decode(journal);
+    ASSERT_TRUE(j && j->fiche);
+    EXPECT_EQ(j->fiche->mots, 5);
+    ASSERT_EQ(j->suivantes.size(), 1u);
+    EXPECT_EQ(j->suivantes[0].mots, 7);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("tuée à l'étape " + std::to_string(k));
+        essais::EcritFichier(x.p.CheminJournal(), journal);
+        std::fflush(nullptr);
+        const pid_t fils = ::fork();
+        ASSERT_GE(fils, 0);
+        if (fils == 0) {
+            int etape = 0;
+            plateforme::FixeTemoinEcriture([&](const std::string& chemin, plateforme::EtapeEcriture) {
+                if (chemin.ends_with("/High Trivo") && ++etape == k) ::raise(SIGKILL);
+            });
+            ParametresPelorn p(x.p.Chemin());
+            ReprendFinSession(x.scores, p);
+            std::_Exit(0);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+        ParametresPelorn p(x.p.Chemin());
+        ReprendFinSession(x.scores, p);
+        std::vector<int32_t> mots;
+        for (const FicheScore& f : LitScores(x.scores)) mots.push_back(f.mots);
+        EXPECT_EQ(mots, (std::vector<int32_t>{1, 2, 5, 7}));
+        EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal()));
+        // Back to the two records before the journal, for the next kill.
+        std::vector<uint8_t> deux = essais::LitFichier(x.scores);
+        deux.resize(2 * kTailleFicheScore);
+        essais::EcritFichier(x.scores, deux);
     }
 }
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
                              relu->fiche.has_value() == j->fiche.has_value());
     }
     const std::string scores = fuzz_pelorn::Ecrit("High Trivo", nullptr, 0);
-    const ParametresPelorn p(fuzz_pelorn::Dossier() + "/Standard.Trivo");
+    ParametresPelorn p(fuzz_pelorn::Dossier() + "/Standard.Trivo");
     fuzz_pelorn::Ecrit(".Fin de session", donnees, taille);
     ReprendFinSession(scores, p);
     fuzz_pelorn::Verifie(!std::filesystem::exists(p.CheminJournal()));

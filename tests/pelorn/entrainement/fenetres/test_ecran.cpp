@@ -621,6 +621,78 @@ TEST(EcranPelorn, DisqueRefuseUneBoiteParFichier) {
     EXPECT_FALSE(p.ecran->isVisible());
 }
 
+// A session's record that the score file refuses (a file made read-only): the player is told it
+// is kept, not that it is lost; the record waits, the close asks "Réessayer" as for any file not
+// written, and the record is written by the try after the refusal ends, or, when the player quits
+// without it, by the next start. Never lost, never twice, the session's end with it.
+TEST(EcranPelorn, RecordRefuseGardeJusquAUneEcritureReussie) {
+    for (bool quitteSansEnregistrer : {false, true}) {
+        SCOPED_TRACE(quitteSansEnregistrer);
+        Programme p({"AEIMR", "AEIMR"}, 2, [](BlocParametres& b) { b.FixeEntier(champ::MotsSession, 4); });
+        const std::string scores = p.f / kFichierScores;
+        const std::string bloc = p.f / "Param\xC3\xA8tres/Standard.Trivo";
+        auto motsSurDisque = [&] {
+            ParametresPelorn lu(bloc);
+            lu.Lit();
+            return lu.bloc.Entier(champ::MotsSession);
+        };
+        essais::EchecEcriture refus(EACCES, "High Trivo");
+        // The draw missed on the empty answer box: the pseudo asked, then the record refused.
+        essais_pelorn::ToucheF5(*p.ecran);
+        ASSERT_TRUE(p.ecran->Cycle().EnCours());
+        {
+            essais_qt::GardeModale garde;
+            essais_qt::PendantModal([] {
+                ASSERT_NE(SaisieHigh(), nullptr);
+                QTest::keyClicks(SaisieHigh()->EditNom, QStringLiteral("Zoe"));
+                QTest::mouseClick(SaisieHigh()->BOkNom, Qt::LeftButton);
+            });
+            QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
+        }
+        ASSERT_FALSE(p.ecran->Cycle().EnCours());
+        std::vector<QString> t = p.messages.Textes();
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_TRUE(t[0].contains(QStringLiteral("High Trivo"))) << t[0].toStdString();
+        EXPECT_TRUE(t[0].contains(QString::fromUtf8("Le score de la session est gardé"))) << t[0].toStdString();
+        EXPECT_FALSE(t[0].contains(QString::fromUtf8("reste en mémoire"))) << t[0].toStdString();
+        EXPECT_TRUE(LitScores(scores).empty());
+        // The close: the score file in the summary; a try while the refusal lasts asks again.
+        struct Reponses : essais_qt::MessagesEnregistres {
+            std::function<QMessageBox::StandardButton(size_t)> choix;
+            QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage& d) override {
+                MessagesEnregistres::Affiche(d);
+                return choix(Textes().size());
+            }
+        } fermeture;
+        fermeture.choix = [&](size_t n) {
+            if (n == 1) return QMessageBox::Retry;
+            if (quitteSansEnregistrer) return n == 2 ? QMessageBox::Discard : QMessageBox::Yes;
+            refus.Change(0);
+            return QMessageBox::Retry;
+        };
+        p.ecran->close();
+        EXPECT_FALSE(p.ecran->isVisible());
+        t = fermeture.Textes();
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_TRUE(t[0].startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être enregistrés :\n  High Trivo : "))) << t[0].toStdString();
+        EXPECT_EQ(t[1], t[0]);
+        if (quitteSansEnregistrer) {
+            EXPECT_TRUE(LitScores(scores).empty());
+            // The next start, the file writable again.
+            refus.Change(0);
+            p.ecran.reset();
+            p.ecran = std::make_unique<TEcran>();
+        }
+        const std::vector<FicheScore> fiches = LitScores(scores);
+        ASSERT_EQ(fiches.size(), 1u);
+        EXPECT_EQ(fiches[0].pseudo, "Zoe");
+        EXPECT_EQ(fiches[0].mots, 4);
+        EXPECT_EQ(motsSurDisque(), 0);
+        EXPECT_FALSE(std::filesystem::exists(p.ecran->Parametres().CheminJournal()));
+        p.ecran.reset();
+    }
+}
+
 TEST(EcranPelorn, AnnulerDesOptionsRestaureLeBloc) {
     Programme p({"AEIMR"});
     const BlocParametres avant = p.ecran->Parametres().bloc;
