@@ -67,4 +67,12 @@ bool SupprimeFichierPerso(const std::string& repertoire, const std::string& nom,
     return true;
 }
 
+bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes, const std::string& nom) {
+    if (fichierPerso.empty() || std::filesystem::path(fichierPerso).filename() != nom) return false;
+    fichierPerso.clear();
+    listes.perso.clear();
+    listes.compteursPerso = {};
+    return true;
+}
+
 }  // namespace pelorn

@@ -28,4 +28,8 @@ bool NomSimple(const std::string& nom);
 // name of that folder or the file cannot be removed.
 bool SupprimeFichierPerso(const std::string& repertoire, const std::string& nom, std::string& erreur);
 
+// The personal file `nom` deleted: when it is the chosen one (`fichierPerso`), the choice and its
+// draws go. True when something changed, for the window to show it.
+bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes, const std::string& nom);
+
 }  // namespace pelorn

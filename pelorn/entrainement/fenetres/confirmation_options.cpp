@@ -172,12 +172,8 @@ void TConfirmationOptions::SBSupPersoClick() {
         plateforme::qt::AfficheMessage(vue_.fenetre, QString::fromUtf8(erreur));
         return;
     }
-    // The chosen personal file is gone: its draws go with it.
-    if (std::filesystem::path(vue_.reglages.fichierPerso).filename() == nom) {
-        vue_.reglages.fichierPerso.clear();
-        vue_.listes.perso.clear();
-        vue_.listes.compteursPerso = {};
-    }
+    // The chosen personal file is gone: its draws go with it, and the panel shows no file.
+    if (OublieFichierPersoSupprime(vue_.reglages.fichierPerso, vue_.listes, nom)) vue_.persoChoisi();
 }
 
 void TConfirmationOptions::SBPersoClick() {

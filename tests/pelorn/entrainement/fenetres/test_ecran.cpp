@@ -4,6 +4,7 @@
 #include <QBackingStore>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -853,6 +854,52 @@ TEST(EcranPelorn, SupprimeUnFichierPersonnelPasLesTrouves) {
     QTest::mouseClick(p.Controle<QPushButton>("SBTrouve"), Qt::LeftButton);
     ASSERT_TRUE(LitListe(p.f / kFichierTrouves, trouves));
     EXPECT_TRUE(trouves.empty());
+}
+
+// The chosen personal file deleted by "Supprimer...": the options panel at once names no file and
+// counts no word of it.
+TEST(EcranPelorn, FichierPersonnelChoisiSupprimeQuitteLePanneau) {
+    Programme p({"AEIMR"}, 4, [](BlocParametres& b) { b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso)); });
+    std::filesystem::create_directories(p.f / "Trivo/Perso");
+    const std::string fichier = p.f / "Trivo/Perso/Mes mots.txt";
+    ASSERT_TRUE(EcritListe(fichier, {"AIMER", "MAIRE", "RAMIE", "MARIE", "AIMEE"}));
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Autres.txt", {"RAMIE"}));
+    // The program started with that file chosen.
+    p.ecran.reset();
+    ReglagesPelorn r = LitReglages(p.f / "Pelorn.ini", p.f.Dossier(), 740, 1024);
+    r.fichierPerso = fichier;
+    ASSERT_TRUE(EcritReglages(p.f / "Pelorn.ini", r));
+    p.ecran = std::make_unique<TEcran>();
+    p.ecran->resize(1024, 740);
+    p.ecran->show();
+    p.ecran->FinitDemarrage();
+    auto* nomFichier = p.Controle<QLabel>("STFichierPerso");
+    auto* mots = p.Controle<QLabel>("STPerso");
+    ASSERT_EQ(nomFichier->text(), "Mes mots");
+    ASSERT_EQ(mots->text(), "(    5 MOTS sur     5)");
+    // Another file deleted first: the chosen one stays.
+    const struct {
+        const char* nom;
+        const char* fichierMontre;
+        const char* motsMontres;
+    } cas[] = {{"Autres.txt", "Mes mots", "(    5 MOTS sur     5)"},
+               {"Mes mots.txt", "\xC3\xA0 choisir", "( fichier vide ou ind\xC3\xA9" "fini )"}};
+    for (const auto& c : cas) {
+        const char* nom = c.nom;
+        SCOPED_TRACE(nom);
+        essais_qt::GardeModale garde;
+        essais_qt::PendantModal([nom] {
+            auto* choix = QApplication::activeModalWidget()->findChild<QComboBox*>();
+            ASSERT_NE(choix, nullptr);
+            choix->setCurrentText(QString::fromUtf8(nom));
+            QTest::mouseClick(QApplication::activeModalWidget()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        p.messages.reponses.push_back(QMessageBox::Yes);
+        QTest::mouseClick(p.Controle<QPushButton>("SBSupPerso"), Qt::LeftButton);
+        EXPECT_FALSE(std::filesystem::exists(p.f / (std::string("Trivo/Perso/") + nom)));
+        EXPECT_EQ(nomFichier->text(), QString::fromUtf8(c.fichierMontre));
+        EXPECT_EQ(mots->text(), QString::fromUtf8(c.motsMontres));
+    }
 }
 
 TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
