@@ -60,9 +60,11 @@ bool LitTirages(const std::string& chemin, ListeTirages& liste) {
             liste.emplace_back(ligne);
             continue;
         }
-        // A '?' written for a character Windows-1252 lacks would read as a joker.
+        // A '?' written for a character Windows-1252 lacks would read as a joker, and a control
+        // byte marks a damaged line: both are left out rather than cut into another draw.
         const plateforme::TexteWindows1252 texte = plateforme::EnWindows1252(ligne);
         if (texte.caracteresPerdus > 0) continue;
+        if (std::any_of(texte.texte.begin(), texte.texte.end(), [](char c) { return uint8_t(c) < 0x20; })) continue;
         std::string t = NormaliseMot(texte.texte);
         if (tirage(t)) liste.push_back(std::move(t));
     }

@@ -151,6 +151,7 @@ TEST(ListesTirages, LignesAbimees) {
         {"\xC9" "T\xC9", "ETE"},            // Windows-1252 "ÉTÉ"
         {"\xC4\x80" "T\xC4\x80", nullptr},  // UTF-8 "ĀTĀ": Windows-1252 has no Ā
         {"\x00T\xFF"s, nullptr},
+        {"AB\x00" "CD"s, nullptr},  // a control byte: damaged, not cut into "AB"
         {"\xFF\xFE\x00\x01"s, nullptr},
         {"", nullptr},
         {"abc", nullptr},
