@@ -94,6 +94,10 @@ bool FichiersPartie::ChargePartie() {
         RedemarrePartieClub(false);
         return true;
     }
+    // The game in memory is now its file's: a save that failed for the game left says nothing of it.
+    partieNonEnregistree_ = false;
+    erreurSauvegarde_ = 0;
+    services_.EtatEnregistrement(true);
     titrePartie = SansExtension(NomSansDossier(cheminPartie));
     services_.ChargeDico();
     services_.RejouePartie();

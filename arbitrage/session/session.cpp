@@ -368,6 +368,11 @@ bool SessionArbitrage::SauveAvantFermeture() {
     return Sauve(true);
 }
 
+bool SessionArbitrage::SauveAvantRemplacement() {
+    if (fichiers::NeNommeAucunFichier(fichiers_->cheminPartie)) return true;
+    return Sauve(true);
+}
+
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
     // The sheet stands on the move just played: its points are typed next.
     partie->coupAffiche = static_cast<int8_t>(numeroCoup);

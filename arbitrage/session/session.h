@@ -156,6 +156,11 @@ public:
     // The close's save of a game changed since its last save, before anything else is written:
     // false when it could not be written (the window then asks what to do).
     bool SauveAvantFermeture();
+    // The save before another game takes the place of this one in memory (a new game, a game
+    // opened, an earlier move modified, which reloads the game from its file): always written,
+    // its failure told by the caller; false when the game is only in memory (the window then asks
+    // what to do, and nothing replaces it unless the arbiter says so).
+    bool SauveAvantRemplacement();
     // Told after each save of the game whether its file holds it.
     std::function<void(bool enregistree)> apresSauvegarde;
     // A game loaded or restarted, a new game set up, a title to redo: said by notices (the

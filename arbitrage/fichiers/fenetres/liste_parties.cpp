@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "arbitrage/fichiers/chemins.h"
 #include "arbitrage/fichiers/fenetres/dialogues_parties.h"
 #include "plateforme/qt/messages.h"
@@ -191,6 +193,7 @@ TOuvre::TOuvre(FichiersPartie& fichiers, QWidget* parent) : TListeParties(fichie
 }
 
 void TOuvre::Ouvre(const std::string& chemin, TypePartie type) {
+    if (partieQuittee && !partieQuittee()) return;
     accept();
     fichiers_.Enregistre();
     fichiers_.PropageTrap();
@@ -321,8 +324,9 @@ void TPurger::done(int resultat) {
 
 // --- The commands
 
-bool FileOpenClick(QWidget* parent, FichiersPartie& fichiers) {
+bool FileOpenClick(QWidget* parent, FichiersPartie& fichiers, std::function<bool()> partieQuittee) {
     TOuvre fenetre(fichiers, parent);
+    fenetre.partieQuittee = std::move(partieQuittee);
     fenetre.AfficheTri();  // ascending on the name
     fenetre.Scanne();
     // The games left out of the list, each with why.

@@ -71,6 +71,9 @@ public:
     // The file dialog of "Ouvre le Gestionnaire de Fichiers": the chosen path and the game type
     // its filter selected (0: "Toutes les parties"); replaceable by tests.
     std::function<std::optional<std::pair<std::string, int>>(QWidget*)> choisitFichier;
+    // Asked before the chosen game takes the place of the current one: whether the current one
+    // may go (false keeps it, and the window stays open).
+    std::function<bool()> partieQuittee;
     // Whether a game was opened.
     bool Ouverte() const { return ouverte_; }
 
@@ -113,5 +116,7 @@ private:
 
 // The main window's commands: each creates its window, scans, shows it modally and frees it.
 // FileOpen returns whether a game was opened; FileDelete the number of games sent to the trash.
-bool FileOpenClick(QWidget* parent, zozodurad::fichiers::FichiersPartie& fichiers);
+// `partieQuittee`: see TOuvre.
+bool FileOpenClick(QWidget* parent, zozodurad::fichiers::FichiersPartie& fichiers,
+                   std::function<bool()> partieQuittee = {});
 int FileDeleteClick(QWidget* parent, zozodurad::fichiers::FichiersPartie& fichiers);

@@ -25,6 +25,7 @@
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/attente.h"
+#include "arbitrage/session/fenetres/partie_en_memoire.h"
 #include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/arbitre_aide.h"
 #include "arbitrage/session/fenetres/arbitre_chrono.h"
@@ -701,37 +702,7 @@ bool TArbitre::FormCloseQuery() {
 }
 
 bool TArbitre::PartieGardeAvantFermeture() {
-    while (!session_.SauveAvantFermeture()) {
-        fichiers::FichiersPartie& f = session_.Fichiers();
-        plateforme::qt::DemandeMessage d;
-        d.parent = plateforme::qt::FenetreDeTravail(this);
-        d.titre = QString::fromUtf8("ARRÊT");
-        d.icone = plateforme::qt::IconeMessage::Erreur;
-        d.texte = QString::fromStdString(plateforme::MessageEchecEcriture(
-                      plateforme::ResoutChemin(f.Absolu(f.cheminPartie)), f.ErreurSauvegarde())) +
-                  QString::fromUtf8("\nLa partie n'est qu'en mémoire : quitter maintenant perdrait ce qui a été joué "
-                                    "et saisi depuis son dernier enregistrement.");
-        d.boutons = QMessageBox::Retry | QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-        d.defaut = QMessageBox::Retry;
-        d.textesBoutons = {{QMessageBox::Retry, QString::fromUtf8("Réessayer")},
-                           {QMessageBox::Save, QString::fromUtf8("Enregistrer ailleurs...")},
-                           {QMessageBox::Discard, QString::fromUtf8("Quitter sans enregistrer")},
-                           {QMessageBox::Cancel, QString::fromUtf8("Annuler")}};
-        switch (plateforme::qt::Messages().Affiche(d)) {
-            case QMessageBox::Retry: break;
-            case QMessageBox::Save: f.EnregistreSous(false); break;
-            case QMessageBox::Discard:
-                if (plateforme::qt::BoiteMessage(this,
-                                                 QString::fromUtf8("Quitter sans enregistrer la partie ?\nCe qui a été joué et "
-                                                                   "saisi depuis son dernier enregistrement sera perdu."),
-                                                 QString::fromUtf8("ARRÊT"), plateforme::qt::IconeMessage::Avertissement,
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
-                    return true;
-                break;
-            default: return false;  // Annuler, Escape: back to the game
-        }
-    }
-    return true;
+    return GardePartieEnMemoire(this, session_, DepartPartie::Fermeture, QString::fromUtf8("ARRÊT"));
 }
 
 void TArbitre::FormClose() {

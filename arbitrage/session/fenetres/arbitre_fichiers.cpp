@@ -14,6 +14,7 @@
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/fenetres/noms_session.h"
+#include "arbitrage/session/fenetres/partie_en_memoire.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
@@ -67,7 +68,10 @@ void FichiersArbitre::ActionTops(QMenu* partie, ActionsSuivies& suivies) {
 
 bool FichiersArbitre::FileOpenClick() {
     // The game opened is shown by the session's notices of its load.
-    return ::FileOpenClick(&fenetre_, session_.Fichiers());
+    return ::FileOpenClick(&fenetre_, session_.Fichiers(), [this] {
+        return GardePartieEnMemoire(&fenetre_, session_, DepartPartie::Remplacement,
+                                    QString::fromUtf8("Ouverture d'une ancienne partie"));
+    });
 }
 
 int FichiersArbitre::FileDeleteClick() {
@@ -112,6 +116,11 @@ private:
 }  // namespace
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
+    // The modification reloads the game from its file: one that its file does not hold is not
+    // lost there without the arbiter's word.
+    if (!GardePartieEnMemoire(&fenetre_, session_, DepartPartie::Remplacement,
+                              QString::fromUtf8("Modification d'un coup précédent")))
+        return;
     ModifArbitre services(vue_);
     const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, session_.PartieEnCours(), session_.EtoileNouveauxMots());
     session_.ModifieCoupPrecedent(k, mode, vue_.arbitre.Dialogue(), services);

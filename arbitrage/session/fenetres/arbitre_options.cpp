@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "arbitrage/session/fenetres/niveau_jeune.h"
+#include "arbitrage/session/fenetres/partie_en_memoire.h"
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/arbitre_options.h"
 
@@ -158,6 +159,8 @@ void OptionsPartieArbitre::NewPartieClick() {
                                      U("Nouvelle partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
+    // A game that its file does not hold is not put away without the arbiter's word.
+    if (!GardePartieEnMemoire(&fenetre_, session_, DepartPartie::Remplacement, U("Nouvelle partie"))) return;
     // The sheet back on its first table and move, the board without frame or selected square,
     // before the game is saved and put away.
     if (session_.Regles() != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {

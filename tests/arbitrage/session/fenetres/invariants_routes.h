@@ -2,12 +2,14 @@
 // The checks of the main window after every road that changes the game, the same for the
 // offscreen roads and for those on the real display: one move shown (board, ruler, list, Top=,
 // sheet agree), nothing framed but a solution of the displayed move, the position labels on the
-// current cell, the title and the status line of this game, the sheet's columns for the
-// registered tables, the cumulative cells equal to their sum, the keys where the rule says.
+// current cell, the title and the status line of this game, "Partie NON enregistrée" only while
+// the game is only in memory, the sheet's columns for the registered tables, the cumulative cells
+// equal to their sum, the keys where the rule says.
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cstring>
@@ -103,6 +105,10 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     } else if (p.coupCourant > 0) {
         const Joueur& j = p.tables[a.tableCourante];
         EXPECT_TRUE(barre->Panneau_(5)->text().contains(QString::fromLatin1(j.nom))) << essais_zozodurad_reel::TextesBarres(f).toStdString();
+    }
+    // The status bar says the game is not saved while, and only while, it is only in memory.
+    if (auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree")) {
+        EXPECT_EQ(nonEnregistree->isVisibleTo(&f), session.Fichiers().PartieNonEnregistree()) << "Partie NON enregistrée";
     }
     // The sheet's columns: the registered tables.
     EXPECT_EQ(feuille->columnCount(), std::max(6, 3 * p.nbTables + 3)) << "colonnes de la feuille";

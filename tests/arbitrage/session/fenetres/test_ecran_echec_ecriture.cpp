@@ -2,7 +2,8 @@
 // message boxes answered by keys: a move and its points typed, the failure said once over the
 // window the referee works in, the status bar telling the game is not saved; Alt+F4 and
 // "Quitter ?" OK leave the program open on the failure's question until the referee saves the
-// game elsewhere; the next start takes the game up from there, the old file untouched.
+// game elsewhere; the next start takes the game up from there, the old file untouched. A new game
+// or another game opened over the game only in memory asks the same question first.
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +11,16 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
 #include <QScreen>
 #include <QStatusBar>
 
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "plateforme/fichiers.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
@@ -65,6 +70,31 @@ private:
 // A real key pressed on the display, as the referee's keyboard sends it to the window manager.
 void ToucheX(const char* touches) { ASSERT_EQ(QProcess::execute("xdotool", {"key", touches}), 0); }
 
+// The first move by keys: F4, the automatic draw kept, F5 by itself, the top played by Enter;
+// then the points of the three tables typed on the sheet, the top for each.
+void PremierCoupEtPoints(Lancement& l) {
+    TArbitre& f = l.Fenetre();
+    bool choix = false;
+    TirageAutomatiqueEtTop(choix);
+    Touche(Qt::Key_F4);
+    ASSERT_TRUE(Attends([&] { return choix && l.Session().PartieEnCours().coups[0].joue == 1; }));
+    ASSERT_TRUE(Attends([&] { return f.isActiveWindow() && Focus() == f.FeuilleScores(); }));
+    for (int t = 0; t < 3; ++t) {
+        Tape("T");
+        if (!l.Session().Regles()->saisieAcceptee) Touche(Qt::Key_Return);
+    }
+    const Partie& p = l.Session().PartieEnCours();
+    ASSERT_EQ(p.coups[0].pointsComplets, 1);
+    for (int t = 0; t < 3; ++t) ASSERT_EQ(p.tables[t].points[0], p.coups[0].solution.score);
+}
+
+// A game holding the first move with the top for the three tables.
+void VerifiePremierCoup(const Partie& p) {
+    EXPECT_EQ(p.coups[0].joue, 1);
+    EXPECT_EQ(p.coups[0].pointsComplets, 1);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(p.tables[t].points[0], p.coups[0].solution.score) << "table " << t + 1;
+}
+
 // `erreur`: why the games folder takes no write, `raison` what the referee reads of it.
 void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
     DossierProgramme d;
@@ -91,21 +121,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         // From here on the games folder has no room left.
         essais::EchecEcriture disque(erreur, "/Parties/");
         BoitesEchec echecs;
-        // The move: F4, the automatic draw kept, F5 by itself, the top played by Enter.
-        bool choix = false;
-        TirageAutomatiqueEtTop(choix);
-        Touche(Qt::Key_F4);
-        ASSERT_TRUE(Attends([&] { return choix && l.Session().PartieEnCours().coups[0].joue == 1; }));
-        ASSERT_TRUE(Attends([&] { return f.isActiveWindow() && Focus() == f.FeuilleScores(); }));
-        // The points of the three tables: each has the top.
-        for (int t = 0; t < 3; ++t) {
-            Tape("T");
-            if (!l.Session().Regles()->saisieAcceptee) Touche(Qt::Key_Return);
-        }
-        SessionArbitrage& s = l.Session();
-        ASSERT_EQ(s.PartieEnCours().coups[0].pointsComplets, 1);
-        const int32_t top = s.PartieEnCours().coups[0].solution.score;
-        for (int t = 0; t < 3; ++t) EXPECT_EQ(s.PartieEnCours().tables[t].points[0], top);
+        ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
         // The autosave, its clock driven by the test, tries again and again without a word.
         f.AutoSave().setInterval(20);
         const size_t essais = disque.refuses.size();
@@ -171,9 +187,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
     ASSERT_EQ(l.code, 0);
     const Partie& p = l.Session().PartieEnCours();
     EXPECT_EQ(l.Session().Fichiers().cheminPartie.substr(l.Session().Fichiers().cheminPartie.rfind('/') + 1), "Partie sauvee.CLP");
-    EXPECT_EQ(p.coups[0].joue, 1);
-    EXPECT_EQ(p.coups[0].pointsComplets, 1);
-    for (int t = 0; t < 3; ++t) EXPECT_EQ(p.tables[t].points[0], p.coups[0].solution.score);
+    VerifiePremierCoup(p);
     QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
         if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
     });
@@ -189,6 +203,203 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
 
 TEST(EcranReelEchecEcriture, SansPermissionLaPartieEstEnregistreeAilleursAvantLaFermeture) {
     EnregistreeAilleursAvantLaFermeture(EACCES, "Accès refusé");
+}
+
+// The roads that put another game in the place of one the games folder could not take: a new game
+// (Ctrl+D) named or whose name is given up, another game opened (Ctrl+O). Each asks first what to
+// do with the game only in memory, as the close does; the real windows answered by keys as they
+// come: "Annuler" keeps the game as it is and the road is given up; "Réessayer" once the disk has
+// room writes it and the road goes on; "Continuer sans enregistrer" (confirmed) lets it go, and the
+// status bar then speaks of the game opened.
+enum class Route { NouvelleNommee, NouvelleSansNom, Ouverture };
+enum class Reponse { Annuler, Reessayer, Continuer };
+
+// Every window of the road, answered once as it comes (the failure's box is BoitesEchec's).
+class ReponsesRoute : public QObject {
+public:
+    ReponsesRoute(Route route, Reponse reponse, essais::EchecEcriture& disque) : route_(route), reponse_(reponse), disque_(disque) {
+        connect(&minuterie_, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == nullptr || !w->isVisible() || !w->isActiveWindow()) return;
+            if (retourOuvre_ && w->objectName() == "Ouvre") {
+                // Back in the open window after "Annuler": the referee closes it.
+                retourOuvre_ = false;
+                ouvreRevue = true;
+                QTimer::singleShot(0, w, [] { Touche(Qt::Key_Escape); });
+                return;
+            }
+            if (repondues_.contains(w)) return;
+            if (w->windowTitle() == QString::fromUtf8(plateforme::kTitreEchecEcriture)) return;
+            repondues_.insert(w);
+            QTimer::singleShot(0, w, [this, w] { Reponds(w); });
+        });
+        minuterie_.start(10);
+    }
+    std::vector<QString> questions;  // the questions over the game only in memory
+    QString continuer;               // the caption of their third answer
+    std::vector<std::string> fenetres;
+    bool ouvreRevue = false;  // the open window came back after "Annuler"
+
+private:
+    // Tab until `b` has the keys, then Space: a button that is not the default one.
+    static void Appuie(QAbstractButton* b) {
+        ASSERT_NE(b, nullptr);
+        for (int i = 0; i < 8 && Focus() != b; ++i) Touche(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), b);
+        Touche(Qt::Key_Space);
+    }
+    void Reponds(QWidget* w) {
+        fenetres.push_back(w->objectName().toStdString() + " " + w->windowTitle().toStdString());
+        if (auto* b = qobject_cast<QMessageBox*>(w)) {
+            if (b->text().contains(QString::fromUtf8("n'est qu'en mémoire"))) {
+                questions.push_back(b->text());
+                if (QAbstractButton* d = b->button(QMessageBox::Discard)) continuer = d->text();
+                if (reponse_ == Reponse::Annuler) {
+                    retourOuvre_ = route_ == Route::Ouverture;
+                    Touche(Qt::Key_Escape);
+                }
+                else if (reponse_ == Reponse::Continuer) Appuie(b->button(QMessageBox::Discard));
+                else {
+                    disque_.Change(0);
+                    Touche(Qt::Key_Return);  // Réessayer, the default
+                }
+            } else if (b->text().contains(QString::fromUtf8("PAS TERMINÉE")) ||
+                       b->text().startsWith(QString::fromUtf8("Continuer sans enregistrer"))) {
+                Appuie(b->button(QMessageBox::Ok) != nullptr ? b->button(QMessageBox::Ok) : b->button(QMessageBox::Yes));
+            } else {
+                Touche(Qt::Key_Return);
+            }
+        } else if (w->objectName() == "TPartie") {
+            Clic(w->findChild<QRadioButton*>("RBClub"));
+            Clic(w->findChild<QRadioButton*>("RBMeme"));
+            Clic(w->findChild<QPushButton*>("BFType"));
+        } else if (w->objectName() == "SaveDialogParties") {
+            if (route_ == Route::NouvelleSansNom) {
+                Touche(Qt::Key_Escape);
+                return;
+            }
+            Touche(Qt::Key_A, Qt::ControlModifier);
+            Tape("Nouvelle");
+            Touche(Qt::Key_Return);
+        } else if (w->objectName() == "Ouvre") {
+            auto* liste = w->findChild<QTreeWidget*>("ListOuvre");
+            ASSERT_NE(liste, nullptr);
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                if (liste->topLevelItem(i)->text(0).contains("Autre")) {
+                    const QRect r = liste->visualItemRect(liste->topLevelItem(i));
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+                }
+            Clic(w->findChild<QPushButton*>("BOuvre"));
+        } else {
+            w->close();  // the registration of the new game's tables
+        }
+    }
+    Route route_;
+    Reponse reponse_;
+    essais::EchecEcriture& disque_;
+    QTimer minuterie_;
+    QSet<QWidget*> repondues_;
+    bool retourOuvre_ = false;
+};
+
+TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLArbitre) {
+    const struct {
+        const char* nom;
+        Route route;
+        Reponse reponse;
+    } cas[] = {
+        {"Ctrl+D, Annuler", Route::NouvelleNommee, Reponse::Annuler},
+        {"Ctrl+D, Réessayer, partie nommée", Route::NouvelleNommee, Reponse::Reessayer},
+        {"Ctrl+D, Réessayer, nom abandonné", Route::NouvelleSansNom, Reponse::Reessayer},
+        {"Ctrl+O, Annuler", Route::Ouverture, Reponse::Annuler},
+        {"Ctrl+O, Réessayer", Route::Ouverture, Reponse::Reessayer},
+        {"Ctrl+O, Continuer sans enregistrer", Route::Ouverture, Reponse::Continuer},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierProgramme d;
+        SANS_DONNEES_PASSE(d);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        essais_qt::GardeModale garde;
+        const std::string jeu = d / kPartieEssai;
+        fs::copy_file(jeu, d / "Parties/Autre.CLP");
+        const std::vector<uint8_t> ancien = Octets(jeu);
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        f.AutoSave().stop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
+        ASSERT_NE(nonEnregistree, nullptr);
+
+        essais::EchecEcriture disque(ENOSPC, "/Parties/");
+        BoitesEchec echecs;
+        ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
+        ASSERT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
+        ASSERT_EQ(echecs.textes.size(), 1u);
+        ASSERT_TRUE(nonEnregistree->isVisible());
+        const std::string chemin = l.Session().Fichiers().cheminPartie;
+
+        auto reponses = std::make_unique<ReponsesRoute>(c.route, c.reponse, disque);
+        ReponsesRoute& route = *reponses;
+        Touche(c.route == Route::Ouverture ? Qt::Key_O : Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(Attends([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }))
+            << testing::PrintToString(route.fenetres);
+        QTest::qWait(50);
+
+        ASSERT_EQ(route.questions.size(), 1u) << "the game only in memory put away without a word";
+        EXPECT_TRUE(route.questions[0].contains(QString::fromUtf8("« Essai.CLP »"))) << route.questions[0].toStdString();
+        EXPECT_TRUE(route.questions[0].contains(QString::fromUtf8("Le disque est plein")));
+        EXPECT_EQ(route.continuer, QString::fromUtf8("Continuer sans enregistrer"));
+        EXPECT_EQ(echecs.textes.size(), 1u);
+        const Partie& p = l.Session().PartieEnCours();
+        const std::string cheminApres = l.Session().Fichiers().cheminPartie;
+        switch (c.reponse) {
+            case Reponse::Annuler:
+                // The game as it was, still only in memory, and said so.
+                EXPECT_EQ(cheminApres, chemin);
+                VerifiePremierCoup(p);
+                EXPECT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
+                EXPECT_TRUE(nonEnregistree->isVisible());
+                EXPECT_EQ(Octets(jeu), ancien);
+                EXPECT_EQ(route.ouvreRevue, c.route == Route::Ouverture) << "the open window stays open";
+                break;
+            case Reponse::Reessayer: {
+                auto relue = std::make_unique<Partie>();
+                ASSERT_EQ(relue->LitFichier(jeu.c_str()), kPartieLue);
+                VerifiePremierCoup(*relue);
+                EXPECT_FALSE(nonEnregistree->isVisible());
+                if (c.route == Route::NouvelleNommee) {
+                    EXPECT_NE(cheminApres.find("Nouvelle"), std::string::npos) << cheminApres;
+                    EXPECT_EQ(p.coupCourant, 0);
+                } else if (c.route == Route::NouvelleSansNom) {
+                    EXPECT_EQ(cheminApres, chemin);
+                    VerifiePremierCoup(p);
+                } else {
+                    EXPECT_NE(cheminApres.find("Autre.CLP"), std::string::npos) << cheminApres;
+                }
+                break;
+            }
+            case Reponse::Continuer:
+                // The other game, which its file holds: nothing says it is not saved.
+                EXPECT_NE(cheminApres.find("Autre.CLP"), std::string::npos) << cheminApres;
+                EXPECT_EQ(p.coupCourant, 0);
+                EXPECT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
+                EXPECT_FALSE(nonEnregistree->isVisible());
+                EXPECT_EQ(Octets(jeu), ancien);
+                break;
+        }
+        reponses.reset();
+        disque.Change(0);
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+            if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
+        });
+        f.close();
+        EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    }
 }
 
 }  // namespace
