@@ -42,7 +42,8 @@ void CoupsArbitre::TirLettreClick() {
     if (session.SacDuJeu().Compteurs().lettres == 0) {
         // No draw: F5 follows as after a draw, else the arbiter is told why nothing opens.
         session.TirageSansSac();
-        session.Signale(kChangeTitre | kChangeMenus);
+        // The move's row on the sheet now asks for its word.
+        session.Signale(kChangeCellules | kChangeTitre | kChangeMenus);
         if (session.FinTirage()) {
             ChoixMotClick();
         } else {
@@ -72,7 +73,8 @@ void CoupsArbitre::TirLettreClick() {
     a.Klignote().start();
     a.Affichage().EncadreSelection();
     if (p.coupCourant == 0) a.Reglette()->AfficheReglette(0);
-    session.Signale(kChangeTitre | kChangeMenus);
+    // The move's row on the sheet now asks for its word, before the choice opens over it.
+    session.Signale(kChangeCellules | kChangeTitre | kChangeMenus);
     if (garde) a.HoteDuTableau().ApresTirage();
     if (session.FinTirage()) ChoixMotClick();
 }

@@ -2,9 +2,10 @@
 // The checks of the main window after every road that changes the game, the same for the
 // offscreen roads and for those on the real display: one move shown (board, ruler, list, Top=,
 // sheet agree), nothing framed but a solution of the displayed move, the position labels on the
-// current cell, the title and the status line of this game, "Partie NON enregistrée" only while
-// the game is only in memory, the sheet's columns for the registered tables, the cumulative cells
-// equal to their sum, the keys where the rule says.
+// current cell, the title and the status line of this game, the row of the move to play painted
+// as the game gives it, "Partie NON enregistrée" only while the game is only in memory, the
+// sheet's columns for the registered tables, the cumulative cells equal to their sum, the keys
+// where the rule says.
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -106,6 +107,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
         const Joueur& j = p.tables[a.tableCourante];
         EXPECT_TRUE(barre->Panneau_(5)->text().contains(QString::fromLatin1(j.nom))) << essais_zozodurad_reel::TextesBarres(f).toStdString();
     }
+    essais_zozodurad_reel::VerifieLigneAJouerPeinte(f, p);
     // The status bar says the game is not saved while, and only while, it is only in memory.
     if (auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree")) {
         EXPECT_EQ(nonEnregistree->isVisibleTo(&f), session.Fichiers().PartieNonEnregistree()) << "Partie NON enregistrée";

@@ -3,6 +3,7 @@
 // keys, the modal windows answered as they come, screenshots of the whole desktop.
 #pragma once
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <iterator>
 #include <map>
 
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/session/fenetres/barres_etat.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
@@ -47,6 +50,28 @@ inline Comptes CompteJetons(const Partie& p) {
         c.sac += l.dansSac;
     }
     return c;
+}
+
+// The row of the move to play as the sheet shows it on screen (its picture in the window's backing
+// store) is the one the game gives now (drawn afresh): a change the window was not told of leaves
+// the old text on screen, such as a drawn move's row still asking for its draw.
+inline void VerifieLigneAJouerPeinte(TArbitre& f, const Partie& p) {
+    zozodurad::Feuille* feuille = f.FeuilleScores();
+    const int ligne = p.coupCourant + 1;
+    if (p.nbTables == 0 || !feuille->isVisible() || ligne >= feuille->rowCount()) return;
+    QWidget* vue = feuille->viewport();
+    const QRect cellule = feuille->visualRect(feuille->model()->index(ligne, 1)).intersected(vue->rect());
+    if (cellule.isEmpty()) return;
+    QPaintDevice* support = f.backingStore() != nullptr ? f.backingStore()->paintDevice() : nullptr;
+    ASSERT_NE(support, nullptr);
+    ASSERT_EQ(support->devType(), QInternal::Image);
+    const auto* image = static_cast<const QImage*>(support);
+    const qreal echelle = image->devicePixelRatio();
+    const QRect dansFenetre(vue->mapTo(&f, cellule.topLeft()), cellule.size());
+    const QImage peinte = image->copy(QRect(dansFenetre.topLeft() * echelle, dansFenetre.size() * echelle));
+    const QImage attendue = vue->grab(cellule).toImage().convertToFormat(image->format());
+    EXPECT_TRUE(peinte == attendue) << "la ligne du coup " << ligne << " de la feuille n'est pas redessinée : "
+                                    << zozodurad::aspect::AspectCoup(p, p.coupCourant).message;
 }
 
 // The whole screen, window manager's frames included, in the build folder.
@@ -147,7 +172,8 @@ protected:
     Partie& Prepare() { return AccesSession::PartieDe(l->Session()); }  // the game set up
 
     // F4, the automatic draw (Enter on the empty entry, then Enter to keep it), the choice
-    // opened by itself and its top played with Enter. `entreeVide`: the entry must be empty
+    // opened by itself (the sheet behind it showing the move's row as drawn) and its top played
+    // with Enter. `entreeVide`: the entry must be empty
     // and editable when the draw window opens.
     void JoueUnCoupAuClavier(bool entreeVide) {
         bool tirage = false, choix = false;
@@ -167,6 +193,10 @@ protected:
             QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
                 choix = true;
                 ASSERT_TRUE(Active(c));
+                // The sheet behind the choice: the move's row, as painted, asks for its word.
+                QTest::qWait(20);
+                EXPECT_EQ(aspect::AspectCoup(P(), P().coupCourant).aide, "( F5 )");
+                VerifieLigneAJouerPeinte(F(), P());
                 Touche(Qt::Key_Return);  // the top played
             });
             Touche(Qt::Key_Return);  // nothing typed: the automatic draw
