@@ -337,7 +337,9 @@ bool FileOpenClick(QWidget* parent, FichiersPartie& fichiers, std::function<bool
 
 int FileDeleteClick(QWidget* parent, FichiersPartie& fichiers) {
     TPurger fenetre(fichiers, parent);
-    fichiers.partieModifiee = false;
+    // The autosave leaves the game alone while games are deleted; a game its file does not hold
+    // (its last save failed) stays marked, for the autosave to try again afterwards.
+    if (!fichiers.PartieNonEnregistree()) fichiers.partieModifiee = false;
     fenetre.Scanne();
     fenetre.AfficheTri();
     fenetre.exec();

@@ -75,7 +75,6 @@ bool FichiersArbitre::FileOpenClick() {
 }
 
 int FichiersArbitre::FileDeleteClick() {
-    session_.Fichiers().partieModifiee = false;
     return ::FileDeleteClick(&fenetre_, session_.Fichiers());
 }
 

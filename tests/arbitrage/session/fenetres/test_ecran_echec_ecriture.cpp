@@ -22,6 +22,7 @@
 #include "arbitrage/session/fenetres/tirage.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "plateforme/fichiers.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
 
@@ -133,6 +134,21 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         EXPECT_TRUE(echecs.au_dessus[0]->isVisible()) << "over a window the referee sees";
         EXPECT_TRUE(nonEnregistree->isVisible());
         EXPECT_EQ(nonEnregistree->text(), QString::fromUtf8("Partie NON enregistrée"));
+        f.AutoSave().setInterval(10000);
+
+        // The list of games to delete (Ctrl+P) opened and closed by Escape: the game is still
+        // only in memory, and the autosave goes on trying.
+        bool purger = false;
+        QuandModal<QDialog>([&](QDialog*) {
+            purger = true;
+            Touche(Qt::Key_Escape);
+        }, "Purger");
+        Touche(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(Attends([&] { return purger && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(nonEnregistree->isVisible());
+        f.AutoSave().setInterval(20);
+        const size_t apresPurger = disque.refuses.size();
+        EXPECT_TRUE(Attends([&] { return disque.refuses.size() >= apresPurger + 3; })) << "autosave stopped";
         f.AutoSave().setInterval(10000);
 
         // Alt+F4, "Quitter ?" OK, then the failure's question: Enter tries again (the disk is
@@ -329,6 +345,9 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         f.AutoSave().stop();
+        // The club's arbiter, identified before: the new game's registration asks nobody's name,
+        // whatever the install folder's settings hold.
+        zozodurad::session::AccesSession::ParametresDe(l.Session()).FixeNomArbitre("Arbitre");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
