@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 
 namespace ormaquine::recherche {
@@ -68,7 +69,10 @@ LectureRequete ChargeRequete(const std::string& chemin) {
         r.message = "Impossible de lire le fichier « " + chemin + " ».";
         return r;
     }
-    r.texte = TexteMemoRequete(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+    // A query written by a UTF-8 editor, whole or a line added to it, reads as the same query:
+    // each line is brought to Windows-1252, the memo's and the query language's code page.
+    for (const std::string& l : LignesFichierRequete(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size())))
+        r.texte += plateforme::EnWindows1252(l).texte + "\r\n";
     r.ok = true;
     return r;
 }

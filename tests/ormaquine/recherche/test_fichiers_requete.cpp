@@ -37,4 +37,18 @@ TEST(FichiersRequete, EnregistrerPuisImporter) {
     EXPECT_NE(rech::EnregistreRequete("/inexistant-kb/q", memo).message, "");
 }
 
+// A query file saved by a UTF-8 editor, or with a UTF-8 line added: imported as the same query,
+// not as "RequÃªte".
+TEST(FichiersRequete, ImporterUnFichierUtf8) {
+    essais::DossierTemporaire d;
+    const std::string attendu = "TITRE \"Requ\xEAte \xE9l\xE9gante\";\r\nMOT { LETTRES OBLIGATOIRES \"\xC9\"; }\r\n";
+    for (const std::string& octets : {std::string("TITRE \"Requ\xC3\xAAte \xC3\xA9l\xC3\xA9gante\";\nMOT { LETTRES OBLIGATOIRES \"\xC3\x89\"; }\n"),
+                                     std::string("TITRE \"Requ\xEAte \xE9l\xE9gante\";\rMOT { LETTRES OBLIGATOIRES \"\xC3\x89\"; }\r")}) {
+        d.Ecrit("q.txt", octets);
+        const rech::LectureRequete lu = rech::ChargeRequete(d / "q.txt");
+        ASSERT_TRUE(lu.ok);
+        EXPECT_EQ(lu.texte, attendu) << octets;
+    }
+}
+
 }  // namespace
