@@ -154,6 +154,9 @@ public:
     void TaitEchecsPartie(bool taire) { echecsPartieTus_ = taire; }
     // File > "Enregistrer".
     void Enregistre();
+    // "Enregistrer" chosen by the arbiter: as Enregistre, and a write that fails is told again even
+    // when it was already told (the autosave and the moves tell a failure once).
+    void EnregistreALaDemande();
     void RepartSurPartieClub(bool silencieux);
     void RedemarrePartieClub(bool silencieux);
     void CreePartieClubVierge();

@@ -91,6 +91,11 @@ void FichiersPartie::Enregistre() {
     EcritFichierIni();
 }
 
+void FichiersPartie::EnregistreALaDemande() {
+    echecsSignales_.clear();
+    Enregistre();
+}
+
 void FichiersPartie::GardePartieClubPrecedente() {
     const std::string chemin = plateforme::ResoutChemin(Absolu(kCheminPartieClub));
     struct stat st;

@@ -37,7 +37,7 @@ QMenu* FichiersArbitre::MenuFichier(ActionsSuivies& suivies) {
     action(fichier, "FileDeleteItem", "Supprimer une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_P),
            [this] { FileDeleteClick(); });
     fichier->addSeparator();
-    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
+    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().EnregistreALaDemande(); });
     suivies.enregistreSous = action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
                                     [this] { session_.Fichiers().EnregistreSous(false); });
     action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -136,6 +137,14 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         EXPECT_EQ(nonEnregistree->text(), QString::fromUtf8("Partie NON enregistrée"));
         f.AutoSave().setInterval(10000);
 
+        // "Enregistrer" chosen in the menu by keys (Alt+F, E): the arbiter asked, he is answered,
+        // though the failure was told already.
+        ToucheX("alt+f");
+        ASSERT_TRUE(Attends([&] { return f.menuBar()->activeAction() != nullptr && QApplication::activePopupWidget() != nullptr; }));
+        ToucheX("e");
+        ASSERT_TRUE(Attends([&] { return echecs.textes.size() == 2u; })) << "the arbiter's save failed without a word";
+        EXPECT_TRUE(echecs.textes[1].contains(QString::fromUtf8(raison)));
+
         // The list of games to delete (Ctrl+P) opened and closed by Escape: the game is still
         // only in memory, and the autosave goes on trying.
         bool purger = false;
@@ -194,7 +203,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         }
         EXPECT_TRUE(ouvertePendantLaQuestion);
         EXPECT_TRUE(dialogue);
-        EXPECT_EQ(echecs.textes.size(), 1u);
+        EXPECT_EQ(echecs.textes.size(), 2u);
     }
     // The old file untouched, the game in the new one, and the next start takes it up.
     EXPECT_EQ(Octets(jeu), ancien);
