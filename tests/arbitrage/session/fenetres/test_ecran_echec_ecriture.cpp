@@ -138,7 +138,12 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         f.AutoSave().setInterval(10000);
 
         // "Enregistrer" chosen in the menu by keys (Alt+F, E): the arbiter asked, he is answered,
-        // though the failure was told already.
+        // though the failure was told already. (Each time a box has just closed, the keys come
+        // back to the main window first.)
+        auto clesAuPrincipal = [&] {
+            return Attends([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow() && Focus() != nullptr; });
+        };
+        ASSERT_TRUE(clesAuPrincipal());
         ToucheX("alt+f");
         ASSERT_TRUE(Attends([&] { return f.menuBar()->activeAction() != nullptr && QApplication::activePopupWidget() != nullptr; }));
         ToucheX("e");
@@ -150,9 +155,10 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         bool purger = false;
         QuandModal<QDialog>([&](QDialog*) {
             purger = true;
-            Touche(Qt::Key_Escape);
+            ToucheX("Escape");  // (through the display: the list may not have the keys yet)
         }, "Purger");
-        Touche(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(clesAuPrincipal());
+        ToucheX("ctrl+p");
         ASSERT_TRUE(Attends([&] { return purger && QApplication::activeModalWidget() == nullptr; }));
         EXPECT_TRUE(nonEnregistree->isVisible());
         f.AutoSave().setInterval(20);
