@@ -16,6 +16,19 @@ std::string Chemin(const std::string& dossier, const char* nom) {
 
 bool Contient(const ListeTirages& l, const std::string& t) { return std::find(l.begin(), l.end(), t) != l.end(); }
 
+// Calls `ligne` on each line of `texte`, its end (LF, or CR LF) left out; a last line without
+// its end only when it is not empty.
+template <typename F>
+void ParLigne(std::string_view texte, F ligne) {
+    while (!texte.empty()) {
+        const size_t fin = texte.find('\n');
+        std::string_view l = texte.substr(0, fin);
+        texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        ligne(l);
+    }
+}
+
 }  // namespace
 
 bool LitListe(const std::string& chemin, ListeTirages& liste) {
@@ -25,20 +38,7 @@ bool LitListe(const std::string& chemin, ListeTirages& liste) {
     // A list written in UTF-8 (a personal file from another editor) is read as Windows-1252.
     const plateforme::TexteWindows1252 texte =
         plateforme::EnWindows1252(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
-    std::string ligne;
-    for (char o : texte.texte) {
-        if (o == '\n') {
-            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-            liste.push_back(std::move(ligne));
-            ligne.clear();
-        } else {
-            ligne += static_cast<char>(o);
-        }
-    }
-    if (!ligne.empty()) {
-        if (ligne.back() == '\r') ligne.pop_back();
-        liste.push_back(std::move(ligne));
-    }
+    ParLigne(texte.texte, [&](std::string_view l) { liste.emplace_back(l); });
     return true;
 }
 
@@ -46,28 +46,23 @@ bool LitTirages(const std::string& chemin, ListeTirages& liste) {
     liste.clear();
     const auto octets = plateforme::LitFichier(chemin);
     if (!octets) return false;
-    std::string_view reste(reinterpret_cast<const char*>(octets->data()), octets->size());
     auto tirage = [](std::string_view l) {
         return !l.empty() && l.size() <= 15 && std::all_of(l.begin(), l.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; });
     };
-    while (!reste.empty()) {
-        const size_t fin = reste.find('\n');
-        std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
-        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    ParLigne(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()), [&](std::string_view ligne) {
         // The lines the program writes: taken as they are.
         if (tirage(ligne)) {
             liste.emplace_back(ligne);
-            continue;
+            return;
         }
         // A '?' written for a character Windows-1252 lacks would read as a joker, and a control
         // byte marks a damaged line: both are left out rather than cut into another draw.
         const plateforme::TexteWindows1252 texte = plateforme::EnWindows1252(ligne);
-        if (texte.caracteresPerdus > 0) continue;
-        if (std::any_of(texte.texte.begin(), texte.texte.end(), [](char c) { return uint8_t(c) < 0x20; })) continue;
+        if (texte.caracteresPerdus > 0) return;
+        if (std::any_of(texte.texte.begin(), texte.texte.end(), [](char c) { return uint8_t(c) < 0x20; })) return;
         std::string t = NormaliseMot(texte.texte);
         if (tirage(t)) liste.push_back(std::move(t));
-    }
+    });
     return true;
 }
 

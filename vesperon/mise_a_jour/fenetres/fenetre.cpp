@@ -650,12 +650,17 @@ void TFenetreMaj::MontreChoixMedia() {
     // The folder list, once a drive has filled it, with the button of the chosen folder.
     comboBox2_->setVisible(comboBox2_->count() > 0);
     if (comboBox2_->count() == 0) return;
+    MontreListeDossiers();
+    BoutonInstallation();
+}
+
+void TFenetreMaj::MontreListeDossiers() {
     labelsBoutons_[1]->setGeometry(8, 264, 112, 22);
-    labelsBoutons_[1]->setWordWrap(false);
+    labelsBoutons_[1]->setWordWrap(false);  // one line: the label served other texts that wrap
     labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
     labelsBoutons_[1]->show();
     comboBox2_->setGeometry(124, 264, 260, 22);
-    BoutonInstallation();
+    comboBox2_->show();
 }
 
 void TFenetreMaj::AffichePrepareMedia() {
@@ -721,9 +726,6 @@ void TFenetreMaj::ChoixDossier() {
     comboBox2_->clear();
     const int lecteur = comboBox1_->currentIndex();
     if (lecteur < 0) return;
-    labelsBoutons_[1]->setGeometry(8, 264, 112, 22);
-    labelsBoutons_[1]->setWordWrap(false);  // one line: the label served other texts that wrap
-    labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
     PoseBouton(0, QStringLiteral("Lancer la copie"), Action::CopieVersMedia, true, 8, 296, 120);
     comboBox2_->addItem(QStringLiteral("Sélectionner un dossier"));
     check_->Journal("Sélectionner un dossier");
@@ -748,9 +750,7 @@ void TFenetreMaj::ChoixDossier() {
             }
         }
     }
-    labelsBoutons_[1]->show();
-    comboBox2_->setGeometry(124, 264, 260, 22);
-    comboBox2_->show();
+    MontreListeDossiers();
     dossiersListes_ = true;
     BoutonInstallation();
 }

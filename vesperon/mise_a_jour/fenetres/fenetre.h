@@ -116,6 +116,8 @@ private:
     void BoutonInstallation();
     // The choice of the medium's drive and folder, as the user left it.
     void MontreChoixMedia();
+    // The folder list under its label "Nom du dossier : ".
+    void MontreListeDossiers();
     // The cancel button: visible while a request waits or a download runs.
     void MontreAnnulation();
 
