@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "vesperon/mise_a_jour/chemins.h"
 #include "vesperon/mise_a_jour/demarrage.h"
 #include "vesperon/mise_a_jour/parcours.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 namespace {
 
@@ -88,6 +90,54 @@ TEST_F(Moteur, VerificationParMethode) {
         marques += cas[i].marque;
     }
     EXPECT_EQ(check.NbAMettreAJour(), marques);
+}
+
+// A large file is hashed chunk by chunk with the window alive between chunks: the click on
+// "Arrêter la vérification", or the end of the program, made during its hash stops the reading
+// there, and the file is not marked.
+TEST_F(Moteur, ArretPendantLeCalculDUnGrosFichier) {
+    struct Cas {
+        const char* nom;
+        std::function<void(TCheck&)> clic;
+    };
+    const Cas cas[] = {
+        {"arreter_verif", [](TCheck& c) { c.ArreteVerification(); }},
+        {"quitter", [](TCheck& c) { c.Abandonne(); }},
+    };
+    const std::string local(5 * vesperon::CSHA1::kTailleMorceau, 'l');
+    std::string publie = local;
+    publie[0] = 'p';
+    Pose("a", "1");
+    Pose("gros.bin", local);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The window: the first pump of the large file's row comes before its hash, the next
+        // ones during it.
+        struct Ecran : EcranEnregistre {
+            std::function<void()> clic;
+            bool pendantLeCalcul = false, clique = false, pompeApresLeClic = false;
+            void Pompe() override {
+                if (clique) pompeApresLeClic = true;
+                if (details.empty() || details.back() != "gros.bin") return;
+                if (!pendantLeCalcul) {
+                    pendantLeCalcul = true;
+                    return;
+                }
+                clique = true;
+                clic();
+            }
+        } ecran;
+        Prepare(Ligne("a", "1") + Ligne("gros.bin", publie));
+        TCheck check(serveur_, ecran, nullptr, rep_);
+        check.AttenteMs = 0;
+        ecran.clic = [&] { c.clic(check); };
+        ASSERT_EQ(check.VerifieFichiers(), 0);
+        EXPECT_TRUE(ecran.clique) << "pas de pause pendant le calcul";
+        EXPECT_TRUE(check.Arret());
+        EXPECT_FALSE(ecran.pompeApresLeClic) << "le calcul continue après le clic";
+        EXPECT_FALSE(check.AMettreAJour(1));
+        EXPECT_EQ(check.NbAMettreAJour(), 0);
+    }
 }
 
 // A file checked by one byte that this user may not read (refused as for anyone but root) is not

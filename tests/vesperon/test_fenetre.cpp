@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "plateforme/ini.h"
 #include "plateforme/qt/langue.h"
@@ -118,6 +119,16 @@ protected:
         if (l->wordWrap()) return l->height() >= l->heightForWidth(l->width());
         const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, l->text());
         return l->width() >= besoin.width() && l->height() >= besoin.height();
+    }
+    // A click at `ici` (in the window) as the window system queues it: taken by whatever stands
+    // there when the window reads it.
+    void ClicEnAttente(QPoint ici) const {
+        const QPointF point(ici);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(fenetre_->windowHandle(),
+                                        new QMouseEvent(t, point, point, fenetre_->mapToGlobal(point), Qt::LeftButton,
+                                                        t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
     }
     QPushButton* Bouton(int i) const { return Controle<QPushButton>(QStringLiteral("Bouton%1").arg(i).toLatin1().constData()); }
     void Capture(const char* nom) const {
@@ -239,6 +250,74 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     serveur_.demandes.clear();
     f.BoutonBasClick(1);  // "Lancer Kalimbor 7 LXD 8", the second button (from 0)
     EXPECT_EQ(processus_.demarrages.size(), 1u);
+}
+
+// A click on "Arrêter la vérification" while the last row is checked, made as the window system
+// queues it (taken where it lands when the window reads it). A large file is hashed with the
+// window alive: the click stops the verification. A file checked without a pause for events (by
+// its size) lets the click wait in the queue: it is dropped once the verification ends, never
+// replayed on "Mise à jour complète", which then stands where it was made.
+TEST_F(Fenetre, ClicPendantLaDerniereLigneDeLaVerification) {
+    struct Cas {
+        const char* nom;
+        const char* methode;
+        const char* etape;  // the step shown once the verification has ended
+    };
+    const Cas cas[] = {
+        {"gros.bin", "SHA1", "La vérification des fichiers a été interrompue."},
+        {"long.bin", "LNG", "Vérification terminée (6 fichiers)\nMise à jour disponible pour 4 fichiers (156 Ko)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Several chunks to hash, the listed digest another content's of the same size.
+        const std::string local(5 * 32000, 'l');
+        std::string publie = local;
+        publie[0] = 'p';
+        Pose(c.nom, local);
+        serveur_.reponses[std::string(vesperon::kPageListe)] =
+            Ok(liste_ + Ligne(c.nom, c.methode == std::string("LNG") ? local + "!" : publie, c.methode));
+        serveur_.reponses[vesperon::CheminServeurFichier(c.nom)] = Ok(publie);
+        TFenetreMaj& f = Ouvre();
+        bool clique = false;
+        QTimer guetteur;
+        QObject::connect(&guetteur, &QTimer::timeout, [&] {
+            QPushButton* arreter = Bouton(1);
+            if (Texte("LabelBouton1") != QString::fromLatin1(c.nom) || !arreter->isVisible() ||
+                arreter->text() != "Arrêter la vérification")
+                return;
+            guetteur.stop();
+            clique = true;
+            ClicEnAttente(arreter->mapTo(&f, arreter->rect().center()));
+        });
+        guetteur.start(0);
+        serveur_.demandes.clear();
+        Controle<QToolButton>("BoutonMajAuto")->click();
+        ASSERT_TRUE(clique);
+        QTest::qWait(0);  // whatever was left in the queue
+        EXPECT_EQ(Texte("LabelEtape"), QString::fromUtf8(c.etape));
+        for (const std::string& d : serveur_.demandes)
+            EXPECT_EQ(d.find("/files/"), std::string::npos) << "téléchargement non demandé : " << d;
+        EXPECT_FALSE(Existe("c.txt")) << "téléchargement non demandé";
+        fenetre_.reset();
+    }
+}
+
+// "Mise à jour complète" clicked twice: the second click, made while the last downloaded file
+// is checked, is dropped, never replayed on "Copier sur un média", which then stands there.
+TEST_F(Fenetre, DoubleClicSurMiseAJourComplete) {
+    Pose("Razuvir/a.dwl", "neuf a");
+    Pose("Razuvir/b.dwl", "neuf b");  // c.txt alone to download
+    TFenetreMaj& f = Ouvre();
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    ASSERT_EQ(Bouton(1)->text(), "Mise à jour complète");
+    const QPoint ici = Bouton(1)->mapTo(&f, Bouton(1)->rect().center());
+    pendantTelechargement_ = [&] { ClicEnAttente(ici); };
+    QTest::mouseClick(Bouton(1), Qt::LeftButton);
+    QTest::qWait(0);  // whatever was left in the queue
+    EXPECT_EQ(Texte("LabelEtape"), "La mise à jour est terminée !");
+    EXPECT_EQ(f.Page(), "MajComplete");
+    EXPECT_FALSE(Controle<QComboBox>("ComboBox1")->isVisible());
+    EXPECT_EQ(Bouton(1)->text(), "Copier sur un média");
 }
 
 TEST_F(Fenetre, PageSelective) {

@@ -548,7 +548,13 @@ int TCheck::VerifieFichiers() {
         bool differe = false;
         const bool tailleDiffere = l.taille != 0 && TailleFichier(*chemin) != l.taille;
         if (l.methode == "SHA1" || Mode != "rapide") {
-            differe = tailleDiffere || (l.taille != 0 && Sha1Fichier(*chemin) != l.sha1);
+            // A large file takes seconds: the window lives between its chunks, and "Arrêter la
+            // vérification" (or the end of the program) stops the hash there.
+            differe = tailleDiffere || (l.taille != 0 && Sha1Fichier(*chemin, [this] {
+                                                            affichage_.Pompe();
+                                                            return !arret_;
+                                                        }) != l.sha1);
+            if (arret_) break;
         } else if (l.methode == "OCT") {
             if (TailleFichier(*chemin) != l.taille) differe = true;
             else differe = OctetDiffere(*chemin, l);

@@ -24,7 +24,7 @@ void CSHA1::Ajoute(const uint8_t* octets, size_t nombre) {
     hache_->addData(QByteArrayView(reinterpret_cast<const char*>(octets), static_cast<qsizetype>(nombre)));
 }
 
-bool CSHA1::HacheFichier(const std::string& chemin) {
+bool CSHA1::HacheFichier(const std::string& chemin, const EntreMorceaux& entreMorceaux) {
     lectures_ = 0;
     // Never a named pipe or a device: such a path cannot be opened, so it reads nothing.
     const int fd = plateforme::OuvreFichierOrdinaire(chemin);
@@ -50,6 +50,10 @@ bool CSHA1::HacheFichier(const std::string& chemin) {
                 }
                 Ajoute(tampon.data(), lus);
                 restant -= static_cast<int64_t>(lus);
+                if (entreMorceaux && !entreMorceaux()) {
+                    complet = false;
+                    break;
+                }
             }
         }
     }
@@ -94,12 +98,19 @@ bool CSHA1::Rapport(std::string* texte, int type) const {
     return true;
 }
 
-std::string Sha1Fichier(const std::string& chemin) {
+std::string Sha1Fichier(const std::string& chemin, const EntreMorceaux& entreMorceaux) {
     struct stat s {};
     if (::stat(chemin.c_str(), &s) != 0) return {};
     CSHA1 sha;
     sha.Reinitialise();
-    (void)sha.HacheFichier(chemin);  // a short read reports the bytes read, which differs from the listed digest
+    bool arrete = false;
+    // A short read reports the bytes read, which differs from the listed digest; a stop reports
+    // nothing.
+    (void)sha.HacheFichier(chemin, [&] {
+        arrete = entreMorceaux && !entreMorceaux();
+        return !arrete;
+    });
+    if (arrete) return {};
     sha.Termine();
     std::string r;
     sha.Rapport(&r, CSHA1::kHexa);

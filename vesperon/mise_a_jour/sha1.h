@@ -4,12 +4,17 @@
 // 64-bit sizes) and how the digest is reported.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 class QCryptographicHash;
 
 namespace vesperon {
+
+// Called after each chunk read; false stops the reading there (a long file is hashed while the
+// window stays alive, and the user may stop it).
+using EntreMorceaux = std::function<bool()>;
 
 class CSHA1 {
 public:
@@ -23,8 +28,9 @@ public:
 
     void Reinitialise();
     void Ajoute(const uint8_t* octets, size_t nombre);
-    // True when the whole file was read; the bytes read before a failure are already added.
-    bool HacheFichier(const std::string& chemin);
+    // True when the whole file was read; the bytes read before a failure or a stop are already
+    // added.
+    bool HacheFichier(const std::string& chemin, const EntreMorceaux& entreMorceaux = {});
     // Number of reads the last HacheFichier made (tests check the chunking).
     int LecturesFaites() const { return lectures_; }
     void Termine();
@@ -38,8 +44,9 @@ private:
     int lectures_ = 0;
 };
 
-// The file's digest as 40 upper-case hexadecimal digits; empty when the file does not exist.
-std::string Sha1Fichier(const std::string& chemin);
+// The file's digest as 40 upper-case hexadecimal digits; empty when the file does not exist, or
+// when `entreMorceaux` stopped the reading.
+std::string Sha1Fichier(const std::string& chemin, const EntreMorceaux& entreMorceaux = {});
 // Size in bytes of a regular file; 0 when there is none at that path.
 int64_t TailleFichier(const std::string& chemin);
 

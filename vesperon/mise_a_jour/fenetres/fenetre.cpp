@@ -131,6 +131,42 @@ private:
     bool& drapeau_;
 };
 
+// The clicks and keys that wait in the queue once a long step has ended are dropped, never
+// replayed on the page that follows it: a click made on "Arrêter la vérification" while a large
+// file was hashed must not land on the button that takes its place. Windows let input through
+// (they hand it to their widgets, where it is dropped).
+class OubliSaisie : public QObject {
+public:
+    OubliSaisie() {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::processEvents();
+    }
+    ~OubliSaisie() override { QCoreApplication::instance()->removeEventFilter(this); }
+    OubliSaisie(const OubliSaisie&) = delete;
+    OubliSaisie& operator=(const OubliSaisie&) = delete;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        switch (evenement->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return !objet->isWindowType();
+            default:
+                return false;
+        }
+    }
+};
+
 }  // namespace
 
 // The server as the engine sees it: the window's cancel button shows while a request waits.
@@ -948,6 +984,7 @@ void TFenetreMaj::Verification(bool enCours) {
         boutons_[0]->hide();
         actionBouton_[0] = Action::Aucune;
         labelsBoutons_[0]->hide();
+        const OubliSaisie oubli;
     }
 }
 
@@ -965,6 +1002,8 @@ void TFenetreMaj::Telechargement(bool enCours) {
         boutons_[0]->hide();
         boutons_[1]->hide();
         labelsBoutons_[1]->hide();
+    } else {
+        const OubliSaisie oubli;
     }
 }
 
