@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -318,6 +319,47 @@ TEST_F(Fenetre, DoubleClicSurMiseAJourComplete) {
     EXPECT_EQ(f.Page(), "MajComplete");
     EXPECT_FALSE(Controle<QComboBox>("ComboBox1")->isVisible());
     EXPECT_EQ(Bouton(1)->text(), "Copier sur un média");
+}
+
+// The verification's result stays whole above the buttons that follow it and their
+// explanations, however many lines it takes: a large total to download wraps it further.
+TEST_F(Fenetre, ResultatDeLaVerificationAuDessusDesBoutons) {
+    struct Cas {
+        const char* nom;
+        int absents;     // files listed but not installed
+        int64_t taille;  // the listed size of each
+    };
+    const Cas cas[] = {{"petit", 0, 0}, {"gros", 12, 10000000}, {"enorme", 9, int64_t{1} << 50}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string liste = liste_;
+        for (int i = 0; i < c.absents; ++i) {
+            vesperon::LigneControle l;
+            l.nom = "Gros\\f" + std::to_string(i) + ".bin";
+            l.taille = c.taille;
+            l.sha1 = Sha1("absent");
+            l.methode = "SHA1";
+            liste += vesperon::EcritLigneControle(l) + "\r\n";
+        }
+        serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(liste);
+        TFenetreMaj& f = Ouvre();
+        Controle<QToolButton>("BoutonMajAuto")->click();
+        ASSERT_EQ(Bouton(1)->text(), "Mise à jour complète");
+        auto* etape = Controle<QLabel>("LabelEtape");
+        EXPECT_TRUE(Entier(etape)) << Texte("LabelEtape").toStdString();
+        const QRect panneau = Controle<QFrame>("Panel1")->rect();
+        for (QWidget* w : std::initializer_list<QWidget*>{Bouton(1), Bouton(2), Controle<QLabel>("LabelBouton1"),
+                                                          Controle<QLabel>("LabelBouton2")}) {
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_FALSE(w->geometry().intersects(etape->geometry()))
+                << w->objectName().toStdString() << " en " << w->y() << ", le résultat de " << etape->y() << " à "
+                << etape->geometry().bottom();
+            EXPECT_TRUE(panneau.contains(w->geometry())) << w->objectName().toStdString();
+        }
+        Capture((std::string("resultat_verification_") + c.nom).c_str());
+        (void)f;
+        fenetre_.reset();
+    }
 }
 
 TEST_F(Fenetre, PageSelective) {

@@ -480,9 +480,13 @@ void TFenetreMaj::Montre(const VuePage& vue) {
     for (const std::string& ligne : vue.journal) check_->Journal(ligne);
     if (vue.aLaPlaceDeLaBarre) AfficheAccueil();
     if (vue.noteVerification) check_->NoteDerniereVerif();
+    // The line as high as its text, and the buttons under it however many lines it takes (a
+    // large total wraps it to a third one): their explanations start 2 pixels above them.
+    labelEtape_->resize(labelEtape_->width(), labelEtape_->heightForWidth(labelEtape_->width()));
+    const int premier = std::max(y + vue.decalageBoutons, labelEtape_->geometry().bottom() + 4);
     for (size_t i = 0; i < vue.boutons.size() && i < boutons_.size(); ++i) {
         const BoutonPage& b = vue.boutons[i];
-        const int haut = y + vue.decalageBoutons + 32 * static_cast<int>(i);
+        const int haut = premier + 32 * static_cast<int>(i);
         QLabel* explication = labelsBoutons_[i];
         PoseBouton(static_cast<int>(i), QString::fromStdString(b.texte), b.action, b.garde, 8, haut,
                    b.explication.empty() ? 160 : 200);
