@@ -33,11 +33,12 @@ ResultatPreparation ChangementOptions::Compte(const ContexteCycle& c, bool gesti
     return PrepareListe(c, c.parametres.bloc.Octet(champ::Source), gestionAutoRates, true);
 }
 
-ResultatPreparation ChangementOptions::Valide(const ContexteCycle& c, bool gestionAutoRates) {
+ResultatPreparation ChangementOptions::Valide(const ContexteCycle& c, bool gestionAutoRates, const Ecritures& ecritures) {
     const uint8_t jouee = ouvert_ ? avant_.Octet(champ::Source) : c.parametres.bloc.Octet(champ::Source);
     ouvert_ = false;
     ResultatPreparation r = PrepareListe(c, jouee, gestionAutoRates, false);
     c.parametres.Ecrit();
+    if (ecritures.reglages) ecritures.reglages();
     return r;
 }
 

@@ -17,7 +17,8 @@ namespace pelorn {
 class ChangementOptions {
 public:
     struct Ecritures {
-        // The settings file, written with the rest when the change opens.
+        // The settings file (the personal file chosen among them), written with the rest when the
+        // change opens, and with the block on "OUI".
         std::function<void()> reglages;
         // Called once the session has ended (its pseudo given), before the run's draws are
         // merged, and once they are, before the other files are written: the saving window
@@ -40,8 +41,10 @@ public:
     // The possible draws of the block as changed, for the confirmation window (nothing written).
     static ResultatPreparation Compte(const ContexteCycle& c, bool gestionAutoRates);
     // "OUI": the new list prepared from the block as changed (any of the run's draws still
-    // unmerged, when a write failed, merged first by the source played), then the block written.
-    ResultatPreparation Valide(const ContexteCycle& c, bool gestionAutoRates);
+    // unmerged, when a write failed, merged first by the source played), then the block and the
+    // settings written: a stop that follows finds the list, the block and the personal file chosen
+    // in agreement.
+    ResultatPreparation Valide(const ContexteCycle& c, bool gestionAutoRates, const Ecritures& ecritures = {});
     // "Annuler": the block as played, with its counters as they stand (the session stays ended).
     void Annule(BlocParametres& b);
 

@@ -105,7 +105,9 @@ void TConfirmationOptions::OKDlgValide() {
     okDlg_->hide();
     if (!PreparationConfirmee()) return;
     std::optional<TAttenteTirages> attente(std::in_place, vue_.fenetre);
-    const ResultatPreparation r = changement_.Valide(vue_.contexte(), vue_.gestionAutoRates);
+    ChangementOptions::Ecritures ecritures;
+    ecritures.reglages = [this] { EcritReglages(vue_.fichierIni, vue_.reglages); };
+    const ResultatPreparation r = changement_.Valide(vue_.contexte(), vue_.gestionAutoRates, ecritures);
     attente.reset();
     for (const MessagePreparation& m : r.messages)
         if (m.avertissement) {

@@ -4,11 +4,16 @@
 //
 // Each session runs in a child process that kills itself at the save step the test picks
 // (tests/plateforme/tue_aux_ecritures.h): where the kill lands never depends on the machine's speed.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "pelorn/entrainement/fenetres/demarrage.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
+#include "pelorn/entrainement/fenetres/ouvre.h"
 #include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/reglages.h"
 #include "pelorn/entrainement/scores.h"
 #include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 #include "tests/plateforme/tue_aux_ecritures.h"
@@ -107,3 +112,77 @@ TEST(TueEnSessionPelorn, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaire
 }
 
 }  // namespace
+
+namespace {
+
+// The two personal files: the one chosen when the program starts, and the one the player picks.
+const ListeTirages kPersoAvant = {"AEIMR"};
+const ListeTirages kPersoChoisi = {"ADEIR", "AEEMR"};
+
+// Draws of 5 letters from the personal file utf8.txt, none searched yet, as a normal close left them.
+void PrepareFichiersPerso(const InstallFixture& f) {
+    PrepareSeance(f, kPersoAvant, 4, 5, 5, [](BlocParametres& b) {
+        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
+        b.FixeEntier(champ::NbCherches, 0);
+    });
+    std::filesystem::create_directories(f / "Trivo/Perso");
+    ASSERT_TRUE(pelorn::EcritListe(f / "Trivo/Perso/utf8.txt", kPersoAvant));
+    ASSERT_TRUE(pelorn::EcritListe(f / "Trivo/Perso/mots2.txt", kPersoChoisi));
+    ReglagesPelorn r = LitReglages(f / "Pelorn.ini", f.Dossier(), 740, 1024);
+    r.repertoirePerso = f / "Trivo/Perso";
+    r.fichierPerso = f / "Trivo/Perso/utf8.txt";
+    ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", r));
+}
+
+// "Choisir/modifier...", mots2.txt opened, "OUI" and "OUI (valide et ferme)"; a draw asked or not;
+// then the process killed, nothing closed.
+void ChoisitPuisTue(const InstallFixture& f, bool tirage) {
+    Lance l(f);
+    ASSERT_EQ(l.ecran->Listes().travail, kPersoAvant);
+    essais_qt::PendantModal([] {
+        auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
+        ASSERT_NE(ouvre, nullptr);
+        auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+        const QList<QTreeWidgetItem*> mots2 = liste->findItems(QStringLiteral("mots2"), Qt::MatchStartsWith);
+        ASSERT_EQ(mots2.size(), 1);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(mots2[0]).center());
+        Clic(ouvre->findChild<QPushButton*>("BOuvre"));
+    });
+    Clic(l.ecran->findChild<QPushButton*>("SBPerso"));
+    ASSERT_EQ(l.ecran->findChild<QLabel*>("STFichierPerso")->text(), "mots2");
+    essais_qt::QuandModal<TOKDeb>([](TOKDeb* d) { Clic(d->SBFerme); });
+    Clic(l.ecran->OKDlg()->OKBtn);
+    ASSERT_EQ(l.ecran->Listes().travail, kPersoChoisi);
+    if (tirage) {
+        Clic(l.ecran->findChild<QPushButton*>("BCherche"));
+        ASSERT_TRUE(l.ecran->Cycle().EnCours());
+    }
+    ::raise(SIGKILL);
+}
+
+}  // namespace
+
+// A personal file chosen and confirmed, then the program killed, with a draw asked since or
+// none: started again, the settings name the file chosen, the panel shows it, and the draws to
+// search are its own (read back, or prepared again from it).
+TEST(TueEnSessionPelorn, FichierPersonnelChoisiPuisTue) {
+    for (const bool tirage : {true, false}) {
+        SCOPED_TRACE(tirage ? "un tirage demandé" : "aucun tirage");
+        Dossier x;
+        PrepareFichiersPerso(x.f);
+        if (HasFatalFailure()) return;
+        const int statut = x.tueur.Seance([&] { ChoisitPuisTue(x.f, tirage); }, 0);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+        const int redemarrage = x.tueur.Redemarrage([&] {
+            Lance l(x.f);
+            EXPECT_EQ(std::filesystem::path(LitReglages(x.f / "Pelorn.ini", x.f.Dossier(), 740, 1024).fichierPerso),
+                      std::filesystem::path(x.f / "Trivo/Perso/mots2.txt"));
+            EXPECT_EQ(l.ecran->findChild<QLabel*>("STFichierPerso")->text(), "mots2");
+            const ListeTirages& travail = l.ecran->Listes().travail;
+            EXPECT_FALSE(travail.empty());
+            for (const std::string& t : travail)
+                EXPECT_NE(std::find(kPersoChoisi.begin(), kPersoChoisi.end(), t), kPersoChoisi.end()) << t;
+        });
+        EXPECT_TRUE(WIFEXITED(redemarrage) && WEXITSTATUS(redemarrage) == 0) << redemarrage;
+    }
+}
