@@ -185,7 +185,15 @@ void AppliquePreparation(const ResultatPreparation& r, BlocParametres& b, ListeT
         travail = r.travail;
         return;
     }
-    if (!r.listeRenouvelee) return;
+    if (!r.listeRenouvelee) {
+        // No draw accepted: no list to search, and counters that say so (the next draw cannot be
+        // asked); the session and the saved list stay as they were.
+        travail.clear();
+        b.FixeEntier(champ::NbPossibles, 0);
+        b.FixeEntier(champ::NbCherches, 0);
+        b.FixeEntier(champ::NbRestants, 0);
+        return;
+    }
     travail = r.travail;
     b.FixeEntier(champ::NbPossibles, static_cast<int32_t>(travail.size()));
     b.FixeEntier(champ::NbCherches, 0);

@@ -62,6 +62,7 @@ std::string TexteTiragesPossibles(int32_t n);
 std::string TitreSession(const std::string& version, bool ordreSequentiel);
 
 // Applies a normal-mode result: the list, the counters and the session reset into the block.
+// With no draw accepted the list is emptied and its counters go to 0; the session is kept.
 void AppliquePreparation(const ResultatPreparation& r, BlocParametres& b, ListeTirages& travail);
 
 }  // namespace pelorn

@@ -392,8 +392,8 @@ bool TEcran::ChargeListe() {
         listes_->LitTravail();
     } else {
         const ResultatPreparation r = PrepareListe(Contexte(), parametres_->bloc.Octet(champ::Source), gestionAutoRates_, false);
-        for (const MessagePreparation& m : r.messages)
-            if (m.avertissement) plateforme::qt::AfficheMessage(this, QString::fromUtf8(m.texte));
+        // Told as after "OUI", a list without any draw included: only the wait window is spared.
+        for (const MessagePreparation& m : r.messages) plateforme::qt::AfficheMessage(this, QString::fromUtf8(m.texte));
     }
     if (jeu_ != nullptr) {
         jeu_->AfficheCompteurs();

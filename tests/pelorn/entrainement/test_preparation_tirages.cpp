@@ -136,6 +136,17 @@ TEST(PrepareTirages, LongueursRefuseesEtFichiers) {
     r = PrepareTirages(b, d.Chemin(), {}, zero, false);
     EXPECT_FALSE(r.listeRenouvelee);
     EXPECT_EQ(r.messages.back().texte, "Pas de solution. Modifiez vos paramètres !");
+    // No draw left to ask for, and the counters say so; the session's words stay to its end.
+    ListeTirages ancienne = {"EEE??", "EEEE??"};
+    BlocParametres sans = b;
+    sans.FixeEntier(champ::NbPossibles, 2);
+    sans.FixeEntier(champ::NbCherches, 1);
+    sans.FixeEntier(champ::NbRestants, 1);
+    sans.FixeEntier(champ::MotsSession, 4);
+    AppliquePreparation(r, sans, ancienne);
+    EXPECT_TRUE(ancienne.empty());
+    for (size_t compteur : {champ::NbPossibles, champ::NbCherches, champ::NbRestants}) EXPECT_EQ(sans.Entier(compteur), 0) << compteur;
+    EXPECT_EQ(sans.Entier(champ::MotsSession), 4);
 }
 
 TEST(PrepareTirages, PasPlusDe60000Tirages) {

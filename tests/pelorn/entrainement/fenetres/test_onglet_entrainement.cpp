@@ -15,12 +15,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "pelorn/entrainement/preparation_tirages.h"
 #include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
 #include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/impression.h"
 #include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
 #include "tests/plateforme/qt/textes_coupes.h"
@@ -237,4 +239,35 @@ TEST(OngletEntrainement, LesPanneauxDuBasSuiventLaFenetre) {
     j.Touche(Qt::Key_Escape);
     ASSERT_TRUE(j.C("PanInfos")->isVisible());
     EXPECT_LE(haut(j.C("PanBas")) - bas(j.C("PanInfos")), 20);
+}
+
+// Started on a personal file that can no longer be read (gone, or a folder in its place), its
+// list not searched yet: the player is told there is no draw, the counters show none and the
+// next-draw button cannot be pressed.
+TEST(OngletEntrainement, FichierPersonnelInutilisableAuDemarrage) {
+    for (const bool dossier : {false, true}) {
+        SCOPED_TRACE(dossier ? "un dossier à sa place" : "supprimé");
+        Joueur j({"AEIMR", "AEEMR"}, 4, [](BlocParametres& b) {
+            b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
+            b.FixeEntier(champ::NbCherches, 0);
+            b.FixeEntier(champ::NbPossibles, 2);
+        });
+        j.Ferme();
+        const std::string perso = j.f / "Trivo/Perso/utf8.txt";
+        std::filesystem::create_directories(j.f / "Trivo/Perso");
+        if (dossier) std::filesystem::create_directories(perso);
+        ReglagesPelorn r = LitReglages(j.f / "Pelorn.ini", j.f.Dossier(), 740, 1024);
+        r.repertoirePerso = j.f / "Trivo/Perso";
+        r.fichierPerso = perso;
+        ASSERT_TRUE(EcritReglages(j.f / "Pelorn.ini", r));
+        j.messages.demandes.clear();
+        j.Demarre();
+        const std::vector<QString> textes = j.messages.Textes();
+        EXPECT_NE(std::find(textes.begin(), textes.end(), QString::fromUtf8("Pas de solution. Modifiez vos param\xC3\xA8tres !")),
+                  textes.end());
+        for (const char* compteur : {"STPossible", "STCherche", "STRestant"}) EXPECT_EQ(j.C<QLabel>(compteur)->text(), "-") << compteur;
+        EXPECT_FALSE(j.C("BCherche")->isEnabled());
+        j.Touche(Qt::Key_F5);
+        EXPECT_FALSE(j.Cycle().EnCours());
+    }
 }
