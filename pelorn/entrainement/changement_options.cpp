@@ -14,8 +14,10 @@ void ChangementOptions::Modifie(CycleTirage& cycle, const ContexteCycle& c, bool
                                 const Ecritures& ecritures, const std::function<void(BlocParametres&)>& change) {
     if (!ouvert_) {
         ouvert_ = true;
-        // The block still holds the options played: the session ends on them.
-        cycle.FinSession();
+        // The block still holds the options played: the session ends on them, the draw in course
+        // without its information (the options stay in view for the change).
+        cycle.FinSession(true);
+        c.score.SessionEnAttente();
         const uint8_t source = c.parametres.bloc.Octet(champ::Source);
         if (ecritures.avantFusion) ecritures.avantFusion();
         c.listes.FusionneListes(source, gestionAutoRates);

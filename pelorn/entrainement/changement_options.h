@@ -31,8 +31,9 @@ public:
     // The block as played, its session ended (what "Annuler" puts back).
 
     // A change of options. The first one of a change first closes what was played: the draw in
-    // course ends missed and the session ends (its pseudo asked when it has words; its record and
-    // its end written as one step), the run's draws are merged into the saved lists by the source
+    // course ends missed, its information left out of view, and the session ends (its pseudo asked
+    // when it has words; its record and its end written as one step; its score then shown as a
+    // session to come), the run's draws are merged into the saved lists by the source
     // played, then the block as played, the settings, the list of draws to search and the
     // favourites are written. `change` is then applied to the block in memory only: the file
     // keeps the options played until "OUI".

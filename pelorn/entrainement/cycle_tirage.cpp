@@ -207,9 +207,14 @@ void CycleTirage::EnregistreSession() {
     c_.score.FinSession(c_.parametres, c_.cheminScores, fin);
 }
 
-void CycleTirage::FinSession() {
-    if (enCours_) FinTirage(false);
-    else EnregistreSession();
+void CycleTirage::FinSession(bool sansInfo) {
+    if (!enCours_) {
+        EnregistreSession();
+        return;
+    }
+    sansInfo_ = sansInfo;
+    FinTirage(false);
+    sansInfo_ = false;
 }
 
 void CycleTirage::NouvelleListe() {
@@ -230,6 +235,8 @@ void CycleTirage::FinTirage(bool trouve) {
     }
     chronoActif_ = false;
     enCours_ = false;
+    // Known before the pseudo is asked: its dialog shows the board as the draw ended.
+    infosFin_ = !sansInfo_ && !Bloc().Octet(champ::SansInfoTirage);
     VideReponse();
     int p = nbTrouvees_;
     for (Solution& s : solutions_.solutions)

@@ -65,8 +65,9 @@ public:
     // Ends the session as a missed draw does (the draw in course missed, else the pseudo asked
     // and the record written for the session's words); the record and the session's end (the
     // block with its counters at 0) reach the disk as one step (fin_session.h). A change of
-    // level, of the countdown mode or of the options calls it before it changes the block.
-    void FinSession();
+    // level, of the countdown mode or of the options calls it before it changes the block. With
+    // sansInfo the draw in course ends as if the draw's information were off (InfosFinTirage).
+    void FinSession(bool sansInfo = false);
     // A new list of draws was prepared: the save counter restarts and no draw is shown.
     void NouvelleListe();
 
@@ -88,6 +89,10 @@ public:
     bool ChronoActif() const { return chronoActif_; }
     bool VerrouActif() const { return verrou_; }
     bool EnCours() const { return enCours_; }
+    // Whether the last draw to end is followed by its information (origins, descendants) in
+    // place of the options: the block's choice when it ended, never for a draw ended by an
+    // option change.
+    bool InfosFinTirage() const { return infosFin_; }
     const std::string& TexteChrono() const { return texteChrono_; }
     bool ChronoRouge() const { return chronoRouge_; }
     const std::string& TexteAide() const { return texteAide_; }
@@ -125,6 +130,7 @@ private:
     int nbTrouvees_ = 0;
     int chronoAlloue_ = 0, chronoEcoule_ = 0;
     bool chronoActif_ = false, enCours_ = false, chronoRouge_ = false;
+    bool infosFin_ = false, sansInfo_ = false;
     std::string texteChrono_ = "00:00";
     int ticsAide_ = 0;
     bool verrou_ = false;

@@ -241,6 +241,12 @@ void ScoreSession::DebutTirage(const BlocParametres& b) {
     affichage.recordRouge = false;
 }
 
+void ScoreSession::SessionEnAttente() {
+    affichage.nbMots = "0";
+    affichage.moyenne = "-";
+    affichage.scoreRouge = false;
+}
+
 bool ScoreSession::MotTrouve(BlocParametres& b, int32_t secondes) {
     b.FixeEntier(champ::MotsSession, b.Entier(champ::MotsSession) + 1);
     b.FixeEntier(champ::SecondesSession, b.Entier(champ::SecondesSession) + secondes);

@@ -645,7 +645,7 @@ void TOngletEntrainement::FinTirageAffiche() {
         if (auto* e = numAide_->findChild<QLineEdit*>(QStringLiteral("Edit"))) e->clear();
         numAide_->reject();
     }
-    if (!PanOptions->isHidden() && !parametres_->bloc.Octet(champ::SansInfoTirage)) ActionVoirExecute();
+    if (!PanOptions->isHidden() && cycle_->InfosFinTirage()) ActionVoirExecute();
 }
 
 // The score counters read like the countdown: lit on a dark face.
@@ -863,11 +863,8 @@ bool TOngletEntrainement::NouveauTirage() {
 }
 
 void TOngletEntrainement::CompteursEnAttente() {
+    // The score fields follow the state (ScoreSession::SessionEnAttente) through Synchronise.
     options_->CompteursEnAttente();
-    TextMoyenne->setText(QStringLiteral("-"));
-    TextNbMot->setText(QStringLiteral("0"));
-    CouleurCompteur(TextMoyenne, false);
-    CouleurCompteur(TextNbMot, false);
 }
 
 bool TOngletEntrainement::SuivantPossible() const { return !BCherche->isHidden() && BCherche->isEnabled(); }

@@ -11,11 +11,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
 #include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/reglages.h"
+#include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
 #include "plateforme/qt/impression.h"
 #include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
 #include "tests/plateforme/qt/textes_coupes.h"
@@ -239,6 +243,83 @@ TEST(OngletEntrainement, LesPanneauxDuBasSuiventLaFenetre) {
     j.Touche(Qt::Key_Escape);
     ASSERT_TRUE(j.C("PanInfos")->isVisible());
     EXPECT_LE(haut(j.C("PanBas")) - bas(j.C("PanInfos")), 20);
+}
+
+namespace {
+
+// Where a spin box's up arrow is drawn.
+QPoint FlecheHaut(QSpinBox* s) {
+    QStyleOptionSpinBox o;
+    o.initFrom(s);
+    o.rect = s->rect();
+    o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    o.buttonSymbols = s->buttonSymbols();
+    o.frame = s->hasFrame();
+    o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return s->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, s).center();
+}
+
+}  // namespace
+
+// An option changed during a draw ends the draw and the session, the pseudo of a session with
+// words refused by Escape: the options stay in view for the change (the draw's information does
+// not take their place), and the score shows a session to come, "0" words and no mean, before
+// and after "OUI", never the session ended.
+TEST(OngletEntrainement, UnChangementDOptionsPendantUnTirage) {
+    struct Cas {
+        const char* nom;
+        uint8_t source;
+        const char* mot;  // typed before the change, or none
+        std::function<void(Joueur&)> change;
+    };
+    const Cas cas[] = {
+        {"les favoris choisis après un mot", 0, "aimer", [](Joueur& j) { j.Clique("RBSource1"); }},
+        {"la longueur maximale augmentée sans mot", 1, nullptr,
+         [](Joueur& j) {
+             auto* longMax = j.C<QSpinBox>("LongMax");
+             j.Clique(longMax);  // its page of the options shown first
+             j.Clique(longMax, FlecheHaut(longMax));
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Joueur j({"AEIMR", "AEIMR", "AEIMR"}, 4, [&c](BlocParametres& b) { b.FixeOctet(champ::Source, c.source); },
+                 {"AEIMR", "AEEMR"});
+        j.Touche(Qt::Key_F5);
+        ASSERT_TRUE(j.Cycle().EnCours());
+        auto pseudo = std::make_shared<bool>(false);
+        if (c.mot != nullptr) {
+            j.Tape(c.mot);
+            ASSERT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 1);
+            // The pseudo refused by Escape: the session ends unrecorded.
+            essais_qt::QuandModal<TSaisieHigh>([pseudo](TSaisieHigh* d) {
+                *pseudo = true;
+                QTest::keyClick(essais_pelorn::CibleClavier(*d), Qt::Key_Escape);
+            });
+        }
+        const int longueurMax = j.ecran->Parametres().bloc.Octet(champ::LongueurMax);
+        c.change(j);
+        EXPECT_EQ(*pseudo, c.mot != nullptr) << "the pseudo of the session's words";
+        ASSERT_FALSE(j.Cycle().EnCours());
+        ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+        EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 0);
+        auto score = [&j] {
+            return std::vector<std::string>{j.C<QLabel>("TextNbMot")->text().toStdString(),
+                                            j.C<QLabel>("TextMoyenne")->text().toStdString()};
+        };
+        const std::vector<std::string> attendu = {"0", "-"};
+        EXPECT_TRUE(j.C("PanOptions")->isVisible());
+        EXPECT_FALSE(j.C("PanInfos")->isVisible()) << "the draw's information in place of the options";
+        EXPECT_EQ(score(), attendu);
+        essais_qt::QuandModal<TOKDeb>([](TOKDeb* d) { QTest::mouseClick(d->SBFerme, Qt::LeftButton); });
+        j.Clique(j.ecran->OKDlg()->OKBtn);
+        ASSERT_FALSE(j.ecran->OKDlg()->isVisible());
+        EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Source), 1);
+        EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::LongueurMax), longueurMax + (c.mot == nullptr ? 1 : 0));
+        EXPECT_TRUE(j.C("PanOptions")->isVisible());
+        EXPECT_FALSE(j.C("PanInfos")->isVisible());
+        EXPECT_EQ(score(), attendu) << "the session ended is shown again";
+    }
 }
 
 // Started on a personal file that can no longer be read (gone, or a folder in its place), its
