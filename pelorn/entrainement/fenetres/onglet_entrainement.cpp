@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "pelorn/recherche/listes_dessinees.h"
@@ -417,8 +418,10 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     TextChrono->setGeometry(W - 140, 10, 120, 50);
     BCherche->setGeometry(10, 10, 190, 30);
     BAbandon->setGeometry(10, 10, 190, 30);
-    BFavori->setGeometry(10, 46, 190, 26);
-    BExFavori->setGeometry(10, 46, 190, 26);
+    // The favourites' two buttons share one place, wide enough for the longer caption.
+    const int largeurFavori = std::max({190, BFavori->sizeHint().width(), BExFavori->sizeHint().width()});
+    BFavori->setGeometry(10, 46, largeurFavori, 26);
+    BExFavori->setGeometry(10, 46, largeurFavori, 26);
     // The solutions take a third of the height, less when the options would lack room.
     const int hautSolutions = std::max(
         std::min(H * 36 / 100, H - hautPanneau - kEcartsBas - PanOptions->minimumSizeHint().height()), 100);

@@ -192,14 +192,20 @@ TEST(OngletEntrainement, SilenceEtSons) {
 }
 
 // The options panel's captions whole at the window's smallest size and at 1024 x 740: the
-// composition of the draws, and the captions of saved lists that hold draws.
+// composition of the draws, and the captions of saved lists that hold draws; the favourites'
+// button whole whichever it is (adding to them, or, on the favourites, removing from them).
 TEST(OngletEntrainement, AucunTexteCoupeAuxPetitesTailles) {
-    Joueur j({"AEIMR", "AEIMR"}, 4, {}, {"AEIMR", "EIMR", "AEIMRS", "ABEILLR"});
-    for (const QSize taille : {QSize(1, 1), QSize(1024, 740)}) {
-        j.ecran->resize(taille);
-        SCOPED_TRACE(j.ecran->width());
-        EXPECT_EQ(essais_qt::TextesCoupes(j.ecran.get()), QStringList());
+    for (const uint8_t source : {0, 1}) {
+        SCOPED_TRACE(source == 0 ? "fichiers préparés" : "favoris");
+        Joueur f({"AEIMR", "AEIMR"}, 4, [source](BlocParametres& b) { b.FixeOctet(champ::Source, source); },
+                 {"AEIMR", "EIMR", "AEIMRS", "ABEILLR"});
+        for (const QSize taille : {QSize(1, 1), QSize(1024, 740)}) {
+            f.ecran->resize(taille);
+            SCOPED_TRACE(f.ecran->width());
+            EXPECT_EQ(essais_qt::TextesCoupes(f.ecran.get()), QStringList());
+        }
     }
+    Joueur j({"AEIMR", "AEIMR"}, 4, {}, {"AEIMR", "EIMR", "AEIMRS", "ABEILLR"});
     // The information panel that replaces the options at a draw's end.
     j.Touche(Qt::Key_F5);
     j.Touche(Qt::Key_Escape);
