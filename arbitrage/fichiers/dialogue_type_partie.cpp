@@ -317,20 +317,27 @@ void DialogueTypePartie::Fermeture() {
     if (e_.mode == kModeAbandon) return;
     const bool simultane = e_.type == Choix::Simultane;
     const bool tsap = Tsap();
-    if (!simultane && !tsap) identifiant_.clear();
+    const bool changementStyle = modeOuverture_ == kModeStyle;
+    // A style change leaves the running game's identifier (a simultaneous game, a TSAP) alone.
+    if (!simultane && !tsap && !changementStyle) identifiant_.clear();
     if (!simultane) p_.FixeStylePartie(uint8_t(e_.style));
-    if (modeOuverture_ == kModeStyle) {
+    if (changementStyle) {
         partie_.regles.style = StylePartie(e_.style);
         partie_.regles.partieJoker = p_.PartieJoker();
-        return;
+        // The running game's own type: the type group is not part of a style change.
+        const int type = p_.TypePartie();
+        if (type == int(TypePartie::Simultane) ||
+            (type == int(TypePartie::Trap) && identifiant_.size() == size_t(kLongueurIdentifiant)))
+            return;
+    } else {
+        p_.FixeTypePartie(CodeDuType(e_.type));
+        if (e_.type != Choix::Simultane && e_.type != Choix::Interclubs) {
+            p_.FixePartieEnPaires(uint8_t(PairesChoisies()));
+            e_.memesTables = e_.groupTable ? e_.memes : false;
+            if (e_.type == Choix::Trap && e_.suivante && !e_.tabClass) e_.memesTables = true;
+        }
+        if (simultane || tsap) return;
     }
-    p_.FixeTypePartie(CodeDuType(e_.type));
-    if (e_.type != Choix::Simultane && e_.type != Choix::Interclubs) {
-        p_.FixePartieEnPaires(uint8_t(PairesChoisies()));
-        e_.memesTables = e_.groupTable ? e_.memes : false;
-        if (e_.type == Choix::Trap && e_.suivante && !e_.tabClass) e_.memesTables = true;
-    }
-    if (simultane || tsap) return;
     if (p_.StylePartie() == 2) {
         services_.ReglesSpeciales();
     } else if (p_.StylePartie() == 3) {
@@ -340,6 +347,8 @@ void DialogueTypePartie::Fermeture() {
             do chemin = services_.ChoisitFichierParametres(true);
             while (!chemin && e_.abandonInterdit);
             if (!chemin) return;
+            // A style change keeps the running game's type whatever the file read holds.
+            const uint8_t typeEnCours = p_.TypePartie();
             if (*chemin != services_.CheminParametres()) services_.LitParametres(*chemin);
             const Choix type = e_.type;
             if (p_.Standard() == 1) {
@@ -348,12 +357,17 @@ void DialogueTypePartie::Fermeture() {
             } else {
                 p_.FixeStylePartie(3);
             }
-            p_.FixeTypePartie(CodeDuType(type));
+            p_.FixeTypePartie(changementStyle ? typeEnCours : CodeDuType(type));
             const uint8_t style = p_.StylePartie();
-            Ouverture(kModeAbandon);
-            ChoisitType(type);
+            if (changementStyle) {
+                partie_.regles.style = StylePartie(style);
+                Ouverture(kModeStyle);
+            } else {
+                Ouverture(kModeAbandon);
+                ChoisitType(type);
+                e_.mode = kModeNouvelle;
+            }
             e_.style = style;
-            e_.mode = kModeNouvelle;
         }
         services_.ReglesSpeciales();
     }

@@ -313,3 +313,58 @@ TEST(DialogueTypePartie, ChangementDeStyle) {
     EXPECT_EQ(b.partie->regles.partieJoker, 1);
     EXPECT_EQ(b.partie->partieJeune, 1);
 }
+
+// A style change of a running game to the original style opens the special rules as a new game
+// would, except for a simultaneous game or a TSAP, whose rules come with their identifier.
+TEST(DialogueTypePartie, ChangementDeStyleOuvreLesReglesSpeciales) {
+    struct Cas {
+        int type;
+        const char* identifiant;
+        int style;
+        int reglesSpeciales;
+    };
+    const Cas cas[] = {
+        {2, "", 2, 1},            // club game, original
+        {4, "", 2, 1},            // TRAP
+        {3, "", 1, 0},            // joker: no special rules
+        {1, "1205262123", 2, 0},  // simultaneous game
+        {4, "1205263123", 2, 0},  // TSAP
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.p.FixeTypePartie(uint8_t(c.type));
+        b.identifiant = c.identifiant;
+        b.d.Ouverture(kModeStyle);
+        b.d.ClicStyle(c.style);
+        b.d.BFTypeClick();
+        ASSERT_TRUE(b.d.FermetureAutorisee());
+        b.d.Fermeture();
+        EXPECT_EQ(b.s.reglesSpeciales, c.reglesSpeciales) << c.type << " " << c.identifiant;
+        EXPECT_EQ(b.d.Mode(), kModeStyle);
+        EXPECT_EQ(b.p.StylePartie(), c.style);
+        EXPECT_EQ(b.p.TypePartie(), c.type);
+        EXPECT_EQ(int(b.partie->regles.style), c.style);
+        EXPECT_EQ(b.identifiant, c.identifiant);
+    }
+
+    // The special style of a game on a standard file: the file is asked for; a standard one makes
+    // the game original, the special rules open and the game keeps its type and stays a style
+    // change.
+    Banc b;
+    b.p.FixeTypePartie(3);
+    b.d.Ouverture(kModeStyle);
+    b.d.ClicStyle(3);
+    b.d.BFTypeClick();
+    b.s.fichierChoisi = "Paramètres/Autre.KB7";
+    b.s.lecture = [&](const std::string&) { b.p.FixeTypePartie(2); };
+    ASSERT_TRUE(b.d.FermetureAutorisee());
+    b.d.Fermeture();
+    EXPECT_EQ(b.s.chemin_, "Paramètres/Autre.KB7");
+    EXPECT_EQ(b.s.messages.back(),
+              "|Vous avez choisi un fichier Standard pour une partie Spéciale\n\rVous ferez donc une partie Originale !.");
+    EXPECT_EQ(b.s.reglesSpeciales, 1);
+    EXPECT_EQ(b.p.StylePartie(), 2);
+    EXPECT_EQ(b.partie->regles.style, StylePartie::SeptSurHuit);
+    EXPECT_EQ(b.p.TypePartie(), 3);
+    EXPECT_EQ(b.d.Mode(), kModeStyle);
+}

@@ -26,6 +26,7 @@
 #include "arbitrage/fichiers/fenetres/modification.h"
 #include "arbitrage/fichiers/fenetres/environnement.h"
 #include "arbitrage/fichiers/fenetres/options_tableau.h"
+#include "arbitrage/fichiers/fenetres/regles_speciales.h"
 #include "arbitrage/fichiers/fenetres/titre_impression.h"
 #include "arbitrage/fichiers/fenetres/tableau.h"
 #include "arbitrage/fichiers/fenetres/type_partie.h"
@@ -253,6 +254,37 @@ TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
     EXPECT_EQ(s.PartieEnCours().regles.partieJoker, 1);
     EXPECT_EQ(s.Parametres().PartieJoker(), 1);
     EXPECT_EQ(ParametresSurDisque()[0x11], 1);  // the parameter file written
+}
+
+// The original style chosen for a running game opens "Règles spéciales" as a new game does: the
+// joker chosen there reaches the game, the block the parameters.
+TEST_F(ArbitreTableau, ChangementDeStyleOriginalOuvreLesReglesSpeciales) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    ASSERT_TRUE(JoueUnCoup(s));
+    ASSERT_EQ(s.PartieEnCours().regles.partieJoker, 0);
+    messages.reponses = {QMessageBox::Yes, QMessageBox::Ok};  // the warning, then "Continuer en partie ORIGINALE."
+    std::vector<QString> vues;
+    QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TTPartie>()); }, [&](QWidget* w) {
+        vues.push_back(w->objectName());
+        QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TOriginale>()); }, [&](QWidget* o) {
+            vues.push_back(o->objectName());
+            essais_qt::FenetreMontree<TOriginale>()->RBJoker->click();
+            essais_qt::FenetreMontree<TOriginale>()->BValide->click();
+        });
+        essais_qt::FenetreMontree<TTPartie>()->RBOrig->click();
+        essais_qt::FenetreMontree<TTPartie>()->BFType->click();
+    });
+    Action("ChangeStyleItem")->trigger();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(vues, (std::vector<QString>{"TPartie", "Originale"}));
+    EXPECT_EQ(messages.demandes.back().texte.left(33), QString::fromUtf8("   Continuer en partie ORIGINALE."));
+    EXPECT_EQ(s.Parametres().StylePartie(), 2);
+    EXPECT_EQ(s.PartieEnCours().regles.style, StylePartie::SeptSurHuit);
+    EXPECT_EQ(s.Parametres().SpecialJoker(), 1);
+    EXPECT_EQ(s.Parametres().TailleTirage(), s.Parametres().SpecialTailleTirage());
+    EXPECT_EQ(s.PartieEnCours().regles.partieJoker, 1);
+    EXPECT_EQ(ParametresSurDisque()[0x350], 1);  // the parameter file written
 }
 
 TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
