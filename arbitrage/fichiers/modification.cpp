@@ -115,9 +115,10 @@ void AppliqueModif(int k, ModeModif mode, Partie& partie, ResultatsParCoup& resu
     const bool points = PointsAEffacer(partie, k, m);
     CoupeCoups(partie, resultats, k, mode);
     if (points) {
-        const bool oui = k == m ? dialogue.Question(Format("R.A.Z. de l'arbitrage du coup %d ?", k),
+        const bool oui =
+            k == m ? dialogue.QuestionAvertissement(Format("R.A.Z. de l'arbitrage du coup %d ?", k),
                                                     Format("Voulez-vous effacer les points saisis pour le coup %d ?", k))
-                                : dialogue.Question(Format2("R.A.Z. de l'arbitrage des coups %d à %d ?", k, m),
+                   : dialogue.QuestionAvertissement(Format2("R.A.Z. de l'arbitrage des coups %d à %d ?", k, m),
                                                     Format2("Voulez-vous effacer les points saisis pour les coups %d à %d ?", k, m));
         if (oui) {
             EffacePoints(partie, k);

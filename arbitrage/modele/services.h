@@ -17,6 +17,8 @@ public:
     virtual ~ServicesDialogue() = default;
     // A Yes/No box with the question icon and No as the default button; true for Yes.
     virtual bool Question(std::string_view titre, std::string_view texte) = 0;
+    // The same box with the warning icon, before a step that cannot be undone.
+    virtual bool QuestionAvertissement(std::string_view titre, std::string_view texte) { return Question(titre, texte); }
     virtual void Message(std::string_view titre, std::string_view texte, Icone icone) = 0;
 };
 

@@ -87,6 +87,9 @@ public:
     bool Question(std::string_view titre, std::string_view texte) override {
         return s_.dialogue_ != nullptr && s_.dialogue_->Question(titre, texte);
     }
+    bool QuestionAvertissement(std::string_view titre, std::string_view texte) override {
+        return s_.dialogue_ != nullptr && s_.dialogue_->QuestionAvertissement(titre, texte);
+    }
     void Message(std::string_view titre, std::string_view texte, Icone icone) override {
         if (s_.dialogue_ != nullptr) s_.dialogue_->Message(titre.empty() ? "Zozodurad" : titre, texte, icone);
     }

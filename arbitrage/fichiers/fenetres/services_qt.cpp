@@ -18,6 +18,11 @@ bool ServicesFichiersQt::Question(std::string_view titre, std::string_view texte
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool ServicesFichiersQt::QuestionAvertissement(std::string_view titre, std::string_view texte) {
+    return plateforme::qt::BoiteMessage(fenetre_, Q(texte), Q(titre), plateforme::qt::IconeMessage::Avertissement,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void ServicesFichiersQt::Message(std::string_view titre, std::string_view texte, Icone icone) {
     const auto i = icone == Icone::Erreur          ? plateforme::qt::IconeMessage::Erreur
                    : icone == Icone::Avertissement ? plateforme::qt::IconeMessage::Avertissement

@@ -18,6 +18,7 @@ public:
     void Attache(FichiersPartie* fichiers) { fichiers_ = fichiers; }
 
     bool Question(std::string_view titre, std::string_view texte) override;
+    bool QuestionAvertissement(std::string_view titre, std::string_view texte) override;
     void Message(std::string_view titre, std::string_view texte, Icone icone) override;
     void MessageSimple(std::string_view texte) override;
     std::optional<std::string> DemandeNomPartie(bool copie, const std::string& nomInitial) override;

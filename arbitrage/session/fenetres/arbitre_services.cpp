@@ -34,6 +34,11 @@ bool DialogueArbitre::Question(std::string_view titre, std::string_view texte) {
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool DialogueArbitre::QuestionAvertissement(std::string_view titre, std::string_view texte) {
+    return plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), plateforme::qt::IconeMessage::Avertissement,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void DialogueArbitre::Message(std::string_view titre, std::string_view texte, Icone icone) {
     // Over the window the arbiter works in (a choice window above the main one included), so
     // that it is seen and its Enter not taken for the other window's.

@@ -46,6 +46,7 @@ class DialogueArbitre : public ServicesDialogue {
 public:
     explicit DialogueArbitre(QWidget* parent) : parent_(parent) {}
     bool Question(std::string_view titre, std::string_view texte) override;
+    bool QuestionAvertissement(std::string_view titre, std::string_view texte) override;
     void Message(std::string_view titre, std::string_view texte, Icone icone) override;
 
 private:

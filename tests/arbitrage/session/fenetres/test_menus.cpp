@@ -196,6 +196,33 @@ TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
     }
 }
 
+// The points entered for a move being modified are cleared only after a warning, No as default.
+TEST_F(MenuFichier, LaRazDesPointsDUnCoupModifieAvertit) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    JoueEtRafraichit(f, s, {"ModifMot"});
+    Partie& p = AccesSession::PartieDe(s);
+    p.clesJoueur1[0] = 1;  // a registered table with its points for the move
+    p.tables[0].points[0] = 12;
+    essais_qt::PendantModal([] {
+        ASSERT_NE(essais_qt::FenetreMontree<TModif>(), nullptr);
+        essais_qt::FenetreMontree<TModif>()->findChild<QPushButton*>(QStringLiteral("BValide"))->click();
+        // The word chosen again: the move-choice window follows.
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [](QWidget* w) { w->close(); });
+    });
+    messages.reponses = {QMessageBox::No};
+    Action(f, "ModifMot")->trigger();
+    ASSERT_FALSE(HasFailure());
+    auto raz = std::find_if(messages.demandes.begin(), messages.demandes.end(), [](const plateforme::qt::DemandeMessage& m) {
+        return m.titre == QString::fromUtf8("R.A.Z. de l'arbitrage du coup 1 ?");
+    });
+    ASSERT_NE(raz, messages.demandes.end());
+    EXPECT_EQ(raz->icone, plateforme::qt::IconeMessage::Avertissement);
+    EXPECT_EQ(raz->defaut, QMessageBox::No);
+    EXPECT_EQ(p.tables[0].points[0], 12);  // No keeps them
+}
+
 using MenusJoueurs = ProgrammeLance;
 
 // Each players item opens its window (the first modal window of the command, closed at once).
