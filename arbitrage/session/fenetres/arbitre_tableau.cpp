@@ -13,7 +13,9 @@
 
 #include <cstring>
 
+#include "arbitrage/session/fenetres/aide_en_ligne.h"
 #include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/prolongements.h"
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
@@ -44,6 +46,8 @@ SuiteTirage SuiteDuTirage(uint8_t modeChrono) {
 bool HorsGarde(const QWidget* w, const QWidget* principale) {
     if (w == nullptr || !w->isWindow() || w == principale) return true;
     if (dynamic_cast<const TTableau*>(w) != nullptr) return true;  // the display board itself
+    // The extensions and the online help may be dragged onto the board's monitor.
+    if (dynamic_cast<const TProl*>(w) != nullptr || dynamic_cast<const THelp*>(w) != nullptr) return true;
     if (qobject_cast<const QMenu*>(w) != nullptr) return true;
     const Qt::WindowType genre = w->windowType();
     return genre == Qt::Popup || genre == Qt::ToolTip || genre == Qt::SplashScreen || genre == Qt::Desktop;

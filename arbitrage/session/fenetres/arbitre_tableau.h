@@ -7,7 +7,8 @@
 // The keep-off rule is one application-wide filter: every top-level window that shows (the
 // draw window, the move choice, the overview, the chronometer, the searches, the ranking, the
 // message boxes ...) is handed to the board's guard the first time it shows, so a window added
-// later gets the rule without any code of its own.
+// later gets the rule without any code of its own. The extensions window and the online help
+// are left free.
 #include <QObject>
 
 #include <cstdint>
@@ -37,8 +38,8 @@ struct MenusFenetre;
 enum class SuiteTirage { Rien, Aide, Chrono };
 SuiteTirage SuiteDuTirage(uint8_t modeChrono);
 
-// True for the windows the keep-off rule leaves alone: the main window, the board itself,
-// menus, tooltips and other pop-ups.
+// True for the windows the keep-off rule leaves alone: the main window, the board itself, the
+// extensions window, the online help, menus, tooltips and other pop-ups.
 bool HorsGarde(const QWidget* fenetre, const QWidget* principale);
 
 class HoteTableau : public QObject {

@@ -17,7 +17,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "arbitrage/session/fenetres/aide_en_ligne.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
 #include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/prolongements.h"
 #include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
@@ -345,6 +348,29 @@ TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
     tardive.move(1500, 200);
     QCoreApplication::processEvents();
     EXPECT_EQ(tardive.pos(), QPoint(1500, 200));
+}
+
+// The extensions window and the online help may be dragged onto the board's screen; the
+// overview and the chronometer keep off it.
+TEST_F(ArbitreTableau, LesProlongementsEtLAidePeuventAllerSurLeTableau) {
+    TArbitre& f = l.Fenetre();
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(f.HoteDuTableau().Affiche());
+    THelp aide(&f, "");
+    const struct {
+        QWidget* fenetre;
+        bool permise;
+    } cas[] = {{f.Annexes().Prol(), true}, {&aide, true}, {f.Annexes().Party(), false}, {f.Annexes().Krono(), false}};
+    for (const auto& c : cas) {
+        c.fenetre->show();
+        c.fenetre->move(300, 200);
+        QCoreApplication::processEvents();
+        const QPoint avant = c.fenetre->pos();
+        c.fenetre->move(1500, 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.fenetre->pos(), c.permise ? QPoint(1500, 200) : avant) << c.fenetre->objectName().toStdString();
+        c.fenetre->hide();
+    }
 }
 
 // A new club game: the type dialog, the file name, the registration; the board is emptied.
