@@ -40,6 +40,18 @@ std::string_view ValeurDeLigne(std::string_view ligne) {
     return v;
 }
 
+// A UTF-8 file where some lines are not UTF-8 (one written by an older version, or by hand in
+// a Windows editor): its UTF-8 lines say what it is.
+bool LignesUtf8(std::string_view texte) {
+    while (!texte.empty()) {
+        const size_t fin = texte.find('\n');
+        const std::string_view ligne = texte.substr(0, fin);
+        texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+        if (NonAscii(ligne) && EstUtf8Valide(ligne)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<int32_t> LitEntierIni(std::string_view texte) {
@@ -90,14 +102,17 @@ FichierIni::FichierIni(std::string chemin, CodageIni codage)
         fichierUtf8_ = true;
         texte.remove_prefix(kMarqueUtf8.size());
     } else if (NonAscii(texte)) {
-        fichierUtf8_ = EstUtf8Valide(texte);
+        fichierUtf8_ = EstUtf8Valide(texte) || LignesUtf8(texte);
     }
     while (!texte.empty()) {
         size_t fin = texte.find('\n');
         std::string_view ligne = texte.substr(0, fin);
         texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
         if (ligne.ends_with('\r')) ligne.remove_suffix(1);
-        lignes_.push_back(Analyse(std::string(ligne), fichierUtf8_));
+        // In a UTF-8 file, a line that is not UTF-8 is read as Windows-1252 (and written back
+        // in UTF-8): one stray line does not make the whole file unreadable.
+        if (fichierUtf8_ && !EstUtf8Valide(ligne)) lignes_.push_back(Analyse(VersUtf8(ligne), true));
+        else lignes_.push_back(Analyse(std::string(ligne), fichierUtf8_));
     }
 }
 
@@ -172,11 +187,17 @@ bool FichierIni::LitBooleen(std::string_view section, std::string_view cle, bool
 }
 
 bool FichierIni::EcritChaine(std::string_view section, std::string_view cle, std::string_view valeur) {
-    const std::string_view s = Rogne(section), c = Rogne(cle);
+    // Text given as UTF-8 that is not (a file name read from a Windows disk) is taken as
+    // Windows-1252: the file never holds a line in neither encoding.
+    const auto texteApi = [this](std::string_view x) {
+        return codage_ == CodageIni::Utf8 && !EstUtf8Valide(x) ? VersUtf8(x) : std::string(x);
+    };
+    const std::string sectionApi = texteApi(section), cleApi = texteApi(cle);
+    const std::string_view s = Rogne(sectionApi), c = Rogne(cleApi);
     if (s.empty() || s.find(']') != s.npos || ContientFinDeLigne(s)) return false;
     if (c.empty() || c.find('=') != c.npos || c.starts_with(';') || c.starts_with('[') || ContientFinDeLigne(c))
         return false;
-    std::string v(valeur);
+    std::string v = texteApi(valeur);
     std::replace_if(v.begin(), v.end(), [](char x) { return x == '\r' || x == '\n'; }, ' ');
 
     if (codage_ == CodageIni::Utf8 && !fichierUtf8_) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
 
 namespace zozodurad::fichiers {
 
@@ -114,11 +115,20 @@ std::vector<std::string> FichiersDuDossier(const std::string& dossier) {
         if (nom == "." || nom == "..") continue;
         struct stat st;
         const std::string chemin = (dossier.empty() ? std::string(".") : dossier) + "/" + nom;
-        if (::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) noms.push_back(nom);
+        if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A name written by Windows (a game copied from a key) is read as Windows-1252: the
+        // program's names are UTF-8, and the folder's resolver finds the file again under it.
+        noms.push_back(plateforme::EstUtf8Valide(nom) ? nom : plateforme::VersUtf8(nom));
     }
     ::closedir(d);
     std::sort(noms.begin(), noms.end());
+    noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
     return noms;
+}
+
+std::string DansDossier(const std::string& dossier, const std::string& nom) {
+    if (const auto trouve = plateforme::TrouveFichier(dossier.empty() ? "." : dossier, nom)) return *trouve;
+    return (dossier.empty() ? std::string(".") : dossier) + "/" + nom;
 }
 
 namespace {

@@ -39,8 +39,12 @@ bool NomSansEvasion(std::string_view nom);
 // Case-insensitive equality of two file names.
 bool MemeNom(std::string_view a, std::string_view b);
 
-// Names of the entries of `dossier` (regular files only), sorted; empty when unreadable.
+// Names of the entries of `dossier` (regular files only), in UTF-8, sorted; empty when
+// unreadable. A name that is not UTF-8 is read as Windows-1252: DansDossier finds its file.
 std::vector<std::string> FichiersDuDossier(const std::string& dossier);
+
+// The path of the file `nom` (one of FichiersDuDossier's names) in `dossier`, as it is on disk.
+std::string DansDossier(const std::string& dossier, const std::string& nom);
 
 // Whether `nom` is `modele` but for the series digit (the sixth character from the end): same
 // length, every other character equal without regard to case. Literal: '*', '?' and '[' in a

@@ -45,7 +45,7 @@ int TypeDeExtension(std::string_view extension) {
 // Renames unless the new name is taken (whatever its case): a repair never overwrites a file.
 bool RenommeSansEcraser(const std::string& dossier, const std::string& ancien, const std::string& nouveau) {
     if (plateforme::TrouveFichier(dossier, nouveau)) return false;
-    return std::rename((dossier + "/" + ancien).c_str(), (dossier + "/" + nouveau).c_str()) == 0;
+    return std::rename(DansDossier(dossier, ancien).c_str(), (dossier + "/" + nouveau).c_str()) == 0;
 }
 }  // namespace
 
@@ -79,7 +79,7 @@ ResultatScan ScanneParties(const std::string& dossierProgramme, Navigateur navig
             fc.size() >= 9 && courantC.size() >= 9 &&
             MemeNom(Utf8(fc.substr(0, fc.size() - 9)), Utf8(courantC.substr(0, courantC.size() - 9))))
             continue;
-        const std::string chemin = dossier + "/" + fichier;
+        const std::string chemin = DansDossier(dossier, fichier);
         struct stat st;
         if (::stat(chemin.c_str(), &st) != 0) continue;
         *partie = Partie{};
@@ -190,8 +190,8 @@ std::string CheminOuverture(const LignePartie& l) {
 }
 
 std::string CheminFichier(const std::string& dossierProgramme, const LignePartie& l) {
-    return plateforme::ResoutChemin(Absolu(dossierProgramme, "Parties")) + "/" + l.nom +
-           (l.extension.empty() ? "" : "." + l.extension);
+    return DansDossier(plateforme::ResoutChemin(Absolu(dossierProgramme, "Parties")),
+                       l.nom + (l.extension.empty() ? "" : "." + l.extension));
 }
 
 int SupprimeLigne(const std::string& dossierProgramme, const LignePartie& l, bool serie) {
@@ -199,7 +199,7 @@ int SupprimeLigne(const std::string& dossierProgramme, const LignePartie& l, boo
     const std::string dossier = plateforme::ResoutChemin(Absolu(dossierProgramme, "Parties"));
     int n = 0;
     for (const std::string& f : FichiersDuDossier(dossier))
-        if (MemeSerie(f, l.nom + ".TRP") && plateforme::qt::EnvoieCorbeille(dossier + "/" + f)) ++n;
+        if (MemeSerie(f, l.nom + ".TRP") && plateforme::qt::EnvoieCorbeille(DansDossier(dossier, f))) ++n;
     return n;
 }
 

@@ -55,7 +55,7 @@ int FichiersPartie::SupprimeSerieTrap(std::string_view base) {
         if (c.size() < debut.size() + 4) continue;
         if (!MemeNom(Utf8(c.substr(0, debut.size())), Utf8(debut))) continue;
         if (!MemeNom(Utf8(c.substr(c.size() - 4)), ".TRP")) continue;
-        if (plateforme::qt::EnvoieCorbeille(dossier + "/" + nom)) ++envoyes;
+        if (plateforme::qt::EnvoieCorbeille(DansDossier(dossier, nom))) ++envoyes;
     }
     return envoyes;
 }
@@ -66,7 +66,7 @@ int FichiersPartie::CompteFichiersTrap() const {
     int n = int(serie.size());
     if (n == 0) return 0;
     auto derniere = std::make_unique<Partie>();
-    const int code = derniere->LitFichier((dossier + "/" + serie.back()).c_str());
+    const int code = derniere->LitFichier(DansDossier(dossier, serie.back()).c_str());
     if (code == kPartieIntrouvable || (code == kPartieLue && derniere->coups[0].cherche == 0)) --n;
     return n;
 }

@@ -213,6 +213,34 @@ TEST_F(Ini, InterfaceUtf8) {
     EXPECT_EQ(FichierIni(Chemin("r.ini"), CodageIni::Utf8).LitChaine("clé", "CHEMIN", ""), "/home/łukasz");
 }
 
+TEST_F(Ini, TexteNonUtf8DansUnFichierUtf8) {
+    // A game named on a Windows disk ("Vieille S\xE9ance") written through the UTF-8 interface,
+    // then the file written again by the next session, as a close does: the file stays UTF-8,
+    // its keys are found, nothing is added twice.
+    const std::string attendu = "[Fichier]\r\nPartie Arbitrée=Parties/Vieille Séance.CLP\r\n[Paramètre]\r\nCode=œ\r\n";
+    Ecrit("z.ini", "[Fichier]\nPartie Arbitrée=Parties/Club.CLP\n[Paramètre]\nCode=œ\n");
+    for (int session = 0; session < 2; ++session) {
+        FichierIni ini(Chemin("z.ini"), CodageIni::Utf8);
+        EXPECT_EQ(ini.LitChaine("Paramètre", "Code", ""), "œ") << session;
+        EXPECT_TRUE(ini.EcritChaine("Fichier", "Partie Arbitrée", "Parties/Vieille S\xE9" "ance.CLP"));
+        EXPECT_TRUE(ini.EcritChaine("Param\xE8tre", "Code", "œ"));
+        ASSERT_TRUE(ini.Enregistre());
+        EXPECT_EQ(Lit("z.ini"), attendu) << session;
+    }
+    EXPECT_EQ(FichierIni(Chemin("z.ini"), CodageIni::Utf8).LitChaine("fichier", "partie arbitrée", ""),
+              "Parties/Vieille Séance.CLP");
+
+    // A UTF-8 file with one line in Windows-1252 (added by hand, or by an older version): the
+    // other lines are read as UTF-8 and that one as Windows-1252.
+    Ecrit("m.ini", "[Fenêtre]\nClé=été\nDossier=/home/andr\xE9\n");
+    FichierIni m(Chemin("m.ini"), CodageIni::Utf8);
+    EXPECT_EQ(m.LitChaine("Fenêtre", "Clé", ""), "été");
+    EXPECT_EQ(m.LitChaine("Fenêtre", "Dossier", ""), "/home/andré");
+    EXPECT_TRUE(m.EcritChaine("Fenêtre", "Clé", "hiver"));
+    ASSERT_TRUE(m.Enregistre());
+    EXPECT_EQ(Lit("m.ini"), "[Fenêtre]\r\nClé=hiver\r\nDossier=/home/andré\r\n");
+}
+
 TEST_F(Ini, EchecsDEnregistrement) {
     FichierIni sansDossier(Chemin("absent/a.ini"));
     sansDossier.EcritEntier("S", "k", 1);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "arbitrage/fichiers/parties_sauvees.h"
+#include "plateforme/fichiers.h"
 #include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
@@ -99,6 +100,23 @@ TEST_F(PartiesSauvees, SerieOuverteEtFichiersIllisiblesALaSuppression) {
     EXPECT_EQ(MessagePurge(1), "La partie purgée se trouve dans la corbeille\n\rVous pouvez la restaurer depuis la corbeille du bureau.");
     EXPECT_EQ(MessagePurge(6), "Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer depuis la corbeille du bureau.");
     EXPECT_EQ(MessagePurge(0), "");
+}
+
+TEST_F(PartiesSauvees, NomEcritSousWindows) {
+    // A game copied from a Windows disk keeps its name in Windows-1252 bytes: the list names it
+    // in UTF-8, and that name leads to its file (to open it, save it, send it to the trash).
+    const auto club = Jeu(TypePartie::Club, 2);
+    EcritJeu("Parties/Vieille S\xE9" "ance.CLP", *club);
+    const auto r = ScanneParties(dossier, Navigateur::Ouvre, "", TypePartie::Club);
+    ASSERT_EQ(Noms(r), std::vector<std::string>{"Vieille Séance.CLP"});
+    EXPECT_TRUE(r.lignes[0].lisible);
+    EXPECT_EQ(CheminOuverture(r.lignes[0]), "Parties/Vieille Séance.CLP");
+    Partie relue;
+    EXPECT_EQ(relue.LitFichier(plateforme::ResoutChemin(Chemin(CheminOuverture(r.lignes[0]))).c_str()), kPartieLue);
+    // The current game under that name is left out of the list, as any current game.
+    EXPECT_TRUE(ScanneParties(dossier, Navigateur::Ouvre, Chemin("Parties/Vieille Séance.CLP"), TypePartie::Club).lignes.empty());
+    EXPECT_EQ(SupprimeLigne(dossier, r.lignes[0], false), 1);
+    EXPECT_FALSE(Existe("Parties/Vieille S\xE9" "ance.CLP"));
 }
 
 TEST_F(PartiesSauvees, FiltresEtTri) {
