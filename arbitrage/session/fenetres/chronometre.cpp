@@ -23,19 +23,16 @@ namespace zozodurad::fenetres {
 using controles::Bouton;
 using controles::Label;
 
-namespace {
-// How long after a click on the chronometer its activation by the window manager may come.
-constexpr int kAttenteActivation = 1000;
-}  // namespace
-
 TKrono::TKrono(VueArbitre& arbitre) : QWidget(&arbitre.Fenetre(), Qt::Tool), arbitre_(arbitre) {
     setObjectName("Krono");
     // A tool window of the main window stays above it; not above every window: the dialogs
     // opened after it (the games list, the registrations) come above it, whole.
     setToolTip("Marche/Arrêt par F11");
     setMinimumSize(186, 100);
-    // Shown beside the sheet, it leaves the keys to the main window.
+    // Shown beside the sheet, it leaves the keys to the main window; clicked, it does not take
+    // them either: the window manager gives it no input focus, its buttons answer all the same.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");
@@ -150,17 +147,13 @@ void TKrono::BPauseClick() {
 
 void TKrono::RendLeFocus() {
     if (!arbitre_.Fenetre().isVisible()) return;
-    if (isActiveWindow()) {
-        RendLeClavier();
-        return;
-    }
-    // Not active yet: its activation by the click comes next.
+    // A window manager that activates it all the same, before or after the click reaches the
+    // button, has the keys given back at that activation.
     rendreClavier_ = true;
-    QTimer::singleShot(kAttenteActivation, this, [this] { rendreClavier_ = false; });
+    RendLeClavier();
 }
 
 void TKrono::RendLeClavier() {
-    rendreClavier_ = false;
     arbitre_.Fenetre().activateWindow();
     arbitre_.DonneClavier();
 }
@@ -169,6 +162,8 @@ bool TKrono::event(QEvent* e) {
     const bool fait = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && rendreClavier_)
         QMetaObject::invokeMethod(this, [this] { RendLeClavier(); }, Qt::QueuedConnection);
+    // Left for the main window: the click's keys are back.
+    if (e->type() == QEvent::WindowDeactivate) rendreClavier_ = false;
     return fait;
 }
 

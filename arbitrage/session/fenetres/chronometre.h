@@ -43,15 +43,15 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    // After a click on its buttons the main window takes the keys back, also when the window
-    // manager activates this window only after the click (a quick click on an inactive window).
+    // After a click on its buttons the main window takes the keys back, also when a window
+    // manager activates this window after the click (until it has left it again).
     void RendLeFocus();
     void RendLeClavier();
     // A choice of the pop-up menu kept in the parameter record.
     void ChoixMenu();
     VueArbitre& arbitre_;
     QTimer minuterie_;
-    bool rendreClavier_ = false;  // the activation that follows a click gives the keys back
+    bool rendreClavier_ = false;  // an activation after a click gives the keys back
 };
 
 }  // namespace zozodurad::fenetres

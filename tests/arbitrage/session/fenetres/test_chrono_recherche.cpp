@@ -87,12 +87,17 @@ TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
 
 // A click on Marche or Pause gives the keys back to the main window, whether the window manager
 // activates the chronometer before the click reaches it or only after (a quick click on the
-// inactive chronometer: the activation comes once the button has already answered).
+// inactive chronometer: the activation comes once the button has already answered). The window
+// asks not to be given the focus; a window manager that gives it all the same is played here by
+// the window taking activation (the real display's window manager keeps the keys where they are).
 TEST_F(ChronoEtRecherche, UnClicSurLeChronoRendLesTouches) {
     TArbitre& f = l.Fenetre();
     TKrono* k = f.Annexes().Krono();
     Touche(Qt::Key_F11);
     ASSERT_TRUE(k->isVisible());
+    k->setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+    k->show();
+    ASSERT_TRUE(Active(&f));
     struct Cas {
         const char* nom;
         bool activeAvantLeClic;

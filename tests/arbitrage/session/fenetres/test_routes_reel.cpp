@@ -17,8 +17,10 @@
 #include <QTreeWidget>
 
 #include <fstream>
+#include <memory>
 
 #include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
@@ -308,6 +310,53 @@ TEST_F(RoutesReel, SoloRetire) {
     EXPECT_EQ(P().tables[2].points[2], top);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
     VerifieInvariants(F(), S(), "solo retiré");
+}
+
+// The chronometer started by F11, then its buttons clicked again and again while the main window
+// has the keys (Pause, Reprise, Arrêt, Marche, twice over): after each click the main window is
+// the active one on the display and an arrow key typed next moves the sheet's selection, whenever
+// the window manager activates the clicked window.
+TEST_F(RoutesReel, ClicsSurLeChronoRendentLeClavier) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    TKrono* k = F().Annexes().Krono();
+    const QString principale = QString::number(F().winId());
+    auto active = [&] {
+        return QApplication::activeWindow() == &F() && Clavier() && essais_qt::Xdotool({"getactivewindow"}) == principale;
+    };
+    ASSERT_TRUE(Deroule({{"chrono_f11", Touches({"F11"}), [&] { return k->isVisible() && k->chrono.EnMarche() && active(); }}}));
+    struct Cas {
+        const char* nom;
+        QPushButton* TKrono::*bouton;
+        const char* apres;  // the button's caption after the click
+    };
+    const Cas cas[] = {{"pause", &TKrono::bPause, "Reprise"},
+                       {"reprise", &TKrono::bPause, "Pause"},
+                       {"arret", &TKrono::bMarche, "Marche"},
+                       {"marche", &TKrono::bMarche, "Arrêt"}};
+    std::deque<Etape> etapes;
+    for (int tour = 0; tour < 2; ++tour)
+        for (const Cas& c : cas) {
+            const std::string nom = "chrono_" + std::string(c.nom) + "_" + std::to_string(tour);
+            QPushButton* bouton = k->*c.bouton;
+            const QString apres = QString::fromUtf8(c.apres);
+            // Each click of a button aims beside the previous one: the pointer moves to it.
+            const int dx = etapes.size() % 4 == 0 ? -8 : 8;
+            etapes.push_back({nom, {}, [&, bouton, apres] { return bouton->text() == apres && active(); },
+                              [k, bouton, dx] {
+                                  // A second counted, so that the pause is taken (the test's clock).
+                                  if (k->chrono.EnMarche()) k->TChronoTimer();
+                                  return CliqueSur(bouton, bouton->rect().center() + QPoint(dx, 0));
+                              }});
+            // The arrow typed next goes to the sheet: right, then back left at the next click.
+            const int vers = etapes.size() % 4 == 1 ? 1 : -1;
+            auto table = std::make_shared<int>(-1);
+            etapes.push_back({nom + "_fleche", {}, [&, table, vers] { return S().Regles()->tableCourante == *table + vers; },
+                              [&, table, vers] {
+                                  *table = S().Regles()->tableCourante;
+                                  return Touches({vers > 0 ? "Right" : "Left"});
+                              }});
+        }
+    EXPECT_TRUE(Deroule(std::move(etapes))) << "le clavier reste au chronomètre après un clic";
 }
 
 }  // namespace
