@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
+#include <vector>
 
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
@@ -41,6 +43,22 @@ PlaceFenetre PlaceDe(const QWidget* fenetre) {
     return {p.y(), p.x()};
 }
 
+namespace {
+
+// The edges the window manager puts around a window: its own once framed, else those of its
+// parent's window or of another framed window of the program (one window manager frames them
+// alike), else none.
+QMargins BordsPrevus(const QWidget* fenetre) {
+    std::vector<const QWindow*> candidats{fenetre->windowHandle()};
+    if (const QWidget* parent = fenetre->parentWidget()) candidats.push_back(parent->window()->windowHandle());
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) candidats.push_back(w);
+    for (const QWindow* natif : candidats)
+        if (natif != nullptr && natif->isVisible() && Encadree(natif)) return natif->frameMargins();
+    return {};
+}
+
+}  // namespace
+
 void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
     if (place.haut != kPlaceParDefaut) {
         fenetre->move(place.gauche, place.haut);
@@ -48,8 +66,21 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
     }
     QScreen* ecran = fenetre->screen() != nullptr ? fenetre->screen() : QGuiApplication::primaryScreen();
     if (ecran == nullptr) return;
+    // Not shown yet, a window has its size only when it shows: its layout sets its smallest
+    // size, and a window never resized takes the size its contents ask for. It takes them now,
+    // as its show would (which sizes it again if its contents change before).
+    if (!fenetre->isVisible()) {
+        if (QLayout* l = fenetre->layout()) l->activate();
+        if (!fenetre->testAttribute(Qt::WA_Resized)) {
+            fenetre->adjustSize();
+            fenetre->setAttribute(Qt::WA_Resized, false);
+        }
+    }
     const QRect zone = ecran->availableGeometry();
-    const QSize taille = fenetre->frameGeometry().size();
+    // Its frame centred (a window's place is its frame's).
+    const QSize taille = fenetre->isVisible() && fenetre->frameGeometry() != fenetre->geometry()
+                             ? fenetre->frameGeometry().size()
+                             : fenetre->size().grownBy(BordsPrevus(fenetre));
     fenetre->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
 }
 

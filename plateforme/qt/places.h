@@ -44,7 +44,9 @@ int LargeurPourTitre(const QWidget* fenetre);
 
 // The place of a top-level window (its frame's top-left corner).
 PlaceFenetre PlaceDe(const QWidget* fenetre);
-// Puts a top-level window at the place, or centres it on its screen when the top is -1.
+// Puts a top-level window at the place, or centres it on its screen when the top is -1: its
+// frame (the window manager's edges as it frames the program's other windows), at the size it
+// shows with (a window never resized takes the size of its contents now).
 void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
 
 // A window's frame place (top-left corner of its frame on the desktop) with its size (without

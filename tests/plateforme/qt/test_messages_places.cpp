@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -101,6 +105,42 @@ TEST_F(Places, RestaurationSauvegardeEtCentrage) {
     EXPECT_EQ(e.pos(), QPoint(33, 77)) << "the file is found whatever its case";
 
     EXPECT_FALSE(plateforme::qt::SauvePlace(&d, Chemin("absent/x.ini"), "NoCpEnreg"));
+}
+
+// Without a saved place a dialog shows centred on the screen with the size it shows with, whether
+// its layout alone gives that size (never resized, its contents larger than Qt's default) or the
+// program gave it.
+TEST_F(Places, LaPremierePlaceCentreLaFenetreCommeElleSeMontre) {
+    essais_qt::Application();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    // The program's main window, framed, over which the dialog opens.
+    QWidget principale;
+    principale.setGeometry(ecran.x() + 10, ecran.y() + 30, 300, 200);
+    principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    struct Cas {
+        const char* nom;
+        QSize taille;  // given by the program; empty: its layout's
+    };
+    for (const Cas& c : {Cas{"mise en page", QSize()}, Cas{"taille donnée", QSize(420, 150)}}) {
+        SCOPED_TRACE(c.nom);
+        QDialog d(&principale);
+        auto* l = new QVBoxLayout(&d);
+        auto* texte = new QLabel(QStringLiteral("Saisie du n° de table :"), &d);
+        texte->setMinimumSize(260, 60);
+        l->addWidget(texte);
+        l->addWidget(new QLineEdit(&d));
+        l->addWidget(new QPushButton(QStringLiteral("&Valider"), &d));
+        if (c.taille.isValid()) d.resize(c.taille);
+        plateforme::qt::RestaurePlace(&d, Chemin("Zozodurad.INI"), "AbondonJoueur");
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        if (c.taille.isValid()) {
+            EXPECT_EQ(d.size(), c.taille);
+        }
+        const QPoint ecart = d.frameGeometry().center() - ecran.center();
+        EXPECT_LE(ecart.manhattanLength(), 1) << ecart.x() << ", " << ecart.y() << " ; " << d.width() << " x " << d.height();
+    }
 }
 
 // A place that cannot be written is told once through the program's reporter, over the window

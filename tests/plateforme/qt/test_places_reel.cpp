@@ -65,6 +65,31 @@ TEST_F(PlacesReelles, LeCadreRevientExactementALaMemePlace) {
     }
 }
 
+// A dialog opened over the program's window without a saved place, laid out and never resized:
+// its frame, title bar included, shows centred on the screen.
+TEST_F(PlacesReelles, LaPremiereOuvertureEstCentreeAvecSonCadre) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("Programme"));
+    principale.setGeometry(40, 60, 500, 400);
+    MontreEncadree(principale);
+    QDialog d(&principale);
+    d.setWindowTitle(QStringLiteral("Abandon d'un joueur"));
+    auto* l = new QVBoxLayout(&d);
+    auto* texte = new QLineEdit(&d);
+    texte->setMinimumSize(260, 90);
+    l->addWidget(texte);
+    l->addWidget(new QLineEdit(&d));
+    plateforme::qt::RestaurePlace(&d, Chemin("Zozodurad.INI"), "AbondonJoueur");
+    MontreEncadree(d);
+    const QRect zone = d.screen()->availableGeometry();
+    const QRect cadre(plateforme::qt::CadreDe(&d).topLeft(), d.frameGeometry().size());
+    EXPECT_GT(cadre.height(), d.height()) << "sans cadre";
+    const QPoint ecart = cadre.center() - zone.center();
+    EXPECT_LE(ecart.manhattanLength(), 1) << ecart.x() << ", " << ecart.y();
+}
+
 // A window kept by GardeCadre, its native window made before it is first placed (as a control
 // may ask for it), moved while shown, hidden and shown again: it comes back with its frame where
 // it was left, never a title bar higher, with its height; the record holds the frame.
