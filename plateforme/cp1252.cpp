@@ -121,6 +121,22 @@ bool EstUtf8Valide(std::string_view texte) {
     return true;
 }
 
+std::string RepareUtf8(std::string_view texte) {
+    std::string sortie;
+    sortie.reserve(texte.size() + texte.size() / 4);
+    for (size_t i = 0; i < texte.size();) {
+        const Decode d = DecodeUn(texte, i);
+        if (d.caractere == kMalForme) {
+            AjouteUtf8(sortie, CaractereWindows1252(static_cast<unsigned char>(texte[i])));
+            ++i;
+        } else {
+            sortie.append(texte.substr(i, d.longueur));
+            i += d.longueur;
+        }
+    }
+    return sortie;
+}
+
 namespace {
 constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
 }

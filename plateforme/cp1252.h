@@ -33,6 +33,11 @@ std::string DepuisUtf8(std::string_view utf8);
 // True when the text is well-formed UTF-8 (pure ASCII included).
 bool EstUtf8Valide(std::string_view texte);
 
+// UTF-8 text in which some bytes are Windows-1252 (a line written half by each, a file name
+// from a Windows disk): every well-formed UTF-8 sequence is kept, every other byte is read as
+// Windows-1252. Well-formed UTF-8 comes back unchanged.
+std::string RepareUtf8(std::string_view texte);
+
 // True when text read from a file meant to be Windows-1252 was most likely written in UTF-8:
 // it begins with the UTF-8 byte order mark, or it is well-formed UTF-8 holding at least one
 // multi-byte sequence. Pure ASCII reads the same either way and gives false; so does real

@@ -22,7 +22,7 @@ namespace {
 
 // The key under which two spellings of a file name compare equal.
 std::string CleNom(std::string_view nom) {
-    return EstUtf8Valide(nom) ? MinusculesUtf8(nom) : MinusculesUtf8(VersUtf8(nom));
+    return MinusculesUtf8(RepareUtf8(nom));
 }
 
 std::string Joint(std::string_view dossier, std::string_view nom) {

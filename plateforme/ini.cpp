@@ -109,9 +109,9 @@ FichierIni::FichierIni(std::string chemin, CodageIni codage)
         std::string_view ligne = texte.substr(0, fin);
         texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
         if (ligne.ends_with('\r')) ligne.remove_suffix(1);
-        // In a UTF-8 file, a line that is not UTF-8 is read as Windows-1252 (and written back
-        // in UTF-8): one stray line does not make the whole file unreadable.
-        if (fichierUtf8_ && !EstUtf8Valide(ligne)) lignes_.push_back(Analyse(VersUtf8(ligne), true));
+        // In a UTF-8 file, the bytes of a line that are not UTF-8 are read as Windows-1252 (and
+        // written back in UTF-8): one stray line does not make the whole file unreadable.
+        if (fichierUtf8_ && !EstUtf8Valide(ligne)) lignes_.push_back(Analyse(RepareUtf8(ligne), true));
         else lignes_.push_back(Analyse(std::string(ligne), fichierUtf8_));
     }
 }
@@ -187,10 +187,10 @@ bool FichierIni::LitBooleen(std::string_view section, std::string_view cle, bool
 }
 
 bool FichierIni::EcritChaine(std::string_view section, std::string_view cle, std::string_view valeur) {
-    // Text given as UTF-8 that is not (a file name read from a Windows disk) is taken as
-    // Windows-1252: the file never holds a line in neither encoding.
+    // Text given as UTF-8 that is not (a file name read from a Windows disk): its stray bytes
+    // are taken as Windows-1252, so the file never holds a line in neither encoding.
     const auto texteApi = [this](std::string_view x) {
-        return codage_ == CodageIni::Utf8 && !EstUtf8Valide(x) ? VersUtf8(x) : std::string(x);
+        return codage_ == CodageIni::Utf8 ? RepareUtf8(x) : std::string(x);
     };
     const std::string sectionApi = texteApi(section), cleApi = texteApi(cle);
     const std::string_view s = Rogne(sectionApi), c = Rogne(cleApi);

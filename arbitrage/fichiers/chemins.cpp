@@ -118,7 +118,7 @@ std::vector<std::string> FichiersDuDossier(const std::string& dossier) {
         if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         // A name written by Windows (a game copied from a key) is read as Windows-1252: the
         // program's names are UTF-8, and the folder's resolver finds the file again under it.
-        noms.push_back(plateforme::EstUtf8Valide(nom) ? nom : plateforme::VersUtf8(nom));
+        noms.push_back(plateforme::RepareUtf8(nom));
     }
     ::closedir(d);
     std::sort(noms.begin(), noms.end());

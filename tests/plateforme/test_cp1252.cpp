@@ -122,3 +122,21 @@ TEST(Cp1252, AjouteUtf8GardeLeTexteBienForme) {
     EXPECT_EQ(s, "Aé€\U0001F600\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_TRUE(plateforme::EstUtf8Valide(s));
 }
+
+TEST(Cp1252, RepareUtf8GardeLUtf8EtLitLeResteEnWindows1252) {
+    const struct {
+        std::string_view texte, attendu;
+    } cas[] = {
+        {"Partie Arbitrée=Vieille S\xE9" "ance", "Partie Arbitrée=Vieille Séance"},  // both in one line
+        {"Vieille S\xE9" "ance \x80\x9C", "Vieille Séance €œ"},                     // all Windows-1252
+        {"déjà été €", "déjà été €"},                                                // UTF-8 unchanged
+        {"\xC3", "Ã"},                                                               // a cut sequence
+        {"\xE9t\xE9" "é", "étéé"},
+        {"", ""},
+    };
+    for (const auto& c : cas) {
+        const std::string r = plateforme::RepareUtf8(c.texte);
+        EXPECT_EQ(r, c.attendu) << c.texte;
+        EXPECT_TRUE(plateforme::EstUtf8Valide(r));
+    }
+}

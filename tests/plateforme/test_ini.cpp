@@ -232,13 +232,16 @@ TEST_F(Ini, TexteNonUtf8DansUnFichierUtf8) {
 
     // A UTF-8 file with one line in Windows-1252 (added by hand, or by an older version): the
     // other lines are read as UTF-8 and that one as Windows-1252.
-    Ecrit("m.ini", "[Fenêtre]\nClé=été\nDossier=/home/andr\xE9\n");
+    // (As an earlier version wrote it: a UTF-8 key, a value with a Windows-1252 byte.)
+    Ecrit("m.ini", "[Fenêtre]\nClé=été\nDossier=/home/andr\xE9\nRépertoire=Vieille S\xE9" "ance\n");
     FichierIni m(Chemin("m.ini"), CodageIni::Utf8);
     EXPECT_EQ(m.LitChaine("Fenêtre", "Clé", ""), "été");
     EXPECT_EQ(m.LitChaine("Fenêtre", "Dossier", ""), "/home/andré");
+    EXPECT_EQ(m.LitChaine("Fenêtre", "Répertoire", ""), "Vieille Séance");
     EXPECT_TRUE(m.EcritChaine("Fenêtre", "Clé", "hiver"));
+    EXPECT_TRUE(m.EcritChaine("Fenêtre", "Répertoire", "Séance \xE9t\xE9"));
     ASSERT_TRUE(m.Enregistre());
-    EXPECT_EQ(Lit("m.ini"), "[Fenêtre]\r\nClé=hiver\r\nDossier=/home/andré\r\n");
+    EXPECT_EQ(Lit("m.ini"), "[Fenêtre]\r\nClé=hiver\r\nDossier=/home/andré\r\nRépertoire=Séance été\r\n");
 }
 
 TEST_F(Ini, EchecsDEnregistrement) {
