@@ -448,9 +448,9 @@ void TFenetre::AfficheResultats(bool rapide) {
 }
 
 QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
-                          QString* filtre) {
+                          QString* filtre, const plateforme::qt::NomFinal& final) {
     if (DemandeFichier) return DemandeFichier(enregistrer, titre, chemin, filtres, filtre);
-    return enregistrer ? QFileDialog::getSaveFileName(this, titre, chemin, filtres, filtre)
+    return enregistrer ? plateforme::qt::NomPourEnregistrer(this, titre, chemin, filtres, filtre, final)
                        : QFileDialog::getOpenFileName(this, titre, chemin, filtres, filtre);
 }
 

@@ -133,8 +133,8 @@ private:
     TFenetreSelecteur* Selecteur(int genre) override;
     // The answers' commands (CommandesReponses).
     QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
-                             QString* filtre) override {
-        return Fichier(enregistrer, titre, chemin, filtres, filtre);
+                             QString* filtre, const plateforme::qt::NomFinal& final) override {
+        return Fichier(enregistrer, titre, chemin, filtres, filtre, final);
     }
     TFenetreEnCours* FenetreProgression() override { return enCours_; }
     TFenetreConfImp* FenetreImpression() override { return confImp_; }
@@ -148,7 +148,7 @@ private:
     bool AcheveDemarrage();
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
-                    QString* filtre = nullptr);
+                    QString* filtre = nullptr, const plateforme::qt::NomFinal& final = {});
     void RequeteReinitialisee() override;
     bool RequeteEnCours() const override { return LancementEnCours; }
     // The windows the first screen does not show (the progress window, the options, the

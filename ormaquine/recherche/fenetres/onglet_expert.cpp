@@ -88,7 +88,10 @@ QString TOngletExpert::DossierRequetes() const {
 void TOngletExpert::EnregistrerRequete() {
     if (MemoRequete->toPlainText().isEmpty()) return;
     const QString chemin = commandes_.DemandeUnFichier(true, U("Enregistrer la requête"), DossierRequetes(),
-                                                        U("Sauvegardes Ormaquine (*.txt)"), nullptr);
+                                                        U("Sauvegardes Ormaquine (*.txt)"), nullptr,
+                                                        [](const QString& nom, const QString&) {
+                                                            return QString::fromStdString(rech::NomFichierRequete(nom.toStdString()));
+                                                        });
     if (chemin.isEmpty()) return;
     const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()),
                                          VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
@@ -100,7 +103,7 @@ void TOngletExpert::ImporterRequete() {
     // under the memo's new text).
     if (commandes_.RequeteEnCours()) return;
     const QString chemin = commandes_.DemandeUnFichier(false, U("Importer une requête"), DossierRequetes(),
-                                                        U("Tous les fichiers (*)"), nullptr);
+                                                        U("Tous les fichiers (*)"), nullptr, {});
     if (chemin.isEmpty()) return;
     const rech::LectureRequete l = rech::ChargeRequete(chemin.toStdString());
     if (!l.ok) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "plateforme/qt/enregistrement.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -23,9 +25,10 @@ public:
     // A run is under way (its events turn): no other query may take the memo meanwhile.
     virtual bool RequeteEnCours() const = 0;
     virtual const std::string& Installation() const = 0;
-    // A file dialog (see TFenetre::Dialogue); empty: cancelled.
+    // A file dialog (see TFenetre::Dialogue); empty: cancelled. `final`: how a saved name is
+    // completed afterwards (the replace question is about that file).
     virtual QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin,
-                                     const QString& filtres, QString* filtre) = 0;
+                                     const QString& filtres, QString* filtre, const plateforme::qt::NomFinal& final) = 0;
 
 protected:
     ~CommandesExpert() = default;

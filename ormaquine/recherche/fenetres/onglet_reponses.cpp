@@ -39,6 +39,10 @@ namespace {
 QString CheminPropose(const QString& dossier, const QString& nom) {
     return nom.isEmpty() ? QDir(dossier).path() + "/" : QDir(dossier).filePath(nom);
 }
+// The trainer's list file: a name without extension takes ".txt".
+QString NomListePerso(const QString& nom, const QString&) {
+    return QFileInfo(nom).suffix().isEmpty() ? nom + ".txt" : nom;
+}
 }  // namespace
 
 TOngletReponses::TOngletReponses(SourceGrille& source, std::vector<int32_t>& ordre, CommandesReponses& commandes)
@@ -110,7 +114,13 @@ void TOngletReponses::EnregistrerReponses() {
     for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) filtres << morceaux[i] + " (" + morceaux[i + 1] + ")";
     const QString filtre = filtres.join(";;");
     QString choisi = filtres.value(indexFiltre - 1);
-    const QString chemin = commandes_.DemandeUnFichier(true, QString(), CheminPropose(dossier, nom), filtre, &choisi);
+    // The name is completed by the type chosen: the replace question is about that file.
+    const auto complete = [filtres](const QString& saisi, const QString& type) {
+        const int index = std::max<int>(1, static_cast<int>(filtres.indexOf(type)) + 1);
+        const rech::ChoixExport c = rech::CompleteNomExport(saisi.toStdString(), index);
+        return c.format ? QString::fromStdString(c.chemin) : saisi;
+    };
+    const QString chemin = commandes_.DemandeUnFichier(true, QString(), CheminPropose(dossier, nom), filtre, &choisi, complete);
     if (chemin.isEmpty()) return;
     indexFiltre = std::max<int>(1, static_cast<int>(filtres.indexOf(choisi)) + 1);
     const rech::ChoixExport c = rech::CompleteNomExport(chemin.toStdString(), indexFiltre);
@@ -144,9 +154,9 @@ void TOngletReponses::ExportPelorn() {
         dernierePelorn_.toStdString());
     QString chemin = commandes_.DemandeUnFichier(
         true, U("Export vers Pelorn"), CheminPropose(QString::fromStdString(propose.dossier), QString::fromStdString(propose.nom)),
-        U("Fichiers TXT de Pelorn (*.txt)"), nullptr);
+        U("Fichiers TXT de Pelorn (*.txt)"), nullptr, &NomListePerso);
     if (chemin.isEmpty()) return;
-    if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".txt";
+    chemin = NomListePerso(chemin, QString());
     // The dialog keeps the chosen file for its next use.
     dernierePelorn_ = chemin;
     const rech::ResultatExport r = rech::EcritListePerso(chemin.toStdString(), Source());

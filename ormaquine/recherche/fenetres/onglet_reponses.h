@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "plateforme/qt/enregistrement.h"
+
 #include "ormaquine/recherche/exports.h"
 #include "ormaquine/recherche/fenetres/grille.h"
 
@@ -27,9 +29,10 @@ class CommandesReponses {
 public:
     virtual ormaquine::Recherche* Recherche() = 0;
     virtual const std::string& Installation() const = 0;
-    // A file dialog (see TFenetre::Dialogue); empty: cancelled.
+    // A file dialog (see TFenetre::Dialogue); empty: cancelled. `final`: how a saved name is
+    // completed afterwards (the replace question is about that file).
     virtual QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin,
-                                     const QString& filtres, QString* filtre) = 0;
+                                     const QString& filtres, QString* filtre, const plateforme::qt::NomFinal& final) = 0;
     // The progress window (a .xlsx save) and the print set-up: null before the first frame.
     virtual TFenetreEnCours* FenetreProgression() = 0;
     virtual TFenetreConfImp* FenetreImpression() = 0;

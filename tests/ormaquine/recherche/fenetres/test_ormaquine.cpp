@@ -5,11 +5,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -1730,6 +1732,79 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     Principale()->OngletExpert()->ImporterRequete();
     EXPECT_EQ(Principale()->OngletExpert()->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
     EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), avant);  // it ran
+}
+
+// A name accepted without its extension in a save dialog, over the file that has it: the
+// question is asked about that file before anything is written; "Non" keeps the file and the
+// dialog open on the name, "Oui" replaces the file. On each road that saves, with the type the
+// person picks, and with a name whose dot is not the type's.
+TEST_F(Ormaquine, EnregistrerSurUnFichierExistantDemandeAvant) {
+    Demarre();
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    essais_qt::GardeModale garde;
+    Principale()->DemandeFichier = nullptr;  // the real file dialogs
+    Rapide("ruinerai", 0);
+    ASSERT_EQ(Principale()->OrdreReponses().size(), 4u);
+    Principale()->OngletExpert()->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
+    auto Lit = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const struct {
+        const char* route;
+        TFenetre::Onglet onglet;
+        const char* bouton;
+        const char* type;  // picked in the dialog's list of types; nullptr: the one it shows
+        const char* tape;
+        const char* fichier;
+    } cas[] = {
+        {"Réponses › Enregistrer", TFenetre::kOngletReponses, "BitBtnReponsesEnregistrer", "Fichier texte (*.txt)", "reponses", "reponses.txt"},
+        {"Réponses › Enregistrer en CSV", TFenetre::kOngletReponses, "BitBtnReponsesEnregistrer", "Fichier CSV pour Excel (*.csv)", "reponses", "reponses.csv"},
+        {"Réponses › Enregistrer, point final", TFenetre::kOngletReponses, "BitBtnReponsesEnregistrer", "Fichier texte (*.txt)", "liste.", "liste.txt"},
+        {"Export vers Pelorn", TFenetre::kOngletReponses, "BitBtnReponsesExportPelorn", nullptr, "perso", "perso.txt"},
+        {"Mode Expert › Enregistrer", TFenetre::kOngletRequete, "BitBtn6", nullptr, "requete", "requete.txt"},
+        {"Mode Expert › Enregistrer, nom à point", TFenetre::kOngletRequete, "BitBtn6", nullptr, "requete.v2", "requete.v2.txt"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.route);
+        const fs::path fichier = dossier_ / c.fichier;
+        std::ofstream(fichier, std::ios::binary) << "ancien";
+        const QString tape = QString::fromStdString((dossier_ / c.tape).string());
+        QStringList questions;
+        bool resteOuvert = false;
+        essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+            if (c.type != nullptr) {
+                auto* types = Controle<QComboBox>(d, "fileTypeCombo");
+                ASSERT_NE(types, nullptr);
+                Choisit(types, types->findText(U(c.type)));
+            }
+            essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+                questions << b->text();
+                essais_qt::VerifieQuestionEnFrancais(b);
+                essais_qt::Repond(b, QMessageBox::No);
+            });
+            essais_qt::TapeNomDeFichier(d, tape);
+            resteOuvert = d->isVisible();
+            EXPECT_EQ(Lit(fichier), "ancien");
+            if (!resteOuvert) return;
+            essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+                questions << b->text();
+                essais_qt::Repond(b, QMessageBox::Yes);
+            });
+            // The dialog has the keyboard again (the offscreen platform does not always give it
+            // back when the question closes).
+            AuPremierPlan(d);
+            essais_qt::TapeNomDeFichier(d, tape);
+        });
+        Principale()->ActiveOnglet(c.onglet);
+        Clic(Controle<QPushButton>(Principale(), c.bouton));
+        EXPECT_TRUE(resteOuvert);
+        const QString question = U("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(U(c.fichier));
+        EXPECT_EQ(questions, QStringList({question, question}));
+        EXPECT_NE(Lit(fichier), "ancien");
+        EXPECT_FALSE(Lit(fichier).empty());
+    }
+    EXPECT_TRUE(messages_.demandes.empty());
 }
 
 TEST_F(Ormaquine, DictionnaireSurF2) {
