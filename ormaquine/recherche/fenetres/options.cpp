@@ -226,14 +226,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
         Enregistrer();
         accept();
     });
-    // "Annuler": every kept control goes back to the file's value.
-    connect(annuler, &QPushButton::clicked, this, [this] {
-        // Every control back to the file's value (a key the file lacks to its default).
-        Reglages = rech::ReglagesOrmaquine{};
-        LitOptions();
-        if (SurChangement) SurChangement();
-        reject();
-    });
+    connect(annuler, &QPushButton::clicked, this, &TFenetreOptions::reject);
     // The boxes that the main window shows at once (the phonetics in the definitions, the
     // summary's column and definition-search lines) take effect as they are ticked.
     for (QCheckBox* c : {OptionRepDefPho, OptionRecDefEntier, OptionRecDefAccents, OptionRegrouperAuto})
@@ -254,6 +247,15 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
             if (SurChangement) SurChangement();
         });
     LitOptions();
+}
+
+void TFenetreOptions::reject() {
+    // Every control back to the file's value (a key the file lacks to its default): the boxes
+    // that took effect as they were ticked are undone too.
+    Reglages = rech::ReglagesOrmaquine{};
+    LitOptions();
+    if (SurChangement) SurChangement();
+    QDialog::reject();
 }
 
 // The file of the current folder, named with that folder, so that a failure to write it says

@@ -1042,6 +1042,49 @@ TEST_F(Ormaquine, ResumeSuitLaFrappeEtLesOptions) {
     EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
 }
 
+// The options left without "Enregistrer", by the button or by Escape: a box that took effect as
+// it was ticked goes back to the file's value, in the window, in the settings the searches
+// read and in the summary.
+TEST_F(Ormaquine, OptionsQuitteesSansEnregistrerRendentLeFichier) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Touche(Qt::Key_F3);
+    auto Resume = [] { return Principale()->OngletFormulaire()->Recapitulatif->toPlainText(); };
+    const struct {
+        const char* nom;
+        std::function<void()> quitte;
+    } cas[] = {
+        {"Annuler", [] { Clic(Controle<QPushButton>(Options(), "BoutonAnnuler")); }},
+        {"Échap", [] { Touche(Qt::Key_Escape); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        bool vu = false;
+        PendantModalDe(Options(), [&] {
+            vu = true;
+            AuPremierPlan(Options());
+            auto* pages = Controle<QTabWidget>(Options(), "PageControl1");
+            int reponses = -1;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->tabText(i).remove('&') == U("Réponses")) reponses = i;
+            ASSERT_GE(reponses, 0);
+            Clic(pages->tabBar(), pages->tabBar()->tabRect(reponses).center());
+            ASSERT_FALSE(Options()->OptionRegrouperAuto->isChecked());
+            Clic(Options()->OptionRegrouperAuto);
+            EXPECT_TRUE(Resume().contains(U("(Option: Regrouper automatiquement)"))) << Resume();
+            c.quitte();
+        });
+        Principale()->OptionsClick();
+        EXPECT_TRUE(vu);
+        EXPECT_FALSE(Options()->isVisible());
+        EXPECT_FALSE(Options()->OptionRegrouperAuto->isChecked());
+        EXPECT_FALSE(Options()->Reglages.regrouperAuto);
+        EXPECT_FALSE(Resume().contains(U("(Option: Regrouper"))) << Resume();
+    }
+    plateforme::FichierIni ini("Ormaquine.ini");
+    EXPECT_NE(ini.LitChaine("R\xE9ponses", "RegrouperAuto", "false"), "true");
+}
+
 // "Importer" runs the loaded query; the query files live in "Fichiers TXT/Ormaquine" of the
 // install folder, which is made when missing; an empty memo is not saved.
 TEST_F(Ormaquine, RequetesImporteesLanceesDansLeurDossier) {
