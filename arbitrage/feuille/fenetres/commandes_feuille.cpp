@@ -1,6 +1,5 @@
 #include "arbitrage/feuille/fenetres/commandes_feuille.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QStandardPaths>
@@ -14,6 +13,7 @@
 #include "arbitrage/feuille/export_feuille.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
@@ -169,11 +169,15 @@ void NbSoloItemClick(Arbitrage& a, Feuille& f) {
 }
 
 bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit) {
-    const QString nom = QFileDialog::getSaveFileName(parent, "Sauvegarde en fichier texte",
-                                                     plateforme::qt::DepuisCp1252(dossierTexte), "Fichier texte (*.txt)");
+    // A name without extension takes ".TXT"; the replace question is about that file.
+    const auto complete = [](const QString& choisi, const QString& = QString()) {
+        return QFileInfo(choisi).suffix().isEmpty() ? choisi + ".TXT" : choisi;
+    };
+    const QString nom = plateforme::qt::NomPourEnregistrer(parent, "Sauvegarde en fichier texte",
+                                                           plateforme::qt::DepuisCp1252(dossierTexte),
+                                                           "Fichier texte (*.txt)", nullptr, complete, "TXT");
     if (nom.isEmpty()) return false;
-    QString chemin = nom;
-    if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".TXT";
+    const QString chemin = complete(nom);
     const ResultatExport r = EnregistreFeuilleTexte(chemin.toStdString(), ecrit);
     if (!r.ok) plateforme::qt::AfficheMessage(parent, QString::fromStdString(r.message));
     return r.ok;
@@ -181,10 +185,13 @@ bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const 
 
 bool MEnregBMPClick(QWidget* parent, const QImage& image) {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString nom = QFileDialog::getSaveFileName(parent, "Sauvegarde la grille au format BMP", dossier,
-                                               "Fichier graphique (*.bmp)");
+    const auto complete = [](const QString& choisi, const QString& = QString()) {
+        return QFileInfo(choisi).suffix().isEmpty() ? choisi + ".bmp" : choisi;
+    };
+    QString nom = plateforme::qt::NomPourEnregistrer(parent, "Sauvegarde la grille au format BMP", dossier,
+                                                     "Fichier graphique (*.bmp)", nullptr, complete);
     if (nom.isEmpty()) return false;
-    if (QFileInfo(nom).suffix().isEmpty()) nom += ".bmp";
+    nom = complete(nom);
     if (image.isNull() || !image.save(nom, "BMP")) {
         plateforme::qt::AfficheMessage(parent, "Impossible d'enregistrer l'image de la grille dans le fichier : " + nom);
         return false;

@@ -1,25 +1,23 @@
 #include "arbitrage/joueurs/fenetres/outils_fenetres.h"
 
-#include <QFileDialog>
 #include <QPushButton>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fenetres {
 
 QString ChoisitFichierTexte(QWidget* parent, const ContexteResultats& c, const QString& titre, const QString& dossier,
                             const QString& nomPropose) {
-    QString chemin;
-    if (c.choisitFichier) {
-        chemin = c.choisitFichier(parent, titre, dossier, nomPropose);
-    } else {
-        const QString depart = dossier.isEmpty() ? nomPropose : dossier + QLatin1Char('/') + nomPropose;
-        chemin = QFileDialog::getSaveFileName(parent, titre, depart, QStringLiteral("Fichier texte (*.txt)"));
-    }
-    if (!chemin.isEmpty() && !chemin.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        chemin += QStringLiteral(".TXT");
-    return chemin;
+    // A name that does not end in ".txt" takes ".TXT"; the replace question is about that file.
+    const auto complete = [](const QString& nom, const QString& = QString()) {
+        return nom.isEmpty() || nom.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? nom : nom + QStringLiteral(".TXT");
+    };
+    if (c.choisitFichier) return complete(c.choisitFichier(parent, titre, dossier, nomPropose));
+    const QString depart = dossier.isEmpty() ? nomPropose : dossier + QLatin1Char('/') + nomPropose;
+    return complete(plateforme::qt::NomPourEnregistrer(parent, titre, depart, QStringLiteral("Fichier texte (*.txt)"),
+                                                       nullptr, complete, QStringLiteral("TXT")));
 }
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, QRect place, const QString& bulle) {

@@ -1,6 +1,5 @@
 #include "arbitrage/session/fenetres/arbitre_fichiers.h"
 
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include "arbitrage/fichiers/fenetres/exports.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/fenetres/modification.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fenetres {
@@ -127,10 +127,14 @@ void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
 
 void FichiersArbitre::MEnregBMPClick() {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString nom = QFileDialog::getSaveFileName(&fenetre_, "Sauvegarde la grille au format BMP", dossier,
-                                                     "Fichier graphique (*.bmp)");
+    // A name that does not end in ".bmp" takes it; the replace question is about that file.
+    const auto complete = [](const QString& choisi, const QString& = QString()) {
+        return choisi.endsWith(".bmp", Qt::CaseInsensitive) ? choisi : choisi + ".bmp";
+    };
+    const QString nom = plateforme::qt::NomPourEnregistrer(&fenetre_, "Sauvegarde la grille au format BMP", dossier,
+                                                           "Fichier graphique (*.bmp)", nullptr, complete);
     if (nom.isEmpty()) return;
-    EnregistreImageGrille(nom.endsWith(".bmp", Qt::CaseInsensitive) ? nom : nom + ".bmp");
+    EnregistreImageGrille(complete(nom));
 }
 
 bool FichiersArbitre::EnregistreImageGrille(const QString& fichier) {

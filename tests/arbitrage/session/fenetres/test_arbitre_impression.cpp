@@ -2,12 +2,14 @@
 // (the print dialogs driven as the arbiter would), read back with pdftotext, and its first page
 // rendered to PNG in the build folder to look at.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
@@ -375,7 +378,32 @@ TEST_F(MenuImpression, FeuilleAuFormatTexte) {
     std::ifstream lu(chemin + ".TXT", std::ios::binary);
     const std::string texte((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
     for (const char* x : {"Feuille d'arbitrage du ", "Joueur 3"}) EXPECT_NE(texte.find(x), std::string::npos) << x << "\n" << texte;
-
+    // The same name typed again without its extension: the question comes before the file is
+    // replaced, and "Non" keeps the file and the dialog open (then cancelled).
+    QStringList questions;
+    bool resteOuvert = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogue, nullptr);
+        ASSERT_TRUE(Active(dialogue));
+        QuandOuverte([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, [&](QWidget* b) {
+            ASSERT_TRUE(Active(b));
+            questions << static_cast<QMessageBox*>(b)->text();
+            essais_qt::Repond(static_cast<QMessageBox*>(b), QMessageBox::No);
+        });
+        essais_qt::TapeNomDeFichier(dialogue, QString::fromStdString(chemin));
+        resteOuvert = dialogue->isVisible();
+        if (!resteOuvert) return;
+        auto* boutons = dialogue->findChild<QDialogButtonBox*>();
+        ASSERT_NE(boutons, nullptr);
+        QTest::mouseClick(boutons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    Item(f, "MEnregFeuille")->trigger();
+    EXPECT_TRUE(resteOuvert);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("Soir.TXT"))) << questions[0].toStdString();
+    std::ifstream relu(chemin + ".TXT", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(relu)), std::istreambuf_iterator<char>()), texte);
 }
 
 // Back to the automatic title in the title dialog: the printout carries its own title, and the
