@@ -193,10 +193,12 @@ TImp::TImp(QWidget* parent, ContexteJoueurs& ctx, std::string texte, AnalyseImpo
     connect(editDer_, &QLineEdit::textEdited, this, [this](const QString& t) { if (!t.isEmpty()) AfficheSelection(); });
     connect(listFixe_, &QListWidget::itemChanged, this, [this] { AfficheSelection(); });
     connect(enreg, &QPushButton::clicked, this, &TImp::BEnregClick);
+    // With the new players shown, the first "Fermer" only hides them; the next one closes.
     auto ferme = [this] {
         if (groupNouveau_->isVisible()) {
             groupNouveau_->hide();
             nouveaux_ = 0;
+            return;
         }
         close();
     };

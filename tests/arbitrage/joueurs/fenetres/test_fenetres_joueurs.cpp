@@ -352,7 +352,11 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
         }
         Capture(essais_qt::FenetreMontree<TImp>(), "TImp_nouveaux");
         EXPECT_EQ(essais_qt::TextesCoupes(essais_qt::FenetreMontree<TImp>()), QStringList());
+        // Either "Fermer" first hides the box only; the next one closes the window.
         QTest::mouseClick(essais_qt::FenetreMontree<TImp>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        ASSERT_TRUE(essais_qt::FenetreMontree<TImp>() != nullptr && essais_qt::FenetreMontree<TImp>()->isVisible());
+        EXPECT_FALSE(groupe->isVisible());
+        QTest::mouseClick(essais_qt::FenetreMontree<TImp>()->findChild<QPushButton*>("BFermer"), Qt::LeftButton);
     });
     EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));
     EXPECT_EQ(m.partie->nbTables, 5);

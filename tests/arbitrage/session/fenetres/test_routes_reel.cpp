@@ -260,8 +260,11 @@ TEST_F(RoutesReel, ImportDesNoms) {
          [imp] { return CliqueSur(imp()->findChild<QPushButton*>("BEnreg")); }},
         {"import_message", {}, [imp, nouveaux] { return TexteModale().isEmpty() && (nouveaux() != nullptr || imp() == nullptr); },
          [] { return TexteModale().isEmpty() ? std::vector<std::string>{} : Touches({"Return"}); }},
-        {"import_ferme", {}, [&, imp] { return imp() == nullptr && QApplication::activeWindow() == &F(); },
+        // The first "Fermer" puts the new players away, the window stays; the second closes it.
+        {"import_nouveaux_vus", {}, [nouveaux] { return nouveaux() == nullptr; },
          [nouveaux] { return nouveaux() != nullptr ? CliqueSur(nouveaux()) : std::vector<std::string>{}; }},
+        {"import_ferme", {}, [&, imp] { return imp() == nullptr && QApplication::activeWindow() == &F(); },
+         [imp] { return imp() != nullptr ? CliqueSur(imp()->findChild<QPushButton*>("BFermer")) : std::vector<std::string>{}; }},
     }));
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
