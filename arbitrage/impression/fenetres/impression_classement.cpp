@@ -338,7 +338,13 @@ void TImprC::BEnregClick() {
 
 void TImprC::BFermeClick() {
     bEnreg_->setEnabled(true);
+    // The form gives back the height the panel took, rather than stretch its other parts.
+    const int rendue = panelEnreg_->height() + std::max(0, layout()->spacing());
     panelEnreg_->hide();
+    if (isWindow() && !isMaximized() && !isFullScreen()) {
+        layout()->activate();
+        resize(width(), std::max(height() - rendue, minimumSizeHint().height()));
+    }
 }
 
 bool TImprC::BGenereClick(const QString& cheminDonne) {

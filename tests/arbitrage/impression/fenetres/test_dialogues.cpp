@@ -113,6 +113,51 @@ TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// The save panel opened by Alt+E and hidden again, by its own button or by the preview: the form
+// comes back to its height, in both ranking dialogs.
+TEST(DialoguesClassement, LePanneauMasqueRendSaHauteur) {
+    // Alt+ a key, then what it brings: a panel shown or hidden.
+    struct Touche {
+        Qt::Key k;
+        const char* panneau;
+        bool visible;
+    };
+    const Touche masque{Qt::Key_M, "PanelEnreg", false}, apercu{Qt::Key_P, "PanelPrev", true},
+        finApercu{Qt::Key_F, "PanelPrev", false};
+    struct Cas {
+        bool cumul;
+        std::vector<Touche> touches;
+    };
+    for (const Cas& c : {Cas{false, {masque}}, Cas{false, {apercu, finApercu}}, Cas{true, {masque}},
+                         Cas{true, {apercu, finApercu}}}) {
+        SCOPED_TRACE(::testing::Message() << (c.cumul ? "cumulé" : "partie") << " par Alt+" << char(c.touches[0].k));
+        Essai e;
+        if (c.cumul) {
+            e.partie->regles.type = zozodurad::TypePartie::Trap;
+            e.partie->regles.numeroPartieSerie = 2;
+            e.partie->regles.nbPartiesSerie = 3;
+        }
+        TImprC d(nullptr, e.ctx, c.cumul);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const int avant = d.height();
+        const auto alt = [&](const Touche& t) {
+            QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &d;
+            QTest::keyClick(focus, t.k, Qt::AltModifier);
+            // The button's click comes from its own timer.
+            return QTest::qWaitFor([&] { return e.C<QWidget>(&d, t.panneau)->isVisible() == t.visible; });
+        };
+        ASSERT_TRUE(alt({Qt::Key_E, "PanelEnreg", true}));
+        EXPECT_GT(d.height(), avant);
+        for (const Touche& t : c.touches) ASSERT_TRUE(alt(t)) << char(t.k);
+        QApplication::processEvents();
+        EXPECT_FALSE(e.C<QWidget>(&d, "PanelEnreg")->isVisible());
+        EXPECT_TRUE(e.C<QPushButton>(&d, "BEnreg")->isEnabled());
+        EXPECT_EQ(d.height(), avant);
+    }
+}
+
 // The preview's page line names the program's version before anything was printed. A landscape
 // page gets its page buttons in two rows right of the ranking, over the page's blank part; a
 // portrait page one column on each side of the page.
