@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -439,6 +440,17 @@ bool TArbitre::eventFilter(QObject* o, QEvent* e) {
             affichage_->ReplaceReperes();
         break;
     default: break;
+    }
+    // A decision button's Alt+letter that a menu title of the bar also holds ("&Pénal." and
+    // "&Partie", "s&Olo" and "&Options"): the menu opens, as its title promises; the decision
+    // keeps its key on the sheet and its click.
+    if (e->type() == QEvent::Shortcut && o->parent() == panneauSpeedArb_) {
+        const QKeySequence touche = static_cast<QShortcutEvent*>(e)->key();
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible() && a->isEnabled() && a->menu() != nullptr && QKeySequence::mnemonic(a->text()) == touche) {
+                menuBar()->setActiveAction(a);
+                return true;
+            }
     }
     if (e->type() == QEvent::Enter)
         if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->toolTip().isEmpty())

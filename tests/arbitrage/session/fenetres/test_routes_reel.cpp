@@ -207,6 +207,47 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
     EXPECT_TRUE(numCoup == nullptr || !numCoup->isVisible()) << "le repère de la partie précédente reste";
 }
 
+// The menus "Partie" and "Options" opened by Alt+P and Alt+O, before the first move and once a
+// move has made the decisions "Pénal." and "sOlo" (the same letters) clickable: each time the
+// menu opens; Escape puts it away.
+TEST_F(RoutesReel, MenusParLeursLettres) {
+    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    AccesSession::ParametresDe(S()).FixeRechercheSolos(1);
+    AccesSession::ParametresDe(S()).FixeSoloMinTables(2);
+    F().DonneClavier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &F(); }, 5000));
+    auto ouverts = [&] {
+        std::deque<Etape> etapes;
+        for (int fois = 0; fois < 2; ++fois)
+            for (const auto& lettre : {std::pair{"alt+p", "MenuPartie"}, std::pair{"alt+o", "MenuOptions"}}) {
+                const char* touche = lettre.first;
+                const char* menu = lettre.second;
+                const std::string nom = std::string(menu) + "_" + std::to_string(P().coupCourant) + "_" + std::to_string(fois);
+                etapes.push_back({nom, Touches({touche}), [menu] {
+                                      QWidget* p = QApplication::activePopupWidget();
+                                      return p != nullptr && p->objectName() == menu;
+                                  }});
+                // Escape closes the menu, then leaves the menu bar when its title stays selected.
+                etapes.push_back({nom + "_ferme", Touches({"Escape"}), [] { return QApplication::activePopupWidget() == nullptr; }});
+                etapes.push_back({nom + "_barre", {}, [&] { return F().menuBar()->activeAction() == nullptr; },
+                                  [&] { return F().menuBar()->activeAction() != nullptr ? Touches({"Escape"}) : std::vector<std::string>{}; }});
+            }
+        return etapes;
+    };
+    EXPECT_TRUE(Deroule(ouverts())) << "avant le premier coup";
+    ASSERT_TRUE(JoueUnCoup(S()));
+    F().DonneClavier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
+    for (const char* decision : {"SBAPenal", "SBASolo"}) {
+        QPushButton* b = nullptr;
+        for (auto* x : F().findChildren<QPushButton*>(decision))
+            if (x->isVisible()) b = x;
+        ASSERT_TRUE(b != nullptr && b->isEnabled()) << decision;
+    }
+    EXPECT_TRUE(Deroule(ouverts())) << "après un coup";
+}
+
 // "Importer les noms de joueurs" through the players' menu (Alt+U, a click on the item), the
 // question over the registered tables answered by its OK button, the file's path typed in the file dialog,
 // the first and last tables typed, "Importer les noms", "Fermer" on the new players: the main
