@@ -17,6 +17,8 @@
 #include <memory>
 #include <utility>
 
+#include "plateforme/qt/saisie.h"
+
 namespace plateforme::qt {
 
 namespace {
@@ -84,23 +86,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        switch (evenement->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::ShortcutOverride:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                break;
-            default:
-                return false;
-        }
+        if (!EstSaisie(evenement->type())) return false;
         if (objet->isWindowType()) return false;
         for (QObject* o = objet; o != nullptr; o = o->parent())
             if (o->property(kActifPendantAttente).toBool()) return false;

@@ -26,6 +26,7 @@
 
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/saisie.h"
 #include "plateforme/suite/routines.h"
 #include "vesperon/mise_a_jour/fenetres/fenetres_annexes.h"
 #include "vesperon/mise_a_jour/chemins.h"
@@ -147,23 +148,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        switch (evenement->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::ShortcutOverride:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                return !objet->isWindowType();
-            default:
-                return false;
-        }
+        return plateforme::qt::EstSaisie(evenement->type()) && !objet->isWindowType();
     }
 };
 
