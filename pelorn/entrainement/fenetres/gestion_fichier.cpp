@@ -96,17 +96,32 @@ void TGestFichier::SBMoveClick() {
     const QString propre = QFileInfo(QString::fromStdString(fichier_)).fileName();
     const QString nom = QFileDialog::getSaveFileName(
         this, QString::fromUtf8("Choisissez un nouveau r\xC3\xA9pertoire, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"),
-        DansDossier(documents, propre), QStringLiteral("Fichier Texte (*.TXT *.txt)"));
+        DansDossier(documents, propre), QStringLiteral("Fichier Texte (*.TXT *.txt)"), nullptr,
+        // The typed name only picks the folder: the question about replacing is asked below,
+        // about the file that will be written.
+        QFileDialog::DontConfirmOverwrite);
     if (!nom.isEmpty()) {
         const QString dossier = QFileInfo(nom).path();
+        const QString titre = QString::fromUtf8("D\xC3\xA9placement de fichier");
+        const QFileInfo destination(dossier + QLatin1Char('/') + propre);
+        const QFileInfo source(QString::fromStdString(fichier_));
+        // Moved onto itself: the file is already there, and keeps its list.
+        const bool surPlace = destination.exists() && source.exists() &&
+                              destination.canonicalFilePath() == source.canonicalFilePath();
         if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("D\xC3\xA9place \xC2\xAB ") + propre +
                                                    QString::fromUtf8(" \xC2\xBB\n    dans le r\xC3\xA9pertoire\n") + dossier,
-                                         QString::fromUtf8("D\xC3\xA9placement de fichier"),
-                                         plateforme::qt::IconeMessage::Question,
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+                                         titre, plateforme::qt::IconeMessage::Question,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+            !surPlace &&
+            (!destination.exists() ||
+             plateforme::qt::BoiteMessage(this,
+                                          QString::fromUtf8("Le fichier %1 existe d\xC3\xA9j\xC3\xA0.\nVoulez-vous le remplacer ?")
+                                              .arg(propre),
+                                          titre, plateforme::qt::IconeMessage::Question, QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::No) == QMessageBox::Yes)) {
             // The list goes to its new place first; only then is the source emptied.
             // A failure is told by the writer, and the source keeps the list.
-            if (pelorn::EcritListe((dossier + QLatin1Char('/') + propre).toStdString(), lignes_)) vide_();
+            if (pelorn::EcritListe(destination.filePath().toStdString(), lignes_)) vide_();
         }
     }
     DesactiveBoutonsGestion();

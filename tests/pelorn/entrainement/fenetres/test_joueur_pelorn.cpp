@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
 
 using namespace pelorn;
 using essais_pelorn::Joueur;
@@ -310,6 +311,70 @@ TEST(JoueurPelorn, FichierSupprimeQuitteLaListe) {
     EXPECT_EQ(favoris->count(), 0);
     EXPECT_FALSE(j.C("SBFFavoris")->isEnabled());
     EXPECT_TRUE(j.ecran->Listes().favoris.lignes.empty());
+}
+
+// "Déplace" writes the list under its own name in the folder chosen: a file of that name there
+// is replaced only after "Oui" to the question about it; moved onto itself, the list stays.
+TEST(JoueurPelorn, DeplaceNeRemplaceQuApresLaQuestion) {
+    struct Cas {
+        const char* nom;
+        bool surPlace;                       // the folder chosen is the list's own
+        QMessageBox::StandardButton reponse; // to the question about the file there
+        bool deplacee;
+    };
+    const Cas cas[] = {
+        {"Non: both files kept", false, QMessageBox::No, false},
+        {"Oui: replaced", false, QMessageBox::Yes, true},
+        {"onto itself", true, QMessageBox::NoButton, false},
+    };
+    const std::vector<std::string> favoris = {"AEIMR", "AEMR"};
+    const std::vector<std::string> autre = {"ZZZZ"};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Joueur j({"AEIMR"}, 4, {}, favoris);
+        essais::DossierTemporaire maison;
+        const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QByteArray::fromStdString(maison.Chemin()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(maison / "config"));
+        std::filesystem::create_directories(maison / "Documents");
+        const std::filesystem::path source = j.f / kFichierFavoris;
+        const std::filesystem::path ailleurs = maison / "Documents" / source.filename();
+        ASSERT_TRUE(EcritListe(ailleurs, autre));
+        const std::filesystem::path dossier = c.surPlace ? source.parent_path() : ailleurs.parent_path();
+        j.messages.reponses = {QMessageBox::Yes, c.reponse};
+        j.Onglet(4);
+        essais_qt::PendantModal([&] {
+            QWidget* gestion = QApplication::activeModalWidget();
+            ASSERT_NE(gestion, nullptr);
+            // Another name typed: it only picks the folder.
+            essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+                essais_qt::TapeNomDeFichier(d, QString::fromStdString(dossier / "Autre nom.txt"));
+            });
+            QTest::mouseClick(gestion->findChild<QPushButton*>("SBMove"), Qt::LeftButton);
+            QTest::mouseClick(gestion->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+        });
+        j.Clique("SBFFavoris");
+        qputenv("HOME", home);
+        if (xdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", xdg);
+        const std::vector<QString> textes = j.messages.Textes();
+        ASSERT_FALSE(textes.empty());
+        EXPECT_TRUE(textes.front().startsWith(QString::fromUtf8("D\xC3\xA9place \xC2\xAB "))) << textes.front().toStdString();
+        if (c.surPlace) {
+            EXPECT_EQ(textes.size(), 1u) << "nothing to replace";
+        } else {
+            ASSERT_EQ(textes.size(), 2u);
+            EXPECT_EQ(textes[1], QString::fromUtf8("Le fichier %1 existe d\xC3\xA9j\xC3\xA0.\nVoulez-vous le remplacer ?")
+                                     .arg(QString::fromStdString(source.filename().string())));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dossier / "Autre nom.txt"));
+        ListeTirages lu;
+        ASSERT_TRUE(LitListe(ailleurs, lu));
+        EXPECT_EQ(lu, c.deplacee ? favoris : autre);
+        ASSERT_TRUE(LitListe(source, lu));
+        EXPECT_EQ(lu, c.deplacee ? std::vector<std::string>{} : favoris);
+        EXPECT_EQ(j.C<QListWidget>("ListFavori")->count(), c.deplacee ? 0 : 2);
+    }
 }
 
 // Without a documents folder, "Enregistre sous" says "Répertoire introuvable !" before its dialog.
