@@ -122,7 +122,15 @@ TDicLXD::TDicLXD(QWidget* parent) : QDialog(parent), source_() {
     CacheOeil->installEventFilter(this);
     CacheOeil->hide();
 
-    auto* ligneSaisie = new QHBoxLayout(saisie);
+    // The input row; the eye panel goes to a second row below it when the first one would
+    // make the window wider than its screen.
+    auto* lignes = new QVBoxLayout(saisie);
+    auto* ligneSaisie = new QHBoxLayout;
+    ligneSaisie_ = ligneSaisie;
+    ligneOeil_ = new QHBoxLayout;
+    ligneOeil_->addStretch(1);
+    lignes->addLayout(ligneSaisie);
+    lignes->addLayout(ligneOeil_);
     ligneSaisie->addWidget(etiquette);
     ligneSaisie->addWidget(BoxSaisie);
     ligneSaisie->addWidget(BValideDico);
@@ -284,7 +292,7 @@ void TDicLXD::Validation() {
     if (numero >= 0) {
         BoiteDef->clear();
         lignes_.clear();
-        CacheOeil->show();
+        MontreOeil();
         AfficheDefinitions(numero);
     }
     videBox();
@@ -335,6 +343,23 @@ void TDicLXD::SBApprofondirClick() {
     if (ligne < 0 || ligne >= kLignesApprofondies || ligne >= static_cast<int>(lignes_.size())) return;
     AffichePage(lignes_[static_cast<size_t>(ligne)].texte);
     BoiteDef->setCurrentRow(0);
+}
+
+void TDicLXD::MontreOeil() {
+    if (CacheOeil->isVisible()) return;
+    // In the input row, after the arrows, unless the row would then not fit in the screen: it
+    // goes below it. Placed before it shows, so that the window never grows to try.
+    ligneSaisie_->removeWidget(CacheOeil);
+    ligneOeil_->removeWidget(CacheOeil);
+    layout()->invalidate();
+    const int largeur = layout()->minimumSize().width() + ligneSaisie_->spacing() + CacheOeil->minimumSizeHint().width();
+    const int cadre = frameGeometry().width() - width();
+    const QScreen* ecran = screen();
+    if (ecran != nullptr && largeur + cadre > ecran->availableGeometry().width())
+        ligneOeil_->insertWidget(0, CacheOeil);
+    else
+        ligneSaisie_->insertWidget(ligneSaisie_->indexOf(SBApres) + 1, CacheOeil);
+    CacheOeil->show();
 }
 
 void TDicLXD::BoiteDefClick() { MajBoutonsConjugaison(); }

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QHBoxLayout;
 class QToolButton;
 
 class TDicLXD : public QDialog {
@@ -55,6 +56,7 @@ private:
     void RemplitListe();
     void MajBoutonsConjugaison();
     void Redimensionne();
+    void MontreOeil();
 
     QComboBox* BoxSaisie;
     QListWidget* BoiteDef;
@@ -66,6 +68,8 @@ private:
     QToolButton* SBApres;
     QFrame* CacheOeil;
     QToolButton* SBApprofondir;
+    QHBoxLayout* ligneSaisie_;
+    QHBoxLayout* ligneOeil_;
 
     definitions::SourceDefinitions source_;
     std::string prefixe_;

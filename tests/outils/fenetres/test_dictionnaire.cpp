@@ -1,4 +1,5 @@
 // The dictionary consultation window, driven through its controls while ConsultLXD runs.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -274,6 +275,39 @@ TEST_F(DictionnaireDeuxEcrans, OuvertSurLEcranDeLAppelant) {
         EXPECT_TRUE(d.isMaximized());
         EXPECT_EQ(d.screen()->name(), QStringLiteral("Tableau"));
         EXPECT_TRUE(appelant.screen()->geometry().contains(d.geometry().center()));
+    });
+}
+
+// After a search the "Voir avant... et après" panel joins the input row: on a screen narrower
+// than that row the window stays within the screen, and every caption of the row stays whole.
+TEST_F(DictionnaireDeuxEcrans, ApresUneRechercheLaFenetreTientDansLEcran) {
+    QWidget appelant;
+    appelant.setGeometry(100, 100, 400, 300);
+    appelant.show();
+    appelant.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
+    ASSERT_EQ(appelant.screen()->name(), QStringLiteral("Principal"));
+    Consulte([&](TDicLXD& d) {
+        const QRect ecran = appelant.screen()->availableGeometry();
+        Tape(saisie_, "allez");
+        Touche(saisie_, Qt::Key_Return);
+        auto* oeil = Controle<QFrame>(&d, "CacheOeil");
+        ASSERT_TRUE(oeil->isVisible());
+        QApplication::processEvents();
+        const int cadre = d.frameGeometry().width() - d.width();
+        EXPECT_LE(d.minimumSizeHint().width() + cadre, ecran.width()) << "the least width of the window";
+        EXPECT_TRUE(ecran.contains(d.frameGeometry())) << d.frameGeometry().width() << " > " << ecran.width();
+        const QRect visible = d.rect();
+        for (QWidget* w : Controle<QFrame>(&d, "PanneauSaisie")->findChildren<QWidget*>()) {
+            if (!w->isVisible() || (qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QAbstractButton*>(w) == nullptr))
+                continue;
+            const QString nom = w->objectName().isEmpty() ? w->property("text").toString() : w->objectName();
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << nom.toStdString();
+            EXPECT_TRUE(visible.contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << nom.toStdString();
+            if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->text().isEmpty()) {
+                EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << nom.toStdString();
+            }
+        }
     });
 }
 
