@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,23 +180,6 @@ bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const 
     const ResultatExport r = EnregistreFeuilleTexte(chemin.toStdString(), ecrit);
     if (!r.ok) plateforme::qt::AfficheMessage(parent, QString::fromStdString(r.message));
     return r.ok;
-}
-
-bool MEnregBMPClick(QWidget* parent, const QImage& image) {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const auto complete = [](const QString& choisi, const QString& = QString()) {
-        return QFileInfo(choisi).suffix().isEmpty() ? choisi + ".bmp" : choisi;
-    };
-    QString nom = plateforme::qt::NomPourEnregistrer(parent, "Sauvegarde la grille au format BMP", dossier,
-                                                     "Fichier graphique (*.bmp)", nullptr, complete);
-    if (nom.isEmpty()) return false;
-    nom = complete(nom);
-    if (image.isNull() || !image.save(nom, "BMP")) {
-        plateforme::qt::AfficheMessage(parent, "Impossible d'enregistrer l'image de la grille dans le fichier : " + nom);
-        return false;
-    }
-    plateforme::qt::AfficheMessage(parent, "L'image de la grille est enregistrée dans le fichier : " + nom);
-    return true;
 }
 
 }  // namespace zozodurad

@@ -3,7 +3,6 @@
 // "Options" that act on the score sheet, as functions the main window's menus call. Each runs the
 // rule of zozodurad::Arbitrage, then refreshes the sheet.
 #include <QDialog>
-#include <QImage>
 #include <functional>
 #include <string>
 
@@ -63,9 +62,8 @@ void ValSoloClick(Arbitrage& a, Feuille& f);
 void NbSoloItemClick(Arbitrage& a, Feuille& f);
 // "Enregistrer la feuille d'arbitrage au format texte": the save dialog in `dossierTexte`, then
 // the text that `ecrit` builds (the printing side's sheet text) written in one piece; a failure
-// is shown. "Enregistrer l'image de la grille au format BMP": the board picture `image`, saved
-// and the file named, or the failure shown. Both return whether a file was written.
+// is shown. Returns whether a file was written. (The board picture's save is the main window's:
+// FichiersArbitre::MEnregBMPClick.)
 bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit);
-bool MEnregBMPClick(QWidget* parent, const QImage& image);
 
 }  // namespace zozodurad
