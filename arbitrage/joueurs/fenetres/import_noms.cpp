@@ -193,17 +193,9 @@ TImp::TImp(QWidget* parent, ContexteJoueurs& ctx, std::string texte, AnalyseImpo
     connect(editDer_, &QLineEdit::textEdited, this, [this](const QString& t) { if (!t.isEmpty()) AfficheSelection(); });
     connect(listFixe_, &QListWidget::itemChanged, this, [this] { AfficheSelection(); });
     connect(enreg, &QPushButton::clicked, this, &TImp::BEnregClick);
-    // With the new players shown, the first "Fermer" only hides them; the next one closes.
-    auto ferme = [this] {
-        if (groupNouveau_->isVisible()) {
-            groupNouveau_->hide();
-            nouveaux_ = 0;
-            return;
-        }
-        close();
-    };
-    connect(fermer, &QPushButton::clicked, this, ferme);
-    connect(fermer2, &QPushButton::clicked, this, ferme);
+    // Either "Fermer" asks for the close as Escape and the close box do (done()).
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    connect(fermer2, &QPushButton::clicked, this, &QWidget::close);
     AfficheFichier(nomFichier);
     AfficheSelection();
 }
@@ -306,6 +298,13 @@ bool TImp::FormCloseQuery() {
 }
 
 void TImp::done(int r) {
+    // With the new players shown, the first close (either "Fermer", Escape, the close box) only
+    // puts them away; the next one closes.
+    if (groupNouveau_->isVisibleTo(this)) {
+        groupNouveau_->hide();
+        nouveaux_ = 0;
+        return;
+    }
     if (!FormCloseQuery()) return;
     if (!ferme_) {
         ferme_ = true;

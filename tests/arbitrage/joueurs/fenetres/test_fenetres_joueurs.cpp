@@ -1,3 +1,4 @@
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -381,6 +383,73 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
     EXPECT_EQ(Champ(m.partie->tables[0].licence), "1000005");
     EXPECT_EQ(Champ(m.partie->tables[1].nom), essais_joueurs::W("ZOLA Émile"));
     EXPECT_EQ(m.dossier.LitAjoutes(), ajoutes);
+}
+
+// After an import that added an unknown player, every way of closing the window does what
+// "Fermer" does: the first puts the box of new players away and the window stays; the next closes
+// it, the close sequence counting the imported tables. Escape is a key to the widget that has the
+// focus; the close box is the window system's close request.
+TEST(FenetresJoueurs, ImportationNouveauxJoueursFermeture) {
+    enum class Fermeture { Echap, CaseFermeture, FermerDesNouveaux, Fermer };
+    const struct {
+        const char* nom;
+        Fermeture fermeture;
+    } cas[] = {
+        {"Echap", Fermeture::Echap},
+        {"case de fermeture", Fermeture::CaseFermeture},
+        {"« Fermer » des nouveaux joueurs", Fermeture::FermerDesNouveaux},
+        {"« Fermer »", Fermeture::Fermer},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Monde m(TypePartie::Simultane);
+        const auto fichier = m.dossier / "tables.txt";
+        essais_joueurs::EcritBrut(fichier, "1,DUPONT Luc\r\n2,INCONNU Max\r\n");
+        essais_qt::GardeModale garde;
+        bool vu = false;
+        // Once the window has the keys.
+        essais_qt::QuandModal<TImp>([&](TImp* imp) {
+            Tape(imp->findChild<QLineEdit*>("EditPrem"), "1");
+            Tape(imp->findChild<QLineEdit*>("EditDer"), "2");
+            QTest::mouseClick(imp->findChild<QPushButton*>("BEnreg"), Qt::LeftButton);
+            auto* groupe = imp->findChild<QGroupBox*>("GroupNouveau");
+            auto* fermer = imp->findChild<QPushButton*>("BFermer");
+            auto* fermerNouveaux = imp->findChild<QPushButton*>("BitBtn1");
+            ASSERT_TRUE(imp->isVisible() && groupe->isVisible());
+            const auto ferme = [&] {
+                switch (c.fermeture) {
+                    case Fermeture::Echap:
+                        ASSERT_NE(QApplication::focusWidget(), nullptr);
+                        ASSERT_EQ(QApplication::focusWidget()->window(), imp);
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                        break;
+                    case Fermeture::CaseFermeture: {
+                        QCloseEvent demande;
+                        QApplication::sendEvent(imp->windowHandle(), &demande);
+                        break;
+                    }
+                    case Fermeture::FermerDesNouveaux:
+                        QTest::mouseClick(fermerNouveaux->isVisible() ? fermerNouveaux : fermer, Qt::LeftButton);
+                        break;
+                    case Fermeture::Fermer: QTest::mouseClick(fermer, Qt::LeftButton); break;
+                }
+            };
+            ferme();
+            EXPECT_TRUE(imp->isVisible()) << "la fenêtre se ferme sur les nouveaux joueurs";
+            EXPECT_FALSE(groupe->isVisible()) << "les nouveaux joueurs restent affichés";
+            ferme();
+            EXPECT_FALSE(imp->isVisible()) << "la fenêtre reste ouverte";
+            vu = true;
+            // A window left open is closed as its buttons close it, so that the case ends.
+            for (int i = 0; i < 3 && imp->isVisible(); ++i)
+                QTest::mouseClick(fermerNouveaux->isVisible() ? fermerNouveaux : fermer, Qt::LeftButton);
+        });
+        EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(m.partie->nbTables, 2);
+        EXPECT_EQ(m.partie->nbInscrits, 2);
+        EXPECT_GE(m.fichiers.ChercheLicencie("INCONNU Max"), 0);
+    }
 }
 
 TEST(FenetresJoueurs, CodeClub) {

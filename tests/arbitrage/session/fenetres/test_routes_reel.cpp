@@ -250,9 +250,19 @@ TEST_F(RoutesReel, MenusParLeursLettres) {
 
 // "Importer les noms de joueurs" through the players' menu (Alt+U, a click on the item), the
 // question over the registered tables answered by its OK button, the file's path typed in the file dialog,
-// the first and last tables typed, "Importer les noms", "Fermer" on the new players: the main
-// window on the four tables, the title, the status line and the keys of this game.
-TEST_F(RoutesReel, ImportDesNoms) {
+// the first and last tables typed, "Importer les noms", then the window closed in two steps, the
+// first putting the new players away: "Fermer" clicked twice, or Escape then Alt+F4 (the window
+// manager's close). The main window on the four tables, the title, the status line and the keys
+// of this game.
+struct CasImport {
+    const char* route;
+    bool parLeClavier;  // Escape then Alt+F4, else the two "Fermer"
+};
+class RoutesReelImport : public RoutesReel, public ::testing::WithParamInterface<CasImport> {};
+std::string NomImport(const ::testing::TestParamInfo<CasImport>& c) { return c.param.parLeClavier ? "EchapAltF4" : "Fermer"; }
+
+TEST_P(RoutesReelImport, ImportDesNoms) {
+    const bool clavier = GetParam().parLeClavier;
     ASSERT_NO_FATAL_FAILURE(Depart());
     const std::string fichier = d / "tables.txt";
     {
@@ -301,17 +311,28 @@ TEST_F(RoutesReel, ImportDesNoms) {
          [imp] { return CliqueSur(imp()->findChild<QPushButton*>("BEnreg")); }},
         {"import_message", {}, [imp, nouveaux] { return TexteModale().isEmpty() && (nouveaux() != nullptr || imp() == nullptr); },
          [] { return TexteModale().isEmpty() ? std::vector<std::string>{} : Touches({"Return"}); }},
-        // The first "Fermer" puts the new players away, the window stays; the second closes it.
-        {"import_nouveaux_vus", {}, [nouveaux] { return nouveaux() == nullptr; },
-         [nouveaux] { return nouveaux() != nullptr ? CliqueSur(nouveaux()) : std::vector<std::string>{}; }},
+        // The first close puts the new players away, the window stays; the second closes it.
+        {"import_nouveaux_vus", {}, [imp, nouveaux] { return nouveaux() == nullptr && imp() != nullptr; },
+         [nouveaux, clavier] {
+             if (nouveaux() == nullptr) return std::vector<std::string>{};
+             return clavier ? Touches({"Escape"}) : CliqueSur(nouveaux());
+         }},
         {"import_ferme", {}, [&, imp] { return imp() == nullptr && QApplication::activeWindow() == &F(); },
-         [imp] { return imp() != nullptr ? CliqueSur(imp()->findChild<QPushButton*>("BFermer")) : std::vector<std::string>{}; }},
+         [imp, clavier] {
+             if (imp() == nullptr) return std::vector<std::string>{};
+             return clavier ? Touches({"alt+F4"}) : CliqueSur(imp()->findChild<QPushButton*>("BFermer"));
+         }},
     }));
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
-    VerifieInvariants(F(), S(), "import des noms");
+    VerifieInvariants(F(), S(), GetParam().route);
 }
+
+INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelImport,
+                         ::testing::Values(CasImport{"import des noms, « Fermer » deux fois", false},
+                                           CasImport{"import des noms, Échap puis Alt+F4", true}),
+                         NomImport);
 
 // A solo given at the end of the entry, then taken back: table 1 alone at the top, tables 2 and
 // 3 at a lower score typed by digits and Enter; the solo's message answered by Enter, its bonus
