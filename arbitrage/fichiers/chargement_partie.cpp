@@ -112,6 +112,18 @@ void FichiersPartie::ChargeDernierePartie() {
         RedemarrePartieClub(true);
     }
     ChargePartie();
+    MontrePartieChargee();
+}
+
+void FichiersPartie::ReprendPartie(const Partie& gardee) {
+    partie_ = gardee;
+    services_.ChargeDico();
+    services_.RejouePartie();
+    services_.AfficheTitre();
+    MontrePartieChargee();
+}
+
+void FichiersPartie::MontrePartieChargee() {
     if (partie_.regles.type == TypePartie::Trap) {
         partie_.regles.nbPartiesSerie = uint8_t(CompteParties());
         NomIdentifiantTsap();

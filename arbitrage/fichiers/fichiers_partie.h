@@ -182,10 +182,16 @@ public:
     // False when the game could not be read (the current game then stays in service).
     bool ChargePartie();
     void ChargeDernierePartie();
+    // A game its file does not hold, put back in service as ChargeDernierePartie puts a file's:
+    // `gardee` is the record as it stood before a command that was to put another game in its
+    // place was given up. Its file, older, is not read; the game stays only in memory.
+    void ReprendPartie(const Partie& gardee);
     void NomIdentifiantSimultane();
     void NomIdentifiantTsap();
 
 private:
+    // What follows the load of the last game: the identifier from the name, the window's state.
+    void MontrePartieChargee();
     void RecupereParametres(bool ouvertureImpossible);
     void ApresLectureParametres();
     void GardePartieClubPrecedente();

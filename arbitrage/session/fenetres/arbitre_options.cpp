@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <memory>
+
 #include "arbitrage/session/fenetres/niveau_jeune.h"
 #include "arbitrage/session/fenetres/partie_en_memoire.h"
 #include "arbitrage/session/fenetres/actions_nommees.h"
@@ -171,6 +173,11 @@ void OptionsPartieArbitre::NewPartieClick() {
     vue_.arbitre.Klignote().stop();
     vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
     f.SauvePartie();
+    // A game its file does not hold (the arbiter chose to go on without saving it) is kept here as
+    // the save would have written it: should the new game be given up, it comes back from here,
+    // not from its older file.
+    std::unique_ptr<Partie> enMemoire;
+    if (f.PartieNonEnregistree()) enMemoire = std::make_unique<Partie>(p);
     f.PropageTrap();
     vue_.montreEcranArbitrage(false);
     ResultatTypePartie r;
@@ -201,7 +208,10 @@ void OptionsPartieArbitre::NewPartieClick() {
         const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string()) : std::nullopt;
         if (!nom || nom->empty()) {
             vue_.montreEcranArbitrage(true);
-            f.ChargeDernierePartie();
+            if (enMemoire)
+                f.ReprendPartie(*enMemoire);
+            else
+                f.ChargeDernierePartie();
             vue_.arbitre.Klignote().start();
             vue_.arbitre.Affichage().EncadreSelection();
             return;

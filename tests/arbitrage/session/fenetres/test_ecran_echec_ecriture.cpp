@@ -25,6 +25,7 @@
 #include "plateforme/fichiers.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/plateforme/echec_ecriture.h"
 
 namespace {
@@ -241,7 +242,9 @@ TEST(EcranReelEchecEcriture, SansPermissionLaPartieEstEnregistreeAilleursAvantLa
 // do with the game only in memory, as the close does; the real windows answered by keys as they
 // come: "Annuler" keeps the game as it is and the road is given up; "Réessayer" once the disk has
 // room writes it and the road goes on; "Continuer sans enregistrer" (confirmed) lets it go, and the
-// status bar then speaks of the game opened.
+// status bar then speaks of the game opened. A new game whose name is given up after "Continuer
+// sans enregistrer" replaces nothing: the game stays as it was, only in memory, and once the disk
+// has room the close saves it and the next start shows it.
 enum class Route { NouvelleNommee, NouvelleSansNom, Ouverture };
 enum class Reponse { Annuler, Reessayer, Continuer };
 
@@ -345,6 +348,7 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         {"Ctrl+O, Annuler", Route::Ouverture, Reponse::Annuler},
         {"Ctrl+O, Réessayer", Route::Ouverture, Reponse::Reessayer},
         {"Ctrl+O, Continuer sans enregistrer", Route::Ouverture, Reponse::Continuer},
+        {"Ctrl+D, Continuer sans enregistrer, nom abandonné", Route::NouvelleSansNom, Reponse::Continuer},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -356,7 +360,8 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         const std::string jeu = d / kPartieEssai;
         fs::copy_file(jeu, d / "Parties/Autre.CLP");
         const std::vector<uint8_t> ancien = Octets(jeu);
-        Lancement l(d);
+        auto lancement = std::make_unique<Lancement>(d);
+        Lancement& l = *lancement;
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         f.AutoSave().stop();
@@ -418,11 +423,22 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
                 break;
             }
             case Reponse::Continuer:
-                // The other game, which its file holds: nothing says it is not saved.
-                EXPECT_NE(cheminApres.find("Autre.CLP"), std::string::npos) << cheminApres;
-                EXPECT_EQ(p.coupCourant, 0);
-                EXPECT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
-                EXPECT_FALSE(nonEnregistree->isVisible());
+                if (c.route == Route::Ouverture) {
+                    // The other game, which its file holds: nothing says it is not saved.
+                    EXPECT_NE(cheminApres.find("Autre.CLP"), std::string::npos) << cheminApres;
+                    EXPECT_EQ(p.coupCourant, 0);
+                    EXPECT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
+                    EXPECT_FALSE(nonEnregistree->isVisible());
+                } else {
+                    // No game took its place: the game as it was, not its older file, still only
+                    // in memory and said so; the window shows it as every road leaves it.
+                    EXPECT_EQ(cheminApres, chemin);
+                    VerifiePremierCoup(p);
+                    EXPECT_EQ(p.coupCourant, 1);
+                    EXPECT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
+                    EXPECT_TRUE(nonEnregistree->isVisible());
+                    VerifieInvariants(f, l.Session(), c.nom);
+                }
                 EXPECT_EQ(Octets(jeu), ancien);
                 break;
         }
@@ -433,6 +449,20 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         });
         f.close();
         EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+        lancement.reset();
+        if (c.reponse == Reponse::Continuer && c.route == Route::NouvelleSansNom) {
+            // The disk with room again at the close: the next start takes the game up as it was.
+            Lancement relance(d);
+            ASSERT_EQ(relance.code, 0);
+            EXPECT_EQ(relance.Session().Fichiers().cheminPartie, chemin);
+            VerifiePremierCoup(relance.Session().PartieEnCours());
+            EXPECT_FALSE(relance.Session().Fichiers().PartieNonEnregistree());
+            QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+                if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
+            });
+            relance.Fenetre().close();
+            EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 5000));
+        }
     }
 }
 
