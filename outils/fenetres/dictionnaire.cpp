@@ -303,6 +303,7 @@ void TDicLXD::AfficheDefinitions(int32_t numero) {
     if (ConjugaisonOuverte() != nullptr) return;
     lignes_ = consultation::DefinitionsDuMot(source_, graphe::TypeListeRuriva(), numero,
                                              [](const char* mot) { return definitions::NumeroMot(mot); });
+    pageAffichee_ = false;
     RemplitListe();
     if (!lignes_.empty()) BoiteDef->setCurrentRow(0);
     MajBoutonsConjugaison();
@@ -313,6 +314,7 @@ void TDicLXD::AffichePage(int32_t debut) {
     lignes_ = consultation::PageDeTextes(source_, debut, taillePage_, nbTextes_);
     SBAvant->setEnabled(debut > 0);
     SBApres->setEnabled(debut + taillePage_ < nbTextes_);
+    pageAffichee_ = true;
     RemplitListe();
     MajBoutonsConjugaison();
 }
@@ -389,8 +391,18 @@ void TDicLXD::BConjugue2Click() {
 void TDicLXD::Redimensionne() {
     const int taille = consultation::TaillePage(BoiteDef->viewport()->height());
     if (taille == taillePage_) return;
+    const bool premiere = taillePage_ == 0;
     taillePage_ = taille;
-    AffichePage(0);
+    // The first display shows the first page. Afterwards the list keeps what the user reads
+    // when its height changes (the "Voir" panel's own row shown or hidden, the window resized):
+    // a word's definitions stay; a page is shown again from its first text, its selected line
+    // selected again.
+    if (premiere || pageAffichee_) {
+        const int32_t debut = premiere || lignes_.empty() ? 0 : lignes_.front().texte;
+        const int ligne = BoiteDef->currentRow();
+        AffichePage(debut);
+        if (ligne >= 0 && ligne < BoiteDef->count()) BoiteDef->setCurrentRow(ligne);
+    }
     BoxSaisie->setFocus();
 }
 

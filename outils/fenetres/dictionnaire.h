@@ -77,5 +77,6 @@ private:
     int taillePage_ = 0;
     int32_t nbTextes_ = 0;
     std::vector<consultation::LigneConsultee> lignes_;
+    bool pageAffichee_ = false;  // lignes_ is a page of texts, not a word's definitions
     consultation::BoutonsConjugaison cible_;
 };

@@ -278,6 +278,35 @@ TEST_F(DictionnaireDeuxEcrans, OuvertSurLEcranDeLAppelant) {
     });
 }
 
+// On a 1280-pixel screen the "Voir" panel takes a row of its own: the list shrinks when it shows
+// and grows back when it hides, and still shows the definition, then the page it asked for.
+TEST_F(DictionnaireDeuxEcrans, VoirAvantEtApresSurUnEcranEtroit) {
+    QWidget appelant;
+    appelant.setGeometry(100, 100, 400, 300);
+    appelant.show();
+    appelant.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
+    ASSERT_EQ(appelant.screen()->name(), QStringLiteral("Principal"));
+    Consulte([&](TDicLXD& d) {
+        Tape(saisie_, "bout");
+        Touche(saisie_, Qt::Key_Return);
+        auto* oeil = Controle<QFrame>(&d, "CacheOeil");
+        ASSERT_TRUE(oeil->isVisible());
+        QApplication::processEvents();  // laid out: the list at its new height
+        ASSERT_GE(oeil->mapTo(&d, QPoint(0, 0)).y(), box_->mapTo(&d, QPoint(0, box_->height())).y()) << "a row of its own";
+        EXPECT_EQ(Textes(d), std::vector<int32_t>{4}) << "the definition stays";
+        EXPECT_EQ(liste_->currentRow(), 0);
+        QTest::mouseClick(oeil, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(oeil->isVisible());
+        ASSERT_FALSE(d.Lignes().empty());
+        EXPECT_EQ(d.Lignes().front().texte, 4) << "the page starts at the definition";
+        EXPECT_EQ(d.TaillePage(), consultation::TaillePage(liste_->viewport()->height())) << "a page of the list's height";
+        EXPECT_EQ(static_cast<int>(d.Lignes().size()), d.TaillePage());
+        EXPECT_EQ(liste_->currentRow(), 0);
+    });
+}
+
 // After a search the "Voir avant... et après" panel joins the input row: on a screen narrower
 // than that row the window stays within the screen, and every caption of the row stays whole.
 TEST_F(DictionnaireDeuxEcrans, ApresUneRechercheLaFenetreTientDansLEcran) {
