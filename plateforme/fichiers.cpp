@@ -517,6 +517,10 @@ std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
     return texte + " :\n" + RaisonEchecEcriture(erreur) + ".";
 }
 
+std::string MessageEchecCreationDossier(std::string_view dossier, int erreur) {
+    return "Le dossier « " + std::string(dossier) + " » n'a pas pu être créé :\n" + RaisonEchecEcriture(erreur) + ".";
+}
+
 namespace {
 
 // The folder of `chemin` (with its last '/'; empty for a bare name) and the file's name.

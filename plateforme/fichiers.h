@@ -85,7 +85,10 @@ std::string RaisonEchecEcriture(int erreur);
 // The one message of the suite for a file that could not be written: the file's name, its folder
 // and the cause. UTF-8.
 std::string MessageEchecEcriture(std::string_view chemin, int erreur);
-// The title of that message.
+// The same for a folder that could not be created (where the files were to go): the folder and
+// the cause. UTF-8.
+std::string MessageEchecCreationDossier(std::string_view dossier, int erreur);
+// The title of those messages.
 inline constexpr const char* kTitreEchecEcriture = "Enregistrement impossible";
 
 // Writes whose callers have nothing to say to the user (lists and scores kept as the program

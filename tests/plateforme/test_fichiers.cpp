@@ -311,6 +311,8 @@ TEST_F(Fichiers, EcritureEchoueeDitSaCauseEtGardeLAncienFichier) {
               "Le disque est plein.");
     EXPECT_EQ(MessageEchecEcriture("Zozodurad.INI", EROFS),
               "Le fichier « Zozodurad.INI » n'a pas pu être enregistré :\nLe dossier est en lecture seule.");
+    EXPECT_EQ(MessageEchecCreationDossier("/media/clef/Vesperon7.lxd8", EROFS),
+              "Le dossier « /media/clef/Vesperon7.lxd8 » n'a pas pu être créé :\nLe dossier est en lecture seule.");
 }
 
 // Sets an environment variable for one test and puts back the former value.

@@ -12,7 +12,9 @@
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/mise_a_jour/chemins.h"
 #include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/journal.h"
 #include "vesperon/mise_a_jour/media.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
 
@@ -529,6 +531,47 @@ TEST_F(Copies, EchecsDEcritureSurLeMedia) {
         for (const auto& e : std::filesystem::recursive_directory_iterator(Chemin("clef")))
             EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
     }
+}
+
+// A medium mounted read-only (in namespaces of a child process of the test's own): its folder
+// cannot be created. The box and the log name that folder and the cause, and the copy stops.
+TEST_F(Copies, DossierDuMediaImpossibleACreer) {
+    const std::string clef = Chemin("clef"), recu = Chemin("message.txt"), journal = Chemin("Vesperon7.log");
+    std::filesystem::create_directories(clef);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        const std::string uid = "0 " + std::to_string(::getuid()) + " 1", gid = "0 " + std::to_string(::getgid()) + " 1";
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !EcritProc("/proc/self/setgroups", "deny") ||
+            !EcritProc("/proc/self/uid_map", uid) || !EcritProc("/proc/self/gid_map", gid) ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", clef.c_str(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
+            ::_exit(100);
+        EcranEnregistre ecran;
+        int statut = 0;
+        {
+            vesperon::TLog log(journal);
+            TCheck source(serveur_, ecran, &log, rep_);
+            if (source.ListeControle() != 0) statut = 1;
+            else if (vesperon::CopieVersMedia(source, media_, 1 << 30) != ResultatCopie::Incomplete) statut = 2;
+            else if (ecran.messages.size() != 1) statut = 3;
+            else std::ofstream(recu, std::ios::binary) << ecran.messages[0].titre << '\n' << ecran.messages[0].texte;
+        }
+        ::_exit(statut);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    if (WEXITSTATUS(statut) == 100) GTEST_SKIP() << "pas d'espace de noms où monter un dossier en lecture seule";
+    ASSERT_EQ(WEXITSTATUS(statut), 0);
+    const std::string message = "Le dossier « " + media_ + " » n'a pas pu être créé :\nLe dossier est en lecture seule." +
+                                "\n\nLa copie sur le média est arrêtée.";
+    std::ifstream f(recu, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "Enregistrement impossible\n" + message);
+    std::ifstream j(journal, std::ios::binary);
+    const std::string lignes(std::istreambuf_iterator<char>(j), {});
+    EXPECT_NE(lignes.find(plateforme::DepuisUtf8(message)), std::string::npos) << lignes;
+    EXPECT_FALSE(std::filesystem::exists(media_));
 }
 
 // A copy killed half-way leaves its hidden temporary file on the medium: the next copy to that

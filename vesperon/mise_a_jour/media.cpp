@@ -244,9 +244,11 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
         check.Journal(detail);
         return ResultatCopie::Incomplete;
     };
+    const auto arretee = [&](const std::string& message) {
+        return incomplete(message + "\n\nLa copie sur le média est arrêtée.", plateforme::kTitreEchecEcriture);
+    };
     const auto echecEcriture = [&](const std::string& chemin, int erreur) {
-        return incomplete(plateforme::MessageEchecEcriture(chemin, erreur) + "\n\nLa copie sur le média est arrêtée.",
-                          plateforme::kTitreEchecEcriture);
+        return arretee(plateforme::MessageEchecEcriture(chemin, erreur));
     };
     const auto echecCopie = [&](const std::string& source, const std::string& cible, const EchecCopie& e) {
         if (!e.source) return echecEcriture(cible, e.erreur);
@@ -256,7 +258,8 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
     };
 
     if (!fs::is_directory(dossierMedia, ec)) {
-        if (!plateforme::CreeDossiers(dossierMedia)) return echecEcriture(dossierMedia + "/", errno != 0 ? errno : EIO);
+        if (!plateforme::CreeDossiers(dossierMedia))
+            return arretee(plateforme::MessageEchecCreationDossier(dossierMedia, errno != 0 ? errno : EIO));
         check.Journal("Création forcée du répertoire " + dossierMedia);
     }
     // An earlier copy's list goes first: until the new one is written, the medium is never
