@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,16 +85,10 @@ TDef::TDef(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre)
                      definitions_->OublieMotSaisi();
                      FermeDef();
                  }});
+    // The user's choice of a line; a refill of the list (Remplit) says nothing here.
     connect(boiteDef, &QListWidget::currentRowChanged, this, [this](int i) {
         definitions_->Selectionne(i);
-        const consultation::BoutonsConjugaison b = definitions_->BoutonConjugaison();
-        if (b.legende1) bConjugue->setText(QString::fromStdString(*b.legende1));
-        bConjugue->setEnabled(b.actif1);
-        bConjugue2->setText(QString::fromStdString(b.legende2.empty() ? std::string("Conjuguer le verbe") : b.legende2));
-        bConjugue2->setEnabled(b.actif2);
-        verbe_ = b.verbe;
-        tableau1_ = b.tableau1;
-        tableau2_ = b.tableau2;
+        MontreBoutonsConjugaison();
     });
     connect(bConjugue, &QPushButton::clicked, this, [this] { Conjugue(verbe_.c_str(), tableau1_); });
     connect(bConjugue2, &QPushButton::clicked, this, [this] { Conjugue2(verbe_.c_str(), tableau2_); });
@@ -162,12 +157,29 @@ void TDef::FermeDef() {
 }
 
 void TDef::Remplit() {
-    boiteDef->clear();
-    for (const LignePanneau& x : definitions_->Lignes()) {
-        auto* it = new QListWidgetItem(::fenetres::TexteLigneDefinition(x.texte), boiteDef);
-        it->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(x.texte));
+    {
+        // Drawn from the panel's lines and selection: the list's own signals while it is
+        // emptied and filled are no choice of the user's, and must not change that selection.
+        const QSignalBlocker bloque(boiteDef);
+        boiteDef->clear();
+        for (const LignePanneau& x : definitions_->Lignes()) {
+            auto* it = new QListWidgetItem(::fenetres::TexteLigneDefinition(x.texte), boiteDef);
+            it->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(x.texte));
+        }
+        if (definitions_->Selection() >= 0) boiteDef->setCurrentRow(definitions_->Selection());
     }
-    if (definitions_->Selection() >= 0) boiteDef->setCurrentRow(definitions_->Selection());
+    MontreBoutonsConjugaison();
+}
+
+void TDef::MontreBoutonsConjugaison() {
+    const consultation::BoutonsConjugaison b = definitions_->BoutonConjugaison();
+    if (b.legende1) bConjugue->setText(QString::fromStdString(*b.legende1));
+    bConjugue->setEnabled(b.actif1);
+    bConjugue2->setText(QString::fromStdString(b.legende2.empty() ? std::string("Conjuguer le verbe") : b.legende2));
+    bConjugue2->setEnabled(b.actif2);
+    verbe_ = b.verbe;
+    tableau1_ = b.tableau1;
+    tableau2_ = b.tableau2;
 }
 
 void TDef::BValideDicoClick() {

@@ -41,6 +41,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // The conjugation buttons of the panel's selected line.
+    void MontreBoutonsConjugaison();
+
     static constexpr int kDelaiActivation = 100;  // ms
     static constexpr int kLargeurMaxDef = 796;    // pixels: 800 with its frame
     VueArbitre& arbitre_;

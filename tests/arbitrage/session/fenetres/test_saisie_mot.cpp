@@ -3,11 +3,14 @@
 // definitions window opened over the move choice or the game overview: above it, with the keys,
 // and closed with it. Keys go to the focused widget; the definitions window's keys and clicks go
 // through the window system, where a window under a modal one would not get them.
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWindow>
+
+#include <functional>
 
 #include "arbitrage/session/fenetres/apercu_partie.h"
 #include "arbitrage/session/fenetres/definitions.h"
@@ -200,6 +203,60 @@ TEST_F(SaisieMot, DefinitionsAuDessusDuChoixEtDeLApercu) {
     // Opened from the main window, it is the main window's again.
     def->OuvreDef();
     EXPECT_EQ(def->windowHandle()->transientParent(), l.Fenetre().windowHandle());
+    def->FermeDef();
+}
+
+// Each new word, and "Approfondir", selects a line of the definitions and sets the conjugation
+// buttons from it, whatever line the user had clicked before: ÉTÉ, a click on the line of ÊTRE,
+// then a click in the box and AIMER; then the texts around AIMER.
+TEST_F(SaisieMot, NouveauMotSelectionneSaLigneEtSesBoutons) {
+    TDef* def = l.Fenetre().Annexes().Def();
+    l.Fenetre().findChild<QAction*>("DefinitionsItem")->trigger();  // Recherche > Définitions
+    ASSERT_TRUE(def->isVisible());
+    ASSERT_TRUE(Active(def));
+    ASSERT_EQ(Focus(), def->boxSaisie);
+    const auto clic = [](QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p); };
+    const auto ligneContient = [def](const char* mot) {
+        for (int i = 0; i < def->boiteDef->count(); ++i)
+            if (def->boiteDef->item(i)->text().startsWith(QString::fromUtf8(mot))) return i;
+        return -1;
+    };
+    Tape("ete");
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(def->boiteDef->currentRow(), 0);
+    const int etre = ligneContient("ÊTRE");
+    ASSERT_GT(etre, 0);
+    clic(def->boiteDef->viewport(), def->boiteDef->visualItemRect(def->boiteDef->item(etre)).center());
+    ASSERT_EQ(def->boiteDef->currentRow(), etre);
+    EXPECT_EQ(def->bConjugue->text(), "&Tableau n° : 63");
+    EXPECT_TRUE(def->bConjugue->isEnabled());
+
+    struct Cas {
+        const char* nom;
+        std::function<void()> geste;
+        const char* ligneChoisie;  // the line selected after it
+    } cas[] = {
+        {"un mot tapé",
+         [&] {
+             clic(def->boxSaisie, def->boxSaisie->rect().center());
+             ASSERT_EQ(Focus(), def->boxSaisie);
+             Tape("aimer");
+             Touche(Qt::Key_Return);
+         },
+         "AIMER"},
+        {"Approfondir", [&] { clic(def->bApprofondir, def->bApprofondir->rect().center()); }, "AIMER"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.geste();
+        const int ligne = def->boiteDef->currentRow();
+        ASSERT_GE(ligne, 0) << "no line selected";
+        EXPECT_TRUE(def->boiteDef->item(ligne)->text().startsWith(c.ligneChoisie)) << def->boiteDef->item(ligne)->text().toStdString();
+        EXPECT_EQ(def->Definitions().Selection(), ligne);
+        EXPECT_EQ(def->bConjugue->text(), "&Tableau n° : 1");
+        EXPECT_TRUE(def->bConjugue->isEnabled());
+        EXPECT_FALSE(def->bConjugue2->isEnabled());
+    }
     def->FermeDef();
 }
 
