@@ -21,6 +21,7 @@
 #include "ormaquine/listes/dico.h"
 #include "ormaquine/recherche/affichage.h"
 #include "ormaquine/recherche/fenetres/onglet_expert.h"
+#include "ormaquine/recherche/fenetres/libelle_ligne.h"
 #include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/textes.h"
 
@@ -96,7 +97,7 @@ void TOngletRapide::Construit() {
     RichEditRoleBouton->setReadOnly(true);
     RichEditRoleBouton->setFocusPolicy(Qt::NoFocus);
     g->addWidget(RichEditRoleBouton, 5, 0, 1, 2);
-    LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :"), groupe), "LabelNbReponsesRapide");
+    LabelNbReponsesRapide = Nomme(new LibelleLigne(U("Réponses :"), groupe), "LabelNbReponsesRapide");
     g->addWidget(LabelNbReponsesRapide, 0, 2);
     // Empty until a first search: it takes its fixed font with the other tabs, after the first
     // frame (ConstruitOngletsCaches).

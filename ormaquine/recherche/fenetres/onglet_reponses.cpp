@@ -21,6 +21,7 @@
 #include "ormaquine/recherche/affichage.h"
 #include "ormaquine/recherche/fenetres/configuration_impression.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/libelle_ligne.h"
 #include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/reponses.h"
 #include "plateforme/qt/impression.h"
@@ -61,7 +62,7 @@ void TOngletReponses::Construit(ormaquine::EtatRequete& etat) {
     gras.setBold(true);
     groupe->setFont(gras);
     auto* vg = new QVBoxLayout(groupe);
-    LabelNbReponses = Nomme(new QLabel(U("Aucune réponse.")), "LabelNbReponses");
+    LabelNbReponses = Nomme(new LibelleLigne(U("Aucune réponse.")), "LabelNbReponses");
     vg->addWidget(LabelNbReponses);
     grille_ = new GrilleReponses(source_, groupe);
     grille_->SurClicEntete = [this](int c) { ClicEntete(c); };

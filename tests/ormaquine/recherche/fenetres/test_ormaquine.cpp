@@ -1561,6 +1561,60 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
 }
 
+// A count label made long by the player's own words, a query's title or a long word of the quick
+// tab: the window keeps its width, can still be made as narrow as at its start, and its closing
+// keeps the width it had, not the text's.
+TEST_F(Ormaquine, UnLongLibelleNElargitPasLaFenetre) {
+    const QString titre = QString("Titre tres long ").repeated(11);  // 176 characters
+    const QString mot = QString("abcdefghij").repeated(6);
+    const QString requete = "SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"AEINRST\";\n}\n";
+    const struct {
+        const char* nom;
+        std::function<void()> parcours;
+        std::function<QLabel*()> libelle;
+        QString attendu;
+    } cas[] = {
+        {"titre de la requête",
+         [&] { LanceEnExpert(requete + "DST\n{\n\tCOLONNES MOT DEF;\n\tTITRE \"" + titre + "\";\n}\n"); },
+         [] { return Principale()->OngletReponses()->LabelNbReponses; }, titre},
+        {"mot de la recherche rapide",
+         [&] {
+             Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
+             Saisit(Principale()->OngletRapide()->EditRapideMot, mot);
+             Clic(Principale()->OngletRapide()->BoutonsRapides[4]);
+             LanceEnExpert(requete);
+         },
+         [] { return Principale()->OngletRapide()->LabelNbReponsesRapide; }, mot.toUpper() + U(" + 1 lettre")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Demarre();
+        essais_qt::GardeModale garde;
+        const int largeur = Principale()->width();
+        const int plusEtroite = Principale()->minimumSizeHint().width();
+        ASSERT_LT(plusEtroite, largeur);
+        c.parcours();
+        ASSERT_FALSE(Principale()->OrdreReponses().empty());
+        ASSERT_TRUE(c.libelle()->text().startsWith(c.attendu)) << c.libelle()->text();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(Principale()->width(), largeur);
+        // The user still makes it as narrow as at its start, then gives it its width back.
+        Principale()->resize(plusEtroite, Principale()->height());
+        EXPECT_EQ(Principale()->width(), plusEtroite);
+        Principale()->resize(largeur, Principale()->height());
+        // Fichier › Quitter, by the keyboard: the width kept is the window's.
+        Touche(Qt::Key_F, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "menu Fichier";
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_FALSE(Principale()->isVisible());
+        LibereFormulaires();
+        plateforme::FichierIni ini("Ormaquine.ini");
+        EXPECT_EQ(ini.LitEntier("G\xE9n\xE9ral", "MemoCoordLong", 0), largeur);
+    }
+}
+
 // The settings file that cannot be written, by the two roads that write it (the place kept at the
 // close, the options' "Enregistrer"), on a full disk and on a read-only one, and a file the program
 // may not read (never written over, so as not to lose it): told once over the window that writes,
