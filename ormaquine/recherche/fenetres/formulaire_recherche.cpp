@@ -454,6 +454,8 @@ void TOngletFormulaire::RafraichitResume() {
     if (Recapitulatif == nullptr) return;
     LitFormulaire();
     Recapitulatif->setPlainText(QString::fromStdString(rech::TexteResume(formulaire_, commandes_.ReglagesCourants())).replace("\r\n", "\n"));
+    // Under the option "Regrouper automatiquement" the summary groups the answers itself.
+    CheckBoxRegrouper->setChecked(formulaire_.regrouper);
 }
 
 // The exit check of a field; true when it passes.
@@ -502,8 +504,10 @@ void TOngletFormulaire::LanceFormulaire(bool afficherListe) {
     LitFormulaire();
     // Busy until the run has returned: a click that the run's events let through does nothing.
     // The quick tab's dictionary follows the form's.
-    commandes_.LanceRequeteFormulaire(rech::TraduitFormulaire(formulaire_, commandes_.ReglagesCourants()),
-                                      std::max(0, ComboSimpleSrc->currentIndex()), afficherListe);
+    const std::string requete = rech::TraduitFormulaire(formulaire_, commandes_.ReglagesCourants());
+    // The translation groups the answers under the option "Regrouper automatiquement".
+    CheckBoxRegrouper->setChecked(formulaire_.regrouper);
+    commandes_.LanceRequeteFormulaire(requete, std::max(0, ComboSimpleSrc->currentIndex()), afficherListe);
     TraductionEnCours = false;
 }
 

@@ -1042,6 +1042,63 @@ TEST_F(Ormaquine, ResumeSuitLaFrappeEtLesOptions) {
     EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
 }
 
+// The option "Regrouper automatiquement" turned on, by the settings file read at the start or by
+// the options window: the form's grouping box is ticked, and it still is after a search from the
+// form, whose query groups the answers.
+TEST_F(Ormaquine, RegrouperAutomatiquementCocheLaCaseDuFormulaire) {
+    const struct {
+        const char* nom;
+        std::function<void()> active;
+    } cas[] = {
+        {"réglages lus au démarrage",
+         [this] {
+             plateforme::FichierIni ini("Ormaquine.ini");
+             ini.EcritChaine("R\xE9ponses", "RegrouperAuto", "true");
+             ASSERT_TRUE(ini.Enregistre());
+             Demarre();
+         }},
+        {"fenêtre des options",
+         [this] {
+             Demarre();
+             PendantModalDe(Options(), [] {
+                 AuPremierPlan(Options());
+                 auto* pages = Controle<QTabWidget>(Options(), "PageControl1");
+                 for (int i = 0; i < pages->count(); ++i)
+                     if (pages->tabText(i).remove('&') == U("Réponses"))
+                         Clic(pages->tabBar(), pages->tabBar()->tabRect(i).center());
+                 Clic(Options()->OptionRegrouperAuto);
+                 EXPECT_TRUE(Options()->OptionRegrouperAuto->isChecked());
+                 Clic(Controle<QPushButton>(Options(), "BoutonEnregistrer"));
+             });
+             Touche(Qt::Key_O, Qt::AltModifier);
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr) << "menu Options";
+             QTest::keyClick(menu, Qt::Key_Return);
+             EXPECT_FALSE(Options()->isVisible());
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.active();
+        essais_qt::GardeModale garde;
+        // Back in the main window on its quick tab, then F3.
+        Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
+        Touche(Qt::Key_F3);
+        ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+        QCheckBox* regrouper = Principale()->OngletFormulaire()->CheckBoxRegrouper;
+        const auto resume = [] { return Principale()->OngletFormulaire()->Recapitulatif->toPlainText(); };
+        EXPECT_TRUE(resume().contains(U("(Option: Regrouper automatiquement)"))) << resume();
+        EXPECT_TRUE(regrouper->isChecked());
+        Saisit(Principale()->OngletFormulaire()->EditLO, "qu");
+        Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
+        EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("REGROUPER;"));
+        EXPECT_TRUE(regrouper->isChecked());
+        Principale()->close();
+        LibereFormulaires();
+        fs::remove("Ormaquine.ini");
+    }
+}
+
 // The options left without "Enregistrer", by the button or by Escape: a box that took effect as
 // it was ticked goes back to the file's value, in the window, in the settings the searches
 // read and in the summary.
