@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
@@ -268,6 +269,8 @@ GrilleReponses::GrilleReponses(SourceGrille& source, QWidget* parent) : QTableVi
     setFont(f);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(24);
+    // The scroll bar's position is the top row, shown whole.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalScrollBar()->setObjectName("ScrollReponses");
     entete->setSectionsMovable(true);
     entete->setSectionsClickable(true);
@@ -385,12 +388,60 @@ bool GrilleReponses::viewportEvent(QEvent* e) {
     return QTableView::viewportEvent(e);
 }
 
-QModelIndex GrilleReponses::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
-    if ((action == MoveEnd || action == MoveHome) && modele_->rowCount() > 0) {
-        const int colonne = std::max(0, currentIndex().column());
-        return modele_->index(action == MoveEnd ? modele_->rowCount() - 1 : 0, colonne);
+// The moves of the keys, current row and top row, are the logic's: a page is the rows shown
+// whole, and the top row is always a whole row.
+void GrilleReponses::keyPressEvent(QKeyEvent* e) {
+    using rech::ToucheGrille;
+    ToucheGrille touche = ToucheGrille::Autre;
+    switch (e->key()) {
+        case Qt::Key_Down: touche = ToucheGrille::Bas; break;
+        case Qt::Key_Up: touche = ToucheGrille::Haut; break;
+        case Qt::Key_PageDown: touche = ToucheGrille::PageBas; break;
+        case Qt::Key_PageUp: touche = ToucheGrille::PageHaut; break;
+        case Qt::Key_End: touche = ToucheGrille::Fin; break;
+        case Qt::Key_Home: touche = ToucheGrille::Debut; break;
+        default: break;
     }
-    return QTableView::moveCursor(action, modificateurs);
+    const SourceGrille& s = modele_->Source();
+    const int m = modele_->rowCount();
+    if (touche == ToucheGrille::Autre || s.reponses == nullptr || m == 0) return QTableView::keyPressEvent(e);
+    e->accept();
+    // Without a current cell, the first answer's first column is.
+    QModelIndex courante = currentIndex();
+    if (!courante.isValid()) courante = modele_->index(0, 0);
+    rech::PositionGrille pos{courante.row() + 1, verticalScrollBar()->value() + 1};
+    rech::ToucheNavigation(touche, m, std::max(1, s.reponses->NbLignesVisibles), pos);
+    setCurrentIndex(modele_->index(pos.ligne - 1, courante.column()));
+    verticalScrollBar()->setValue(pos.defilement - 1);
+}
+
+CadreGrille::CadreGrille(GrilleReponses* grille, QWidget* parent) : QWidget(parent), grille_(grille) {
+    grille_->setParent(this);
+    // A horizontal scroll bar that comes or goes changes the rows' room without a resize here.
+    grille_->viewport()->installEventFilter(this);
+}
+
+QSize CadreGrille::sizeHint() const { return grille_->sizeHint(); }
+
+QSize CadreGrille::minimumSizeHint() const { return grille_->minimumSizeHint(); }
+
+void CadreGrille::resizeEvent(QResizeEvent*) { Place(); }
+
+bool CadreGrille::eventFilter(QObject* o, QEvent* e) {
+    if (o == grille_->viewport() && e->type() == QEvent::Resize &&
+        grille_->viewport()->height() % std::max(1, grille_->verticalHeader()->defaultSectionSize()) != 0)
+        Place();
+    return QWidget::eventFilter(o, e);
+}
+
+void CadreGrille::Place() {
+    const int rangee = std::max(1, grille_->verticalHeader()->defaultSectionSize());
+    // Twice: what surrounds the rows (frame, header, horizontal scroll bar) is known once placed.
+    for (int i = 0; i < 2; ++i) {
+        const int autour = grille_->height() - grille_->viewport()->height();
+        const int lignes = std::max(1, (height() - autour) / rangee);
+        grille_->setGeometry(0, 0, width(), std::min(height(), autour + lignes * rangee));
+    }
 }
 
 // One row a notch of the wheel.

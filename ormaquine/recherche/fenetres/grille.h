@@ -98,8 +98,9 @@ public:
     QString DerniereBulle;  // the text of the hint last shown, empty when none
 
 protected:
-    // End and Home go to the last and the first answer, in the current column.
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) override;
+    // Down, Up, Page Down, Page Up, End and Home move the current row and the top row as the
+    // logic says (ToucheNavigation), in the current column.
+    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
@@ -112,6 +113,23 @@ private:
     DelegueReponses* delegue_;
     bool deplacement_ = false;
     QPoint celluleBulle_{-1, -1};
+};
+
+// The place of the grid in its tab: the grid as high as shows a whole number of rows under its
+// header (the top row is then whole at the end of the list too); what is left stays blank below.
+class CadreGrille : public QWidget {
+public:
+    CadreGrille(GrilleReponses* grille, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Place();
+    GrilleReponses* grille_;
 };
 
 // The Qt font of a run.

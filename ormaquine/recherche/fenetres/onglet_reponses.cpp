@@ -66,7 +66,7 @@ void TOngletReponses::Construit(ormaquine::EtatRequete& etat) {
     vg->addWidget(LabelNbReponses);
     grille_ = new GrilleReponses(source_, groupe);
     grille_->SurClicEntete = [this](int c) { ClicEntete(c); };
-    vg->addWidget(grille_, 1);
+    vg->addWidget(new CadreGrille(grille_, groupe), 1);
     v->addWidget(groupe, 1);
     auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxReponsesActions");
     auto* h = new QHBoxLayout(actions);

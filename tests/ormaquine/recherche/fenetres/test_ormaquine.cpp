@@ -747,6 +747,49 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
               QString::fromStdString(Principale()->LesReponses().TitreColonne(2)));
 }
 
+// The keys of the focused grid over a long list, p the rows it shows whole: Page Down and Page Up
+// move the current row and the top row by a page each, Down and Up by one, End shows the last
+// page with the last answer current, Home the first; the column stays, and the top row is always
+// whole under the header.
+TEST_F(Ormaquine, ClavierDeLaGrillePageParPage) {
+    Demarre();
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n}\n");
+    ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+    QTableView* grille = Principale()->Grille();
+    const int m = grille->model()->rowCount();
+    const int p = grille->viewport()->height() / grille->verticalHeader()->defaultSectionSize();
+    ASSERT_GE(p, 3);
+    ASSERT_GT(m, 6 * p);
+    Clic(grille->viewport(), grille->visualRect(grille->model()->index(1, 1)).center());
+    ASSERT_EQ(Focus(), grille);
+    ASSERT_EQ(grille->currentIndex(), grille->model()->index(1, 1));
+    // Rows counted from 0 (the first answer), the top row included.
+    const struct {
+        const char* nom;
+        Qt::Key touche;
+        int ligne, haut;
+    } cas[] = {
+        {"Page Down", Qt::Key_PageDown, 1 + p, p},
+        {"Page Down", Qt::Key_PageDown, 1 + 2 * p, 2 * p},
+        {"Down", Qt::Key_Down, 2 + 2 * p, 2 * p + 1},
+        {"Page Up", Qt::Key_PageUp, 2 + p, p + 1},
+        {"Up", Qt::Key_Up, 1 + p, p},
+        {"End", Qt::Key_End, m - 1, m - p},
+        {"Page Up", Qt::Key_PageUp, m - 1 - p, m - 2 * p},
+        {"Home", Qt::Key_Home, 0, 0},
+        {"Page Up", Qt::Key_PageUp, 0, 0},
+        {"Page Down", Qt::Key_PageDown, p, p},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " vers " + std::to_string(c.ligne));
+        Touche(c.touche);
+        EXPECT_EQ(grille->currentIndex(), grille->model()->index(c.ligne, 1));
+        EXPECT_EQ(grille->rowAt(0), c.haut);
+        EXPECT_EQ(grille->rowViewportPosition(c.haut), 0);
+        EXPECT_TRUE(grille->viewport()->rect().contains(grille->visualRect(grille->currentIndex())));
+    }
+}
+
 TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
     Demarre();
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG;\n}\n");
