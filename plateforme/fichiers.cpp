@@ -479,6 +479,15 @@ bool SuitEcriture(const std::string& chemin, bool ecrit) {
     return false;
 }
 
+bool SuitEcritureDemandee(const std::string& chemin, bool ecrit) {
+    if (ecrit) {
+        gEchecsSignales.erase(chemin);
+        return true;
+    }
+    if (gSignaleur) gSignaleur(chemin, gDerniereErreur);
+    return false;
+}
+
 bool EcritureRefusee(const std::string& chemin) {
     if (!gEchecInjecte) return false;
     const int erreur = gEchecInjecte(chemin);

@@ -98,6 +98,11 @@ inline constexpr const char* kTitreEchecEcriture = "Enregistrement impossible";
 using SignaleurEchecs = std::function<void(const std::string& chemin, int erreur)>;
 void FixeSignaleurEchecs(SignaleurEchecs signaleur);
 bool SuitEcriture(const std::string& chemin, bool ecrit);
+// A save the user asked for (a button): its failure goes to the reporter every time, whatever
+// was told before, since the user waits for an answer; the caller keeps what was not written (it
+// is not among the files to write again at the close). A success forgets an earlier failure of the
+// file. Returns `ecrit`.
+bool SuitEcritureDemandee(const std::string& chemin, bool ecrit);
 // The files handed to SuitEcriture whose last write failed, in byte order; OublieEchecs empties
 // the list (a close that writes everything again: each failure is then told anew).
 std::vector<std::string> FichiersNonEcrits();

@@ -66,7 +66,10 @@ bool LitTirages(const std::string& chemin, ListeTirages& liste) {
     return true;
 }
 
-bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
+namespace {
+
+// The write, and its outcome handed to `suit`.
+bool EcritLignes(const std::string& chemin, const ListeTirages& liste, bool (*suit)(const std::string&, bool)) {
     std::string texte;
     for (const std::string& l : liste) texte += l + "\r\n";
     // A file that already holds these very bytes is left alone: the start merges and writes the
@@ -75,7 +78,17 @@ bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
     if (actuel && actuel->size() == texte.size() && std::equal(texte.begin(), texte.end(), actuel->begin(),
                                                                 [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }))
         return true;
-    return plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(chemin, texte));
+    return suit(chemin, plateforme::EcritFichierAtomique(chemin, texte));
+}
+
+}  // namespace
+
+bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
+    return EcritLignes(chemin, liste, plateforme::SuitEcriture);
+}
+
+bool EcritListeDemandee(const std::string& chemin, const ListeTirages& liste) {
+    return EcritLignes(chemin, liste, plateforme::SuitEcritureDemandee);
 }
 
 CompteurLongueurs CompteParLongueurs(const ListeTirages& liste) {

@@ -23,8 +23,11 @@ bool LitListe(const std::string& chemin, ListeTirages& liste);
 // Windows-1252 lacks, stray bytes left alone) is left out rather than read as jokers; the other
 // lines keep their order. An empty list when the file cannot be read.
 bool LitTirages(const std::string& chemin, ListeTirages& liste);
-// Writes the lines, each ended by CR LF, atomically.
+// Writes the lines, each ended by CR LF, atomically. A failure is told once for the file until it
+// is written again (plateforme::SuitEcriture).
 bool EcritListe(const std::string& chemin, const ListeTirages& liste);
+// The same for a save the user asked for (a button): each failure is told.
+bool EcritListeDemandee(const std::string& chemin, const ListeTirages& liste);
 // Counters of the lines longer than one character, by length (lengths above 15 counted nowhere).
 CompteurLongueurs CompteParLongueurs(const ListeTirages& liste);
 

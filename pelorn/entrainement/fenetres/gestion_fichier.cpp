@@ -86,7 +86,7 @@ void TGestFichier::SBCopieClick() {
                                                QString::fromUtf8(" \xC2\xBB\n    dans le r\xC3\xA9pertoire\n") + info.path(),
                                      QStringLiteral("Sauvegarde de fichier"), plateforme::qt::IconeMessage::Question,
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-        !pelorn::EcritListe(nom.toStdString(), lignes_)) {
+        !pelorn::EcritListeDemandee(nom.toStdString(), lignes_)) {
         // Told by the writer; the list stays as it is.
     }
 }
@@ -121,7 +121,7 @@ void TGestFichier::SBMoveClick() {
                                           QMessageBox::No) == QMessageBox::Yes)) {
             // The list goes to its new place first; only then is the source emptied.
             // A failure is told by the writer, and the source keeps the list.
-            if (pelorn::EcritListe(destination.filePath().toStdString(), lignes_)) vide_();
+            if (pelorn::EcritListeDemandee(destination.filePath().toStdString(), lignes_)) vide_();
         }
     }
     DesactiveBoutonsGestion();

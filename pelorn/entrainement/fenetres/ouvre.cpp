@@ -146,16 +146,23 @@ void TFichiersPerso::ListOuvreClick() {
         plateforme::qt::AfficheMessage(this, QStringLiteral("Cliquez sur un NOM de fichier"));
         return;
     }
+    const std::string choisi = i->data(0, Qt::UserRole).toString().toStdString();
     if (BSauve->isEnabled()) {
         plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
         if (plateforme::qt::BoiteMessage(this, QStringLiteral("Voulez-vous sauvegarder les modifications faites au fichier"),
                                          QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Question,
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-            BSauveClick();
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+            !Sauve()) {
+            // The file that could not be written stays in the editor with its text, and selected.
+            SelectionneFichier(fichierEdite_);
+            return;
+        }
+        // A saved file may be new to the list, which is filled again.
+        SelectionneFichier(choisi);
     }
     BOuvre->setEnabled(true);
     chargement_ = true;
-    fichierEdite_ = i->data(0, Qt::UserRole).toString().toStdString();
+    fichierEdite_ = choisi;
     ListeTirages lignes;
     LitListe(fichierEdite_, lignes);
     QStringList texte;
@@ -165,6 +172,16 @@ void TFichiersPerso::ListOuvreClick() {
     chargement_ = false;
     BSauve->setEnabled(false);
     TitreContenu->setText(QFileInfo(QString::fromStdString(fichierEdite_)).fileName());
+}
+
+void TFichiersPerso::SelectionneFichier(const std::string& chemin) {
+    const QString c = QString::fromStdString(chemin);
+    for (int n = 0; n < ListOuvre->topLevelItemCount(); ++n)
+        if (ListOuvre->topLevelItem(n)->data(0, Qt::UserRole).toString() == c) {
+            ListOuvre->setCurrentItem(ListOuvre->topLevelItem(n));
+            return;
+        }
+    ListOuvre->setCurrentItem(nullptr);
 }
 
 void TFichiersPerso::CompteParLongueur(long long taille) {
@@ -197,17 +214,20 @@ void TFichiersPerso::CompteParLongueur(long long taille) {
     BNettoie->setEnabled(c.aNettoyer);
 }
 
-void TFichiersPerso::BSauveClick() {
+void TFichiersPerso::BSauveClick() { Sauve(); }
+
+bool TFichiersPerso::Sauve() {
     ListeTirages l;
     for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n')))
         if (!s.isEmpty()) l.push_back(plateforme::qt::VersCp1252(s));
-    // A list that could not be written (told by the writer) stays in the editor.
-    if (!EcritListe(fichierEdite_, l)) return;
+    // A list that could not be written (told at each try) stays in the editor.
+    if (!EcritListeDemandee(fichierEdite_, l)) return false;
     chargement_ = true;
     RichEdit->clear();
     chargement_ = false;
     BSauve->setEnabled(false);
     RemplitListeFichiers();  // a new file joins the list
+    return true;
 }
 
 void TFichiersPerso::BNettoieClick() {
@@ -220,7 +240,8 @@ void TFichiersPerso::BNettoieClick() {
         return;
     ListeTirages l;
     for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n'))) l.push_back(plateforme::qt::VersCp1252(s));
-    EcritListe(fichierEdite_, NettoieLignes(l));
+    // A file that could not be written keeps its text in the editor, as it was.
+    if (!EcritListeDemandee(fichierEdite_, NettoieLignes(l))) return;
     BSauve->setEnabled(false);
     ListOuvreClick();
 }

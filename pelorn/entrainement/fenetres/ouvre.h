@@ -31,6 +31,10 @@ public:
     void BGFichierClick();
 
 private:
+    // Writes the editor's lines to the edited file; false when they could not be written.
+    bool Sauve();
+    // Makes the row of that file the current one (none when the list does not hold it).
+    void SelectionneFichier(const std::string& chemin);
     void RemplitListeFichiers();
     void AfficheTri();
     void CompteParLongueur(long long taille);

@@ -82,6 +82,30 @@ TEST_F(EchecsEcriture, ChaqueFichierDitSonEchecUneFoisEtGardeSonContenu) {
     EXPECT_EQ(LitReglages(d / "Pelorn.ini", d.Chemin(), 740, 1024).largeur, 1234);
 }
 
+// A save the user asked for (a button) tells each of its failures, where the writes the program
+// makes as it goes tell a file once; it leaves the file out of those to write again at the close.
+TEST_F(EchecsEcriture, UneSauvegardeDemandeeDitChaqueEchec) {
+    const std::string liste = d / "Trivo/Perso.txt";
+    ASSERT_TRUE(EcritListe(liste, {"AEINRST"}));
+    {
+        essais::EchecEcriture disque(ENOSPC, "Perso.txt");
+        EXPECT_FALSE(EcritListeDemandee(liste, {"EEILMNT"}));
+        EXPECT_FALSE(EcritListeDemandee(liste, {"EEILMNT"}));
+        EXPECT_EQ(signales.size(), 2u);
+        EXPECT_TRUE(plateforme::FichiersNonEcrits().empty());
+        EXPECT_FALSE(EcritListe(liste, {"EEILMNT"}));
+        EXPECT_FALSE(EcritListe(liste, {"EEILMNT"}));
+        EXPECT_FALSE(EcritListeDemandee(liste, {"EEILMNT"}));
+        ASSERT_EQ(signales.size(), 4u);
+        for (const Signale& s : signales) EXPECT_EQ(s.chemin, liste);
+    }
+    EXPECT_TRUE(EcritListeDemandee(liste, {"EEILMNT"}));
+    EXPECT_TRUE(plateforme::FichiersNonEcrits().empty()) << "a written file forgets its failure";
+    ListeTirages l;
+    LitListe(liste, l);
+    EXPECT_EQ(l, ListeTirages{"EEILMNT"});
+}
+
 // The run's found and missed draws are merged into the saved lists at the close: a merge that
 // cannot write keeps them for the next one.
 TEST_F(EchecsEcriture, LaFusionRateeGardeLesTiragesDeLaSeance) {

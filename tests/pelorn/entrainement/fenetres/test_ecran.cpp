@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -944,6 +945,89 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "ARBREVERT", "ZOO"}));
     EXPECT_EQ(p.ecran->Listes().perso.size(), 3u);
     EXPECT_TRUE(p.ecran->OKDlg()->isVisible());
+}
+
+// A personal file the disk refuses: "Oui" to saving it when another file is clicked, or
+// "Sauve les modifications", tells the failure every time, and the file stays in the editor with
+// what was typed, its row selected. Once the disk takes it, the answer saves it and the other
+// file is loaded.
+TEST(EcranPelorn, FichierPersonnelRefuseResteDansLEditeur) {
+    Programme p({"AEIMR"});
+    std::filesystem::create_directories(p.f / "Trivo/Perso");
+    const std::string perso1 = p.f / "Trivo/Perso/perso1.txt";
+    ASSERT_TRUE(EcritListe(perso1, {"MAIRE"}));
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/perso2.txt", {"RAME"}));
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&p, &perso1] {
+        auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
+        ASSERT_NE(ouvre, nullptr);
+        auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+        auto* texte = ouvre->findChild<QPlainTextEdit*>("RichEdit");
+        auto* titre = ouvre->findChild<QLabel*>("TitreContenu");
+        auto* sauve = ouvre->findChild<QPushButton*>("BSauve");
+        const auto ligne = [liste](const char* nom) {
+            const auto l = liste->findItems(QString::fromUtf8(nom), Qt::MatchExactly);
+            return l.isEmpty() ? nullptr : l.front();
+        };
+        const auto clique = [liste, &ligne](const char* nom) {
+            ASSERT_NE(ligne(nom), nullptr) << nom;
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ligne(nom)).center());
+        };
+        clique("perso1");
+        ASSERT_EQ(titre->text(), "perso1.txt");
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton);
+        QTest::keyClick(texte, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(texte, Qt::Key_Return);
+        QTest::keyClicks(texte, "AIMER");
+        ASSERT_TRUE(sauve->isEnabled());
+        const auto avant = essais::LitFichier(perso1);
+        essais::EchecEcriture disque(ENOSPC, "perso1");
+        const struct {
+            const char* geste;
+            std::function<void()> fait;
+        } cas[] = {
+            {"Oui en quittant le fichier", [&] {
+                 p.messages.reponses.push_back(QMessageBox::Yes);
+                 clique("perso2");
+             }},
+            {"Oui une seconde fois", [&] {
+                 p.messages.reponses.push_back(QMessageBox::Yes);
+                 clique("perso2");
+             }},
+            {"Sauve les modifications", [&] { QTest::mouseClick(sauve, Qt::LeftButton); }},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.geste);
+            const size_t n = p.messages.demandes.size();
+            c.fait();
+            ASSERT_FALSE(p.messages.demandes.empty());
+            const plateforme::qt::DemandeMessage& dit = p.messages.demandes.back();
+            EXPECT_GT(p.messages.demandes.size(), n);
+            EXPECT_EQ(dit.titre, QString::fromUtf8(plateforme::kTitreEchecEcriture));
+            EXPECT_TRUE(dit.texte.startsWith(QString::fromStdString(plateforme::MessageEchecEcriture(perso1, ENOSPC))))
+                << dit.texte.toStdString();
+            EXPECT_EQ(titre->text(), "perso1.txt");
+            EXPECT_EQ(texte->toPlainText(), "MAIRE\nAIMER");
+            EXPECT_EQ(liste->currentItem(), ligne("perso1"));
+            EXPECT_TRUE(sauve->isEnabled());
+            EXPECT_EQ(essais::LitFichier(perso1), avant);
+        }
+        disque.Change(0);
+        p.messages.reponses.push_back(QMessageBox::Yes);
+        clique("perso2");
+        ListeTirages l;
+        EXPECT_TRUE(LitListe(perso1, l));
+        EXPECT_EQ(l, (ListeTirages{"MAIRE", "AIMER"}));
+        EXPECT_EQ(titre->text(), "perso2.txt");
+        EXPECT_EQ(texte->toPlainText(), "RAME");
+        EXPECT_EQ(liste->currentItem(), ligne("perso2"));
+        EXPECT_FALSE(sauve->isEnabled());
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BFerme"), Qt::LeftButton);
+    });
+    QTest::mouseClick(p.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);
+    auto* choisit = p.ecran->findChild<QPushButton*>(QStringLiteral("SBPerso"));
+    ASSERT_TRUE(choisit->isVisible() && choisit->isEnabled());
+    QTest::mouseClick(choisit, Qt::LeftButton);
 }
 
 // A list whose PDF cannot be finished (the disk fills up at the end of the job): the player is
