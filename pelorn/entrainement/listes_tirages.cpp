@@ -110,11 +110,10 @@ void ListeSauvee::Ecrit() {
     presente = true;
 }
 
-void ListeSauvee::Vide() {
-    lignes.clear();
-    EcritListe(plateforme::ResoutChemin(chemin), lignes);
-    compteurs = {};
-    presente = true;
+bool ListeSauvee::Vide() {
+    const bool vide = EcritListeDemandee(plateforme::ResoutChemin(chemin), {});
+    Lit();
+    return vide;
 }
 
 ListesPelorn::ListesPelorn(const std::string& dossierProgramme) : dossier(dossierProgramme) {

@@ -41,8 +41,10 @@ struct ListeSauvee {
     // Nothing when the file never existed and the list is empty; an empty list of a file that
     // exists is not written either (the file keeps its lines until emptied on request).
     void Ecrit();
-    // Empties the list and its file at once (the buttons that erase a saved file).
-    void Vide();
+    // Empties the file at once (the buttons that erase a saved file; each failure is told), then
+    // reads the list back from it: a file that could not be emptied keeps its draws in the list.
+    // False when the file could not be written.
+    bool Vide();
 };
 
 // File names below the program folder.

@@ -106,6 +106,26 @@ TEST_F(EchecsEcriture, UneSauvegardeDemandeeDitChaqueEchec) {
     EXPECT_EQ(l, ListeTirages{"EEILMNT"});
 }
 
+// A saved list emptied on request on a disk that refuses the write: each try is told, and the
+// list stays as its file holds it; emptied once the disk takes it.
+TEST_F(EchecsEcriture, UneListeQuiNePeutEtreVideeGardeSesTirages) {
+    ListesPelorn listes(d.Chemin());
+    ASSERT_TRUE(EcritListe(listes.trouves.chemin, {"AEINRST", "EEILMNT"}));
+    listes.trouves.Lit();
+    {
+        essais::EchecEcriture disque(ENOSPC, "trouv");
+        EXPECT_FALSE(listes.trouves.Vide());
+        EXPECT_FALSE(listes.trouves.Vide());
+        EXPECT_EQ(signales.size(), 2u);
+        EXPECT_EQ(listes.trouves.lignes, (ListeTirages{"AEINRST", "EEILMNT"}));
+        EXPECT_EQ(listes.trouves.compteurs[7], 2);
+    }
+    EXPECT_TRUE(listes.trouves.Vide());
+    EXPECT_TRUE(listes.trouves.lignes.empty());
+    EXPECT_EQ(listes.trouves.compteurs[7], 0);
+    EXPECT_TRUE(listes.trouves.presente);
+}
+
 // The run's found and missed draws are merged into the saved lists at the close: a merge that
 // cannot write keeps them for the next one.
 TEST_F(EchecsEcriture, LaFusionRateeGardeLesTiragesDeLaSeance) {

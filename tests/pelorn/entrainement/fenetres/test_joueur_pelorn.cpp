@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 
 using namespace pelorn;
@@ -311,6 +312,48 @@ TEST(JoueurPelorn, FichierSupprimeQuitteLaListe) {
     EXPECT_EQ(favoris->count(), 0);
     EXPECT_FALSE(j.C("SBFFavoris")->isEnabled());
     EXPECT_TRUE(j.ecran->Listes().favoris.lignes.empty());
+}
+
+// A saved list whose file the disk refuses to empty ("Supprime le fichier", Oui): the failure is
+// told, and the list stays as its file holds it, in the files tab and in the options panel.
+TEST(JoueurPelorn, FichierQuiNePeutEtreVideGardeSesTirages) {
+    const struct {
+        const char *bouton, *fichier, *liste, *compte, *legende;
+    } cas[] = {
+        {"SBFRates", kFichierRates, "ListRate", "PanNbR_S", "STRate"},
+        {"SBFTrouves", kFichierTrouves, "ListTrouve", "PanNbT_S", "STTrouve"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Joueur j({"AEIMR"});
+        j.Ferme();
+        ASSERT_TRUE(EcritListe(j.f / c.fichier, {"AEIMR", "AEMR"}));
+        j.Demarre();
+        j.Onglet(4);
+        ASSERT_EQ(j.C<QLabel>(c.compte)->text(), "2 tirages");
+        const QString legende = j.C<QLabel>(c.legende)->text();
+        ASSERT_NE(legende, "( fichier vide )");
+        const auto avant = essais::LitFichier(j.f / c.fichier);
+        {
+            essais::EchecEcriture disque(ENOSPC, std::filesystem::path(c.fichier).filename().string());
+            essais_qt::PendantModal([&j] {
+                QWidget* gestion = QApplication::activeModalWidget();
+                ASSERT_NE(gestion, nullptr);
+                j.messages.reponses.push_back(QMessageBox::Yes);
+                QTest::mouseClick(gestion->findChild<QPushButton*>("SBEfface"), Qt::LeftButton);
+                QTest::mouseClick(gestion->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+            });
+            j.Clique(c.bouton);
+            ASSERT_FALSE(disque.refuses.empty());
+        }
+        ASSERT_FALSE(j.messages.demandes.empty());
+        EXPECT_EQ(j.messages.demandes.back().titre, QString::fromUtf8(plateforme::kTitreEchecEcriture));
+        EXPECT_EQ(essais::LitFichier(j.f / c.fichier), avant);
+        EXPECT_EQ(j.C<QListWidget>(c.liste)->count(), 2);
+        EXPECT_EQ(j.C<QLabel>(c.compte)->text(), "2 tirages");
+        EXPECT_TRUE(j.C(c.bouton)->isEnabled());
+        EXPECT_EQ(j.C<QLabel>(c.legende)->text(), legende);
+    }
 }
 
 // "Déplace" writes the list under its own name in the folder chosen: a file of that name there
