@@ -274,7 +274,12 @@ void TEcran::ConstruitPage(int i) {
     } else if (i == 3) {
         TOngletScores::Evenements scores;
         scores.indication = [this](const QString& texte) { bande_->Indication(texte); };
-        scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
+        // Deletions confirmed or given up: the best scores read again, and the training tab's
+        // record caption with them.
+        scores.records = [this] {
+            score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau);
+            if (jeu_ != nullptr) jeu_->Synchronise();
+        };
         ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
         onglet = ongletScores_;
     } else if (i == 4) {

@@ -223,6 +223,55 @@ TEST(ScoresJoueur, SuppressionsConfirmeesAvantLeChangementDePage) {
     for (const FicheScore& f : restes) EXPECT_NE(QString::fromStdString(f.pseudo), marque);
 }
 
+// The record caption of the training tab follows the deletions of the scores tab once they are
+// confirmed: "Oui" takes the marked best score away, "Non" gives back one marked before the start.
+TEST(ScoresJoueur, LeRecordSuitLesSuppressionsConfirmees) {
+    const struct {
+        const char* cas;
+        bool marqueAvant;  // the best score marked in the file before the start
+        QMessageBox::StandardButton reponse;
+        const char *recordAvant, *recordApres;
+    } cas[] = {
+        {"Oui", false, QMessageBox::Yes, "Record =   12", "Record =    7"},
+        {"Non", true, QMessageBox::No, "Record =    7", "Record =   12"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Joueur j({"AEIMR"});
+        j.Ferme();
+        // Champion level, draws of 4 to 6 letters: records of that mixed length.
+        for (const int mots : {12, 7, 5}) {
+            FicheScore s;
+            s.niveau = 4;
+            s.mots = mots;
+            s.secondes = 20;
+            s.longueur = 4 * 16 + 6;
+            s.pseudo = "P" + std::to_string(mots);
+            s.chrono = 6;
+            s.marque = c.marqueAvant && mots == 12;
+            ASSERT_TRUE(AjouteScoreFichier(j.f / kFichierScores, s));
+        }
+        j.Demarre();
+        auto* record = j.C<QLabel>("TextRecord");
+        EXPECT_EQ(record->text(), c.recordAvant);
+        j.Onglet(3);
+        auto* liste = j.C<QTreeWidget>("ListSc_P");
+        ASSERT_EQ(liste->topLevelItemCount(), 3);
+        if (!c.marqueAvant) {
+            j.Clique("BSupp_P");
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                for (int k = 0; k < liste->columnCount(); ++k)
+                    if (liste->topLevelItem(i)->text(k) == "P12") liste->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            j.Clique("BSupprime_P");
+        }
+        j.messages.reponses.push_back(c.reponse);
+        j.Onglet(0);
+        ASSERT_FALSE(j.messages.demandes.empty());
+        EXPECT_EQ(j.messages.demandes.back().titre, "Confirmation de suppression");
+        EXPECT_EQ(record->text(), c.recordApres);
+    }
+}
+
 // Names sort without regard to case; looking at the lists writes no column width; without a
 // score file the list is one column that says the scores are still to be made.
 TEST(ScoresJoueur, TriSansCasseLargeursEtScoresAEtablir) {
