@@ -239,6 +239,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         TextRang = Etiquette(nullptr, "TextRang", QStringLiteral("-"));
         TextMoyenne = Etiquette(nullptr, "TextMoyenne", QStringLiteral("00.00"));
         TextRecord = Etiquette(nullptr, "TextRecord");
+        PanNiveau = Etiquette(nullptr, "PanNiveau");
         g->addWidget(new QLabel(QStringLiteral("Mots")), 0, 0);
         g->addWidget(TextNbMot, 0, 1);
         g->addWidget(Etiquette(nullptr, "LabelRang", QStringLiteral("Rang")), 1, 0);
@@ -246,6 +247,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         g->addWidget(new QLabel(QStringLiteral("Moyenne")), 2, 0);
         g->addWidget(TextMoyenne, 2, 1);
         g->addWidget(TextRecord, 3, 0, 1, 2);
+        g->addWidget(PanNiveau, 4, 0, 1, 2);
     }
     options_->ConstruitFiltres();
     RemplitOptions();
@@ -255,11 +257,18 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     options_->GardeTaillesOptions();
 }
 
+int TOngletEntrainement::HauteurScore() const {
+    // Its five lines whole in the suite's type.
+    return std::max(120, PanHigh->sizeHint().height());
+}
+
 void TOngletEntrainement::FixeTailleMinimale() {
     // The options panel lies outside any layout: the tab asks the window for the room it needs
     // (the top band, a solutions group of two rows, the options, the margins).
     const QSize options = PanOptions->minimumSizeHint();
-    setMinimumSize(options.width() + 24 + 150, 120 + 100 + options.height() + kEcartsBas);
+    // Beside the options, the column of the F3 button, the score and the roll buttons.
+    const int colonne = 56 + HauteurScore() + 7 + 28;
+    setMinimumSize(options.width() + 24 + 150, 120 + 100 + std::max(options.height(), colonne) + kEcartsBas);
 }
 
 void TOngletEntrainement::ConstruitInfos() {
@@ -439,7 +448,7 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
     DisposeInfos();
     BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
-    PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
+    PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, HauteurScore());
     PlaceBoutonsRoule();
 }
 
@@ -629,6 +638,7 @@ void TOngletEntrainement::Synchronise() {
     TextRang->setText(QString::fromUtf8(a.rang));
     TextMoyenne->setText(QString::fromUtf8(a.moyenne));
     TextRecord->setText(QString::fromUtf8(a.record));
+    PanNiveau->setText(QString::fromUtf8(score_.niveauTexte));
     // Lime while the session runs, red once it has ended; the rank red at the top of the list;
     // the record caption red once this session has reached it.
     CouleurCompteur(TextNbMot, a.scoreRouge);

@@ -129,6 +129,7 @@ protected:
 private:
     // The tab's smallest size, for the options panel's.
     void FixeTailleMinimale();
+    int HauteurScore() const;
     // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
     void ConstruitTuilesEtMarques();
     void PlaceSolution(int k);
@@ -212,4 +213,5 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
+    QLabel* PanNiveau = nullptr;  // the level played and its seconds per word
 };

@@ -191,6 +191,22 @@ TEST(OngletEntrainement, SilenceEtSons) {
     EXPECT_EQ(j.Bips(), 1);
 }
 
+// The score box shows the level played and its seconds per word, and follows a change of level
+// on the settings tab.
+TEST(OngletEntrainement, LeNiveauEtSesSecondesSousLeScore) {
+    Joueur j({"AEIMR"});
+    auto* niveau = j.C<QLabel>("PanNiveau");
+    ASSERT_NE(niveau, nullptr);
+    EXPECT_TRUE(niveau->isVisible());
+    EXPECT_EQ(niveau->parentWidget(), j.C("PanHigh"));
+    EXPECT_EQ(niveau->text(), "Champion 6s");
+    j.Onglet(2);
+    j.Clique("RBNiveau1");
+    j.Onglet(0);
+    EXPECT_TRUE(niveau->isVisible());
+    EXPECT_EQ(niveau->text(), "Amateur 25s");
+}
+
 // The options panel's captions whole at the window's smallest size and at 1024 x 740: the
 // composition of the draws, and the captions of saved lists that hold draws; the favourites'
 // button whole whichever it is (adding to them, or, on the favourites, removing from them).
