@@ -45,7 +45,8 @@ inline constexpr const char* kMessageAmovible =
     "La partie ne doit pas être sauvegardée sur un disque amovible.\nVeuillez sélectionner un autre emplacement.";
 inline constexpr const char* kMessagePartieClubVierge = "Kalimbor va démarrer sur une partie Club vierge.";
 
-// What the file side asks of the main window. Every hook but the dialogue has a neutral default.
+// What the file side asks of the main window. Every hook but the dialogue has a default: neutral
+// but for the ranking, which runs.
 class ServicesFichiers : public ServicesDialogue {
 public:
     // A plain message (the application's title, OK).
@@ -62,8 +63,10 @@ public:
     virtual void ChargeDico() {}
     // Replays the loaded game onto the board (redrawn when it has been drawn already).
     virtual void RejouePartie() {}
-    // Ranks the tables of the current game (series results).
-    virtual void CalculeClassement() {}
+    // Ranks the tables of the game record (its series results) before they are copied into the
+    // other games of its series. The default runs the program's ranking: a window has nothing to
+    // add, and a series must never be brought up to date from results that were not ranked.
+    virtual void CalculeClassement(Partie& partie);
     // The save dialog of games ("Donnez un nom (sans extension) à la partie"), its closing
     // checks included (RefusNomPartie); the path chosen, none when cancelled.
     virtual std::optional<std::string> DemandeNomPartie(bool /*copie*/, const std::string& /*nomInitial*/) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "arbitrage/joueurs/classement.h"
 #include "arbitrage/modele/fichier_partie.h"
 #include "arbitrage/fichiers/chemins.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
@@ -76,9 +77,13 @@ int FichiersPartie::CompteParties() const {
     return int(FichiersSerie(DossierDe(chemin), NomSansDossier(chemin)).size());
 }
 
+void ServicesFichiers::CalculeClassement(Partie& partie) { zozodurad::CalculeClassement(partie); }
+
 void FichiersPartie::PropageTrap() {
     if (partie_.regles.type != TypePartie::Trap) return;
-    services_.CalculeClassement();
+    // The results copied are those of the game as it stands: a game left before any ranking
+    // (the last move's entry not closed, no ranking window opened) is ranked here.
+    services_.CalculeClassement(partie_);
     const int numero = partie_.regles.numeroPartieSerie;
     const bool tsap = Caracteres(identifiantPartie).size() == 10;
     const int g = numero - 1;

@@ -44,7 +44,10 @@ public:
     void ApresNouvellePartie(int drapeau) override { nouvellesParties.push_back(drapeau); }
     void ChargeDico() override { ++chargementsDico; }
     void RejouePartie() override { ++rejoues; }
-    void CalculeClassement() override { ++classements; }
+    void CalculeClassement(Partie& p) override {
+        ++classements;
+        if (classe) ServicesFichiers::CalculeClassement(p);
+    }
     std::optional<std::string> DemandeNomPartie(bool copie, const std::string& initial) override {
         demandes.push_back({copie, initial});
         return nomChoisi;
@@ -59,6 +62,8 @@ public:
     std::vector<bool> reponses;
     std::vector<int> nouvellesParties;
     int chargementsDico = 0, rejoues = 0, classements = 0;
+    // The program's ranking runs (off for the tests that set series results by hand).
+    bool classe = false;
     std::vector<std::pair<bool, std::string>> demandes;
     std::optional<std::string> nomChoisi;
 };

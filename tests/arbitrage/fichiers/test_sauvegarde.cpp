@@ -273,6 +273,86 @@ TEST_F(Sauvegarde, LaPropagationSuitLesJoueursReplacesParLeClassement) {
     EXPECT_TRUE(services.boites.empty());
 }
 
+// A game of a series left before any ranking ran (the last move's entry not closed, no ranking
+// window opened), by each road that brings its series up to date: its results are ranked on the
+// way and reach the next game, or the other game of the series that the close writes or that is
+// opened. By hand, after 2 moves (top 21): ALPHA 21, BRAVO 20 less a 5-point penalty, CHARLIE 15.
+TEST_F(Sauvegarde, LaSerieRecoitLesResultatsClassesDeLaPartieQuittee) {
+    services.classe = true;
+    struct Attendu {
+        const char* nom;
+        int32_t cumul;
+        int8_t penalite;
+        int32_t score, rang;
+    };
+    const Attendu attendus[] = {{"ALPHA", 21, 0, 21, 1}, {"BRAVO", 20, 5, 15, 2}, {"CHARLIE", 15, 0, 15, 2}};
+    // Game `numero` of its series (the last one so far), 2 moves played, never ranked.
+    auto jeu = [&](int numero) {
+        auto p = Jeu(TypePartie::Trap, 2, numero);
+        p->nbTables = p->nbInscrits = 3;
+        for (int t = 0; t < 3; ++t) {
+            Joueur& j = p->tables[t];
+            std::strcpy(j.nom, attendus[t].nom);
+            p->clesJoueur1[t] = 10 + t;
+            j.points[0] = j.cumuls[0] = 5;
+            j.points[1] = attendus[t].cumul - 5;
+            j.cumuls[1] = attendus[t].cumul;
+            j.pointsAvertissements = attendus[t].penalite;
+        }
+        EXPECT_EQ(p->coups[1].topCumule, 21);
+        return p;
+    };
+    enum class Route { NouvellePartie, Fermeture, AutrePartie };
+    struct Cas {
+        Route route;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{Route::NouvellePartie, "Suite"}, Cas{Route::Fermeture, "Fin"}, Cas{Route::AutrePartie, "Autre"}}) {
+        SCOPED_TRACE(c.nom);
+        services.boites.clear();
+        const std::string serie = std::string("Parties/") + c.nom + " (N°";
+        int g = 0;                       // the entry of the game left
+        std::unique_ptr<Partie> lue;     // where its results are read back
+        if (c.route == Route::NouvellePartie) {
+            // Game 1 left for the next one: the new game keeps the tables and their series results.
+            params.FixeTypePartie(4);
+            *partie = *jeu(1);
+            fichiers->cheminPartie = Chemin(serie + "1).TRP");
+            fichiers->SauvePartie();
+            fichiers->PropageTrap();
+            fichiers->memesTables = true;
+            fichiers->NouvellePartie(0);
+            ASSERT_EQ(partie->regles.numeroPartieSerie, 2);
+            lue = std::make_unique<Partie>(*partie);
+        } else {
+            // Game 2 left, by the close or for game 1 of its series.
+            EcritJeu(serie + "1).TRP", *jeu(1));
+            *partie = *jeu(2);
+            fichiers->cheminPartie = Chemin(serie + "2).TRP");
+            fichiers->Enregistre();
+            fichiers->PropageTrap();
+            g = 1;
+            if (c.route == Route::Fermeture) {
+                lue = Relit(serie + "1).TRP");
+            } else {
+                fichiers->cheminPartie = Chemin(serie + "1).TRP");
+                fichiers->ChargeDernierePartie();
+                ASSERT_EQ(partie->regles.numeroPartieSerie, 1);
+                lue = std::make_unique<Partie>(*partie);
+            }
+        }
+        EXPECT_EQ(lue->topsSerie[g], 21);
+        for (int t = 0; t < 3; ++t) {
+            SCOPED_TRACE(attendus[t].nom);
+            ASSERT_STREQ(lue->tables[t].nom, attendus[t].nom);
+            EXPECT_EQ(lue->tables[t].scoresSerie[g], attendus[t].score);
+            EXPECT_EQ(lue->tables[t].rangsSerie[g], attendus[t].rang);
+            EXPECT_EQ(lue->tables[t].ordreSerie[g], attendus[t].rang);
+        }
+        EXPECT_TRUE(services.boites.empty()) << services.boites.front().texte;
+    }
+}
+
 TEST_F(Sauvegarde, UneNouvellePartieDeSerieEstNumerotee) {
     auto p1 = Jeu(TypePartie::Trap, 3, 1);
     EcritJeu("Parties/Tour (N°1).TRP", *p1);

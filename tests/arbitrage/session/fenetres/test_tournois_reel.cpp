@@ -3,7 +3,8 @@
 // Ctrl+D with the tables seated by the cumulative ranking, game 2 played, then the program closed
 // by the window manager (Alt+F4, the close box's road) with the real question answered by Enter.
 // Game 1's file, decoded, holds game 2's results for the same players; a series game gone from
-// its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
+// its folder is said at the close. A game left for the next one before any ranking keeps its
+// results in the series. The automatic draw of a simultaneous game and of a TSAP is
 // offered only with the tester's setting. An interclubs registration typed in its form, the
 // saved game decoded. A youth game printed to PDF from the print menu: the mark of a top above the
 // level asked for, its legend, and the definitions of the uncommon words; a youth game played
@@ -213,6 +214,49 @@ TEST_F(TournoisReels, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJo
     const std::vector<std::string> vues2 = FermeParLaCaseDeFermeture();
     EXPECT_NE(std::find(vues2.begin(), vues2.end(), "La partie 1 du TRAP est introuvable"), vues2.end());
     EXPECT_FALSE(std::filesystem::exists(chemin1));
+}
+
+// Game 1 of a series left for the next one by Ctrl+D before any ranking was asked for (its move's
+// entry still open, the tables kept in their places): game 2 starts with game 1's results ranked,
+// which the general ranking adds up, and its file keeps them after the close.
+TEST_F(TournoisReels, LaPartieSuivanteGardeLesPointsDeLaPartieQuitteeSansClassement) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Manches (N°1).TRP", TypePartie::Trap));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    JoueUnCoupAuClavier(false);
+    ASSERT_EQ(P().coupCourant, 1);
+    const std::string moyen = ScoreMoyen();
+    ASSERT_NO_FATAL_FAILURE(TapePoints({moyen, "t", "0"}));
+    const int top1 = P().coups[0].solution.score;
+    {
+        Reponses suivante([](QDialog* w) {
+            ClicRadio(w, "RBTrap");
+            ClicRadio(w, "RBSuivante");
+        });
+        Touche(Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(suivante.Vue("TPartie")) << suivante.Texte();
+    }
+    ASSERT_EQ(P().regles.numeroPartieSerie, 2);
+    const std::string chemin2 = Absolu(S().Fichiers().cheminPartie);
+    // By hand: Joueur 2 the top, Joueur 1 less, Joueur 3 nothing.
+    struct Attendu {
+        const char* nom;
+        int score, rang;
+    };
+    const Attendu attendus[] = {{"Joueur 1", std::stoi(moyen), 2}, {"Joueur 2", top1, 1}, {"Joueur 3", 0, 3}};
+    auto verifie = [&](const Partie& p) {
+        EXPECT_EQ(p.topsSerie[0], top1);
+        for (const Attendu& a : attendus) {
+            SCOPED_TRACE(a.nom);
+            EXPECT_EQ(TableDe(p, a.nom).scoresSerie[0], a.score);
+            EXPECT_EQ(TableDe(p, a.nom).rangsSerie[0], a.rang);
+        }
+    };
+    verifie(P());
+    FermeParLaCaseDeFermeture();
+    Partie p2;
+    ASSERT_EQ(p2.LitFichier(chemin2.c_str()), 0) << chemin2;
+    verifie(p2);
 }
 
 // F4 in a simultaneous game and in a TSAP (a series named by its 10-digit identifier): the
