@@ -177,8 +177,15 @@ public:
     bool SerieTrapExiste(std::string_view base) const;
     // Sends every file of that series to the trash (the name matched literally); the count sent.
     int SupprimeSerieTrap(std::string_view base);
+    // The games of the series saved so far: its files, less the last one listed when its play
+    // has not begun.
     int CompteFichiersTrap() const;
     int CompteParties() const;
+    // The number of the series' next game: the games saved so far plus one, or the first number
+    // after it whose file holds no game begun (a new game never replaces one); 0 when none is left.
+    int NumeroPartieSuivante() const;
+    // Whether `chemin` names a file of a game begun, or a file that cannot be read as a game.
+    bool FichierSerieEntame(std::string_view chemin) const;
     void PropageTrap();
 
     // --- Loading

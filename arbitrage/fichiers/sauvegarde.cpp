@@ -233,10 +233,13 @@ void FichiersPartie::NouvellePartie(int drapeau) {
     if (!memesTables) cheminImport = "-";
     Regles& r = partie_.regles;
     if (drapeau == 0 && r.type == TypePartie::Trap && r.numeroPartieSerie != 0 && !modificationEnCours) {
-        if (r.numeroPartieSerie > 4) {
+        const int numero = r.numeroPartieSerie > 4 ? 0 : NumeroPartieSuivante();
+        if (numero == 0) {
             services_.MessageSimple("Maximum 5 parties. Vous devez commencer un nouveau TRAP !");
+            // The game left keeps its file: the new one is named at its first save.
+            if (FichierSerieEntame(cheminPartie)) cheminPartie = "*" + SansExtension(NomSansDossier(cheminPartie));
         } else {
-            r.numeroPartieSerie = uint8_t(CompteFichiersTrap() + 1);
+            r.numeroPartieSerie = uint8_t(numero);
             r.nbPartiesSerie = uint8_t(CompteParties());
             cheminPartie = ChangeChiffreSerie(cheminPartie, U'0' + r.numeroPartieSerie);
         }

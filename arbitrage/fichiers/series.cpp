@@ -39,6 +39,16 @@ int TableDesJoueurs(const Partie& autre, int t, const Partie& courante) {
         if (MemesJoueurs(autre, t, courante, u)) return u;
     return t;
 }
+
+// A game whose play has begun: a move searched or played. The replay of a loaded game searches
+// its moves again without marking them searched, so a game saved again after a load is known
+// by its moves played.
+bool PartieEntamee(const Partie& p) {
+    if (p.coupCourant > 0) return true;
+    for (const Coup& c : p.coups)
+        if (c.cherche || c.joue) return true;
+    return false;
+}
 }  // namespace
 
 bool FichiersPartie::SerieTrapExiste(std::string_view base) const {
@@ -68,8 +78,23 @@ int FichiersPartie::CompteFichiersTrap() const {
     if (n == 0) return 0;
     auto derniere = std::make_unique<Partie>();
     const int code = derniere->LitFichier(DansDossier(dossier, serie.back()).c_str());
-    if (code == kPartieIntrouvable || (code == kPartieLue && derniere->coups[0].cherche == 0)) --n;
+    if (code == kPartieIntrouvable || (code == kPartieLue && !PartieEntamee(*derniere))) --n;
     return n;
+}
+
+bool FichiersPartie::FichierSerieEntame(std::string_view chemin) const {
+    const std::string abs = Absolu(chemin);
+    const auto trouve = plateforme::TrouveFichier(DossierDe(abs), NomSansDossier(abs));
+    if (!trouve) return false;
+    // A file that cannot be read as a game is kept as well: nobody knows what it holds.
+    auto p = std::make_unique<Partie>();
+    return p->LitFichier(trouve->c_str()) != kPartieLue || PartieEntamee(*p);
+}
+
+int FichiersPartie::NumeroPartieSuivante() const {
+    for (int k = CompteFichiersTrap() + 1; k <= kNbPartiesSerie; ++k)
+        if (!FichierSerieEntame(ChangeChiffreSerie(cheminPartie, char32_t(U'0' + k)))) return k;
+    return 0;
 }
 
 int FichiersPartie::CompteParties() const {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,10 @@ public:
     void MessageSimple(std::string_view texte) override { boites.push_back({"", std::string(texte), Icone::Information}); }
     void ApresNouvellePartie(int drapeau) override { nouvellesParties.push_back(drapeau); }
     void ChargeDico() override { ++chargementsDico; }
-    void RejouePartie() override { ++rejoues; }
+    void RejouePartie() override {
+        ++rejoues;
+        if (rejeu) rejeu();
+    }
     void CalculeClassement(Partie& p) override {
         ++classements;
         if (classe) ServicesFichiers::CalculeClassement(p);
@@ -66,6 +70,8 @@ public:
     bool classe = false;
     std::vector<std::pair<bool, std::string>> demandes;
     std::optional<std::string> nomChoisi;
+    // The replay of a loaded game, when the test gives the program's own.
+    std::function<void()> rejeu;
 };
 
 class DossierProgramme : public DossierTemporaire {

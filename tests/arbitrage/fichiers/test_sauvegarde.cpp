@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "arbitrage/modele/jeu.h"
 #include "tests/arbitrage/fichiers/aides_fichiers.h"
 #include "tests/plateforme/echec_ecriture.h"
 
@@ -371,4 +372,76 @@ TEST_F(Sauvegarde, UneNouvellePartieDeSerieEstNumerotee) {
     partie->regles.numeroPartieSerie = 5;
     fichiers->NouvellePartie(0);
     EXPECT_EQ(services.Textes().back(), "Maximum 5 parties. Vous devez commencer un nouveau TRAP !");
+}
+
+// The next game of a series started by "Partie suivante" once the current game has been loaded
+// again (the program started again, or the game reopened) and saved by the new-game command: the
+// load's replay leaves its moves unmarked as searched, yet the game counts as saved and the next
+// game goes to a new file. A new game never replaces a series file whose play has begun: past a
+// gap in the numbers it takes the next number free; with none left, the game left keeps its file
+// and the new one is named at its first save.
+TEST_F(Sauvegarde, LaPartieSuivanteNEcraseJamaisUnePartieJouee) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<int, int>> fichiers;  // game number, moves played
+        int courante;
+        std::string attendu;  // the new game's path, relative
+        bool limite;          // the limit message
+    };
+    const std::vector<Cas> cas = {
+        {"une partie, programme relancé", {{1, 1}}, 1, "Parties/Serie test (N°2).TRP", false},
+        {"deux parties, la deuxième rouverte", {{1, 2}, {2, 1}}, 2, "Parties/Serie test (N°3).TRP", false},
+        {"la deuxième partie supprimée", {{1, 2}, {3, 1}}, 3, "Parties/Serie test (N°4).TRP", false},
+        {"la quatrième partie supprimée, la cinquième jouée", {{1, 1}, {2, 1}, {3, 1}, {5, 1}}, 5, "", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove_all(Chemin("Parties"));
+        std::filesystem::create_directories(Chemin("Parties"));
+        services.boites.clear();
+        auto nom = [](int k) { return "Parties/Serie test (N°" + std::to_string(k) + ").TRP"; };
+        std::vector<std::unique_ptr<Partie>> jouees;
+        for (const auto& [k, coups] : c.fichiers) {
+            jouees.push_back(Jeu(TypePartie::Trap, coups, k));
+            jouees.back()->regles.nbPartiesSerie = uint8_t(c.fichiers.size());
+            EcritJeu(nom(k), *jouees.back());
+        }
+        // The current game loaded with the program's own replay, then saved by the new-game
+        // command before the type dialog.
+        params.FixeTypePartie(4);
+        Sac sac(*partie);
+        auto grille = std::make_unique<Grille>();
+        zozodurad::Jeu jeu(*partie, sac, *grille);
+        services.rejeu = [&jeu] { jeu.RejouePartie(); };
+        fichiers->cheminPartie = Chemin(nom(c.courante));
+        fichiers->ChargeDernierePartie();
+        ASSERT_EQ(partie->regles.numeroPartieSerie, c.courante);
+        ASSERT_EQ(partie->coups[0].cherche, 0) << "the load's replay as the program runs it";
+        ASSERT_TRUE(fichiers->SauvePartie());
+        EXPECT_EQ(fichiers->CompteFichiersTrap(), int(c.fichiers.size())) << "the games saved so far (the caption's count)";
+        // "Partie suivante", the same tables: the new game numbered, named and written.
+        fichiers->memesTables = true;
+        fichiers->NouvellePartie(0);
+        fichiers->NommeFichierPartie();
+        fichiers->CreeFichierPartie();
+        services.rejeu = nullptr;
+        if (c.limite) {
+            EXPECT_EQ(services.Textes().back(), "Maximum 5 parties. Vous devez commencer un nouveau TRAP !");
+            EXPECT_TRUE(NeNommeAucunFichier(fichiers->cheminPartie)) << fichiers->cheminPartie;
+        } else {
+            EXPECT_EQ(fichiers->cheminPartie, Chemin(c.attendu));
+            EXPECT_EQ(partie->regles.numeroPartieSerie, ChiffreSerie(c.attendu) - U'0');
+            const auto nouvelle = Relit(c.attendu);
+            EXPECT_EQ(nouvelle->coupCourant, 0);
+            EXPECT_STREQ(nouvelle->tables[0].nom, "DUPONT") << "the tables kept";
+        }
+        // Every game played keeps its moves.
+        for (size_t i = 0; i < c.fichiers.size(); ++i) {
+            SCOPED_TRACE(nom(c.fichiers[i].first));
+            const auto relue = Relit(nom(c.fichiers[i].first));
+            EXPECT_EQ(relue->coupCourant, c.fichiers[i].second);
+            EXPECT_EQ(relue->coups[0].joue, 1);
+            EXPECT_STREQ(relue->coups[0].solution.mot, "BAC");
+        }
+    }
 }
