@@ -339,6 +339,12 @@ bool SessionArbitrage::Sauve(bool ditParLAppelant) {
     return ok;
 }
 
+void SessionArbitrage::SauvePartie() {
+    EcritParametres();
+    Sauve();
+    EcritFichierIni();
+}
+
 bool SessionArbitrage::EcritParametres() {
     const bool ok = fichiers_->EcritParametresPartie();
     if (ok) journal.push_back(fichiers::NomSansDossier(fichiers_->cheminParametres));

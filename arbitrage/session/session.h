@@ -142,7 +142,9 @@ public:
     // The message boxes of the file side; the main window gives its own, null when none.
     void ChoisitDialogue(ServicesDialogue* dialogue) { dialogue_ = dialogue; }
     fichiers::FichiersPartie& Fichiers() { return *fichiers_; }
-    void SauvePartie() override { Sauve(); }  // after every move played
+    // After every move played, as "Enregistrer" does without its questions: the parameters, the
+    // game, then the settings, which name the game in service.
+    void SauvePartie() override;
     // The uncommon-word mark of each word played, from the definitions the window holds.
     std::function<uint8_t(const Solution&)> marqueDefinition;
     uint8_t MarqueDefinition(const Solution& s) override { return marqueDefinition ? marqueDefinition(s) : 0; }

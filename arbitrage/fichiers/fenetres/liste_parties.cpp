@@ -200,6 +200,8 @@ void TOuvre::Ouvre(const std::string& chemin, TypePartie type) {
     fichiers_.cheminPartie = chemin;
     if (type != TypePartie::Aucun) fichiers_.ChoisitType(type);
     fichiers_.ChargeDernierePartie();
+    // From now on a start, after a close or a crash, comes back to the game opened.
+    fichiers_.EcritFichierIni();
     ouverte_ = true;
 }
 

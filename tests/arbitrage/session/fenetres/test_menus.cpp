@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QMenu>
+#include <QTreeWidget>
 
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/fenetres/modification.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using namespace essais_zozodurad;
+using essais_zozodurad::Touche;
 using MenuFichier = ProgrammeLance;
 
 QAction* Action(TArbitre& f, const char* nom) {
@@ -54,6 +57,66 @@ TEST_F(MenuFichier, OuvrirEtSupprimerOuvrentLesListesDesParties) {
     EXPECT_FALSE(l.Session().Fichiers().partieModifiee);
     // The game in service is still the one of the settings.
     EXPECT_TRUE(l.Session().Fichiers().cheminPartie.ends_with(kPartieEssai));
+}
+
+// A saved game of `tables` tables and no move, of the given type, in the program's folder.
+void EcritPartie(const DossierProgramme& d, const std::string& nom, TypePartie type, int tables = 3) {
+    Partie p;
+    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+    p.regles.type = type;
+    if (type == TypePartie::Trap) p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 1;
+    p.nbTables = p.nbInscrits = tables;
+    for (int t = 0; t < tables; ++t) std::snprintf(p.tables[t].nom, sizeof p.tables[t].nom, "Joueur %d", t + 1);
+    std::strcpy(p.nomArbitre, "Arbitre");
+    ASSERT_EQ(p.EcritFichier((d / nom).c_str()), 0);
+}
+
+// Ctrl+O, then the game of that name chosen in the list and opened by its button.
+void OuvreParLeDialogue(TArbitre& f, const QString& nom) {
+    ASSERT_TRUE(Active(&f));
+    essais_qt::PendantModal([nom] {
+        TOuvre* ouvre = essais_qt::FenetreMontree<TOuvre>();
+        ASSERT_NE(ouvre, nullptr);
+        auto* liste = ouvre->findChild<QTreeWidget*>(QStringLiteral("ListOuvre"));
+        bool trouvee = false;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            if (liste->topLevelItem(i)->text(0) == nom) {
+                liste->setCurrentItem(liste->topLevelItem(i));
+                trouvee = true;
+            }
+        EXPECT_TRUE(trouvee) << nom.toStdString();
+        if (!trouvee) ouvre->reject();
+        else Clic(ouvre->findChild<QPushButton*>(QStringLiteral("BOuvre")));
+    });
+    Touche(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(essais_qt::FenetreMontree<TOuvre>(), nullptr);
+}
+
+// A game opened by Ctrl+O is the one a start comes back to: the settings file names it as soon
+// as it is open, and every move played writes the parameters, the game and the settings. A
+// program killed then starts again on the game opened.
+TEST_F(MenuFichier, LaPartieOuverteEstCelleDuProchainDemarrage) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    ASSERT_NO_FATAL_FAILURE(EcritPartie(d, "Parties/Autre.CLP", TypePartie::Club));
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(OuvreParLeDialogue(f, QStringLiteral("Autre")));
+    ASSERT_TRUE(s.Fichiers().cheminPartie.ends_with("Parties/Autre.CLP")) << s.Fichiers().cheminPartie;
+    EXPECT_TRUE(LitReglagesEssai(d.Reglages_()).cheminPartie.ends_with("Parties/Autre.CLP"))
+        << LitReglagesEssai(d.Reglages_()).cheminPartie;
+    // A move played: its saves, in the order of "Enregistrer".
+    s.journal.clear();
+    ASSERT_TRUE(JoueUnCoup(s));
+    ASSERT_GE(s.journal.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(s.journal.end() - 3, s.journal.end()),
+              (std::vector<std::string>{"LXD 8 Standard.KB7", "Autre.CLP", "Zozodurad.INI"}));
+    // Killed here: the settings read as a start reads them name the game opened, which holds its move.
+    const Reglages lus = LitReglagesEssai(d.Reglages_());
+    EXPECT_TRUE(lus.cheminPartie.ends_with("Parties/Autre.CLP")) << lus.cheminPartie;
+    Partie relue;
+    ASSERT_EQ(relue.LitFichier((d / "Parties/Autre.CLP").c_str()), 0);
+    EXPECT_EQ(relue.coupCourant, 1);
 }
 
 // The items that need a move played are off before it.
