@@ -130,6 +130,9 @@ void FichiersPartie::MontrePartieChargee() {
     } else if (partie_.regles.type == TypePartie::Simultane) {
         NomIdentifiantSimultane();
     }
+    // The title and the menus name the game by its identifier, known only now (a TRAP opened
+    // after a simultaneous game or a TSAP is not one of them).
+    services_.AfficheTitre();
     services_.RestaureFenetre();
 }
 

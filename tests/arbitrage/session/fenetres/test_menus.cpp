@@ -119,6 +119,37 @@ TEST_F(MenuFichier, LaPartieOuverteEstCelleDuProchainDemarrage) {
     EXPECT_EQ(relue.coupCourant, 1);
 }
 
+// A TRAP opened after a simultaneous game is a TRAP: the title and the menu of the series say so
+// (a simultaneous game's identifier would make it a TSAP); a TSAP opened next is one.
+TEST_F(MenuFichier, UnTrapOuvertApresUnSimultaneResteUnTrap) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    ASSERT_NO_FATAL_FAILURE(EcritPartie(d, "Parties/2026051201.SIP", TypePartie::Simultane));
+    ASSERT_NO_FATAL_FAILURE(EcritPartie(d, "Parties/Open de mai (N°1).TRP", TypePartie::Trap));
+    ASSERT_NO_FATAL_FAILURE(EcritPartie(d, "Parties/2026053001 (N°1).TRP", TypePartie::Trap));
+    auto* trap = f.findChild<QMenu*>(QStringLiteral("MenuTRAP"));
+    ASSERT_NE(trap, nullptr);
+    f.show();
+    struct Cas {
+        const char* nom;
+        const char* titre;  // in the window's title
+        const char* menu;   // the series menu's caption
+    };
+    for (const Cas& c : {Cas{"2026051201", " - Simultané. ", nullptr}, Cas{"Open de mai (N°1)", " - TRAP. ", "T&.R.A.P."},
+                         Cas{"2026051201", " - Simultané. ", nullptr}, Cas{"2026053001 (N°1)", " - TSAP. ", "T&SAP"}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_NO_FATAL_FAILURE(OuvreParLeDialogue(f, QString::fromUtf8(c.nom)));
+        QCoreApplication::processEvents();
+        const QString titre = f.windowTitle();
+        EXPECT_TRUE(titre.contains(QString::fromUtf8(c.titre))) << titre.toStdString();
+        EXPECT_TRUE(titre.contains(QString::fromUtf8(" : " + std::string(c.nom) + " - "))) << titre.toStdString();
+        EXPECT_EQ(trap->menuAction()->isVisible(), c.menu != nullptr);
+        if (c.menu != nullptr) {
+            EXPECT_EQ(trap->title(), QString::fromUtf8(c.menu));
+        }
+    }
+}
+
 // The items that need a move played are off before it.
 void JoueEtRafraichit(TArbitre& f, SessionArbitrage& s, std::initializer_list<const char*> items) {
     f.Menus().MajMenus();
