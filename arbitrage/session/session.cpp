@@ -137,7 +137,7 @@ public:
     void AfficheTitre() override { s_.Signale(kChangeTitre | kChangeMenus); }
     std::optional<std::string> DemandeNomPartie(bool copie, const std::string& nomInitial) override {
         if (!s_.demandeNomPartie) return std::nullopt;
-        return s_.demandeNomPartie(copie, nomInitial);
+        return s_.demandeNomPartie(copie, nomInitial, int(s_.PartieEnCours().regles.type));
     }
     void EtatEnregistrement(bool enregistree) override {
         if (s_.apresSauvegarde) s_.apresSauvegarde(enregistree);

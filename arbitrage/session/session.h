@@ -166,8 +166,9 @@ public:
     // Told after each save of the game whether its file holds it.
     std::function<void(bool enregistree)> apresSauvegarde;
     // A game loaded or restarted, a new game set up, a title to redo: said by notices (the
-    // sheet's rules first put the sheet on the game's saved table and move). The save dialog.
-    std::function<std::optional<std::string>(bool copie, const std::string& nomInitial)> demandeNomPartie;
+    // sheet's rules first put the sheet on the game's saved table and move). The save dialog, on
+    // the files of game type `type` (the game's own, or the one chosen for a new game).
+    std::function<std::optional<std::string>(bool copie, const std::string& nomInitial, int type)> demandeNomPartie;
 
     // --- Change notices
     // A listener is told each notice whose changes meet its mask, in the order the listeners

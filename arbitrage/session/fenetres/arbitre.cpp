@@ -340,9 +340,9 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     statusBar()->addPermanentWidget(nonEnregistree_);
     nonEnregistree_->hide();
     session.apresSauvegarde = [this](bool enregistree) { nonEnregistree_->setVisible(!enregistree); };
-    session.demandeNomPartie = [this](bool copie, const std::string& nom) {
-        return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
-                                                    int(session_.PartieEnCours().regles.type), copie, nom);
+    session.demandeNomPartie = [this](bool copie, const std::string& nom, int type) {
+        return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties), type,
+                                                    copie, nom);
     };
     // The secondary windows the first screen may show; the others come after its first frame,
     // the chronometer first (Krono()).

@@ -205,7 +205,9 @@ void OptionsPartieArbitre::NewPartieClick() {
     const bool debutTsap = type == 4 && f.identifiantPartie.size() == 10 && p.regles.numeroPartieSerie == 0;
     if (suiteTrap) f.memesTables = true;
     if (type != 1 && !debutTsap && !suiteTrap) {
-        const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string()) : std::nullopt;
+        // The new game's name, among the files of the type just chosen (the game still has the
+        // previous one until it is set up).
+        const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string(), type) : std::nullopt;
         if (!nom || nom->empty()) {
             vue_.montreEcranArbitrage(true);
             if (enMemoire)

@@ -68,7 +68,7 @@ TEST(FermetureEchec, LaFenetreNeSeFermeQueSurUnChoixDeLArbitre) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         l.Fenetre().AutoSave().stop();
-        l.Session().demandeNomPartie = [&](bool, const std::string&) {
+        l.Session().demandeNomPartie = [&](bool, const std::string&, int) {
             return std::optional<std::string>(d / "Secours/Sauvée");
         };
         // A change of the arbiter's (a table renamed) that the full disk cannot take.

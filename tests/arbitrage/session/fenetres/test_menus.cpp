@@ -22,7 +22,7 @@
 namespace {
 
 using namespace essais_zozodurad;
-using essais_zozodurad::Touche;
+using essais_zozodurad::Touche;  // not the program's own
 using MenuFichier = ProgrammeLance;
 
 QAction* Action(TArbitre& f, const char* nom) {
@@ -319,6 +319,57 @@ TEST_F(MenuFichier, LaRazDesPointsDUnCoupModifieAvertit) {
     EXPECT_EQ(raz->icone, plateforme::qt::IconeMessage::Avertissement);
     EXPECT_EQ(raz->defaut, QMessageBox::No);
     EXPECT_EQ(p.tables[0].points[0], 12);  // No keeps them
+}
+
+// A new game of another type than the game in service (a club game): Ctrl+D, the type and
+// (where offered) "Vous conservez les MÊMES tables" clicked, "Oui"; the name is asked among the
+// games of the type chosen, with its extension. Escape on the name dialog: the club game comes
+// back.
+TEST_F(MenuFichier, LeNomDUneNouvellePartieSeDemandeParmiLesPartiesDeSonType) {
+    TArbitre& f = l.Fenetre();
+    f.show();
+    ASSERT_TRUE(Active(&f));
+    struct Cas {
+        const char* type;
+        const char* filtre;
+        const char* extension;
+    } cas[] = {
+        {"RBTrap", "Parties de Tournoi Attributif de Points (*.TRP)", "TRP"},
+        {"RBInter", "Parties InterClubs (*.INP)", "INP"},
+        {"RBPap", "Parties Attributives de Points (*.PAP)", "PAP"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        ASSERT_EQ(l.Session().PartieEnCours().regles.type, TypePartie::Club);
+        QString filtre, extension;
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("TPartie"));
+            ASSERT_TRUE(Active(w));
+            Clic(Controle<QRadioButton>(w, c.type));
+            if (auto* nouveau = w->findChild<QRadioButton*>("RBNouveau"); nouveau != nullptr && nouveau->isVisible())
+                Clic(nouveau);
+            if (auto* memes = w->findChild<QRadioButton*>("RBMeme"); memes != nullptr && memes->isVisible()) Clic(memes);
+            QuandOuverte(
+                [] {
+                    QWidget* m = QApplication::activeModalWidget();
+                    return m != nullptr && m->objectName() == QStringLiteral("SaveDialogParties") ? m : nullptr;
+                },
+                [&](QWidget* nom) {
+                    auto* dialogue = qobject_cast<QFileDialog*>(nom);
+                    ASSERT_NE(dialogue, nullptr);
+                    filtre = dialogue->selectedNameFilter();
+                    extension = dialogue->defaultSuffix();
+                    ASSERT_TRUE(Active(nom));
+                    Touche(Qt::Key_Escape);
+                });
+            Clic(Controle<QPushButton>(w, "BFType"));
+        });
+        Touche(Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        EXPECT_EQ(filtre, QString::fromUtf8(c.filtre));
+        EXPECT_EQ(extension, QString::fromLatin1(c.extension));
+        ASSERT_TRUE(Active(&f));
+    }
 }
 
 using MenusJoueurs = ProgrammeLance;
