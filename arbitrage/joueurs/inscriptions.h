@@ -34,6 +34,9 @@ const Joueur& ModeleTableVide();
 inline int32_t PremiereTable(const Partie& p) { return p.pageInscription; }
 inline void FixePremiereTable(Partie& p, int32_t v) { p.pageInscription = v; }
 inline bool Inscrite(int32_t cle) { return cle > 0; }
+// A registration form has closed since the game's registrations were last emptied (a new game
+// with new players): its first table has been confirmed.
+inline bool InscriptionFaite(const Partie& p) { return p.compteInscription >= 0; }
 
 // The 83 identity bytes of a table record, from or to a players-file entry.
 Licencie TeteTable(const Joueur& j);

@@ -225,6 +225,9 @@ void TSaisiI::Prepare() {
     editNom1_->setText(DepuisCp1252(Champ(p.nomEquipe1)));
     editNom2_->setText(DepuisCp1252(Champ(p.nomEquipe2)));
     btOk_->setEnabled(true);
+    // The teams' box is open once the game's first table has been confirmed, in an earlier
+    // registration of the game too.
+    groupCoordonnee_->setEnabled(InscriptionFaite(p));
     spinNbJ_->setValue(session_.N());
     editN_->hide();
     editT_->hide();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -569,6 +571,83 @@ TEST_F(MenusJoueurs, LesMenusDuClubSuiventLeClub) {
         EXPECT_EQ(Action(f, c.joueurs)->text(), QString::fromUtf8(c.texteJoueurs));
         EXPECT_EQ(Action(f, c.joueurs)->isEnabled(), c.listeJoueurs);
         RangeLesMenus(f);
+    }
+}
+
+// An interclubs game as a new game with new players leaves it (nobody registered yet), the
+// program started on it; it can be started again on the same folder.
+class InscriptionInterclubs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
+        fs::create_directories(d / "Parties");
+        Partie p;
+        ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+        p.regles.type = TypePartie::Interclubs;
+        p.compteInscription = -1;
+        std::strcpy(p.nomArbitre, "Arbitre");
+        ASSERT_EQ(p.EcritFichier((d / "Parties/Rencontre.INP").c_str()), 0);
+        Reglages r;
+        r.cheminPartie = "Parties/Rencontre.INP";
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+        ASSERT_NO_FATAL_FAILURE(Lance());
+    }
+    void Lance() {
+        l = std::make_unique<Lancement>(d, false);
+        ASSERT_EQ(l->Demarre(), 0);
+        l->Fenetre().AutoSave().stop();
+        AccesSession::ParametresDe(l->Session()).FixeNomArbitre("Arbitre");  // identified before
+        l->Fenetre().show();
+        ASSERT_TRUE(Active(&l->Fenetre()));
+    }
+    // Ctrl+I: `dans` on the registration form, then its "Abandon".
+    void Inscription(const std::function<void(QWidget*)>& dans) {
+        bool vue = false;
+        QuandOuverte(
+            [] {
+                QWidget* m = QApplication::activeModalWidget();
+                return m != nullptr && m->objectName() == QStringLiteral("SaisiI") ? m : nullptr;
+            },
+            [&](QWidget* w) {
+                vue = true;
+                EXPECT_TRUE(Active(w));
+                dans(w);
+                Clic(Controle<QPushButton>(w, "BAbandon"));
+            });
+        Touche(Qt::Key_I, Qt::ControlModifier);
+        EXPECT_TRUE(vue);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        ASSERT_TRUE(Active(&l->Fenetre()));
+    }
+    DossierProgramme d{true, 0};
+    essais_qt::MessagesEnregistres messages;
+    std::unique_ptr<Lancement> l;
+};
+
+// The teams' box opens when the first table is confirmed (Enter on it), and stays open for the
+// game: on the form's next opening and after a restart, the clubs can be typed at once and the
+// players' counters are read on their colours.
+TEST_F(InscriptionInterclubs, LesCoordonneesDesEquipesRestentOuvertesPourLaPartie) {
+    auto ouvertes = [](QWidget* w) {
+        EXPECT_TRUE(Controle<QGroupBox>(w, "GroupCoordonnee")->isEnabled());
+        for (const char* c : {"EditClub1", "Controle1", "Controle2"}) EXPECT_TRUE(Controle<QWidget>(w, c)->isEnabled()) << c;
+    };
+    Inscription([](QWidget* w) {
+        EXPECT_FALSE(Controle<QGroupBox>(w, "GroupCoordonnee")->isEnabled()) << "avant la première table";
+        Clic(Controle<QLineEdit>(w, "Edit1"));
+        Touche(Qt::Key_Return);
+        EXPECT_TRUE(Controle<QGroupBox>(w, "GroupCoordonnee")->isEnabled());
+        EXPECT_EQ(Focus(), Controle<QWidget>(w, "EditClub1"));
+    });
+    {
+        SCOPED_TRACE("rouverte");
+        Inscription(ouvertes);
+    }
+    l.reset();
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    {
+        SCOPED_TRACE("après un redémarrage");
+        Inscription(ouvertes);
     }
 }
 
