@@ -269,6 +269,8 @@ void TFrChoix::BReliquatClick() {
     for (QWidget* w : {static_cast<QWidget*>(f->Vue().titreReliquat), static_cast<QWidget*>(f->Vue().textTopReliquat),
                        static_cast<QWidget*>(f->Vue().panReliquat)})
         w->hide();
+    // The remainder closed, the keys go back to the solution list (not to the button clicked).
+    listTop->setFocus();
 }
 
 void TFrChoix::BExisteClick() {

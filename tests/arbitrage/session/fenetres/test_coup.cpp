@@ -206,6 +206,58 @@ TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
     EXPECT_EQ(s.PartieEnCours().coups[s.PartieEnCours().coupCourant].joue, 0);
 }
 
+// The remainder of a solution, opened from the choice window by its button and closed by
+// "Fermer" or Escape: the keys go back to the solution list, whose arrows and Enter play a move.
+TEST_F(CoupComplet, ApresLeReliquatLaListeDuChoixGardeLeClavier) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.ChoisitHorlogeTirage([] { return int64_t(77); });
+    TArbitre& f = l.Fenetre();
+    struct Cas {
+        const char* nom;
+        bool parEchap;
+        std::vector<Qt::Key> fleches;
+        int ligneJouee;
+    };
+    for (const Cas& cas : {Cas{"Fermer", false, {Qt::Key_Down}, 1}, Cas{"Echap", true, {Qt::Key_Down, Qt::Key_Up}, 0}}) {
+        SCOPED_TRACE(cas.nom);
+        ASSERT_TRUE(TireUnCoup(s));
+        s.FinTirage();
+        const int coup = s.PartieEnCours().coupCourant;
+        bool reliquat = false;
+        int indexJoue = -1;
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
+            ASSERT_TRUE(Active(c));
+            auto* liste = Controle<QListWidget>(c, "ListTop");
+            ASSERT_GT(liste->count(), 2);
+            EXPECT_EQ(liste->currentRow(), 0);
+            QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
+                reliquat = true;
+                ASSERT_TRUE(Active(w));
+                EXPECT_EQ(w->windowTitle(), "Consultation du reliquat des lettres");
+                if (cas.parEchap) Touche(Qt::Key_Escape);
+                else Clic(Controle<QPushButton>(w, "BFermeReliquat"));
+            });
+            Clic(Controle<QPushButton>(c, "BReliquat"));
+            ASSERT_TRUE(reliquat);
+            ASSERT_TRUE(Active(c));  // the window manager gives the choice window back its keys
+            EXPECT_EQ(Focus(), liste);
+            for (Qt::Key k : cas.fleches) Touche(k);
+            EXPECT_EQ(liste->currentRow(), cas.ligneJouee);
+            indexJoue = s.IndexSolutionDeLigne(cas.ligneJouee);
+            messages.reponses = {QMessageBox::Ok};  // a move below the top confirmed
+            Touche(Qt::Key_Return);
+            if (c->isVisible()) Controle<QPushButton>(c, "BFerme")->click();  // never left open
+        });
+        QApplication::setActiveWindow(&f);
+        Touche(Qt::Key_F5);
+        ASSERT_FALSE(HasFailure());
+        const Partie& p = s.PartieEnCours();
+        ASSERT_EQ(p.coupCourant, coup + 1) << "Enter did not play the selected line";
+        EXPECT_EQ(p.coups[coup].indexChoisi, indexJoue);
+    }
+}
+
 TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
