@@ -170,6 +170,9 @@ public:
     // The arbitration of a new game, whatever tables it keeps: no points, decisions, solos,
     // warnings or claims, every move undrawn, the entry state afresh.
     void VideArbitrage();
+    // The entry state afresh (a game read from its file next): table 1 current, nothing typed in
+    // the cell's editor.
+    void VideSaisie();
     void PrepareFeuille();
     // Restart on a blank club game with the standard parameters (a missing or bad parameter
     // file): the game "Parties/Partie de club.CLP" of the program folder.

@@ -204,7 +204,11 @@ void Arbitrage::VideArbitrage() {
     partie_.coupAffiche = 0;
     partie_.finPartie = 0;
     partie_.saisiesCompletes = 0;
+    VideSaisie();
+    services_.VideJeu();
+}
 
+void Arbitrage::VideSaisie() {
     tableCourante = 0;
     valeurSaisie = -1;
     saisieAcceptee = true;
@@ -213,7 +217,6 @@ void Arbitrage::VideArbitrage() {
     avertissementDonne = false;
     grilleCumulAffichee = false;
     texteCellule.clear();
-    services_.VideJeu();
 }
 
 bool Arbitrage::CreePartieClubVierge(const std::string& dossierProgramme) {

@@ -95,7 +95,13 @@ public:
     }
     void ApresNouvellePartie(int drapeau) override {
         s_.listePrete_ = false;
-        if (drapeau != 0) return;  // a file is read into the record next: the replay sets the bag
+        if (drapeau != 0) {
+            // A file is read into the record next: the replay sets the bag. Nothing typed in the
+            // previous game's cell stays in the editor (a game without a table in play never
+            // moves the sheet's selection).
+            if (s_.arbitrage) s_.arbitrage->VideSaisie();
+            return;
+        }
         // The tables kept or not, the new game starts without any points.
         if (s_.arbitrage) s_.arbitrage->VideArbitrage();
         // No solution of the previous game is listed or framed on the empty board.

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/modification.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "plateforme/cp1252.h"
 
@@ -195,6 +197,45 @@ TEST_F(Routes, OuverturePartieVide) {
     EXPECT_EQ(P().nbTables, 0);
     EXPECT_FALSE(F().Plateau()->Encadre()) << "le mot de la partie précédente reste encadré";
     Invariants("ouverture d'une partie vide");
+}
+
+// A score clicked on the sheet, then "Ouvrir une ancienne partie" (Ctrl+O) on a game without
+// players: its sheet on table 1, move 1, whose cell shows what the program shows there when it
+// starts on that game, nothing of the score clicked before.
+TEST_F(Routes, OuvertureParLeDialogueOublieLaCelluleCliquee) {
+    EcritPartieVide("Parties/Vide.CLP", 0);
+    zozodurad::Feuille* feuille = Feuille();
+    const QRect cellule = feuille->visualRect(feuille->model()->index(3, 3));  // table 1, move 3
+    QTest::mouseClick(feuille->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
+    ASSERT_EQ(A().tableCourante, 0);
+    ASSERT_EQ(A().texteCellule, std::to_string(top_));
+    bool ouverte = false;
+    QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TOuvre>()); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        auto* liste = w->findChild<QTreeWidget*>("ListOuvre");
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->visualItemRect(liste->topLevelItem(0)).center());
+        Touche(Qt::Key_O, Qt::AltModifier);  // "&Ouvre la partie sélectionnée"
+        ouverte = true;
+    });
+    Touche(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(ouverte);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    ASSERT_TRUE(S().Fichiers().cheminPartie.ends_with("Vide.CLP"));
+    EXPECT_EQ(P().nbTables, 0);
+    EXPECT_EQ(feuille->currentRow(), 1);
+    EXPECT_EQ(feuille->currentColumn(), 3);
+    Invariants("ouverture par le dialogue");
+    auto image = [this] {
+        zozodurad::Feuille* f = Feuille();
+        return f->viewport()->grab(f->visualRect(f->model()->index(1, 3))).toImage();
+    };
+    const QImage ouverte1 = image();
+    ASSERT_NO_FATAL_FAILURE(Relance(true));
+    EXPECT_TRUE(ouverte1 == image()) << "la cellule garde les points cliqués dans la partie précédente";
 }
 
 // "Importer les noms de joueurs": a file of three names for tables 1, 2 and 4, the question
