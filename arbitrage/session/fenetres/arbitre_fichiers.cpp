@@ -121,7 +121,11 @@ void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
                               QString::fromUtf8("Modification d'un coup précédent")))
         return;
     ModifArbitre services(vue_);
-    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, session_.PartieEnCours(), session_.EtoileNouveauxMots());
+    // The words as the sheet shows them: accents and ligatures back, jokers in lower case.
+    auto forme = [this](const Solution& sol) {
+        return session_.GraphieAccentuee(std::string(sol.mot, strnlen(sol.mot, kTailleMotSolution)));
+    };
+    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, session_.PartieEnCours(), session_.EtoileNouveauxMots(), forme);
     session_.ModifieCoupPrecedent(k, mode, vue_.arbitre.Dialogue(), services);
 }
 

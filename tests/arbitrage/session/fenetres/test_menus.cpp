@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/fenetres/modification.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
@@ -26,6 +28,7 @@ namespace {
 using namespace essais_zozodurad;
 using essais_zozodurad::Touche;  // not the program's own
 using MenuFichier = ProgrammeLance;
+using essais_zozodurad::Touche;  // not the program's own
 
 QAction* Action(TArbitre& f, const char* nom) {
     auto* a = f.findChild<QAction*>(QString::fromUtf8(nom));
@@ -293,6 +296,38 @@ TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
         Action(f, nom)->trigger();
         EXPECT_TRUE(ouverte) << nom;
         EXPECT_EQ(essais_qt::FenetreMontree<TModif>(), nullptr);
+    }
+}
+
+// The modification of an earlier move lists the words as the sheet shows them: accents back, a
+// joker's letter in lower case; in both modes (Ctrl+F4 and Ctrl+F5).
+TEST_F(MenuFichier, LaModificationMontreLesMotsCommeLaFeuille) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    JoueEtRafraichit(f, s, {"ModifTirage", "ModifMot"});
+    // The top played was ETE with its last E a joker.
+    Solution& joue = AccesSession::PartieDe(s).coups[0].solution;
+    std::snprintf(joue.mot, sizeof joue.mot, "%s", "ETe");
+    joue.masqueJoker = 1u << 2;
+    joue.graphe2 = 0;
+    const QString surLaFeuille = plateforme::qt::DepuisCp1252(f.FeuilleScores()->MotAffiche("ETe"));
+    ASSERT_EQ(surLaFeuille, QString::fromUtf8("ÉTé"));
+    for (Qt::Key touche : {Qt::Key_F4, Qt::Key_F5}) {
+        SCOPED_TRACE(touche == Qt::Key_F4 ? "Ctrl+F4" : "Ctrl+F5");
+        QStringList lignes;
+        QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TModif>()); }, [&](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            auto* liste = Controle<QListWidget>(w, "ListBoxSoluce");
+            for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
+            Touche(Qt::Key_Escape);
+        });
+        QApplication::setActiveWindow(&f);
+        f.DonneClavier();
+        Touche(touche, Qt::ControlModifier);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(lignes.size(), 1);
+        EXPECT_TRUE(lignes[0].contains(surLaFeuille + " ")) << lignes[0].toStdString();
     }
 }
 
