@@ -30,6 +30,13 @@ QStringList Filtres() {
     return f;
 }
 
+// Selects the filter of rank `i` by the text the dialog holds for it (the dialog may have
+// rewritten the texts given, their runs of spaces among others).
+void ChoisitFiltre(QFileDialog& d, int i) {
+    const QStringList f = d.nameFilters();
+    if (i >= 0 && i < f.size()) d.selectNameFilter(f[i]);
+}
+
 // The open dialog with its closing check.
 class DialogueOuverture : public QFileDialog {
 public:
@@ -82,7 +89,7 @@ std::optional<std::pair<std::string, int>> ChoisitPartieAOuvrir(QWidget* parent,
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setNameFilters(Filtres());
-    d.selectNameFilter(Filtres().value(std::clamp(filtre, 1, 7) - 1));
+    ChoisitFiltre(d, std::clamp(filtre, 1, 7) - 1);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return std::make_pair(d.selectedFiles().first().toStdString(), d.type);
 }
@@ -101,7 +108,7 @@ std::optional<std::string> DemandeNomPartie(QWidget* parent, const std::string& 
     });
     d.setNameFilters(Filtres());
     if (type >= 1 && type <= 6) {
-        d.selectNameFilter(Filtres().value(type - 1));
+        ChoisitFiltre(d, type - 1);
         d.setDefaultSuffix(QString::fromLatin1(kExtensions[type - 1]));
     }
     if (!nomInitial.empty()) d.selectFile(QString::fromStdString(nomInitial));

@@ -309,6 +309,39 @@ TEST_F(FenetresFichiers, BoitesDeDialogueDesParties) {
     EXPECT_EQ(choix->second, 3);
 }
 
+// Each game type selects its own filter in the save dialog and in the open dialog, the TRAP's
+// among them (the dialog shows the filters' texts with their spaces collapsed).
+TEST_F(FenetresFichiers, LeTypeDePartieChoisitSonFiltre) {
+    using namespace zozodurad::fichiers::fenetres;
+    essais_qt::GardeModale garde;
+    const char* const attendus[7] = {"Parties de Sim. Permanent ou Fédéral (*.SIP)", "Parties de club (*.CLP)",
+                                     "Parties Attributives de Points (*.PAP)", "Parties de Tournoi Attributif de Points (*.TRP)",
+                                     "Parties de tournoi Homologué (*.HOP)", "Parties InterClubs (*.INP)",
+                                     "Toutes les parties (*.SIP *.CLP *.PAP *.TRP *.HOP *.INP)"};
+    // The filter the next dialog shows selected, then the dialog cancelled.
+    auto filtreMontre = [](QString& filtre) {
+        essais_qt::PendantModal([&filtre] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            filtre = d->selectedNameFilter();
+            d->reject();
+        });
+    };
+    for (int type = 1; type <= 7; ++type) {
+        SCOPED_TRACE(attendus[type - 1]);
+        if (type <= 6) {
+            QString enregistre;
+            filtreMontre(enregistre);
+            EXPECT_FALSE(DemandeNomPartie(nullptr, Chemin("Parties"), type, false, ""));
+            EXPECT_EQ(enregistre, QString::fromUtf8(attendus[type - 1])) << "Enregistrer sous";
+        }
+        QString ouvre;
+        filtreMontre(ouvre);
+        EXPECT_FALSE(ChoisitPartieAOuvrir(nullptr, Chemin("Parties"), type));
+        EXPECT_EQ(ouvre, QString::fromUtf8(attendus[type - 1])) << "Ouverture";
+    }
+}
+
 // The Qt services: the file side's messages through the platform's boxes, "Enregistrer sous..."
 // through the save dialog in folder Parties.
 TEST_F(FenetresFichiers, ServicesQtDuCoteFichiers) {
