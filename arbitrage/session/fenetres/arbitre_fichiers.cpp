@@ -107,7 +107,8 @@ public:
         a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
-    void ModifAnnulee() override { a_.arbitre.HoteDuTableau().ApresModif(); }
+    // Nothing changed: the display board painted again as it stood, the last word framed.
+    void ModifAnnulee() override { a_.arbitre.HoteDuTableau().Rafraichit(); }
 
 private:
     VueFichiers& a_;

@@ -43,6 +43,7 @@
 namespace {
 
 using namespace essais_zozodurad;
+using essais_zozodurad::Touche;  // not the program's own
 
 
 // The desktop as the arbiter and the players see it: the main window on the first screen, the
@@ -486,6 +487,39 @@ TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
     });
     Action("ModifMot")->trigger();
     EXPECT_EQ(pixel(), tuile);
+}
+
+// "Ferme" or Escape in the modification of an earlier move: the board as the players saw it, the
+// last word framed and its coordinates in red.
+TEST_F(ArbitreTableau, ModificationFermeeGardeLeCadreDuDernierMot) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(JoueUnCoup(s));
+    l.Fenetre().Menus().MajMenus();
+    TTableau* t = essais_qt::FenetreOuverte<TTableau>();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->RectSelect->isVisible());
+    const QRect cadre = t->RectSelect->geometry();
+    const QImage avant = t->imTableau->image.toImage();
+    for (const bool echap : {false, true}) {
+        SCOPED_TRACE(echap ? "Echap" : "Ferme");
+        bool fermee = false;
+        QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TModif>()); }, [&](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            if (echap) Touche(Qt::Key_Escape);
+            else Clic(w->findChild<QPushButton*>("BFerme"));
+            fermee = true;
+        });
+        QApplication::setActiveWindow(&l.Fenetre());
+        l.Fenetre().DonneClavier();
+        Touche(Qt::Key_F5, Qt::ControlModifier);
+        ASSERT_TRUE(fermee);
+        EXPECT_EQ(s.PartieEnCours().coupCourant, 1);
+        EXPECT_TRUE(t->RectSelect->isVisible()) << "le cadre du dernier mot a disparu";
+        EXPECT_EQ(t->RectSelect->geometry(), cadre);
+        EXPECT_TRUE(t->imTableau->image.toImage() == avant) << "le tableau n'est plus celui que voyaient les joueurs";
+    }
 }
 
 // The next game of a TRAP with the tables seated by the ranking: the players are kept, best
