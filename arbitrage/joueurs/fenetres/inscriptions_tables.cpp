@@ -371,6 +371,8 @@ void TSaisiBase::TNomClick(int k, int colonne) {
     editN_->setText(DepuisCp1252(texte));
     editN_->show();
     editN_->raise();
+    // The warning of a series already started stays over the editor until it is answered.
+    if (panTrap_->isVisibleTo(this)) panTrap_->raise();
     editN_->setEnabled(true);
     modifie_ = false;
     bNouveau_->setEnabled(false);
@@ -389,6 +391,7 @@ void TSaisiBase::TArbitreClick() {
     editN_->setCursorPosition(editN_->text().size());
     editN_->show();
     editN_->raise();
+    if (panTrap_->isVisibleTo(this)) panTrap_->raise();
     modifie_ = false;
     btOk_->setEnabled(true);
     Recherche(VersCp1252(editN_->text().toUpper()));

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,42 @@ TEST(FenetresJoueurs, InscriptionIndividuelle) {
     EXPECT_EQ(m.partie->nbInscrits, 3);
     EXPECT_EQ(Champ(m.partie->tables[2].libelleTable), "A1");
     EXPECT_EQ(m.partie->tables[2].tableFixe, 1);
+}
+
+// The registration of a series' later game opens under the warning "Vous arbitrez un TRAP déjà
+// commencé": its "Oui !" stays whole over the name editor, whether the editor opens on the row of
+// the next table (the arbiter known) or on the arbiter's name; "Oui !" clicked gives the editor
+// the keys.
+TEST(FenetresJoueurs, AvertissementDuTrapCommenceAuDessusDeLEntree) {
+    for (const bool arbitreConnu : {true, false}) {
+        SCOPED_TRACE(arbitreConnu ? "arbitre connu" : "arbitre à saisir");
+        Monde m(TypePartie::Trap);
+        m.partie->regles.numeroPartieSerie = 2;
+        m.partie->regles.nbPartiesSerie = 2;
+        if (arbitreConnu) {
+            CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+            m.parametres.FixeNomArbitre("ARBITRE Max");
+            m.cleArbitre = 1000009;
+        }
+        TSaisiT f(nullptr, m.ctx);
+        f.Prepare();
+        f.show();
+        QCoreApplication::processEvents();
+        auto* panneau = f.findChild<QFrame*>("PanTRAP");
+        auto* oui = panneau->findChild<QPushButton*>("BOk");
+        auto* editN = f.findChild<QLineEdit*>("EditN");
+        ASSERT_TRUE(panneau->isVisible());
+        ASSERT_EQ(oui->text(), "Oui !");
+        ASSERT_TRUE(editN->isVisible()) << "the editor opens with the form";
+        // Every point of the button is the button's (its left half among them).
+        for (const QPoint p : {oui->rect().center(), QPoint(3, oui->height() / 2), QPoint(oui->width() / 4, oui->height() / 2),
+                               QPoint(oui->width() - 4, oui->height() / 2)})
+            EXPECT_EQ(f.childAt(oui->mapTo(&f, p)), oui) << p.x() << "," << p.y();
+        QTest::mouseClick(oui, Qt::LeftButton, {}, QPoint(oui->width() / 4, oui->height() / 2));
+        EXPECT_FALSE(panneau->isVisible());
+        EXPECT_TRUE(editN->isEnabled());
+        f.reject();
+    }
 }
 
 TEST(FenetresJoueurs, InscriptionEnPaires) {
