@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QMenu>
 #include <QTreeWidget>
 
 #include "arbitrage/feuille/fenetres/feuille.h"
