@@ -10,10 +10,19 @@
 
 namespace fuzz {
 
+// Made at the first call (in the system's temporary folder), removed with its contents when the
+// process ends normally (libFuzzer's end of runs); a crash leaves it for its inputs to be seen.
+// One folder per process: the name of the first call is the one that counts.
 inline const std::string& Dossier(const char* nom) {
     static const std::string dossier = [nom] {
-        std::string modele = std::string("/tmp/kb-fuzz-") + nom + "-XXXXXX";
+        std::string modele = (std::filesystem::temp_directory_path() / (std::string("kb-fuzz-") + nom + "-XXXXXX")).string();
         if (!::mkdtemp(modele.data())) std::abort();
+        // The path is kept apart from the static being built, for the removal at exit.
+        static const std::string* const aRetirer = new std::string(modele);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*aRetirer, ec);
+        });
         return modele;
     }();
     return dossier;

@@ -8,17 +8,11 @@
 #include <string>
 
 #include "plateforme/ini.h"
+#include "tests/fuzz/fuzz_commun.h"
 
 namespace {
 
-std::string DossierDeTravail() {
-    static const std::string dossier = [] {
-        std::string modele = "/tmp/kb-fuzz-ini-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
-        return modele;
-    }();
-    return dossier;
-}
+std::string DossierDeTravail() { return fuzz::Dossier("ini"); }
 
 }  // namespace
 

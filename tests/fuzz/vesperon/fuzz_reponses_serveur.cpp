@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/fuzz_commun.h"
 #include "vesperon/mise_a_jour/chemins.h"
 #include "vesperon/mise_a_jour/check.h"
 
@@ -53,18 +54,7 @@ public:
 };
 
 const std::string& Racine() {
-    static const std::string racine = [] {
-        std::string modele = "/tmp/kb-fuzz-vesperon-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
-        // Removed at exit; the path is kept apart from the static being built.
-        static const std::string* const aRetirer = new std::string(modele);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(*aRetirer, ec);
-        });
-        return modele;
-    }();
-    return racine;
+    return fuzz::Dossier("vesperon");
 }
 
 std::string Lit(const std::string& chemin) {

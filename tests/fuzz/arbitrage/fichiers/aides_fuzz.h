@@ -10,6 +10,7 @@
 
 #include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/qt/corbeille.h"
+#include "tests/fuzz/fuzz_commun.h"
 
 namespace fuzz_fichiers {
 
@@ -22,8 +23,7 @@ public:
 
 inline const std::string& Dossier() {
     static const std::string dossier = [] {
-        std::string modele = (std::filesystem::temp_directory_path() / "kb-fuzz-fichiers-XXXXXX").string();
-        if (::mkdtemp(modele.data()) == nullptr) std::abort();
+        const std::string modele = fuzz::Dossier("fichiers");
         std::filesystem::create_directories(modele + "/Parties");
         parametres::CreeDefautDans(modele);
         plateforme::qt::FixeDossierCorbeille(modele + "/corbeille");

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include "tests/fuzz/fuzz_commun.h"
 
 inline std::string DossierProgrammeFuzz() {
     static const std::string dossier = [] {
-        std::string modele = "/tmp/kb-fuzz-joueurs-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
+        const std::string modele = fuzz::Dossier("joueurs");
         const std::string fede = modele + "/Fédé";
         ::mkdir(fede.c_str(), 0700);
         std::ofstream(fede + "/Joueurs.csv", std::ios::binary) << "DUPONT;Luc;1000001;;7;A01;H;FR\r\n";

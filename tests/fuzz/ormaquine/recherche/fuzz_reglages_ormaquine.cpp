@@ -9,18 +9,14 @@
 
 #include "ormaquine/recherche/reglages.h"
 #include "plateforme/ini.h"
+#include "tests/fuzz/fuzz_commun.h"
 
 namespace rech = ormaquine::recherche;
 
 namespace {
 
 std::string Chemin() {
-    static const std::string dossier = [] {
-        std::string modele = "/tmp/kb-fuzz-reglages-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
-        return modele;
-    }();
-    return dossier + "/Ormaquine.ini";
+    return fuzz::Dossier("reglages") + "/Ormaquine.ini";
 }
 
 void Verifie(bool condition) {

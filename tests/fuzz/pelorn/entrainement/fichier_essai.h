@@ -6,17 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include "tests/fuzz/fuzz_commun.h"
 
 namespace fuzz_pelorn {
 
-inline std::string Dossier() {
-    static const std::string dossier = [] {
-        std::string modele = "/tmp/kb-fuzz-pelorn-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
-        return modele;
-    }();
-    return dossier;
-}
+inline std::string Dossier() { return fuzz::Dossier("pelorn"); }
 
 inline std::string Ecrit(const char* nom, const uint8_t* donnees, size_t taille) {
     const std::string chemin = Dossier() + "/" + nom;
