@@ -166,6 +166,17 @@ bool EcritProc(const char* fichier, const std::string& texte) {
     return ::close(fd) == 0 && ok;
 }
 
+// In a child process: enters a user and mount namespace of its own (mapped to the test's user as
+// root) and mounts a fresh tmpfs on `dossier` with `options` (MS_RDONLY, MS_NOEXEC...). False when
+// the system refuses namespaces or mounts.
+bool MonteTmpfsIsole(const std::string& dossier, unsigned long options) {
+    const std::string uid = "0 " + std::to_string(::getuid()) + " 1", gid = "0 " + std::to_string(::getgid()) + " 1";
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && EcritProc("/proc/self/setgroups", "deny") &&
+           EcritProc("/proc/self/uid_map", uid) && EcritProc("/proc/self/gid_map", gid) &&
+           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", dossier.c_str(), "tmpfs", options, nullptr) == 0;
+}
+
 // A temporary folder where nothing may run (a file system mounted without execution: here a tmpfs
 // mounted so, in namespaces of a child process of the test's own): the medium's tool is not
 // started and no restart "depuis la clef USB" is announced; the installed tool installs the
@@ -183,12 +194,7 @@ TEST_F(Copies, DossierTemporaireNonExecutableSansAnnonceDeRelance) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-        const std::string uid = "0 " + std::to_string(::getuid()) + " 1", gid = "0 " + std::to_string(::getgid()) + " 1";
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !EcritProc("/proc/self/setgroups", "deny") ||
-            !EcritProc("/proc/self/uid_map", uid) || !EcritProc("/proc/self/gid_map", gid) ||
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("none", temporaire.c_str(), "tmpfs", MS_NOEXEC | MS_NOSUID | MS_NODEV, nullptr) != 0)
-            ::_exit(100);
+        if (!MonteTmpfsIsole(temporaire, MS_NOEXEC | MS_NOSUID | MS_NODEV)) ::_exit(100);
         ::setenv("TMPDIR", temporaire.c_str(), 1);
         EcranEnregistre ecran;
         TCheck cible(serveur_, ecran, nullptr, autre);
@@ -541,12 +547,7 @@ TEST_F(Copies, DossierDuMediaImpossibleACreer) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-        const std::string uid = "0 " + std::to_string(::getuid()) + " 1", gid = "0 " + std::to_string(::getgid()) + " 1";
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !EcritProc("/proc/self/setgroups", "deny") ||
-            !EcritProc("/proc/self/uid_map", uid) || !EcritProc("/proc/self/gid_map", gid) ||
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("none", clef.c_str(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
-            ::_exit(100);
+        if (!MonteTmpfsIsole(clef, MS_RDONLY | MS_NOSUID | MS_NODEV)) ::_exit(100);
         EcranEnregistre ecran;
         int statut = 0;
         {

@@ -262,15 +262,19 @@ protected:
         essais_qt::DeuxEcransHorsEcran();  // before the application
         Dictionnaire::SetUp();
     }
+    // The calling window, shown and active at `place`, on the screen named `ecran`.
+    static void MontreAppelant(QWidget& appelant, QPoint place, const char* ecran) {
+        appelant.setGeometry(QRect(place, QSize(400, 300)));
+        appelant.show();
+        appelant.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
+        ASSERT_EQ(appelant.screen()->name(), QString::fromLatin1(ecran));
+    }
 };
 
 TEST_F(DictionnaireDeuxEcrans, OuvertSurLEcranDeLAppelant) {
     QWidget appelant;
-    appelant.setGeometry(1400, 100, 400, 300);
-    appelant.show();
-    appelant.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
-    ASSERT_EQ(appelant.screen()->name(), QStringLiteral("Tableau"));
+    ASSERT_NO_FATAL_FAILURE(MontreAppelant(appelant, QPoint(1400, 100), "Tableau"));
     Consulte([&](TDicLXD& d) {
         EXPECT_TRUE(d.isMaximized());
         EXPECT_EQ(d.screen()->name(), QStringLiteral("Tableau"));
@@ -282,11 +286,7 @@ TEST_F(DictionnaireDeuxEcrans, OuvertSurLEcranDeLAppelant) {
 // and grows back when it hides, and still shows the definition, then the page it asked for.
 TEST_F(DictionnaireDeuxEcrans, VoirAvantEtApresSurUnEcranEtroit) {
     QWidget appelant;
-    appelant.setGeometry(100, 100, 400, 300);
-    appelant.show();
-    appelant.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
-    ASSERT_EQ(appelant.screen()->name(), QStringLiteral("Principal"));
+    ASSERT_NO_FATAL_FAILURE(MontreAppelant(appelant, QPoint(100, 100), "Principal"));
     Consulte([&](TDicLXD& d) {
         Tape(saisie_, "bout");
         Touche(saisie_, Qt::Key_Return);
@@ -311,11 +311,7 @@ TEST_F(DictionnaireDeuxEcrans, VoirAvantEtApresSurUnEcranEtroit) {
 // than that row the window stays within the screen, and every caption of the row stays whole.
 TEST_F(DictionnaireDeuxEcrans, ApresUneRechercheLaFenetreTientDansLEcran) {
     QWidget appelant;
-    appelant.setGeometry(100, 100, 400, 300);
-    appelant.show();
-    appelant.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
-    ASSERT_EQ(appelant.screen()->name(), QStringLiteral("Principal"));
+    ASSERT_NO_FATAL_FAILURE(MontreAppelant(appelant, QPoint(100, 100), "Principal"));
     Consulte([&](TDicLXD& d) {
         const QRect ecran = appelant.screen()->availableGeometry();
         Tape(saisie_, "allez");
