@@ -24,9 +24,7 @@ constexpr const char* kExtensions[] = {"SIP", "CLP", "PAP", "TRP", "HOP", "INP"}
 
 QStringList Filtres() {
     QStringList f;
-    // As the dialog keeps them (runs of blanks made single), so that the type's entry is found
-    // when it is selected.
-    for (const char* t : kFiltresParties) f << QString::fromUtf8(t).simplified();
+    for (const char* t : kFiltresParties) f << QString::fromUtf8(t);
     return f;
 }
 
