@@ -100,13 +100,14 @@ inline void Photographie(QWidget* w, const QString& dossier, const QString& nom)
 inline void TapeNomDeFichier(QFileDialog* d, const QString& chemin) {
     auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(nom, nullptr);
+    // The list of names the field proposes is Qt's, filled by a thread that lists the folders on
+    // the typed path: it may open after the Enter key, over the question that Enter asked, which
+    // then never gets the keyboard. The name is typed without it, as by a person who dismissed it.
+    nom->setCompleter(nullptr);
     nom->setFocus();
     nom->selectAll();
     QTest::keyClick(nom, Qt::Key_Delete);
     QTest::keyClicks(nom, chemin);
-    // The list of names the field proposes is dismissed first, as a person does.
-    if (nom->completer() != nullptr && nom->completer()->popup() != nullptr && nom->completer()->popup()->isVisible())
-        QTest::keyClick(nom->completer()->popup(), Qt::Key_Escape);
     QTest::keyClick(nom, Qt::Key_Return);
 }
 
