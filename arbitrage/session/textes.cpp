@@ -494,6 +494,24 @@ EtatMenus EtatDesMenus(const Partie& p, uint8_t typeParametres, const std::strin
         e.classCumActif = e.classCumActif || (p.tables[t].cumulPrecedent != 0 && p.tables[t].cumulPrecedent != -10000);
     return e;
 }
+EtatMenusClub EtatMenusDuClub(const ClubDesMenus& c) {
+    EtatMenusClub e;
+    const std::string code = plateforme::VersUtf8(c.codeClub);
+    const std::string nombre = std::to_string(c.nbJoueursClub);
+    if (c.federation) {
+        e.captionCode = "&Changer le code f\xC3\xA9" "d\xC3\xA9ration : " + plateforme::VersUtf8(c.codeFede);
+        e.captionJoueurs = "&Joueurs de la f\xC3\xA9" "d\xC3\xA9ration : " + nombre;
+        e.captionJoueursCode = "&Joueurs de la f\xC3\xA9" "d\xC3\xA9ration " + code;
+    } else {
+        e.captionCode = "&Changer le code du club : " + code;
+        e.captionJoueurs = "&Joueurs du club : " + nombre;
+        e.captionJoueursCode = "&Joueurs du club " + code;
+    }
+    e.joueursClub = !c.codeClub.starts_with('-');
+    e.ajouts = c.nbAjoutes > 0;
+    return e;
+}
+
 std::string CaptionMenuTrap(const std::string& identifiant) { return identifiant.size() == 10 ? "T&SAP" : "T&.R.A.P."; }
 
 }  // namespace zozodurad::session

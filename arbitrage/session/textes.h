@@ -198,4 +198,22 @@ struct EtatMenus {
 };
 EtatMenus EtatDesMenus(const Partie& partie, uint8_t typeParametres, const std::string& identifiant);
 
+// The club's items of the menus "Club" (or "Simultané"), "PAP" and "Fichier des joueurs", from
+// the club block of the parameters, the players files and the settings' federation.
+struct ClubDesMenus {
+    std::string codeClub;       // the club code shown, Windows-1252; '-' first: no club
+    int nbJoueursClub = 0;
+    bool federation = false;    // the federation players file loaded and the club is the federation
+    std::string codeFede;       // the settings' federation
+    int nbAjoutes = 0;          // entries of the added-players file
+};
+struct EtatMenusClub {
+    std::string captionCode;          // "&Changer le code du club : A01" (or "... fédération : FR")
+    std::string captionJoueurs;       // "&Joueurs du club : 12" (or "... de la fédération : 12")
+    std::string captionJoueursCode;   // "&Joueurs du club A01" (or "... de la fédération A01")
+    bool joueursClub = false;         // a club: its players can be listed
+    bool ajouts = false;              // added players to see
+};
+EtatMenusClub EtatMenusDuClub(const ClubDesMenus& club);
+
 }  // namespace zozodurad::session

@@ -504,7 +504,7 @@ void TArbitre::CreeMenus() {
     };
     ActionsSuivies& suivies = menusFenetre_.actions;
     QMenu* fichier = fichiers_->MenuFichier(suivies);
-    joueurs_->MenuFichierJoueurs(fichier);
+    joueurs_->MenuFichierJoueurs(fichier, suivies);
     fichiers_->ActionImageGrille(fichier);
     fichier->addSeparator();
     action(fichier, "QuitteItem", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitteClick(); });

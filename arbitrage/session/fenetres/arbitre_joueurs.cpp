@@ -24,13 +24,13 @@ namespace zozodurad::fenetres {
 JoueursArbitre::JoueursArbitre(VueJoueurs vue)
     : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
 
-void JoueursArbitre::MenuFichierJoueurs(QMenu* fichier) {
+void JoueursArbitre::MenuFichierJoueurs(QMenu* fichier, ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
     QMenu* fichierJoueurs = fichier->addMenu("Fichier des &joueurs");
     fichierJoueurs->setObjectName("FileJoueurs");
     action(fichierJoueurs, "FileUpdateItem", "Mise à jour du &fichier", QKeySequence(), [this] { FileUpdateClick(); });
-    action(fichierJoueurs, "FileAjout", "Voir, supprimer, imprimer les ajouts", QKeySequence(),
-           [this] { ListeJoueursClick(TListeClub::Ajoutes); });
+    suivies.ajouts = action(fichierJoueurs, "FileAjout", "Voir, supprimer, imprimer les ajouts", QKeySequence(),
+                            [this] { ListeJoueursClick(TListeClub::Ajoutes); });
     action(fichierJoueurs, "FileFede", "Voir ou imprimer le fichier fédéral", QKeySequence(),
            [this] { ListeJoueursClick(TListeClub::Fichier); });
 }
@@ -66,12 +66,15 @@ QAction* JoueursArbitre::MenuJoueurs(MenusFenetre& menus) {
 
 void JoueursArbitre::ActionsClubs(MenusFenetre& menus) {
     auto action = FabriqueCommandes(fenetre_, this);
-    // The club's players and its code, in the club menu and in the PAP menu.
-    for (auto [m, coord, liste] : {std::tuple{menus.club, "CoordClubItem", "JoueurClubItem"},
-                                   std::tuple{menus.pap, "Coordonnesduclub1", "JoueursDuClub"}})
+    // The club's players and its code, in the club menu and in the PAP menu (their captions
+    // follow the club as each menu opens).
+    ActionsSuivies& a = menus.actions;
+    for (auto [m, coord, liste, suiviCode, suiviListe] :
+         {std::tuple{menus.club, "CoordClubItem", "JoueurClubItem", &a.codeClub, &a.joueursClub},
+          std::tuple{menus.pap, "Coordonnesduclub1", "JoueursDuClub", &a.codeClubPap, &a.joueursClubPap}})
         if (m != nullptr) {
-            action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
-            action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
+            *suiviCode = action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
+            *suiviListe = action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
         }
     if (QMenu* trap = menus.trap) {
         menus.actions.ficheSuivi = action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });

@@ -36,7 +36,7 @@ public:
     // rankings and results in the game menu (the current ranking's item returned, for the
     // toolbar), the players' menu (the registration's item returned), the club, PAP and TRAP
     // menus' items.
-    void MenuFichierJoueurs(QMenu* fichier);
+    void MenuFichierJoueurs(QMenu* fichier, ActionsSuivies& suivies);
     QAction* ActionsPartie(QMenu* partie, ActionsSuivies& suivies);
     QAction* MenuJoueurs(MenusFenetre& menus);  // the players' menu kept in `menus`
     void ActionsClubs(MenusFenetre& menus);

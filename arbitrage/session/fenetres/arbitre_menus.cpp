@@ -74,6 +74,19 @@ void MenusArbitre::MajMenus() {
     a.boutonClassement->setEnabled(!(session_.Parametres().TypePartie() == 6 && session_.PartieEnCours().coupCourant < 2));
     a.classementCumule->setVisible(e.classCumVisible);
     a.classementCumule->setEnabled(e.classCumActif);
+    // The club's items: its code and players, or the federation's, and the added players.
+    const parametres::ParametresPartie& p = session_.Parametres();
+    const FichiersJoueurs& joueurs = session_.Inscriptions().fichiers;
+    const EtatMenusClub c = EtatMenusDuClub({.codeClub = p.CodeClubAffiche(),
+                                             .nbJoueursClub = p.NbJoueursClub(),
+                                             .federation = joueurs.FichierJoueursPresent() && p.ClubEgalFederation() != 0,
+                                             .codeFede = session_.CodeFede(),
+                                             .nbAjoutes = joueurs.NbAjoutes()});
+    for (QAction* x : {a.codeClub, a.codeClubPap}) x->setText(QString::fromStdString(c.captionCode));
+    a.joueursClub->setText(QString::fromStdString(c.captionJoueurs));
+    a.joueursClubPap->setText(QString::fromStdString(c.captionJoueursCode));
+    for (QAction* x : {a.joueursClub, a.joueursClubPap}) x->setEnabled(c.joueursClub);
+    a.ajouts->setEnabled(c.ajouts);
 }
 
 }  // namespace zozodurad::fenetres

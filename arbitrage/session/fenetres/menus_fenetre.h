@@ -36,6 +36,13 @@ struct ActionsSuivies {
     QAction* internetTrap = nullptr;
     QAction* exporteTrap = nullptr;
     QAction* boutonClassement = nullptr;
+    // The club's code and players in the club menu and in the PAP menu, the added players in the
+    // players-file menu.
+    QAction* codeClub = nullptr;
+    QAction* joueursClub = nullptr;
+    QAction* codeClubPap = nullptr;
+    QAction* joueursClubPap = nullptr;
+    QAction* ajouts = nullptr;
     // The printing's.
     QAction* imprimeLitiges = nullptr;
 };

@@ -1,6 +1,8 @@
 // The main window's menus reach the windows of the file side (the saved-games browsers, the
 // save dialogs, the text exports, the modification of an earlier move) and of the players
 // module (registration, the federation file, the ranking, the results).
+#include <fstream>
+
 #include <QPushButton>
 #include <QAction>
 #include <QFileDialog>
@@ -414,7 +416,16 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
     SessionArbitrage& s = l.Session();
     essais_qt::SonsEnregistres sons;
     AccesSession::ParametresDe(s).FixeNomArbitre("Arbitre");  // known: no identification first
+    // A club (a fresh install has none, and no list of its players).
+    AccesSession::ParametresDe(s).FixeCodeClubAffiche("A01");
     ASSERT_TRUE(JoueUnCoup(s));          // the ranking needs a move played
+    {
+        // An added player: the added players can be seen.
+        std::ofstream ajoutes(d / "Fédé/Joueurs ajoutés.csv", std::ios::binary | std::ios::trunc);
+        ajoutes << "DUPONT JEAN;;9000001;;7;-;;FR\r\n";
+    }
+    ASSERT_TRUE(s.Inscriptions().fichiers.ChargeFichierJoueurs().ok);
+    f.Menus().MajMenus();
     struct Cas {
         const char* action;
         const char* fenetre;  // the class or the object name of the window
@@ -498,6 +509,105 @@ TEST_F(MenusJoueurs, FederationDuClubGardee) {
     EXPECT_EQ(s.Parametres().CodeClubAffiche(), "BE");
     // The next window of the players gets it.
     EXPECT_EQ(s.CodeFede(), "BE");
+}
+
+// The arbiter's hands on the menu bar: a click on a menu's title opens it, a letter opens an
+// item's submenu, Escape puts every menu away.
+QMenu* ClicSurMenu(TArbitre& f, const char* nom) {
+    QMenuBar* barre = f.menuBar();
+    auto* menu = f.findChild<QMenu*>(QString::fromUtf8(nom));
+    EXPECT_NE(menu, nullptr) << nom;
+    if (menu == nullptr) return nullptr;
+    EXPECT_TRUE(menu->menuAction()->isVisible()) << nom;
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(menu->menuAction()).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; }, 60000)) << nom;
+    return menu;
+}
+void LettreDuMenu(Qt::Key lettre) {
+    QWidget* ouvert = QApplication::activePopupWidget();
+    ASSERT_NE(ouvert, nullptr);
+    QTest::keyClick(ouvert, lettre);
+}
+void RangeLesMenus(TArbitre& f) {
+    for (int i = 0; i < 5 && QApplication::activePopupWidget() != nullptr; ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (f.menuBar()->activeAction() != nullptr) QTest::keyClick(f.menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The club's items show the club as their menu opens: its code and its number of players, or
+// the federation's when the club is the federation; no club ("-", an arbiter added to the file
+// himself) has no list of its players; the added players can be seen once the file holds some.
+// The club menu of a club game and of a simultaneous one ("Simultané"), the PAP menu, and
+// "Fichier des joueurs" under "Fichier".
+TEST_F(MenusJoueurs, LesMenusDuClubSuiventLeClub) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    f.show();
+    ASSERT_TRUE(Active(&f));
+    struct Cas {
+        TypePartie type;
+        uint8_t typeParametres;
+        const char* club;
+        int nbJoueurs;
+        bool federation;       // the club block's federation switch
+        const char* ajoutes;   // the added-players file
+        const char* menu;
+        const char* code;      // the code's item in that menu, and its caption
+        const char* texteCode;
+        const char* joueurs;   // the players' item, its caption and whether it is enabled
+        const char* texteJoueurs;
+        bool listeJoueurs;
+    } cas[] = {
+        {TypePartie::Club, 2, "A01", 12, false, "", "MenuClub", "CoordClubItem", "&Changer le code du club : A01",
+         "JoueurClubItem", "&Joueurs du club : 12", true},
+        {TypePartie::Simultane, 1, "BE", 250, true, "DUPONT JEAN;;9000001;;7;-;;BE\r\n", "MenuClub", "CoordClubItem",
+         "&Changer le code fédération : BE", "JoueurClubItem", "&Joueurs de la fédération : 250", true},
+        {TypePartie::Club, 2, "-", 0, false, "DUPONT JEAN;;9000001;;7;-;;FR\r\n", "MenuClub", "CoordClubItem",
+         "&Changer le code du club : -", "JoueurClubItem", "&Joueurs du club : 0", false},
+        {TypePartie::Pap, 3, "A01", 12, false, "", "MenuPAP", "Coordonnesduclub1", "&Changer le code du club : A01",
+         "JoueursDuClub", "&Joueurs du club A01", true},
+        {TypePartie::Pap, 3, "BE", 250, true, "", "MenuPAP", "Coordonnesduclub1", "&Changer le code fédération : BE",
+         "JoueursDuClub", "&Joueurs de la fédération BE", true},
+        {TypePartie::Pap, 3, "-", 0, false, "", "MenuPAP", "Coordonnesduclub1", "&Changer le code du club : -",
+         "JoueursDuClub", "&Joueurs du club -", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.club + (*c.ajoutes ? " avec ajouts" : ""));
+        AccesSession::PartieDe(s).regles.type = c.type;
+        parametres::ParametresPartie& p = AccesSession::ParametresDe(s);
+        p.FixeTypePartie(c.typeParametres);
+        p.FixeCodeClubAffiche(c.club);
+        p.FixeNbJoueursClub(c.nbJoueurs);
+        p.FixeClubEgalFederation(c.federation ? 1 : 0);
+        AccesSession::ReglagesDe(s).codeFede = c.federation ? "BE" : "FR";
+        {
+            std::ofstream ajoutes(d / "Fédé/Joueurs ajoutés.csv", std::ios::binary | std::ios::trunc);
+            ajoutes << c.ajoutes;
+        }
+        ASSERT_TRUE(s.Inscriptions().fichiers.ChargeFichierJoueurs().ok);
+
+        // "Fichier", then "Fichier des joueurs" by its letter: the added players.
+        ClicSurMenu(f, "MenuFichier");
+        LettreDuMenu(Qt::Key_J);
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return QApplication::activePopupWidget() != nullptr && QApplication::activePopupWidget()->objectName() == "FileJoueurs";
+        }, 60000));
+        EXPECT_EQ(Action(f, "FileAjout")->isEnabled(), *c.ajoutes != 0);
+        RangeLesMenus(f);
+
+        // The club's menu, named as the game's type names it.
+        QMenu* menu = ClicSurMenu(f, c.menu);
+        ASSERT_NE(menu, nullptr);
+        if (c.type == TypePartie::Simultane) {
+            EXPECT_EQ(menu->title(), QString::fromUtf8("&Simultané"));
+        }
+        EXPECT_EQ(Action(f, c.code)->text(), QString::fromUtf8(c.texteCode));
+        EXPECT_TRUE(Action(f, c.code)->isEnabled());
+        EXPECT_EQ(Action(f, c.joueurs)->text(), QString::fromUtf8(c.texteJoueurs));
+        EXPECT_EQ(Action(f, c.joueurs)->isEnabled(), c.listeJoueurs);
+        RangeLesMenus(f);
+    }
 }
 
 // An interclubs game as a new game with new players leaves it (nobody registered yet), the
