@@ -138,7 +138,14 @@ bool ReecritScores(const std::string& chemin,
                    const std::function<std::optional<FicheScore>(const FicheScore&)>& regle) {
     const std::string reel = plateforme::ResoutChemin(chemin);
     const auto octets = plateforme::LitFichier(reel);
-    if (!octets) return false;
+    if (!octets) {
+        // No file: nothing to rewrite. A file that is there and cannot be read is a rewrite that
+        // failed, told as such.
+        const int erreur = errno;
+        if (!plateforme::TailleFichier(reel)) return false;
+        plateforme::NoteEchecEcriture(erreur != 0 ? erreur : EACCES);
+        return plateforme::SuitEcritureDemandee(reel, false);
+    }
     std::vector<uint8_t> sortie;
     for (size_t p = 0; p + kTailleFicheScore <= octets->size(); p += kTailleFicheScore) {
         const FicheScore lue = FicheScore::Decode(octets->data() + p);
@@ -151,7 +158,9 @@ bool ReecritScores(const std::string& chemin,
             sortie.insert(sortie.end(), o.begin(), o.end());
         }
     }
-    return plateforme::SuitEcriture(
+    // The rewrites are the deletions the user asks for: each failure is told, however many times
+    // the same file refused before.
+    return plateforme::SuitEcritureDemandee(
         reel, plateforme::EcritFichierAtomique(reel, std::span<const uint8_t>(sortie.data(), sortie.size())));
 }
 

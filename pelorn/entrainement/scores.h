@@ -58,7 +58,9 @@ std::vector<FicheScore> LitScores(const std::string& chemin);
 bool AjouteScoreFichier(const std::string& chemin, const FicheScore& fiche);
 // Rewrites the file through a temporary file renamed over it: the file always holds either its
 // old records or the new ones. `regle` returns the record to keep (changed or not) or nothing to
-// drop it. False, the file unchanged, when it cannot be read or written.
+// drop it. False, the file unchanged, when it cannot be read or written. The rewrites are the
+// deletions and marks the user asks for: every failure goes to the reporter of failed writes
+// (plateforme::SuitEcritureDemandee), not only the first one of the file.
 bool ReecritScores(const std::string& chemin, const std::function<std::optional<FicheScore>(const FicheScore&)>& regle);
 bool SupprimeScoresMarques(const std::string& chemin);
 bool EffaceMarquesScores(const std::string& chemin);

@@ -84,11 +84,14 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
         // A session's record the score file refused is kept, and tried again at each save.
         const bool record = parametres_ && !parametres_->fichesEnAttente.empty() &&
                             chemin == plateforme::ResoutChemin(parametres_->cheminScores);
+        // Else the score file refused a deletion (or its marks), which changed nothing.
+        const bool scores = chemin == plateforme::ResoutChemin(dossier_ + "/" + kFichierScores);
         plateforme::qt::SignaleEchecEcriture(
             this, chemin, erreur,
-            QString::fromUtf8(record ? "Le score de la session est gard\xC3\xA9 : Pelorn r\xC3\xA9" "essaiera de l'enregistrer "
-                                       "\xC3\xA0 chaque sauvegarde et \xC3\xA0 sa fermeture."
-                                     : "Ce que vous avez saisi reste en m\xC3\xA9moire."));
+            QString::fromUtf8(record   ? "Le score de la session est gard\xC3\xA9 : Pelorn r\xC3\xA9" "essaiera de l'enregistrer "
+                                         "\xC3\xA0 chaque sauvegarde et \xC3\xA0 sa fermeture."
+                              : scores ? "Les scores restent tels qu'ils \xC3\xA9taient : rien n'a \xC3\xA9t\xC3\xA9 supprim\xC3\xA9."
+                                       : "Ce que vous avez saisi reste en m\xC3\xA9moire."));
         if (jeu) jeu->ReprendHorloges();
     });
     connect(this, &QObject::destroyed, [] { plateforme::FixeSignaleurEchecs({}); });

@@ -144,16 +144,19 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
                 if (ListSc[n]->topLevelItem(i)->checkState(0) == Qt::Checked)
                     numeros.push_back(ListSc[n]->topLevelItem(i)->data(0, Qt::UserRole).toInt());
-            int numero = 0;
-            ReecritScores(cheminScores_, [&](const FicheScore& f) -> std::optional<FicheScore> {
-                FicheScore g = f;
-                if (g.marque == 0 && std::find(numeros.begin(), numeros.end(), numero) != numeros.end()) {
-                    g.marque = 1;
-                    ++nbMarques_;
-                }
-                ++numero;
-                return g;
-            });
+            int numero = 0, nouvelles = 0;
+            // A mark counts once it is in the file; a refused rewrite is told and marks nothing,
+            // the rows shown again as the file keeps them.
+            if (ReecritScores(cheminScores_, [&](const FicheScore& f) -> std::optional<FicheScore> {
+                    FicheScore g = f;
+                    if (g.marque == 0 && std::find(numeros.begin(), numeros.end(), numero) != numeros.end()) {
+                        g.marque = 1;
+                        ++nouvelles;
+                    }
+                    ++numero;
+                    return g;
+                }))
+                nbMarques_ += nouvelles;
             QuitteModeSuppression(n);
             Indique(kAideScores);
             RemplitListeScores(n);
@@ -279,15 +282,19 @@ void TOngletScores::FinSuppressions(bool relire) {
         nbMarques_ = 0;
         for (const FicheScore& f : LitScores(cheminScores_)) nbMarques_ += f.marque != 0;
     }
-    if (nbMarques_ > 0) {
+    const bool demande = nbMarques_ > 0;
+    if (demande) {
         const auto r = plateforme::qt::BoiteMessage(this, QString::fromUtf8(TexteConfirmationSuppression(nbMarques_)),
                                                     QStringLiteral("Confirmation de suppression"),
                                                     plateforme::qt::IconeMessage::Question,
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         const std::string& chemin = cheminScores_;
+        // A refused rewrite is told by the writer, each time, and leaves the marks in the file:
+        // the lists below show them as the file keeps them (the title's count of deletions), and
+        // they are asked about again once a list that holds them is shown, as marks left by an
+        // earlier run are.
         if (r == QMessageBox::Yes) SupprimeScoresMarques(chemin);
         else EffaceMarquesScores(chemin);
-        nbMarques_ = 0;
         if (e_.records) e_.records();
         // The marked records are gone, or back in their lists.
         for (int n = 0; n < 5; ++n) {
@@ -301,6 +308,8 @@ void TOngletScores::FinSuppressions(bool relire) {
         QuitteModeSuppression(n);
         RemplitListeScores(n);
     }
+    // Answered: the marks the refills met are not asked about again by this change.
+    if (demande) nbMarques_ = 0;
 }
 
 void TOngletScores::QuitteModeSuppression(int niveau) {

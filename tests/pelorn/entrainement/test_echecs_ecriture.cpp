@@ -52,9 +52,6 @@ TEST_F(EchecsEcriture, ChaqueFichierDitSonEchecUneFoisEtGardeSonContenu) {
          }},
         {"Trivo/Liste.txt", [&] { return EcritListe(d / "Trivo/Liste.txt", {"AEINRST", "EEILMNT"}); }},
         {kFichierScores, [&] { return AjouteScoreFichier(d / kFichierScores, FicheScore{.pseudo = "Nouveau"}); }},
-        {kFichierScores, [&] {
-             return ReecritScores(d / kFichierScores, [](const FicheScore&) { return std::optional<FicheScore>(); });
-         }},
         {"Pelorn.ini", [&] {
              reglages.largeur = 1234;
              return EcritReglages(d / "Pelorn.ini", reglages);
@@ -124,6 +121,47 @@ TEST_F(EchecsEcriture, UneListeQuiNePeutEtreVideeGardeSesTirages) {
     EXPECT_TRUE(listes.trouves.lignes.empty());
     EXPECT_EQ(listes.trouves.compteurs[7], 0);
     EXPECT_TRUE(listes.trouves.presente);
+}
+
+// The rewrites of the score file are the deletions the user asks for (marking, deleting the marked
+// records, clearing the marks): each refusal is told, a read refused as well as a write, the file
+// keeps its records and is not among those the close writes again.
+TEST_F(EchecsEcriture, UneSuppressionDeScoresDitChaqueEchec) {
+    const std::string scores = d / kFichierScores;
+    ASSERT_TRUE(AjouteScoreFichier(scores, FicheScore{.pseudo = "Garde"}));
+    ASSERT_TRUE(AjouteScoreFichier(scores, FicheScore{.pseudo = "Marque", .marque = 1}));
+    const auto avant = essais::LitFichier(scores);
+    const struct {
+        const char* cas;
+        std::function<bool()> reecrit;
+    } cas[] = {
+        {"marque", [&] { return ReecritScores(scores, [](FicheScore f) { f.marque = 1; return std::optional(f); }); }},
+        {"supprime", [&] { return SupprimeScoresMarques(scores); }},
+        {"efface", [&] { return EffaceMarquesScores(scores); }},
+    };
+    for (const auto& c : cas)
+        for (const bool lecture : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.cas << (lecture ? " (lecture)" : ""));
+            signales.clear();
+            {
+                essais::EchecEcriture disque(lecture ? 0 : ENOSPC, "High Trivo");
+                essais::EchecLecture illisible(lecture ? EACCES : 0, "High Trivo");
+                EXPECT_FALSE(c.reecrit());
+                EXPECT_FALSE(c.reecrit());
+            }
+            ASSERT_EQ(signales.size(), 2u) << "each try told";
+            for (const Signale& s : signales) {
+                EXPECT_EQ(s.chemin, scores);
+                EXPECT_EQ(s.erreur, lecture ? EACCES : ENOSPC);
+            }
+            EXPECT_EQ(essais::LitFichier(scores), avant);
+            EXPECT_TRUE(plateforme::FichiersNonEcrits().empty());
+        }
+    signales.clear();
+    EXPECT_TRUE(SupprimeScoresMarques(scores));
+    EXPECT_TRUE(signales.empty());
+    ASSERT_EQ(LitScores(scores).size(), 1u);
+    EXPECT_EQ(LitScores(scores)[0].pseudo, "Garde");
 }
 
 // The run's found and missed draws are merged into the saved lists at the close: a merge that

@@ -18,16 +18,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "pelorn/entrainement/liste_scores.h"
 #include "pelorn/entrainement/reglages.h"
 #include "pelorn/entrainement/scores.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
 // The real install first: its helpers name the logic's list writer.
 #include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 #include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
+#include "tests/outils/aides_essais.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 
 using namespace pelorn;
@@ -221,6 +225,97 @@ TEST(ScoresJoueur, SuppressionsConfirmeesAvantLeChangementDePage) {
     const std::vector<FicheScore> restes = LitScores(chemin);
     ASSERT_EQ(restes.size(), 2u);
     for (const FicheScore& f : restes) EXPECT_NE(QString::fromStdString(f.pseudo), marque);
+}
+
+// A deletion the score file refuses (a full disk), tried twice at each of its steps: the marking,
+// then "Oui" and "Non" to the confirmation. Each try is told, the list and its title show the
+// records as the file keeps them, and a mark that could not be written is never asked about.
+TEST(ScoresJoueur, SuppressionRefuseeDiteAChaqueEssai) {
+    Joueur j({"AEIMR"});
+    const std::string chemin = j.f / kFichierScores;
+    EcritScores(chemin, 4, {"P0", "P1", "P2"});
+    // A record of another length, never marked: the button of all lengths stays enabled.
+    ASSERT_TRUE(AjouteScoreFichier(chemin, FicheScore{.chrono = 6, .longueur = 6, .secondes = 20, .mots = 9,
+                                                      .pseudo = "Q6", .niveau = 4}));
+    auto* pages = j.C<QTabWidget>("OngletScore");
+    auto* liste = j.C<QTreeWidget>("ListSc_P");
+    auto* titre = j.C<QLabel>("STChampion");
+    j.Onglet(3);
+    const auto toutVoir = [&] {
+        if (pages->currentIndex() != 4) CliqueOnglet(j, pages, 4);
+        j.Clique("SBT_P");
+    };
+    // The 5-letter records marked.
+    const auto marqueCinq = [&] {
+        j.Clique("SB5_P");
+        j.Clique("BSupp_P");
+        j.Clique("BCocheSc_P");
+        j.Clique("BSupprime_P");
+    };
+    const auto marques = [&] {
+        int n = 0;
+        for (const FicheScore& f : LitScores(chemin)) n += f.marque != 0;
+        return n;
+    };
+    // The boxes asked by `geste`: one failure of the score file, after the question when one is asked.
+    const auto echecDit = [&](const std::function<void()>& geste, const char* question) {
+        const size_t avant = j.messages.demandes.size();
+        const auto octets = essais::LitFichier(chemin);
+        geste();
+        const std::vector<plateforme::qt::DemandeMessage> d(j.messages.demandes.begin() + static_cast<std::ptrdiff_t>(avant),
+                                                            j.messages.demandes.end());
+        ASSERT_EQ(d.size(), question != nullptr ? 2u : 1u);
+        if (question != nullptr) {
+            EXPECT_EQ(d.front().titre, question);
+        }
+        EXPECT_EQ(d.back().titre, QString::fromUtf8(plateforme::kTitreEchecEcriture));
+        EXPECT_TRUE(d.back().texte.startsWith(QString::fromStdString(plateforme::MessageEchecEcriture(chemin, ENOSPC))))
+            << d.back().texte.toStdString();
+        EXPECT_TRUE(d.back().texte.contains(QString::fromUtf8("rien n'a \xC3\xA9t\xC3\xA9 supprim\xC3\xA9"))) << d.back().texte.toStdString();
+        EXPECT_EQ(essais::LitFichier(chemin), octets) << "the file as it was";
+    };
+    toutVoir();
+    ASSERT_EQ(liste->topLevelItemCount(), 4);
+    {
+        essais::EchecEcriture disque(ENOSPC, "High Trivo");
+        for (int essai = 1; essai <= 2; ++essai) {
+            SCOPED_TRACE(essai);
+            echecDit(marqueCinq, nullptr);
+            EXPECT_EQ(liste->topLevelItemCount(), 3);
+            EXPECT_EQ(titre->text().toStdString(), TitreListeScores(4, 5, 3, 0, true));
+        }
+        // Nothing was marked: leaving the page asks nothing.
+        const size_t avant = j.messages.demandes.size();
+        CliqueOnglet(j, pages, 3);
+        EXPECT_EQ(j.messages.demandes.size(), avant);
+        toutVoir();
+    }
+    marqueCinq();
+    ASSERT_EQ(marques(), 3);
+    {
+        essais::EchecEcriture disque(ENOSPC, "High Trivo");
+        for (const QMessageBox::StandardButton reponse : {QMessageBox::Yes, QMessageBox::No})
+            for (int essai = 1; essai <= 2; ++essai) {
+                SCOPED_TRACE(testing::Message() << (reponse == QMessageBox::Yes ? "Oui" : "Non") << " " << essai);
+                // The marks still in the file are asked about once their list shows them.
+                toutVoir();
+                EXPECT_EQ(liste->topLevelItemCount(), 1);
+                EXPECT_EQ(titre->text().toStdString(), TitreListeScores(4, 0, 1, 3, true));
+                j.messages.reponses.push_back(reponse);
+                echecDit([&] { CliqueOnglet(j, pages, 3); }, "Confirmation de suppression");
+                EXPECT_EQ(marques(), 3);
+                // Asked once by the change.
+                const size_t avant = j.messages.demandes.size();
+                CliqueOnglet(j, pages, 2);
+                EXPECT_EQ(j.messages.demandes.size(), avant);
+            }
+    }
+    toutVoir();
+    j.messages.reponses.push_back(QMessageBox::Yes);
+    CliqueOnglet(j, pages, 3);
+    const std::vector<FicheScore> restes = LitScores(chemin);
+    ASSERT_EQ(restes.size(), 1u);
+    EXPECT_EQ(restes[0].pseudo, "Q6");
 }
 
 // The record caption of the training tab follows the deletions of the scores tab once they are
