@@ -2,6 +2,7 @@
 // a new list, the saved and personal files that the options panel empties, chooses or deletes.
 #include "pelorn/entrainement/fenetres/confirmation_options.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -64,6 +66,34 @@ TOKDlg::TOKDlg(QWidget* fenetre, TConfirmationOptions* confirmation)
     connect(CancelBtn, &QPushButton::clicked, confirmation, &TConfirmationOptions::OKDlgAnnule);
     // Of the size of its texts: the window manager gives it no maximise button.
     v->setSizeConstraint(QLayout::SetFixedSize);
+    // Every modal window of the program, whoever opens it.
+    qApp->installEventFilter(this);
+}
+
+bool TOKDlg::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr || w == this || !w->isWindow() || !w->isModal()) return false;
+    if (e->type() == QEvent::Show) {
+        // Above every window, it would cover the modal one, which alone takes the keys and clicks.
+        if (isVisible()) {
+            ecarteeParModale_ = true;
+            hide();
+        }
+    } else if (ecarteeParModale_) {
+        // Once the closing window has left the modal ones.
+        QTimer::singleShot(0, this, &TOKDlg::Reprend);
+    }
+    return false;
+}
+
+void TOKDlg::Reprend() {
+    if (!ecarteeParModale_ || QApplication::activeModalWidget() != nullptr) return;
+    ecarteeParModale_ = false;
+    // A change confirmed or cancelled meanwhile has closed it for good.
+    if (!confirmation_->Ouvert()) return;
+    show();
+    raise();
 }
 
 void TOKDlg::closeEvent(QCloseEvent* e) {

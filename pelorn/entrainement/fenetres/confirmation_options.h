@@ -29,6 +29,9 @@ struct ReglagesPelorn;
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"
 // restores the parameter block. Lives as long as the program and is shown without being modal.
 // Every other way out (its close box, Escape, the window manager's close key) is "Annuler".
+// It stays above every window, except the modal windows of the program (a file dialog, a
+// question): it steps aside while one is up, which it would cover, and comes back after it when
+// the change is still open.
 class TOKDlg : public QWidget {
     Q_OBJECT
 public:
@@ -40,9 +43,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Shown again once no modal window is left, when a modal window had put it aside.
+    void Reprend();
+
     TConfirmationOptions* confirmation_;
+    bool ecarteeParModale_ = false;
 };
 
 // The stay-on-top confirmation window hidden while a message or a dialog of the main window is up

@@ -4,13 +4,16 @@
 //  - "Nettoie le fichier" in the personal files window, confirmed by its question's "Oui";
 //  - a personal file deleted, chosen in its list by keys and confirmed;
 //  - the colour of the letters changed through the colour dialog ("Personnalisée");
-//  - the wait window of a prolongements search, at the first hover of a found solution.
+//  - the wait window of a prolongements search, at the first hover of a found solution;
+//  - a file dialog opened while the confirmation of an option change is up: the dialog is the
+//    topmost window and takes the keys, the confirmation comes back above the main window after.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +23,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/demarrage.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/reglages.h"
@@ -95,6 +100,24 @@ QWidget* PageDe(TEcran& e, QWidget* w) {
             Attends([w] { return w->isVisible(); }, 5000);
         }
     return w;
+}
+
+// The windows the window manager stacks, from the bottom up (its _NET_CLIENT_LIST_STACKING).
+std::vector<WId> Pile() {
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    p.waitForFinished(10000);
+    const QString texte = QString::fromLatin1(p.readAllStandardOutput());
+    std::vector<WId> pile;
+    for (const QString& id : texte.mid(texte.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        pile.push_back(static_cast<WId>(id.trimmed().toULongLong(nullptr, 16)));
+    return pile;
+}
+// The place of a window in that stack (0 at the bottom); -1 when the window manager does not
+// show it.
+int Rang(const std::vector<WId>& pile, const QWidget* w) {
+    const auto i = std::find(pile.begin(), pile.end(), w->winId());
+    return i == pile.end() ? -1 : static_cast<int>(i - pile.begin());
 }
 
 void Onglet(TEcran& e, int i) {
@@ -264,6 +287,78 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
         EXPECT_EQ(attente, QStringLiteral("Recherche des prolongements"));
         EXPECT_TRUE(Attends([&e] { return e.findChild<QWidget*>(QStringLiteral("AttenteProl")) == nullptr; })) << "l'attente reste";
     }
+    Touches({"alt+F4"});
+    ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+}
+
+// The confirmation of an option change stays above the main window, but a file dialog opened
+// meanwhile (the research tab's "Sauver") comes above it: the topmost window, which takes the
+// typed name. Once the dialog has closed, the confirmation is back above the main window.
+TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
+    essais_pelorn::InstallFixture f;
+    const std::string dossier = f.Dossier();
+    essais_qt::DossierCourant courant(dossier);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    plateforme::qt::InstalleFrancais();
+    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+    essais_qt::SonsEnregistres sons;
+    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 1); });
+    std::filesystem::create_directories(f / "Fichiers TXT");
+    std::filesystem::create_directories(f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(f / "Trivo/Perso/Mots.txt", {"MAIRE"}));
+    {
+        ReglagesPelorn r = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
+        r.haut = 30, r.gauche = 50, r.largeur = 1024, r.hauteur = 740;
+        ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", r));
+    }
+    essais_qt::GardeModale garde(300000);
+    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    ASSERT_NE(ecran, nullptr);
+    TEcran& e = *ecran;
+    TOKDlg* dlg = e.OKDlg();
+    const auto confirmationSurLaFenetre = [&] {
+        return Attends([&] {
+            const std::vector<WId> pile = Pile();
+            return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry() && Rang(pile, &e) >= 0 &&
+                   Rang(pile, dlg) > Rang(pile, &e);
+        }, 10000);
+    };
+
+    Clique(PageDe(e, C(e, "RBSource4")));
+    ASSERT_TRUE(confirmationSurLaFenetre()) << "la confirmation n'est pas au-dessus de la fenêtre";
+    Onglet(e, 1);
+    Tape("aimer");
+    Touches({"Return"});
+    auto* sauve = C<QPushButton>(e, "SBSauve");
+    ASSERT_TRUE(Attends([sauve] { return sauve->isEnabled(); })) << "pas de recherche";
+    ASSERT_TRUE(dlg->isVisible());
+    Capture("10_confirmation_et_recherche");
+
+    bool dessus = false;
+    ReponseModale nom([] { return Modale<QFileDialog>("SaveTxt") != nullptr; }, [&] {
+        auto* d = Modale<QFileDialog>("SaveTxt");
+        dessus = Attends([d] { return !Pile().empty() && Pile().back() == d->winId(); }, 10000);
+        const std::vector<WId> pile = Pile();
+        Capture("11_dialogue_de_fichier");
+        EXPECT_TRUE(dessus) << "le dialogue de fichier n'est pas la fenêtre du dessus";
+        EXPECT_LT(Rang(pile, dlg), Rang(pile, d)) << "la confirmation couvre le dialogue";
+        // (Qt's list of proposed names, filled late by a thread, could take the keys from the question.)
+        auto* champ = C<QLineEdit>(*d, "fileNameEdit");
+        champ->setCompleter(nullptr);
+        Touches({"ctrl+a"});
+        Tape("Dessus");
+        Touches({"Return"});
+    });
+    ReponseModale oui = OuiALaQuestion("12_question_mise_en_forme");
+    Clique(sauve);
+    ASSERT_TRUE(Attends([&] { return nom.Faite() && oui.Faite() && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(dessus);
+    EXPECT_TRUE(std::filesystem::exists(f / "Fichiers TXT/Dessus.TXT")) << "le nom tapé n'est pas allé au dialogue";
+    EXPECT_TRUE(confirmationSurLaFenetre()) << "la confirmation n'est pas revenue au-dessus de la fenêtre";
+    Capture("13_confirmation_revenue");
+    Clique(dlg->CancelBtn);
+    ASSERT_TRUE(Attends([dlg] { return !dlg->isVisible(); }));
     Touches({"alt+F4"});
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
 }
