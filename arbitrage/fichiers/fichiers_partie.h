@@ -193,8 +193,9 @@ public:
     bool ChargePartie();
     void ChargeDernierePartie();
     // A game its file does not hold, put back in service as ChargeDernierePartie puts a file's:
-    // `gardee` is the record as it stood before a command that was to put another game in its
-    // place was given up. Its file, older, is not read; the game stays only in memory.
+    // `gardee` is the record as the failed save would have written it (before a command that was
+    // to put another game in its place was given up, or once an earlier move was cut back). Its
+    // file, older, is not read; the game stays only in memory.
     void ReprendPartie(const Partie& gardee);
     void NomIdentifiantSimultane();
     void NomIdentifiantTsap();

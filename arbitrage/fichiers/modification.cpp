@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "arbitrage/fichiers/exports_texte.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
@@ -129,7 +130,14 @@ void AppliqueModif(int k, ModeModif mode, Partie& partie, ResultatsParCoup& resu
     fichiers.modificationEnCours = true;
     fichiers.coupModifie = k;
     fichiers.SauvePartie();
-    fichiers.ChargeDernierePartie();
+    if (fichiers.PartieNonEnregistree()) {
+        // The games folder took no write: the file holds an older game. The game cut back here
+        // goes on from memory, still unsaved, instead of being read back from that file.
+        const auto coupee = std::make_unique<Partie>(partie);
+        fichiers.ReprendPartie(*coupee);
+    } else {
+        fichiers.ChargeDernierePartie();
+    }
     services.ApresModif(mode);
     fichiers.modificationEnCours = false;
     fichiers.coupModifie = -1;

@@ -1,7 +1,8 @@
 #pragma once
 // Going back to a move already played: the lines of the modification window, and the cut of
 // the game back to move k (later moves emptied, points cleared on request, the game saved and
-// reloaded) before the draw or the choice of the word starts again on that move.
+// reloaded, or kept from memory when it cannot be saved) before the draw or the choice of the
+// word starts again on that move.
 #include <functional>
 #include <string>
 #include <vector>

@@ -116,11 +116,8 @@ private:
 }  // namespace
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
-    // The modification reloads the game from its file: one that its file does not hold is not
-    // lost there without the arbiter's word.
-    if (!GardePartieEnMemoire(&fenetre_, session_, DepartPartie::Remplacement,
-                              QString::fromUtf8("Modification d'un coup précédent")))
-        return;
+    // A game its file does not hold is modified in memory (AppliqueModif): nothing takes its
+    // place, nothing is asked before.
     ModifArbitre services(vue_);
     // The words as the sheet shows them: accents and ligatures back, jokers in lower case.
     auto forme = [this](const Solution& sol) {

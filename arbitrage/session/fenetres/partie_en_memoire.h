@@ -1,8 +1,8 @@
 #pragma once
 // A game that could not be written, about to leave the memory: the question of the close of the
-// program, and of every command that puts another game in its place (a new game, a game opened,
-// an earlier move modified). The arbiter tries again, saves it elsewhere, goes on without it
-// after a second question, or keeps it as it is.
+// program, and of every command that puts another game in its place (a new game, a game opened).
+// The arbiter tries again, saves it elsewhere, goes on without it after a second question, or
+// keeps it as it is.
 #include <QString>
 
 class QWidget;

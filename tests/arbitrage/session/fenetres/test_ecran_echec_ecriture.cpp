@@ -3,7 +3,8 @@
 // window the referee works in, the status bar telling the game is not saved; Alt+F4 and
 // "Quitter ?" OK leave the program open on the failure's question until the referee saves the
 // game elsewhere; the next start takes the game up from there, the old file untouched. A new game
-// or another game opened over the game only in memory asks the same question first.
+// or another game opened over the game only in memory asks the same question first; an earlier
+// move modified works on the game in memory.
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
+#include "arbitrage/fichiers/modification.h"
 #include "plateforme/fichiers.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
@@ -73,23 +75,25 @@ private:
 // A real key pressed on the display, as the referee's keyboard sends it to the window manager.
 void ToucheX(const char* touches) { ASSERT_EQ(QProcess::execute("xdotool", {"key", touches}), 0); }
 
-// The first move by keys: F4, the automatic draw kept, F5 by itself, the top played by Enter;
+// Move `n` (0-based) by keys: F4, the automatic draw kept, F5 by itself, the top played by Enter;
 // then the points of the three tables typed on the sheet, the top for each.
-void PremierCoupEtPoints(Lancement& l) {
+void CoupEtPoints(Lancement& l, int n) {
     TArbitre& f = l.Fenetre();
     bool choix = false;
     TirageAutomatiqueEtTop(choix);
     Touche(Qt::Key_F4);
-    ASSERT_TRUE(Attends([&] { return choix && l.Session().PartieEnCours().coups[0].joue == 1; }));
+    ASSERT_TRUE(Attends([&] { return choix && l.Session().PartieEnCours().coups[n].joue == 1; }));
     ASSERT_TRUE(Attends([&] { return f.isActiveWindow() && Focus() == f.FeuilleScores(); }));
     for (int t = 0; t < 3; ++t) {
         Tape("T");
         if (!l.Session().Regles()->saisieAcceptee) Touche(Qt::Key_Return);
     }
     const Partie& p = l.Session().PartieEnCours();
-    ASSERT_EQ(p.coups[0].pointsComplets, 1);
-    for (int t = 0; t < 3; ++t) ASSERT_EQ(p.tables[t].points[0], p.coups[0].solution.score);
+    ASSERT_EQ(p.coups[n].pointsComplets, 1);
+    for (int t = 0; t < 3; ++t) ASSERT_EQ(p.tables[t].points[n], p.coups[n].solution.score);
 }
+
+void PremierCoupEtPoints(Lancement& l) { CoupEtPoints(l, 0); }
 
 // A game holding the first move with the top for the three tables.
 void VerifiePremierCoup(const Partie& p) {
@@ -298,7 +302,8 @@ private:
                     Touche(Qt::Key_Return);  // Réessayer, the default
                 }
             } else if (b->text().contains(QString::fromUtf8("PAS TERMINÉE")) ||
-                       b->text().startsWith(QString::fromUtf8("Continuer sans enregistrer"))) {
+                       b->text().startsWith(QString::fromUtf8("Continuer sans enregistrer")) ||
+                       b->text() == QString::fromUtf8(zozodurad::fichiers::kQuestionModif)) {
                 Appuie(b->button(QMessageBox::Ok) != nullptr ? b->button(QMessageBox::Ok) : b->button(QMessageBox::Yes));
             } else {
                 Touche(Qt::Key_Return);
@@ -315,6 +320,11 @@ private:
             Touche(Qt::Key_A, Qt::ControlModifier);
             Tape("Nouvelle");
             Touche(Qt::Key_Return);
+        } else if (w->objectName() == "Modif") {
+            // The move before the last chosen by Up, validated by Tab and Space.
+            Touche(Qt::Key_Up);
+            Touche(Qt::Key_Tab);
+            Touche(Qt::Key_Space);
         } else if (w->objectName() == "Ouvre") {
             auto* liste = w->findChild<QTreeWidget*>("ListOuvre");
             ASSERT_NE(liste, nullptr);
@@ -464,6 +474,113 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
             EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 5000));
         }
     }
+}
+
+// An earlier move modified while the game is only in memory, after "Continuer sans enregistrer" at
+// a new game whose name was given up: the game cut back is the one in memory, not its older file.
+// Move 1 saved, moves 2 and 3 played once the games folder is full; Ctrl+F5, move 2 chosen by Up
+// and confirmed, its points kept (the question's default, No), its top played again by Enter.
+// Moves 1 and 2 stay with their words and every table's points, move 3 is emptied; the game is
+// still only in memory and said so, nothing more is asked of it, its file untouched; once the disk
+// has room the close saves it and the next start shows it.
+TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    essais_qt::GardeModale garde;
+    const std::string jeu = d / kPartieEssai;
+    auto lancement = std::make_unique<Lancement>(d);
+    Lancement& l = *lancement;
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    f.AutoSave().stop();
+    zozodurad::session::AccesSession::ParametresDe(l.Session()).FixeNomArbitre("Arbitre");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
+    ASSERT_NE(nonEnregistree, nullptr);
+    const Partie& p = l.Session().PartieEnCours();
+    const std::string chemin = l.Session().Fichiers().cheminPartie;
+
+    ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
+    ASSERT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
+    const std::vector<uint8_t> sauve = Octets(jeu);  // move 1 and its points
+    essais::EchecEcriture disque(ENOSPC, "/Parties/");
+    BoitesEchec echecs;
+    ASSERT_NO_FATAL_FAILURE(CoupEtPoints(l, 1));
+    ASSERT_NO_FATAL_FAILURE(CoupEtPoints(l, 2));
+    ASSERT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
+    ASSERT_EQ(echecs.textes.size(), 1u);
+    const Solution mot1 = p.coups[0].solution, mot2 = p.coups[1].solution;
+    ASSERT_EQ(p.coupCourant, 3);
+
+    // Ctrl+D, "Continuer sans enregistrer", the new game's name given up: the game stays in memory.
+    ReponsesRoute route(Route::NouvelleSansNom, Reponse::Continuer, disque);
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(Attends([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }))
+        << testing::PrintToString(route.fenetres);
+    QTest::qWait(50);
+    ASSERT_EQ(route.questions.size(), 1u);
+    ASSERT_EQ(p.coupCourant, 3);
+    ASSERT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
+
+    // Ctrl+F5 on move 2; the choice of its word again, the top by Enter.
+    bool choix = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&choix](QWidget* c) {
+        ASSERT_TRUE(Active(c));
+        choix = true;
+        Touche(Qt::Key_Return);
+    });
+    const size_t avant = route.fenetres.size();
+    Touche(Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_TRUE(Attends([&] { return choix && QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }))
+        << testing::PrintToString(route.fenetres);
+    QTest::qWait(50);
+    const std::vector<std::string> modif(route.fenetres.begin() + std::ptrdiff_t(avant), route.fenetres.end());
+    ASSERT_GE(modif.size(), 3u) << testing::PrintToString(modif);
+    EXPECT_EQ(modif[0].rfind("Modif ", 0), 0u) << "asked before the modification: " << modif[0];
+    EXPECT_EQ(route.questions.size(), 1u) << "the game in memory said to be lost by the modification";
+
+    // Moves 1 and 2 as they were played, every table's points kept; move 3 emptied.
+    EXPECT_EQ(p.coupCourant, 2);
+    for (const auto& [i, mot] : {std::pair{0, mot1}, std::pair{1, mot2}}) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(p.coups[i].joue, 1);
+        EXPECT_STREQ(p.coups[i].solution.mot, mot.mot);
+        EXPECT_EQ(p.coups[i].solution.score, mot.score);
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(p.tables[t].points[i], mot.score) << "table " << t + 1;
+    }
+    EXPECT_EQ(p.coups[2].joue, 0);
+    EXPECT_EQ(p.coups[2].tirage[0], 0);
+    // Still only in memory, and said so; the file as move 1 left it.
+    EXPECT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
+    EXPECT_TRUE(nonEnregistree->isVisible());
+    EXPECT_EQ(Octets(jeu), sauve);
+    EXPECT_EQ(echecs.textes.size(), 1u);
+    VerifieInvariants(f, l.Session(), "modification en mémoire");
+
+    // The disk with room again at the close: the next start takes the modified game up.
+    disque.Change(0);
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+        if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
+    });
+    f.close();
+    EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    lancement.reset();
+    Lancement relance(d);
+    ASSERT_EQ(relance.code, 0);
+    const Partie& r = relance.Session().PartieEnCours();
+    EXPECT_EQ(relance.Session().Fichiers().cheminPartie, chemin);
+    EXPECT_EQ(r.coupCourant, 2);
+    EXPECT_STREQ(r.coups[1].solution.mot, mot2.mot);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(r.tables[t].points[1], mot2.score) << "table " << t + 1;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+        if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
+    });
+    relance.Fenetre().close();
+    EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 5000));
 }
 
 }  // namespace
