@@ -273,7 +273,7 @@ void DialogueTypePartie::BParamClick() {
 
 void DialogueTypePartie::BFTypeClick() {
     if (modeOuverture_ == kModeStyle) {
-        e_.mode = services_.Confirme("Confirmation", ConfirmationStyle(e_.style)) ? kModeStyle : kModeReste;
+        e_.mode = services_.ConfirmeChoix("Confirmation", ConfirmationStyle(e_.style)) ? kModeStyle : kModeReste;
     } else {
         switch (e_.type) {
         case Choix::Club:
@@ -282,7 +282,7 @@ void DialogueTypePartie::BFTypeClick() {
         case Choix::Homologue:
         case Choix::Interclubs: {
             const auto question = ConfirmationNouvellePartie(e_.type, e_.style, PairesChoisies());
-            e_.mode = !question || services_.Confirme("Confirmation", *question) ? kModeNouvelle : kModeReste;
+            e_.mode = !question || services_.ConfirmeChoix("Confirmation", *question) ? kModeNouvelle : kModeReste;
             break;
         }
         case Choix::Simultane:

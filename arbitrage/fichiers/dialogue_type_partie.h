@@ -23,6 +23,9 @@ public:
     virtual ~ServicesTypePartie() = default;
     // An OK/Cancel box; true for OK.
     virtual bool Confirme(const std::string& titre, const std::string& texte) = 0;
+    // The confirmation of the choice that "Oui" makes: an OK/Cancel question (question icon,
+    // Cancel by default); true for OK. Confirme's box unless the program shows it otherwise.
+    virtual bool ConfirmeChoix(const std::string& titre, const std::string& texte) { return Confirme(titre, texte); }
     virtual void Avertit(const std::string& titre, const std::string& texte) = 0;
     virtual Date Aujourdhui() const = 0;
     // A file of folder "Parties" exists (name without folder).

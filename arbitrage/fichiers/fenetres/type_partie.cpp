@@ -76,6 +76,11 @@ bool ServicesTypePartieQt::Confirme(const std::string& titre, const std::string&
                                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+bool ServicesTypePartieQt::ConfirmeChoix(const std::string& titre, const std::string& texte) {
+    return plateforme::qt::BoiteMessage(fenetre_, U(texte), U(titre), plateforme::qt::IconeMessage::Question,
+                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 void ServicesTypePartieQt::Avertit(const std::string& titre, const std::string& texte) {
     plateforme::qt::BoiteMessage(fenetre_, U(texte), U(titre), plateforme::qt::IconeMessage::Avertissement);
 }

@@ -33,6 +33,7 @@ public:
     std::function<bool()> niveauJeune;
 
     bool Confirme(const std::string& titre, const std::string& texte) override;
+    bool ConfirmeChoix(const std::string& titre, const std::string& texte) override;
     void Avertit(const std::string& titre, const std::string& texte) override;
     zozodurad::typepartie::Date Aujourdhui() const override;
     bool PartieExiste(const std::string& nom) const override;

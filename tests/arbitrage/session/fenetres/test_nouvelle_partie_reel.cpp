@@ -6,8 +6,10 @@
 // automatic draw takes seven letters from the full bag; after a real quit the saved game is
 // decoded: move 1 drawn whole, nothing kept, 102 tiles in the game. A typed draw whose equal tops
 // include one that keeps the joker: that top heads the choice with its notice, its equals are
-// refused, it is played.
+// refused, it is played. The type dialog's confirmations are questions answered by keys.
 #include <QProcess>
+
+#include <functional>
 
 #include "arbitrage/modele/tops.h"
 #include "arbitrage/session/fenetres/prolongements.h"
@@ -411,6 +413,91 @@ TEST_F(ProgrammeReel, LeTopQuiGardeLeJokerPasseDevantSesEgaux) {
     Reponses fin;
     F().close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+}
+
+// The type dialog's confirmation of "Oui" is a question titled "Confirmation" (question icon, OK
+// and Cancel, Cancel by default), answered by keys. "Changer le Style de partie", the joker style
+// chosen: "Continuer en partie JOKER." answered by Enter (Cancel) keeps the dialog open and the
+// game's style; answered OK (Tab, Space), the game goes on in the joker style. Then Ctrl+D, the
+// club game in that style: "Vous avez sélectionné une partie JOKER." answered by Enter keeps the
+// dialog open, given up by its "Abandon".
+TEST_F(ProgrammeReel, LesConfirmationsDuTypeSontDesQuestions) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Club.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(S().Parametres().StylePartie(), 0);
+    const std::string fin = "\n\r\r----- Confirmez-vous votre choix ? -----";
+    std::vector<std::string> questions;
+    auto verifie = [&](QMessageBox* b) {
+        questions.push_back(b->text().toStdString());
+        EXPECT_EQ(b->windowTitle(), "Confirmation");
+        EXPECT_EQ(b->icon(), QMessageBox::Question);
+        EXPECT_EQ(b->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(b->defaultButton(), b->button(QMessageBox::Cancel));
+    };
+    // Tab to the button, then Space.
+    auto appuie = [](QAbstractButton* bouton) {
+        ASSERT_NE(bouton, nullptr);
+        for (int i = 0; i < 4 && Focus() != bouton; ++i) Touche(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), bouton);
+        Touche(Qt::Key_Space);
+    };
+    bool resteOuvert = false;
+    std::function<void(QDialog*)> oui = [&](QDialog* type) {
+        ASSERT_TRUE(Active(type));
+        ClicRadio(type, "RBJoker");
+        essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+            verifie(b);
+            if (questions.size() == 1) {
+                essais_qt::QuandModal<QDialog>([&](QDialog* encore) {
+                    resteOuvert = true;
+                    EXPECT_EQ(S().Parametres().StylePartie(), 0);
+                    oui(encore);
+                }, "TPartie");
+                Touche(Qt::Key_Return);  // the default answer
+                return;
+            }
+            appuie(b->button(QMessageBox::Ok));
+        });
+        Clic(type->findChild<QPushButton*>("BFType"));
+    };
+    // "C'est possible mais DÉCONSEILLÉ": Yes.
+    essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+        EXPECT_TRUE(b->text().startsWith(QString::fromUtf8("C'est possible mais DÉCONSEILLÉ"))) << b->text().toStdString();
+        essais_qt::QuandModal<QDialog>([&](QDialog* type) { oui(type); }, "TPartie");
+        appuie(b->button(QMessageBox::Yes));
+    });
+    Commande(F(), "ChangeStyleItem");
+    ASSERT_TRUE(RetourFenetrePrincipale(F()));
+    ASSERT_EQ(questions.size(), 2u);
+    for (const std::string& q : questions) EXPECT_EQ(q, "    Continuer en partie JOKER." + fin);
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(S().Parametres().StylePartie(), 1);
+    EXPECT_EQ(P().regles.partieJoker, 1);
+
+    // A new club game in the joker style, its confirmation answered by Enter, then "Abandon".
+    resteOuvert = false;
+    essais_qt::QuandModal<QDialog>([&](QDialog* type) {
+        ASSERT_TRUE(type->findChild<QRadioButton*>("RBJoker")->isChecked());
+        essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+            verifie(b);
+            essais_qt::QuandModal<QDialog>([&](QDialog* encore) {
+                resteOuvert = true;
+                Clic(encore->findChild<QPushButton*>("BFAbandon"));
+            }, "TPartie");
+            Touche(Qt::Key_Return);
+        });
+        Clic(type->findChild<QPushButton*>("BFType"));
+    }, "TPartie");
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(RetourFenetrePrincipale(F()));
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[2], "Vous avez sélectionné une partie JOKER." + fin);
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(P().regles.type, TypePartie::Club);
+
+    Reponses fermeture;
+    F().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fermeture.Texte();
 }
 
 }  // namespace
