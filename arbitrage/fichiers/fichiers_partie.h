@@ -135,6 +135,9 @@ public:
     void LitParametresPartie();
     // Writes the image whole (atomically). False when it cannot be written.
     bool EcritParametresPartie();
+    // Puts back an image and its file as they were before a command that changed them was given
+    // up (nothing read or written); the game dialogs follow its type.
+    void RetablitParametres(const parametres::ParametresPartie& image, const std::string& chemin);
 
     // --- Settings file
     void LitFichierIni();

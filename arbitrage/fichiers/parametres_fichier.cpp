@@ -94,6 +94,14 @@ void FichiersPartie::ApresLectureParametres() {
     services_.ParametresLus();
 }
 
+void FichiersPartie::RetablitParametres(const parametres::ParametresPartie& image, const std::string& chemin) {
+    params_ = image;
+    cheminParametres = chemin;
+    ApresLectureParametres();
+    const int type = params_.TypePartie();
+    if (type >= 1 && type <= 6) services_.TypeChoisi(static_cast<TypePartie>(type));
+}
+
 bool FichiersPartie::EcritParametresPartie() {
     if (cheminParametres.empty()) return false;
     const std::string chemin = plateforme::ResoutChemin(Absolu(cheminParametres));

@@ -178,6 +178,10 @@ void OptionsPartieArbitre::NewPartieClick() {
     // not from its older file.
     std::unique_ptr<Partie> enMemoire;
     if (f.PartieNonEnregistree()) enMemoire = std::make_unique<Partie>(p);
+    // What the type dialog changes besides the game: put back should the new game be given up.
+    const parametres::ParametresPartie parametresAvant = session_.Parametres();
+    const std::string cheminParametresAvant = f.cheminParametres;
+    const bool memesTablesAvant = f.memesTables;
     f.PropageTrap();
     vue_.montreEcranArbitrage(false);
     ResultatTypePartie r;
@@ -209,11 +213,16 @@ void OptionsPartieArbitre::NewPartieClick() {
         // previous one until it is set up).
         const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string(), type) : std::nullopt;
         if (!nom || nom->empty()) {
+            // The game goes on with the type, style and parameter file it had: the next new game
+            // and the parameter file written later do not take the ones given up.
+            f.RetablitParametres(parametresAvant, cheminParametresAvant);
+            f.memesTables = memesTablesAvant;
             vue_.montreEcranArbitrage(true);
             if (enMemoire)
                 f.ReprendPartie(*enMemoire);
             else
                 f.ChargeDernierePartie();
+            vue_.redessineAspect();
             vue_.arbitre.Klignote().start();
             vue_.arbitre.Affichage().EncadreSelection();
             return;

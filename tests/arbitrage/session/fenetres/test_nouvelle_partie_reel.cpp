@@ -6,13 +6,17 @@
 // automatic draw takes seven letters from the full bag; after a real quit the saved game is
 // decoded: move 1 drawn whole, nothing kept, 102 tiles in the game. A typed draw whose equal tops
 // include one that keeps the joker: that top heads the choice with its notice, its equals are
-// refused, it is played. The type dialog's confirmations are questions answered by keys.
+// refused, it is played. A new game given up at its name leaves the parameters as they were; the
+// type dialog's confirmations are questions answered by keys.
 #include <QProcess>
 
+#include <algorithm>
 #include <functional>
 
 #include "arbitrage/modele/tops.h"
 #include "arbitrage/session/fenetres/prolongements.h"
+#include "outils/parametres.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
@@ -413,6 +417,71 @@ TEST_F(ProgrammeReel, LeTopQuiGardeLeJokerPasseDevantSesEgaux) {
     Reponses fin;
     F().close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+}
+
+// Ctrl+D, PAP in pairs chosen and confirmed (OK by Tab and Space), then the new game's name given
+// up by Escape: the game and its parameters stay as they were. The next Ctrl+D opens on the club game played individually, and the parameter
+// file written at the close holds the club game.
+TEST_F(ProgrammeReel, UnNomAbandonneLaisseLesParametres) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Club.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    const parametres::ParametresPartie avant = S().Parametres();
+    ASSERT_EQ(avant.TypePartie(), 2);
+    ASSERT_EQ(avant.PartieEnPaires(), 0);
+    const std::string chemin = S().Fichiers().cheminPartie;
+    std::vector<std::string> vues;
+    essais_qt::QuandModal<QDialog>([&](QDialog* type) {
+        vues.push_back("TPartie");
+        ClicRadio(type, "RBPap");
+        ClicRadio(type, "RBPaire");
+        essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+            vues.push_back(b->text().toStdString());
+            essais_qt::QuandModal<QFileDialog>([&](QFileDialog*) {
+                vues.push_back("SaveDialogParties");
+                Touche(Qt::Key_Escape);
+            }, "SaveDialogParties");
+            QAbstractButton* ok = b->button(QMessageBox::Ok);
+            ASSERT_NE(ok, nullptr);
+            for (int i = 0; i < 4 && Focus() != ok; ++i) Touche(Qt::Key_Tab);
+            ASSERT_EQ(Focus(), ok);
+            Touche(Qt::Key_Space);
+        });
+        Clic(type->findChild<QPushButton*>("BFType"));
+    }, "TPartie");
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(RetourFenetrePrincipale(F()));
+    ASSERT_EQ(vues.size(), 3u) << testing::PrintToString(vues);
+    EXPECT_EQ(vues[1].rfind("Vous avez sélectionné une partie en PAIRES.", 0), 0u) << vues[1];
+    EXPECT_EQ(vues[2], "SaveDialogParties");
+    EXPECT_EQ(S().Fichiers().cheminPartie, chemin);
+    EXPECT_EQ(P().regles.type, TypePartie::Club);
+    EXPECT_EQ(S().Parametres().TypePartie(), 2);
+    EXPECT_EQ(S().Parametres().PartieEnPaires(), 0);
+    EXPECT_TRUE(std::ranges::equal(S().Parametres().Octets(), avant.Octets()));
+
+    // The next new game's dialog, given up by its "Abandon".
+    bool vu = false;
+    essais_qt::QuandModal<QDialog>([&](QDialog* w) {
+        vu = true;
+        EXPECT_TRUE(w->findChild<QRadioButton*>("RBClub")->isChecked());
+        EXPECT_TRUE(w->findChild<QRadioButton*>("RBIndiv")->isChecked());
+        Clic(w->findChild<QPushButton*>("BFAbandon"));
+    }, "TPartie");
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(RetourFenetrePrincipale(F()));
+    EXPECT_TRUE(vu);
+
+    const std::string parametresEcrits = S().Fichiers().Absolu(S().Fichiers().cheminParametres);
+    Reponses fin;
+    F().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+    l.reset();
+    const auto octets = plateforme::LitFichier(parametresEcrits);
+    ASSERT_TRUE(octets.has_value()) << parametresEcrits;
+    parametres::ParametresPartie lus;
+    ASSERT_EQ(parametres::ValideParametres(*octets, lus), parametres::ErreurParametres::Aucune);
+    EXPECT_EQ(lus.TypePartie(), 2);
+    EXPECT_EQ(lus.PartieEnPaires(), 0);
 }
 
 // The type dialog's confirmation of "Oui" is a question titled "Confirmation" (question icon, OK
