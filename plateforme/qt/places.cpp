@@ -43,11 +43,6 @@ PlaceFenetre PlaceDe(const QWidget* fenetre) {
     return {p.y(), p.x()};
 }
 
-namespace {
-
-// The edges the window manager puts around a window: its own once framed, else those of its
-// parent's window or of another framed window of the program (one window manager frames them
-// alike), else none.
 QMargins BordsPrevus(const QWidget* fenetre) {
     std::vector<const QWindow*> candidats{fenetre->windowHandle()};
     if (const QWidget* parent = fenetre->parentWidget()) candidats.push_back(parent->window()->windowHandle());
@@ -56,8 +51,6 @@ QMargins BordsPrevus(const QWidget* fenetre) {
         if (natif != nullptr && natif->isVisible() && Encadree(natif)) return natif->frameMargins();
     return {};
 }
-
-}  // namespace
 
 void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
     if (place.haut != kPlaceParDefaut) {

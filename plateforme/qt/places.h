@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <QMargins>
 #include <QPoint>
 
 class QRect;
@@ -48,6 +49,11 @@ PlaceFenetre PlaceDe(const QWidget* fenetre);
 // frame (the window manager's edges as it frames the program's other windows), at the size it
 // shows with (a window never resized takes the size of its contents now).
 void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
+
+// The edges the window manager puts around a window: its own once framed, else those of its
+// parent's window or of another framed window of the program (one window manager frames them
+// alike), else none.
+QMargins BordsPrevus(const QWidget* fenetre);
 
 // A window's frame place (top-left corner of its frame on the desktop) with its size (without
 // the frame): what the windows that remember their size keep. Qt moves a window by its frame

@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/affichage.h"
@@ -269,12 +272,12 @@ bool TFenetre::Demarre() {
     reponses_.Vide();
 
     if (r.memoCoord) {
-        QRect g = geometry();
-        if (r.posX != rech::kPositionNonDefinie) g.moveLeft(r.posX);
-        if (r.posY != rech::kPositionNonDefinie) g.moveTop(r.posY);
-        if (r.posLong != rech::kPositionNonDefinie) g.setWidth(r.posLong);
-        if (r.posHaut != rech::kPositionNonDefinie) g.setHeight(std::max(r.posHaut, kHauteurMin));
-        setGeometry(g);
+        const QRect g = geometry();
+        formeDemarrage_ = {g.x(), g.y(), g.width(), g.height()};
+        // Not shown yet, the window has no frame: the edges the window manager gives the
+        // program's other windows, checked again once it is framed.
+        PlaceSurLesEcrans(plateforme::qt::BordsPrevus(this));
+        placeAVerifier_ = true;
     }
     ongletRapide_->AfficheRoleBouton(0);
     const int depart = r.ongletDefaut == rech::OngletDefaut::Recherche ? kOngletRecherche
@@ -323,6 +326,28 @@ bool TFenetre::AcheveDemarrage() {
     }
     listesPretes_ = true;
     return true;
+}
+
+void TFenetre::PlaceSurLesEcrans(const QMargins& cadre) {
+    // The free areas of the monitors, the main one first.
+    std::vector<rech::Rectangle> ecrans;
+    QList<QScreen*> liste = QGuiApplication::screens();
+    if (QScreen* principal = QGuiApplication::primaryScreen()) {
+        liste.removeAll(principal);
+        liste.prepend(principal);
+    }
+    for (const QScreen* e : liste) {
+        const QRect z = e->availableGeometry();
+        ecrans.push_back({z.x(), z.y(), z.width(), z.height()});
+    }
+    // The least size that the window takes: its layout's, raised to the form's least height
+    // (set before it shows, as its show would).
+    if (QLayout* l = layout()) l->activate();
+    const QSize minimum = minimumSize();
+    const rech::Rectangle p = rech::PlaceDemarrage(ReglagesCourants(), formeDemarrage_, {0, 0, minimum.width(), minimum.height()},
+                                                   {cadre.left(), cadre.top(), cadre.right(), cadre.bottom()}, ecrans);
+    if (geometry() != QRect(p.x, p.y, p.largeur, p.hauteur)) setGeometry(p.x, p.y, p.largeur, p.hauteur);
+    placeDonnee_ = geometry();
 }
 
 // The options that the main window shows: the two rewritten quick captions, the columns.
@@ -459,6 +484,16 @@ QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString&
 bool TFenetre::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Expose && ongletRapide_->RoleEnAttente() && o == windowHandle())
         PreparePremiereImage();
+    // Framed at last: the place given at start is checked with the frame as it is, unless the
+    // window has left it meanwhile (the player moved it).
+    if (placeAVerifier_ && o == windowHandle() && e->type() == QEvent::Expose) {
+        if (geometry() != placeDonnee_) {
+            placeAVerifier_ = false;
+        } else if (plateforme::qt::Encadree(windowHandle())) {
+            placeAVerifier_ = false;
+            PlaceSurLesEcrans(windowHandle()->frameMargins());
+        }
+    }
     if (listesEnAttente_) {
         switch (e->type()) {
             case QEvent::Paint:

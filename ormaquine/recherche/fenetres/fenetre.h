@@ -9,6 +9,7 @@
 // answers table, the grid's runs, the exports and the print arithmetic live in ormaquine/recherche
 // and ormaquine/evaluation.
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <functional>
@@ -166,6 +167,13 @@ private:
     ormaquine::recherche::FormulaireRecherche formulaire_;
     bool demarre_ = false;
     ormaquine::recherche::ReglagesOrmaquine reglagesDemarrage_;  // read by Demarre
+    // The kept place put wholly on the monitors: at start with the frame the window manager is
+    // expected to give, again once the window is framed, unless it has been moved or resized
+    // since.
+    void PlaceSurLesEcrans(const QMargins& cadre);
+    ormaquine::recherche::Rectangle formeDemarrage_;
+    QRect placeDonnee_;
+    bool placeAVerifier_ = false;
     bool ongletsConstruits_ = false;
     bool listesEnAttente_ = false;  // from Demarre until AcheveDemarrage runs
     bool listesPretes_ = false;

@@ -1,11 +1,18 @@
 // The settings file Ormaquine.ini: first run, the reading rules, writing and the captions.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "ormaquine/recherche/reglages.h"
 #include "plateforme/ini.h"
 #include "tests/ormaquine/recherche/fenetre_essais.h"
 
 namespace rech = ormaquine::recherche;
+
+namespace ormaquine::recherche {
+void PrintTo(const Rectangle& r, std::ostream* o) { *o << r.x << ", " << r.y << ", " << r.largeur << " x " << r.hauteur; }
+}  // namespace ormaquine::recherche
 
 namespace {
 
@@ -96,6 +103,56 @@ TEST_F(Reglages, ReglesDeLecture) {
         rech::ReglagesOrmaquine avant;
         avant.memoCoord = false;
         c.verifie(Lit(c.contenu, avant));
+    }
+}
+
+// The main window's place at start from the kept values: a damaged value (no whole number, a size
+// no monitor can hold, a place off the monitors) counts as not kept, and the window lies wholly on
+// the monitors, as with no value kept. The form: left 100, top 50, 858 x 831, at least 766 x 725;
+// frame edges of 1 and a title bar of 20.
+TEST_F(Reglages, PlaceDeDemarrageSurLesMoniteurs) {
+    using R = rech::Rectangle;
+    const R forme{100, 50, 858, 831};
+    const rech::MargesCadre cadre{1, 20, 1, 1};
+    const std::vector<R> un{{0, 0, 1280, 1024}};
+    const std::vector<R> deux{{0, 0, 1280, 1024}, {1280, 0, 1280, 1024}};
+    const std::vector<R> inegaux{{0, 0, 1280, 1024}, {1280, 0, 1280, 600}};
+    const std::vector<R> petit{{0, 0, 1000, 760}};
+    struct Cas {
+        const char* nom;
+        const char* x;
+        const char* y;
+        const char* largeur;
+        const char* hauteur;
+        std::vector<R> ecrans;
+        R attendu;
+    };
+    const Cas cas[] = {
+        {"rien de gardé", nullptr, nullptr, nullptr, nullptr, un, forme},
+        {"gardée", "200", "120", "900", "760", un, {200, 120, 900, 760}},
+        {"gauche illisible", "abc", "120", "900", "760", un, {100, 120, 900, 760}},
+        {"haut illisible", "200", "1e3", "900", "760", un, {200, 50, 900, 760}},
+        {"tailles illisibles", "200", "120", "0x10", "7OO", un, {200, 120, 858, 831}},
+        {"hors des moniteurs à droite", "99999", "120", "900", "760", un, {100, 50, 900, 760}},
+        {"hors des moniteurs en haut à gauche", "-5000", "-5000", "900", "760", un, {100, 50, 900, 760}},
+        {"barre de titre au-dessus du moniteur", "200", "0", "900", "760", un, {100, 50, 900, 760}},
+        {"nombre trop grand", "2147483648", "120", "900", "760", un, {100, 120, 900, 760}},
+        {"tout au bout des nombres", "2147483647", "2147483647", "2147483647", "2147483647", un, forme},
+        {"tailles impossibles", "200", "120", "-900", "50000", un, {200, 120, 858, 831}},
+        {"tailles sous le minimum", "200", "120", "500", "0", un, {200, 120, 766, 725}},
+        {"à cheval sur deux moniteurs", "1000", "120", "900", "760", deux, {1000, 120, 900, 760}},
+        {"à cheval, dépassant du moniteur bas", "1000", "120", "900", "760", inegaux, {100, 50, 900, 760}},
+        {"petit moniteur : ramenée dessus", nullptr, nullptr, "858", "600", petit, {100, 34, 858, 725}},
+        {"sans moniteur connu : telle quelle", "99999", "120", "900", "760", {}, {99999, 120, 900, 760}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string contenu = "[G\xE9n\xE9ral]\r\nMemoCoord=true\r\n";
+        const char* cles[] = {"MemoCoordX", "MemoCoordY", "MemoCoordLong", "MemoCoordHaut"};
+        const char* valeurs[] = {c.x, c.y, c.largeur, c.hauteur};
+        for (int i = 0; i < 4; ++i)
+            if (valeurs[i] != nullptr) contenu += std::string(cles[i]) + "=" + valeurs[i] + "\r\n";
+        EXPECT_EQ(rech::PlaceDemarrage(Lit(contenu), forme, {0, 0, 766, 725}, cadre, c.ecrans), c.attendu);
     }
 }
 

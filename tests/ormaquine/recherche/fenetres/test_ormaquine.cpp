@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTabBar>
@@ -1659,6 +1660,49 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_EQ(Principale()->width(), 858);
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
     EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
+}
+
+// Damaged window values in the settings file: the program starts with its window wholly on the
+// screen, as without a kept place. The test screen is 800 x 800: the window, at its least width
+// (766), fits on it only left of the form's left 100, so it is moved there; a kept place that fits
+// stays.
+TEST_F(Ormaquine, PlaceDeLaFenetreAbimeeRameneeSurLEcran) {
+    const struct {
+        const char* x;
+        const char* y;
+        std::optional<QPoint> gardee;
+    } cas[] = {
+        {"20", "60", QPoint(20, 60)},
+        {"abc", "abc", {}},
+        {"150", "", {}},
+        {"99999", "120", {}},
+        {"-5000", "-5000", {}},
+        {"20", "4000", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        {
+            plateforme::FichierIni ini("Ormaquine.ini");
+            ini.EcritChaine("G\xE9n\xE9ral", "MemoCoord", "true");
+            ini.EcritChaine("G\xE9n\xE9ral", "MemoCoordX", c.x);
+            ini.EcritChaine("G\xE9n\xE9ral", "MemoCoordY", c.y);
+            ini.EcritChaine("G\xE9n\xE9ral", "MemoCoordLong", "766");
+            ini.EcritChaine("G\xE9n\xE9ral", "MemoCoordHaut", "725");
+            ASSERT_TRUE(ini.Enregistre());
+        }
+        Demarre();
+        const QRect cadre = Principale()->frameGeometry();
+        EXPECT_TRUE(Principale()->screen()->availableGeometry().contains(cadre)) << cadre.x() << ", " << cadre.y();
+        EXPECT_EQ(Principale()->size(), QSize(766, 725));
+        // The kept place when it fits, else the form's top 50.
+        if (c.gardee) {
+            EXPECT_EQ(Principale()->geometry().topLeft(), *c.gardee);
+        } else {
+            EXPECT_EQ(Principale()->geometry().y(), 50);
+        }
+        Principale()->close();
+        LibereFormulaires();
+    }
 }
 
 // A count label made long by the player's own words, a query's title or a long word of the quick
