@@ -49,6 +49,8 @@ TFenetreEnCours::TFenetreEnCours(QWidget* parent) : QDialog(parent) {
     afficher_ = new QPushButton("Afficher (F4)", this);
     afficher_->setObjectName("BitBtnEnCoursAfficher");
     afficher_->setGeometry(189, 130, 120, 30);
+    fermer_->installEventFilter(this);
+    afficher_->installEventFilter(this);
     connect(fermer_, &QPushButton::clicked, this, &TFenetreEnCours::BitBtnEnCoursFermerClick);
     connect(afficher_, &QPushButton::clicked, this, &TFenetreEnCours::BitBtnEnCoursAfficherClick);
 }
@@ -155,10 +157,26 @@ void TFenetreEnCours::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+bool TFenetreEnCours::Occupe() const { return (recherche_ != nullptr && recherche_->RechercheEnCours()) || ExportEnCours; }
+
+// Enter, the key that starts a search, pressed again while one runs: the window has the keyboard,
+// on its "Fermer", which Enter would press. Only a deliberate close (a click, the space bar on the
+// button, the close box) stops a run or a save.
+bool TFenetreEnCours::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && Occupe()) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        const bool occupe = (recherche_ != nullptr && recherche_->RechercheEnCours()) || ExportEnCours;
-        if (!occupe) close();
+        if (!Occupe()) close();
+        e->accept();
+        return;
+    }
+    if (Occupe() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         e->accept();
         return;
     }

@@ -43,9 +43,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    // A search or a workbook save under way.
+    bool Occupe() const;
     void Centre();
     void Pompe();
 

@@ -950,6 +950,58 @@ TEST_F(Ormaquine, UneCommandePendantUneRechercheNeLaRemplacePas) {
         << Principale()->OngletExpert()->MemoRequete->toPlainText();
 }
 
+// Keys pressed while a query runs, where the keyboard is: in the progress window, on its "Fermer".
+// Enter (the key that starts a search) and Escape leave the run going, and it shows the same
+// answers as when nothing interrupts it; F5 asks for a count, so the run ends on its count with
+// the window left open; "Réinitialiser" of the expert tab gives the memo its template and runs
+// nothing. Nothing starts a second run.
+TEST_F(Ormaquine, TouchesPendantUneRechercheNeLArretentPas) {
+    Demarre();
+    const QString requete = U("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n"
+                              "DST\n{\n\tTITRE \"Cinq lettres avec Z\";\n}\n");
+    LanceEnExpert(requete);
+    const QString compte = Principale()->OngletReponses()->LabelNbReponses->text();
+    const auto ordre = Principale()->OrdreReponses();
+    ASSERT_FALSE(ordre.empty());
+    const struct {
+        const char* geste;
+        std::function<void()> action;
+        bool compteSeul;
+    } cas[] = {
+        {"Entrée", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, false},
+        {"Entrée du pavé", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); }, false},
+        {"Échap", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, false},
+        {"F5", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }, true},
+        {"Réinitialiser", [] { Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiserRequete")); }, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        bool fait = false;
+        PendantLaRecherche([&] {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->window(), EnCours());
+            c.action();
+            fait = true;
+        });
+        LanceEnExpert(requete);
+        EXPECT_TRUE(fait);
+        EXPECT_FALSE(Principale()->Recherche()->RechercheAnnulee());
+        EXPECT_FALSE(Principale()->LancementEnCours);
+        EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), compte);
+        EXPECT_EQ(Principale()->OrdreReponses(), ordre);
+        EXPECT_EQ(EnCours()->isVisible(), c.compteSeul);
+        EXPECT_EQ(Principale()->OngletActif(), c.compteSeul ? TFenetre::kOngletRequete : TFenetre::kOngletReponses);
+        if (c.compteSeul) {
+            // The list on demand, and the next runs show theirs again.
+            Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursAfficher"));
+            EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+            EnCours()->AfficherListe = true;
+        }
+    }
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().startsWith("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\t\n}"))
+        << Principale()->OngletExpert()->MemoRequete->toPlainText();
+}
+
 // A definition criterion met by a word's second or third definition only: the grid's entry and
 // definition cells show the definitions the row kept (the first one dropped), as the saved
 // answers list them, and the hint of a row that kept two reads those two.
