@@ -1,6 +1,7 @@
 #include "arbitrage/joueurs/fichier_joueurs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
@@ -56,8 +57,15 @@ constexpr uint64_t kTailleMaxFichierJoueurs = 16u << 20;
 struct TexteLu {
     bool trouve = false;
     bool tropGrand = false;
+    int erreurLecture = 0;  // the file exists but could not be read (errno); its text is then empty
     std::string texte;
 };
+
+// The warning for a players file that exists but could not be read.
+std::string MessageIllisible(const char* nom, int erreur) {
+    return std::string("Le fichier « ") + nom + " » existe mais ne peut pas être lu : " +
+           plateforme::RaisonEchecEcriture(erreur) + ".";
+}
 
 TexteLu LitTexteBrut(const std::string& chemin) {
     TexteLu r;
@@ -68,9 +76,10 @@ TexteLu LitTexteBrut(const std::string& chemin) {
         r.tropGrand = true;
         return r;
     }
+    errno = 0;
     auto octets = plateforme::LitFichier(chemin);
     if (!octets) {
-        r.trouve = false;
+        r.erreurLecture = errno != 0 ? errno : EIO;
         return r;
     }
     r.texte.assign(octets->begin(), octets->end());
@@ -80,9 +89,9 @@ TexteLu LitTexteBrut(const std::string& chemin) {
 // The text of a players file in Windows-1252, whatever its writers' encodings, decided line by
 // line (a file saved by a UTF-8 editor, or a UTF-8 line added to a Windows-1252 file, is
 // converted, so that nothing of it is ever stored or shown garbled).
-std::string LitTexte(const std::string& chemin, bool* trouve = nullptr) {
+std::string LitTexte(const std::string& chemin, int* erreurLecture = nullptr) {
     TexteLu lu = LitTexteBrut(chemin);
-    if (trouve) *trouve = lu.trouve;
+    if (erreurLecture) *erreurLecture = lu.erreurLecture;
     return plateforme::LignesEnWindows1252(lu.texte).texte;
 }
 
@@ -239,8 +248,14 @@ ResultatChargement FichiersJoueurs::ChargeFichierJoueurs() {
         present_ = false;
         return {false, "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour"};
     }
+    // An existing file that cannot be read is no missing file: an update would replace it.
+    if (federal.erreurLecture) {
+        present_ = false;
+        return {false, MessageIllisible(kNomFichierJoueurs, federal.erreurLecture)};
+    }
     const std::string cheminAjoutes = CheminAjoutes();
     const TexteLu ajoutes = LitTexteBrut(cheminAjoutes);
+    // Created empty only when missing: one that cannot be read keeps its players, left out of the table.
     if (!ajoutes.trouve) plateforme::EcritFichierAtomique(cheminAjoutes, std::string_view());
     ResultatChargement r = ChargeDepuisTextes(federal.tropGrand ? std::string_view() : federal.texte,
                                               ajoutes.tropGrand ? std::string_view() : ajoutes.texte, true);
@@ -248,6 +263,9 @@ ResultatChargement FichiersJoueurs::ChargeFichierJoueurs() {
         if (lu->tropGrand)
             r.message += std::string(r.message.empty() ? "" : "\n\n") + "Le fichier « " + nom +
                          " » est bien trop grand pour un fichier de joueurs : aucun joueur n'en est chargé.";
+    if (ajoutes.erreurLecture)
+        r.message += std::string(r.message.empty() ? "" : "\n\n") + MessageIllisible(kNomFichierAjoutes, ajoutes.erreurLecture) +
+                     "\nLes joueurs ajoutés ne sont pas chargés, et aucun joueur ne peut y être ajouté ni supprimé.";
     return r;
 }
 
@@ -467,7 +485,7 @@ int FichiersJoueurs::ChercheLicencie(std::string_view nom) const {
 
 ResultatChargement FichiersJoueurs::InstalleFichierFederal(const std::string& cheminCandidat) {
     const TexteLu lu = LitTexteBrut(cheminCandidat);
-    if (!lu.trouve)
+    if (!lu.trouve || lu.erreurLecture)
         return {false, "Le fichier « " + cheminCandidat + " » ne peut pas être lu."};
     if (lu.tropGrand)
         return {false, "Le fichier « " + cheminCandidat +
@@ -536,8 +554,10 @@ ResultatChargement FichiersJoueurs::EcritJoueurAjoute(std::string_view nom, int 
     if (!LigneJoueurAcceptee(std::string(nom) + ";;;;;;", true))
         return {false, "Le nom doit commencer par une lettre majuscule : corrigez-le avant de l'ajouter au fichier."};
     const std::string chemin = CheminAjoutes();
-    bool trouve = false;
-    std::string texte = LitTexte(chemin, &trouve);
+    int erreurLecture = 0;
+    std::string texte = LitTexte(chemin, &erreurLecture);
+    // Rewritten whole: without its players, the file would lose them.
+    if (erreurLecture) return {false, MessageIllisible(kNomFichierAjoutes, erreurLecture) + "\nLe joueur n'est pas ajouté."};
     if (!texte.empty() && texte.back() != '\n') texte += "\r\n";
     texte += std::string(nom) + ";;" + std::to_string(licence) + ";;" + std::string(serie) + ";" +
              std::string(club) + ";;" + std::string(fede) + "\r\n";
@@ -552,7 +572,9 @@ ResultatChargement FichiersJoueurs::EcritJoueurAjoute(std::string_view nom, int 
 ResultatChargement FichiersJoueurs::SupprimeJoueurAjoute(std::string_view licence) {
     if (licence.empty()) return {false, {}};
     const std::string chemin = CheminAjoutes();
-    const std::string texte = LitTexte(chemin);
+    int erreurLecture = 0;
+    const std::string texte = LitTexte(chemin, &erreurLecture);
+    if (erreurLecture) return {false, MessageIllisible(kNomFichierAjoutes, erreurLecture) + "\nLe joueur n'est pas supprimé."};
     std::string sortie;
     bool supprime = false;
     for (std::string_view l : DecoupeLignes(texte)) {

@@ -114,6 +114,49 @@ TEST(FichierJoueurs, FichierFederalAbsent) {
     EXPECT_FALSE(f.FichierJoueursPresent());
 }
 
+// A players file that exists but cannot be read (a refused read, as for a user without the
+// right) is never taken for a missing one: nothing is written over it, the message says it
+// exists, and without the added file the official players are still there.
+TEST(FichierJoueurs, FichierIllisibleNiRemplaceNiDitAbsent) {
+    const std::string ajoutes = "CIBLE;;9000001;;7;-;;-\r\n";
+    const std::string raison = plateforme::RaisonEchecEcriture(EACCES);
+    {
+        Charge c(ajoutes);
+        const int officiels = c.f.NbLicencies() - 1;
+        essais::EchecLecture lecture(EACCES, "Joueurs ajout");
+        const ResultatChargement r = c.f.ChargeFichierJoueurs();
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.message, "Le fichier « Joueurs ajoutés.csv » existe mais ne peut pas être lu : " + raison +
+                                 ".\nLes joueurs ajoutés ne sont pas chargés, et aucun joueur ne peut y être ajouté ni supprimé.");
+        EXPECT_EQ(c.f.NbLicencies(), officiels);
+        const ResultatChargement ajout = c.f.EcritJoueurAjoute("MARTIN Jo", 9000002, "7", "-", "-");
+        EXPECT_FALSE(ajout.ok);
+        EXPECT_EQ(ajout.message, "Le fichier « Joueurs ajoutés.csv » existe mais ne peut pas être lu : " + raison +
+                                     ".\nLe joueur n'est pas ajouté.");
+        EXPECT_FALSE(c.f.SupprimeJoueurAjoute("9000001").ok);
+        lecture.Change(0);
+        EXPECT_EQ(c.dossier.LitAjoutes(), ajoutes);
+    }
+    {
+        Charge c(ajoutes);
+        essais::EchecLecture lecture(EACCES, "Joueurs.csv");
+        const ResultatChargement r = c.f.ChargeFichierJoueurs();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "Le fichier « Joueurs.csv » existe mais ne peut pas être lu : " + raison + ".");
+        lecture.Change(0);
+        EXPECT_EQ(c.dossier.LitAjoutes(), ajoutes);
+    }
+    {
+        // Nor is a candidate that cannot be read installed as an empty players file.
+        Charge c(ajoutes);
+        const std::string federal = essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv"));
+        essais_joueurs::EcritBrut(c.dossier / "candidat.csv", essais_joueurs::FichierEssai());
+        essais::EchecLecture lecture(EACCES, "candidat");
+        EXPECT_FALSE(c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string()).ok);
+        EXPECT_EQ(essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv")), federal);
+    }
+}
+
 TEST(FichierJoueurs, FichierAjoutesCreeEtLicencesProvisoires) {
     {
         Charge c("", false);
