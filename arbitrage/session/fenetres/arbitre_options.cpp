@@ -233,6 +233,8 @@ void OptionsPartieArbitre::NewPartieClick() {
     f.NommeFichierPartie();
     f.CreeFichierPartie();
     f.EcritParametresPartie();
+    // From now on a start, after a crash during the registration, comes back to the new game.
+    f.EcritFichierIni();
     vue_.montreEcranArbitrage(true);
     vue_.redessineAspect();
     // The board, the ruler and the list of the empty game, nothing framed (the new game's

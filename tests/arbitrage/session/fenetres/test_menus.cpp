@@ -127,6 +127,47 @@ TEST_F(MenuFichier, LaPartieOuverteEstCelleDuProchainDemarrage) {
     EXPECT_EQ(relue.coupCourant, 1);
 }
 
+// "Partie suivante" of a TRAP: once the next game's file is written, before its registration,
+// the settings file names it. A program killed while the registration form is open starts
+// again on the new game of the series, not on the one before it.
+TEST_F(MenuFichier, LaPartieSuivanteDuTrapEstCelleDuProchainDemarrageDesSonInscription) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    AccesSession::ParametresDe(s).FixeNomArbitre("Arbitre");  // known: no identification first
+    ASSERT_NO_FATAL_FAILURE(EcritPartie(d, "Parties/Serie (N°1).TRP", TypePartie::Trap));
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(OuvreParLeDialogue(f, QString::fromUtf8("Serie (N°1)")));
+    ASSERT_TRUE(JoueUnCoup(s));
+    messages.reponses = {QMessageBox::Ok};  // "La PARTIE n'est PAS TERMINÉE !": a new game all the same
+    std::string fenetreInscription, reglagesPendantInscription;
+    bool fichierPendantInscription = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        ASSERT_EQ(w->objectName(), QStringLiteral("TPartie"));
+        ASSERT_TRUE(Active(w));
+        Clic(Controle<QRadioButton>(w, "RBTrap"));
+        Clic(Controle<QRadioButton>(w, "RBSuivante"));
+        QuandOuverte(
+            [] {
+                QWidget* m = QApplication::activeModalWidget();
+                return m != nullptr && m->objectName() != QStringLiteral("TPartie") ? m : nullptr;
+            },
+            [&](QWidget* inscription) {
+                // Killed here, the settings as a start reads them.
+                fenetreInscription = inscription->metaObject()->className();
+                reglagesPendantInscription = LitReglagesEssai(d.Reglages_()).cheminPartie;
+                fichierPendantInscription = std::filesystem::exists(d / "Parties/Serie (N°2).TRP");
+                static_cast<QDialog*>(inscription)->reject();
+            });
+        Clic(Controle<QPushButton>(w, "BFType"));
+    });
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    EXPECT_EQ(fenetreInscription, "zozodurad::fenetres::TSaisiT");
+    EXPECT_TRUE(fichierPendantInscription);
+    EXPECT_TRUE(reglagesPendantInscription.ends_with("Parties/Serie (N°2).TRP")) << reglagesPendantInscription;
+}
+
 // A TRAP opened after a simultaneous game is a TRAP: the title and the menu of the series say so
 // (a simultaneous game's identifier would make it a TSAP); a TSAP opened next is one.
 TEST_F(MenuFichier, UnTrapOuvertApresUnSimultaneResteUnTrap) {
