@@ -13,9 +13,10 @@
 namespace zozodurad::fichiers {
 
 namespace {
+// Anything of that name (a folder, a device): the read then says it cannot be opened, not that it is missing.
 bool FichierExiste(const std::string& chemin) {
     struct stat st;
-    return ::stat(plateforme::ResoutChemin(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(plateforme::ResoutChemin(chemin).c_str(), &st) == 0;
 }
 }  // namespace
 

@@ -33,11 +33,16 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
         {"Recente.CLP", recente, false,
          "Le format du fichier Recente.CLP n'est pas géré par cette version de Kalimbor, faites une mise à jour !"},
         {"Vide.CLP", {}, false, "Le fichier Vide.CLP est vide (taille 0 octet)"},
+        // A folder named as a game is there, but cannot be opened.
+        {"Dossier.CLP", {}, true, "Le fichier Dossier.CLP n'a pas pu être ouvert"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         services.boites.clear();
-        EcritOctets("Parties/" + c.nom, c.octets);
+        if (c.dossier)
+            std::filesystem::create_directories(Chemin("Parties/" + c.nom));
+        else
+            EcritOctets("Parties/" + c.nom, c.octets);
         fichiers->cheminPartie = "Parties/" + c.nom;
         fichiers->ChoisitType(TypePartie::Pap);  // as the open dialog would for another extension
         EXPECT_FALSE(fichiers->ChargePartie());
@@ -48,7 +53,10 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
         // The game in service stays, with its own file name.
         EXPECT_EQ(partie->coupCourant, 6);
         EXPECT_EQ(fichiers->cheminPartie, Chemin("Parties/Courante.CLP"));
-        EXPECT_EQ(Octets("Parties/" + c.nom), c.octets) << "the unreadable file is never written over";
+        if (c.dossier)
+            EXPECT_TRUE(std::filesystem::is_directory(Chemin("Parties/" + c.nom)));
+        else
+            EXPECT_EQ(Octets("Parties/" + c.nom), c.octets) << "the unreadable file is never written over";
     }
     // The messages of the other codes.
     EXPECT_EQ(MessageLecture(kPartieIntrouvable, "A.CLP"), "Le fichier A.CLP n'existe pas");
@@ -80,6 +88,16 @@ TEST_F(Chargement, TypeEtExtensionDiscordantsDonnentUnePartieClubVierge) {
     EXPECT_EQ(partie->coupCourant, 0);
     EXPECT_EQ(partie->regles.type, TypePartie::Club);
     EXPECT_TRUE(Existe("Parties/Club.PAP"));
+}
+
+// The last game of the settings a folder: there, but it cannot be opened; a blank club game.
+TEST_F(Chargement, DernierePartieDossierNonOuvrable) {
+    std::filesystem::create_directories(Chemin("Parties/Dossier.CLP"));
+    fichiers->cheminPartie = Chemin("Parties/Dossier.CLP");
+    fichiers->ChargeDernierePartie();
+    EXPECT_EQ(services.Textes(), std::vector<std::string>{"Le fichier Dossier.CLP n'a pas pu être ouvert"});
+    EXPECT_EQ(fichiers->cheminPartie, Chemin("Parties/Partie de club.CLP"));
+    EXPECT_TRUE(std::filesystem::is_directory(Chemin("Parties/Dossier.CLP")));
 }
 
 TEST_F(Chargement, DernierePartieIntrouvable) {
