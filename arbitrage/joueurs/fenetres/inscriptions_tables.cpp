@@ -206,7 +206,9 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     panTrap_->hide();
     connect(bOk, &QPushButton::clicked, this, [this, panneau] {
         panTrap_->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{panneau, editN_, edit1_, btOk_, tArbitre_}) w->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{panneau, editN_, edit1_, tArbitre_}) w->setEnabled(true);
+        // OK waits only for the arbiter's name: on a player's row Enter validates the name.
+        btOk_->setEnabled(surArbitre_);
         if (editN_->isVisible()) editN_->setFocus();
     });
 

@@ -276,6 +276,53 @@ TEST(FenetresJoueurs, AvertissementDuTrapCommenceAuDessusDeLEntree) {
     }
 }
 
+// Past "Oui !" of a series already started, a name is entered as in any game: a prefix and
+// Enter take the player found, the row shows the name, the entry goes on to the next row, and
+// nothing waits for OK (the arbiter known or not).
+TEST(FenetresJoueurs, ApresOuiDuTrapCommenceUnNomSeSaisitCommeAilleurs) {
+    for (const bool arbitreConnu : {true, false}) {
+        SCOPED_TRACE(arbitreConnu ? "arbitre connu" : "arbitre à saisir");
+        Monde m(TypePartie::Trap);
+        m.partie->regles.numeroPartieSerie = 2;
+        m.partie->regles.nbPartiesSerie = 2;
+        CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+        if (arbitreConnu) {
+            m.parametres.FixeNomArbitre("ARBITRE Max");
+            m.cleArbitre = 1000009;
+        }
+        TSaisiT f(nullptr, m.ctx);
+        f.Prepare();
+        f.show();
+        QCoreApplication::processEvents();
+        auto* oui = f.findChild<QFrame*>("PanTRAP")->findChild<QPushButton*>("BOk");
+        auto* editN = f.findChild<QLineEdit*>("EditN");
+        auto* attente = f.findChild<QLabel*>("LabelValidation");
+        auto* nom1 = f.findChild<QLabel*>("TNom1");
+        auto* nom2 = f.findChild<QLabel*>("TNom2");
+        auto surLigne = [&](QLabel* nom) {
+            return editN->isVisible() && editN->geometry().top() == nom->mapTo(&f, QPoint(0, 0)).y() - 1;
+        };
+        QTest::mouseClick(oui, Qt::LeftButton);
+        if (!arbitreConnu) {
+            // The arbiter's name first, validated by Enter.
+            ASSERT_EQ(QApplication::focusWidget(), editN);
+            QTest::keyClick(editN, Qt::Key_Return);
+        }
+        EXPECT_TRUE(surLigne(nom1));
+        EXPECT_FALSE(attente->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), editN);
+        Tape(editN, "dura");
+        QTest::keyClick(editN, Qt::Key_Return);
+        EXPECT_EQ(m.partie->clesJoueur1[0], 1000005);
+        EXPECT_EQ(nom1->text(), QString::fromUtf8("DURAND Zoé"));
+        EXPECT_TRUE(surLigne(nom2));
+        EXPECT_EQ(editN->text(), "");
+        EXPECT_FALSE(attente->isVisible());
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Saisie des inscriptions à une partie individuelle (TRAP) - 1 table"));
+        f.reject();
+    }
+}
+
 TEST(FenetresJoueurs, InscriptionEnPaires) {
     Monde m(TypePartie::Homologue, true);
     CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
