@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -95,8 +97,16 @@ TFichiersPerso::TFichiersPerso(QWidget* parent, std::string repertoire, bool sil
     for (QPushButton* b : {BSauve, BNettoie, BOuvre}) b->setEnabled(false);
     droite->addStretch();
     h->addLayout(droite, 1);
-    connect(ListOuvre, &QTreeWidget::itemClicked, this, &TFichiersPerso::ListOuvreClick);
+    // A row chosen, by the arrows or a press of the mouse, shows at once; a click on the row
+    // already chosen loads it again (asking first when it was edited).
+    connect(ListOuvre, &QTreeWidget::itemSelectionChanged, this, &TFichiersPerso::ListOuvreSelection);
+    connect(ListOuvre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) {
+        if (i == choisieAvantAppui_) ListOuvreClick();
+    });
+    ListOuvre->viewport()->installEventFilter(this);
+    // Return on a row chooses it, as a double click does.
     connect(ListOuvre, &QTreeWidget::itemDoubleClicked, this, &TFichiersPerso::BOuvreClick);
+    ListOuvre->installEventFilter(this);
     connect(ListOuvre->header(), &QHeaderView::sectionClicked, this, &TFichiersPerso::ListOuvreColumnClick);
     connect(RichEdit, &QPlainTextEdit::textChanged, this, [this] {
         if (!chargement_) BSauve->setEnabled(true);
@@ -110,7 +120,31 @@ TFichiersPerso::TFichiersPerso(QWidget* parent, std::string repertoire, bool sil
     AfficheTri();
 }
 
+bool TFichiersPerso::eventFilter(QObject* o, QEvent* e) {
+    if (o == ListOuvre->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const QList<QTreeWidgetItem*> l = ListOuvre->selectedItems();
+        choisieAvantAppui_ = l.size() == 1 ? l.front() : nullptr;
+    }
+    if (o == ListOuvre && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            BOuvreClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFichiersPerso::ListOuvreSelection() {
+    const QList<QTreeWidgetItem*> l = ListOuvre->selectedItems();
+    if (l.size() == 1 && l.front() == ListOuvre->currentItem()) ListOuvreClick();
+}
+
 void TFichiersPerso::RemplitListeFichiers() {
+    // Filled by the program: no row is chosen by the user on the way.
+    const QSignalBlocker bloque(ListOuvre);
+    choisieAvantAppui_ = nullptr;
     ListOuvre->clear();
     std::vector<pelorn::FichierPerso> l = ListeFichiersPerso(repertoire_);
     std::stable_sort(l.begin(), l.end(), [this](const pelorn::FichierPerso& a, const pelorn::FichierPerso& b) {
@@ -125,6 +159,9 @@ void TFichiersPerso::RemplitListeFichiers() {
                                                   QDateTime::fromSecsSinceEpoch(f.date).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
         i->setData(0, Qt::UserRole, QString::fromStdString(f.chemin));
     }
+    // No row is current until one is chosen: the first arrow key chooses the first row, where the
+    // list would otherwise take the keys on an unchosen first row and the first arrow pass it by.
+    ListOuvre->setCurrentIndex(QModelIndex());
 }
 
 void TFichiersPerso::AfficheTri() {
@@ -175,6 +212,7 @@ void TFichiersPerso::ListOuvreClick() {
 }
 
 void TFichiersPerso::SelectionneFichier(const std::string& chemin) {
+    const QSignalBlocker bloque(ListOuvre);
     const QString c = QString::fromStdString(chemin);
     for (int n = 0; n < ListOuvre->topLevelItemCount(); ++n)
         if (ListOuvre->topLevelItem(n)->data(0, Qt::UserRole).toString() == c) {
@@ -247,7 +285,9 @@ void TFichiersPerso::BNettoieClick() {
 }
 
 void TFichiersPerso::BOuvreClick() {
-    QTreeWidgetItem* i = ListOuvre->currentItem();
+    // The chosen row, never one the keys merely passed over without choosing it.
+    const QList<QTreeWidgetItem*> choisies = ListOuvre->selectedItems();
+    QTreeWidgetItem* i = choisies.size() == 1 ? choisies.front() : nullptr;
     if (i == nullptr) {
         plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
         plateforme::qt::AfficheMessage(this, QString::fromUtf8("S\xC3\xA9lectionnez d'abord un fichier en cliquant sur son NOM"));

@@ -10,6 +10,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class TFichiersPerso : public QDialog {
     Q_OBJECT
@@ -30,7 +31,13 @@ public:
     void BNouveauClick();
     void BGFichierClick();
 
+protected:
+    // The list's Return, and the row shown before a click on it.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    // A row chosen by the arrows or by a press of the mouse: shown as a click shows it.
+    void ListOuvreSelection();
     // Writes the editor's lines to the edited file; false when they could not be written.
     bool Sauve();
     // Makes the row of that file the current one (none when the list does not hold it).
@@ -45,6 +52,8 @@ private:
     bool triCroissant_ = true;
     int colonneTri_ = 0;
     bool chargement_ = false;
+    // The row chosen when the mouse was last pressed on the list: a click on it loads it again.
+    QTreeWidgetItem* choisieAvantAppui_ = nullptr;
     QTreeWidget* ListOuvre;
     QPlainTextEdit* RichEdit;
     QLabel* TitreContenu;

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -503,6 +504,59 @@ TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
     EXPECT_EQ(e.Bloc().Octet(champ::Val10Libre), 1);
     EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
     EXPECT_EQ(e.Bloc().Octet(champ::LongueurMin), avant.Octet(champ::LongueurMin));
+}
+
+// The personal files window by the keys alone: the arrows make a row the chosen one, which
+// shows its preview and its counts and offers "Ouvre le fichier sélectionné"; Return on the row,
+// as a double click, or the button's Alt+O then chooses it.
+TEST(OptionsPelorn, FichierPersonnelChoisiAuClavier) {
+    const std::pair<const char*, QKeyCombination> touches[] = {{"Entr\xC3\xA9" "e", QKeyCombination(Qt::Key_Return)},
+                                                               {"Alt+O", QKeyCombination(Qt::AltModifier, Qt::Key_O)}};
+    for (const auto& [nom, touche] : touches) {
+        SCOPED_TRACE(nom);
+        Entraineur e;
+        const std::string perso = e.f / "Trivo/Perso";
+        std::filesystem::create_directories(perso);
+        ASSERT_TRUE(EcritListe(perso + "/Autres.txt", {"RAME"}));
+        ASSERT_TRUE(EcritListe(perso + "/Mots.txt", {"MAIRE", "AIMER", "ZOO"}));
+        bool ferme = false;
+        essais_qt::PendantModal([&, touche = touche] {
+            auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
+            ASSERT_NE(ouvre, nullptr);
+            auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+            auto* ouvrir = ouvre->findChild<QPushButton*>("BOuvre");
+            auto compte = [ouvre](int i) { return ouvre->findChild<QLabel*>(QStringLiteral("Compte%1").arg(i))->text(); };
+            // The keys go to the list: Tab walks there from wherever the window put them.
+            for (int n = 0; n < 20 && essais_pelorn::CibleClavier(*ouvre) != liste; ++n)
+                QTest::keyClick(essais_pelorn::CibleClavier(*ouvre), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), liste);
+            // Reaching the list chooses nothing yet.
+            EXPECT_FALSE(ouvrir->isEnabled());
+            // The first arrow chooses the first row, the next one the row below.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            EXPECT_EQ(ouvre->findChild<QPlainTextEdit*>("RichEdit")->toPlainText(), "RAME");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            EXPECT_EQ(liste->currentItem()->text(0), "Mots");
+            EXPECT_EQ(ouvre->findChild<QPlainTextEdit*>("RichEdit")->toPlainText(), "MAIRE\nAIMER\nZOO");
+            EXPECT_EQ(ouvre->findChild<QLabel*>("TitreContenu")->text(), "Mots.txt");
+            EXPECT_EQ(compte(0), "3");
+            EXPECT_EQ(compte(4), "2");  // MAIRE, AIMER
+            EXPECT_EQ(compte(2), "1");  // ZOO
+            EXPECT_TRUE(ouvrir->isEnabled());
+            // Nothing was edited: no question on the way.
+            EXPECT_TRUE(e.messages.demandes.empty());
+            QTest::keyClick(QApplication::focusWidget(), touche.key(), touche.keyboardModifiers());
+            // A button's shortcut clicks it the moment after, as a person sees it pressed.
+            ferme = QTest::qWaitFor([ouvre] { return !ouvre->isVisible(); }, 5000);
+            if (!ferme) ouvre->reject();
+        });
+        QTest::mouseClick(e.C<QRadioButton>("RBSource4"), Qt::LeftButton);
+        QTest::mouseClick(e.C<QPushButton>("SBPerso"), Qt::LeftButton);
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(e.ecran->Listes().perso.size(), 3u);
+        EXPECT_EQ(e.C<QLabel>("STFichierPerso")->text(), "Mots");
+        QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    }
 }
 
 // The list counters: a list's three numbers, the left count navy, red once used up; while the
