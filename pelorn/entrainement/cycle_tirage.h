@@ -68,7 +68,8 @@ public:
     // level, of the countdown mode or of the options calls it before it changes the block. With
     // sansInfo the draw in course ends as if the draw's information were off (InfosFinTirage).
     void FinSession(bool sansInfo = false);
-    // A new list of draws was prepared: the save counter restarts and no draw is shown.
+    // A new list of draws is to be prepared ("OUI" to an option change): the save counter
+    // restarts and no draw is shown.
     void NouvelleListe();
 
     // --- Help.

@@ -145,7 +145,6 @@ void TConfirmationOptions::OKDlgValide() {
         } else {
             plateforme::qt::AfficheMessage(vue_.fenetre, QString::fromUtf8(m.texte));
         }
-    vue_.cycle.NouvelleListe();
     vue_.listeNouvelle(r.listeRenouvelee);
 }
 
@@ -274,6 +273,9 @@ bool TConfirmationOptions::PreparationConfirmee() {
         OKDlgAnnule();
         return false;
     }
+    // A new list is coming: the ended draw leaves the screen before the further questions.
+    vue_.cycle.NouvelleListe();
+    vue_.tirageEfface();
     const QuestionsOKDeb q = QuestionsAvantPreparation(b);
     if (!q.binome) b.FixeOctet(champ::OrdreAlpha, 1);
     OuvreOKDeb(q);

@@ -86,12 +86,14 @@ public:
         std::function<int()> hautOptions = {};
         // What changed, for the window to show: the lists' captions and counters (counters: the
         // lines of a list too), the change opened (the session ended, no counter holds), the
-        // personal file chosen (or, deleted, no longer chosen), the new list made (renewed: made to
-        // its end), the options restored.
+        // personal file chosen (or, deleted, no longer chosen), the ended draw cleared on "OUI"
+        // (before the further questions and the new list), the new list made (renewed: made to its
+        // end), the options restored.
         std::function<void()> legendes = {};
         std::function<void()> compteurs = {};
         std::function<void()> changementOuvert = {};
         std::function<void()> persoChoisi = {};
+        std::function<void()> tirageEfface = {};
         std::function<void(bool renouvelee)> listeNouvelle = {};
         std::function<void()> optionsRestaurees = {};
     };

@@ -147,6 +147,7 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
         jeu_->Options().RemplitFiltres();
         jeu_->Options().AfficheBase();
     };
+    confirmation.tirageEfface = [this] { jeu_->RafraichitOngletJeu(false); };
     confirmation.listeNouvelle = [this](bool renouvelee) {
         setWindowTitle(TitreSession());
         jeu_->RemplitOptions();

@@ -559,6 +559,57 @@ TEST(OptionsPelorn, FichierPersonnelChoisiAuClavier) {
     }
 }
 
+// "OUI" takes the draw that the change ended off the training display before the further
+// options are asked: the dialog shows over an empty rack and empty solution places. "Annuler"
+// makes no new list: the ended draw stays as the change left it.
+TEST(OptionsPelorn, TirageFiniEffaceAvantLesOptionsSupplementaires) {
+    auto rack = [](Entraineur& e) {
+        int n = 0;
+        for (int i = 1; i <= 15; ++i)
+            if (auto* l = e.ecran->findChild<QWidget*>(QStringLiteral("L%1").arg(i)); l != nullptr && l->isVisible()) ++n;
+        return n;
+    };
+    auto tuilesSolutions = [](Entraineur& e) {
+        int n = 0;
+        for (int k = 1; k <= 21; ++k)
+            if (auto* p = e.ecran->findChild<QLabel*>(QStringLiteral("PanS%1").arg(k)); p != nullptr && p->isVisible() && !p->pixmap().isNull()) ++n;
+        return n;
+    };
+    for (const bool oui : {true, false}) {
+        SCOPED_TRACE(oui ? "OUI" : "Annuler");
+        Entraineur e;
+        essais_pelorn::ToucheF5(*e.ecran);
+        ASSERT_EQ(e.ecran->Cycle().Tirage(), "AEIMR");
+        // The favourites as source: the draw ends, its solutions shown, and the window asks.
+        e.C<QRadioButton>("RBSource1")->click();
+        ASSERT_TRUE(e.ecran->OKDlg()->isVisible());
+        ASSERT_FALSE(e.ecran->Cycle().EnCours());
+        EXPECT_EQ(rack(e), 5);
+        EXPECT_EQ(tuilesSolutions(e), 4);
+        if (!oui) {
+            QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+            EXPECT_EQ(rack(e), 5);
+            EXPECT_EQ(tuilesSolutions(e), 4);
+            continue;
+        }
+        bool vu = false;
+        essais_qt::QuandModal<TOKDeb>([&](TOKDeb* d) {
+            vu = true;
+            EXPECT_TRUE(e.ecran->Cycle().Tirage().empty());
+            EXPECT_EQ(rack(e), 0);
+            EXPECT_EQ(tuilesSolutions(e), 0);
+            QDir().mkpath(QStringLiteral(CAPTURES));
+            EXPECT_TRUE(e.ecran->grab().save(QStringLiteral(CAPTURES "/options_supplementaires_sur_tirage_efface.png")));
+            QTest::mouseClick(d->SBFerme, Qt::LeftButton);
+        });
+        QTest::mouseClick(e.ecran->OKDlg()->OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(rack(e), 0);
+        EXPECT_EQ(tuilesSolutions(e), 0);
+        EXPECT_EQ(e.Travail(), (ListeTirages{"ADEIR", "AEEIM", "AEEMR", "AEIM", "AEIMR", "AEMR", "EIMR"}));
+    }
+}
+
 // The list counters: a list's three numbers, the left count navy, red once used up; while the
 // confirmation window is up they read "-" in black; after "OUI" the next-draw button has the focus.
 TEST(OptionsPelorn, CompteursPendantLaConfirmation) {
