@@ -310,8 +310,10 @@ TEST_F(MenuFichier, LExportTexteGardeLesAccents) {
     // Windows-1252: É is 0xC9.
     EXPECT_NE(texte.find("\t\xC9T(\xC9) \t"), std::string::npos) << texte;
     EXPECT_NE(texte.find("(\xC9" "CHOUE, "), std::string::npos) << texte;
-    EXPECT_EQ(texte.find("ETE"), std::string::npos) << texte;
-    EXPECT_EQ(texte.find("ECHOU"), std::string::npos) << texte;
+    // The words without their accents, in the fields where words are written (the draw's letters
+    // may hold "ETE" by chance).
+    for (const char* sansAccent : {"\tETE \t", "\tET(E) \t", "(ECHOUE, "})
+        EXPECT_EQ(texte.find(sansAccent), std::string::npos) << sansAccent << "\n" << texte;
 }
 
 // No text cut in the main window at its opening size, before and after a move is played (the
