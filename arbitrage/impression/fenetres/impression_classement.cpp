@@ -350,7 +350,7 @@ void TImprC::BFermeClick() {
 bool TImprC::BGenereClick(const QString& cheminDonne) {
     LitSeparateurs();
     QString chemin = cheminDonne;
-    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement du classement"));
+    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement du classement"), ctx_.dossierTexte);
     if (chemin.isEmpty()) return false;
     if (!cumul_) TriClassement();
     if (!plateforme::EcritFichierAtomique(chemin.toStdString(), FichierClassement(ctx_.partie, ctx_.p, classement_))) {

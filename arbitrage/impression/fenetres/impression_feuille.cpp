@@ -114,7 +114,7 @@ void TImprF::BImprimeClick() {
 
 bool TImprF::BSauveClick(const QString& cheminDonne) {
     QString chemin = cheminDonne;
-    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement de la feuille d'arbitrage"));
+    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement de la feuille d'arbitrage"), ctx_.dossierTexte);
     if (chemin.isEmpty()) return false;
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);

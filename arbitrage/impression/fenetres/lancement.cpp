@@ -33,8 +33,13 @@ std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
 };
 
-QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
-    QFileDialog d(parent, titre, QStringLiteral("Fichiers TXT"), QStringLiteral("Fichier texte (*.txt)"));
+QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier) {
+    // Made first: given a folder that is not there, the dialog would take its name for the file's
+    // and open elsewhere.
+    const bool la = plateforme::CreeDossiers(dossier);
+    QFileDialog d(parent, titre, QString(), QStringLiteral("Fichier texte (*.txt)"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    if (la) d.setDirectory(QString::fromStdString(dossier));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix("TXT");
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};

@@ -28,6 +28,9 @@ struct ContexteImpression {
     ContextePartie jeu;
     int premiereTable = 1;
     std::string versionProgramme = {};
+    // The folder the text files' save dialog opens in (made when missing): "Fichiers TXT" of the
+    // program folder.
+    std::string dossierTexte = "Fichiers TXT";
     // The title typed at print time (personal title mode); null or nothing: the automatic title.
     std::function<std::optional<std::string>()> demandeTitre = {};
     // The solutions of each played move (sub-tops of the game printout).
@@ -54,9 +57,9 @@ using Impression = std::function<void(Page&)>;
 // (empty: no). Replaceable for tests.
 extern std::function<QString(QWidget* parent, const QString& erreur)> ChoisitPdf;
 
-// The save dialog of the text files ("Fichiers TXT", "*.txt", asks before overwriting); empty
-// when cancelled.
-QString DemandeFichierTexte(QWidget* parent, const QString& titre);
+// The save dialog of the text files ("*.txt", asks before overwriting), opened in `dossier`
+// (made first when missing); empty when cancelled.
+QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier);
 
 // Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
 // says so in French (message box). Returns true when something was printed.

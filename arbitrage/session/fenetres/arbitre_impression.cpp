@@ -63,6 +63,7 @@ impression::ContexteImpression Contexte(const VueImpression& f, parametres::Para
     ctx.jeu.graphie = [&s](const std::string& mot) { return s.GraphieAccentuee(mot); };
     ctx.premiereTable = std::max(1, PremiereTable(s.PartieEnCours()));
     ctx.versionProgramme = s.Version();
+    ctx.dossierTexte = fichiers.Absolu("Fichiers TXT");
     ctx.feuilleImprimee = fichiers.feuilleImprimee;
     ctx.classeTables = [&s](Rangement r) { s.ClasseTables(r); };
     // The main window's title dialog; "Reprend le titre automatique" turns the title mode off.

@@ -10,6 +10,11 @@
 #include <QRadioButton>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <memory>
+#include <string_view>
 
 #include "arbitrage/impression/fenetres/parametres_impression.h"
 #include "arbitrage/impression/fenetres/impression_classement.h"
@@ -18,6 +23,7 @@
 #include "partie_essai.h"
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
 
 using namespace impression;
 using namespace essais_impression;
@@ -249,6 +255,41 @@ TEST(DialoguesFeuille, LegendeCasesEtTexte) {
     EXPECT_EQ(l.windowTitle(), QStringLiteral("Impression du litige ( 1 joueur )"));
     EXPECT_EQ(e.p.Octet(kFeuilleNomsComplets), 1);
     EXPECT_FALSE(e.C<QWidget>(&l, "FeuilleJoueur")->isEnabled());
+}
+
+// The ranking's and the sheet's text files: their dialog opens in the text files' folder, made
+// when missing (a folder that is not there would be taken for the file's name), with no name
+// proposed; the name typed is written there.
+TEST(DialoguesTexte, LeDialogueSOuvreDansLeDossierDesFichiersTexte) {
+    const struct {
+        const char* bouton;
+        const char* avant;  // the button that shows the first one, if any
+        const char* nom;
+    } cas[] = {{"BGenere", "BEnreg", "classement"}, {"BSauve", nullptr, "feuille"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Essai e;
+        QTemporaryDir programme;
+        const QString dossier = programme.path() + "/Fichiers TXT";
+        e.ctx.dossierTexte = dossier.toStdString();
+        std::unique_ptr<QDialog> d;
+        if (std::string_view(c.bouton) == "BGenere") d = std::make_unique<TImprC>(nullptr, e.ctx, false);
+        else d = std::make_unique<TImprF>(nullptr, e.ctx, false);
+        d->show();
+        if (c.avant != nullptr) QTest::mouseClick(e.C<QPushButton>(d.get(), c.avant), Qt::LeftButton);
+        QString ouvertDans, nomPropose;
+        essais_qt::GardeModale garde;
+        essais_qt::QuandModal<QFileDialog>([&](QFileDialog* f) {
+            ouvertDans = f->directory().absolutePath();
+            nomPropose = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            essais_qt::TapeNomDeFichier(f, QString::fromLatin1(c.nom));
+        });
+        QTest::mouseClick(e.C<QPushButton>(d.get(), c.bouton), Qt::LeftButton);
+        EXPECT_EQ(ouvertDans, dossier);
+        EXPECT_EQ(nomPropose, QString());
+        EXPECT_TRUE(QFileInfo::exists(dossier + "/" + c.nom + ".TXT"));
+        EXPECT_FALSE(QFileInfo::exists(programme.path() + "/Fichiers TXT.TXT"));
+    }
 }
 
 TEST(DialoguesPartie, GrilleSeuleAvantLePremierCoup) {
