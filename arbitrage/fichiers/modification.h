@@ -41,8 +41,8 @@ public:
     // column is kept and the move and table boxes are hidden.
     virtual void AvantModif(int /*coup*/) {}
     virtual void RecompteAvertissements(int /*table*/) {}
-    // After the reload: the sheet column back, then the draw (F4) or the choice of the word (F5),
-    // and the display board at the current move.
+    // After the reload: the sheet column back, the display board at the current move, then the
+    // draw (F4) or the choice of the word (F5).
     virtual void ApresModif(ModeModif /*mode*/) {}
     // The dialog was cancelled: the display board is repainted as it was.
     virtual void ModifAnnulee() {}

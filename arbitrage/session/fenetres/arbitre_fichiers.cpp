@@ -104,8 +104,10 @@ public:
     explicit ModifArbitre(VueFichiers& a) : a_(a) {}
     void AvantModif(int coup) override { a_.arbitre.HoteDuTableau().AvantModif(coup); }
     void ApresModif(fichiers::ModeModif mode) override {
-        a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
+        // The display board at the reloaded game before the draw or the choice opens: both are
+        // modal and the move played there paints its own tiles and frame on the board.
         a_.arbitre.HoteDuTableau().ApresModif();
+        a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
     }
     // Nothing changed: the display board painted again as it stood, the last word framed.
     void ModifAnnulee() override { a_.arbitre.HoteDuTableau().Rafraichit(); }

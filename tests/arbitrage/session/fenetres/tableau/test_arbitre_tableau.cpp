@@ -522,6 +522,59 @@ TEST_F(ArbitreTableau, ModificationFermeeGardeLeCadreDuDernierMot) {
     }
 }
 
+// An earlier move modified and played again (Ctrl+F5 on its word, Ctrl+F4 on its rack, the top
+// shown at the question): the board shows the move as after any other, its word framed and its
+// coordinates in red, the very picture of the board shown afresh at that move.
+TEST_F(ArbitreTableau, CoupModifieRejoueGardeLeCadreDuDernierMot) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    ASSERT_TRUE(JoueUnCoup(s));
+    AccesSession::ParametresDe(s).FixeTableauTopAuto(0);  // the question before the top
+    AccesSession::ParametresDe(s).FixeTableauChrono(0);   // no announcement help after the draw
+    Action("MTabAffiche")->trigger();
+    for (const Qt::Key touche : {Qt::Key_F5, Qt::Key_F4}) {
+        SCOPED_TRACE(touche == Qt::Key_F5 ? "Ctrl+F5" : "Ctrl+F4");
+        l.Fenetre().Menus().MajMenus();
+        bool choix = false;
+        QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TModif>()); }, [&](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            if (touche == Qt::Key_F4) {
+                TirageAutomatiqueEtTop(choix);  // a new rack drawn, then its top
+            } else {
+                QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&choix](QWidget* c) {
+                    ASSERT_TRUE(Active(c));
+                    choix = true;
+                    Touche(Qt::Key_Return);  // the top
+                });
+            }
+            Clic(w->findChild<QPushButton*>("BValide"));  // "Modifie le ... n° 1"
+        });
+        messages.reponses = {QMessageBox::Yes};  // "Affichage du top sur le tableau"
+        QApplication::setActiveWindow(&l.Fenetre());
+        l.Fenetre().DonneClavier();
+        Touche(touche, Qt::ControlModifier);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(choix);
+        ASSERT_EQ(s.PartieEnCours().coupCourant, 1);
+        ASSERT_FALSE(messages.demandes.empty());
+        EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Affichage du top sur le tableau"));
+        TTableau* t = essais_qt::FenetreOuverte<TTableau>();
+        ASSERT_NE(t, nullptr);
+        const bool cadre = t->RectSelect->isVisible();
+        const QRect place = t->RectSelect->geometry();
+        const QImage vu = t->imTableau->image.toImage();
+        // The board hidden and shown again: painted from the game as it stands.
+        Action("MTabCache")->trigger();
+        Action("MTabAffiche")->trigger();
+        t = essais_qt::FenetreOuverte<TTableau>();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->RectSelect->isVisible());
+        EXPECT_TRUE(cadre) << "le cadre du dernier mot a disparu";
+        EXPECT_EQ(place, t->RectSelect->geometry());
+        EXPECT_TRUE(vu == t->imTableau->image.toImage()) << "les coordonnées du mot joué ne sont plus en rouge";
+    }
+}
+
 // The next game of a TRAP with the tables seated by the ranking: the players are kept, best
 // first, and the game is the series' second.
 TEST_F(ArbitreTableau, PartieSuivanteDuTrapPlaceLesTablesDApresLeClassement) {
