@@ -581,9 +581,8 @@ void TArbitre::Dispose() {
         quadrimier_->ChoisitGeometrie(geo_);
     }
     const int cote = geo_.Cote();
-    reglette_->move((16 * geo_.tailleCase - reglette_->width()) / 2, 2);
+    PlaceReglette();
     quadrimier_->move(0, reglette_->y() + reglette_->height() + 2);
-    sbVoir_->setGeometry(reglette_->x() + reglette_->width() + 4, reglette_->y(), 70, reglette_->height());
     const int gauche = cote;
     const int hautListe = 0;
     const int hauteurListe = reglette_->height() + 4 + cote - kHauteurBarreDecisions + 2;
@@ -609,6 +608,11 @@ void TArbitre::Dispose() {
     affichage_->RedessineAuCoup(session_.PartieEnCours().coupAffiche);
     affichage_->EncadreSelection();
     annexes_->PlaceKrono();
+}
+
+void TArbitre::PlaceReglette() {
+    reglette_->move((16 * geo_.tailleCase - reglette_->width()) / 2, 2);
+    sbVoir_->setGeometry(reglette_->x() + reglette_->width() + 4, reglette_->y(), 70, reglette_->height());
 }
 
 void TArbitre::resizeEvent(QResizeEvent* e) {
@@ -658,6 +662,9 @@ void TArbitre::Ecoute() {
     session_.Ecoute(kChangePartie, [this](Changements) {
         affichage_->OubliePartie();
         if (barres_ != nullptr) barres_->Vide();
+        // The ruler as wide as the rack of the game now in service (7 or 8 letters).
+        reglette_->ChoisitTuile(geo_.tuileReglette);
+        PlaceReglette();
     });
     session_.Ecoute(kChangeTables, [this](Changements) {
         if (feuilleScores_ != nullptr) feuilleScores_->DimensionneFeuille();

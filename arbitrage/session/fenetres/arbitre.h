@@ -159,6 +159,8 @@ private:
     void CreeMenus();
     // The parts listen to the session's change notices, in the order of the redraws.
     void Ecoute();
+    // The rack ruler centred above the board, the "next draw" button at its right.
+    void PlaceReglette();
     bool FormCloseQuery();
     // At the close, a game that could not be written: the arbiter tries again, saves it
     // elsewhere or quits without it after a second question. False: the program stays open.

@@ -1,6 +1,7 @@
 // The main window's menus reach the windows of the file side (the saved-games browsers, the
 // save dialogs, the text exports, the modification of an earlier move) and of the players
 // module (registration, the federation file, the ranking, the results).
+#include <cstring>
 #include <fstream>
 
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/fenetres/modification.h"
+#include "arbitrage/session/fenetres/plateau.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/qt/textes_coupes.h"
@@ -166,6 +168,49 @@ TEST_F(MenuFichier, LaPartieSuivanteDuTrapEstCelleDuProchainDemarrageDesSonInscr
     EXPECT_EQ(fenetreInscription, "zozodurad::fenetres::TSaisiT");
     EXPECT_TRUE(fichierPendantInscription);
     EXPECT_TRUE(reglagesPendantInscription.ends_with("Parties/Serie (N°2).TRP")) << reglagesPendantInscription;
+}
+
+// The rack ruler above the board follows the rack size of each game opened by Ctrl+O: a 7-of-8
+// game after a 7-letter one shows its eight letters, a 7-letter game after it (the window resized
+// in between, which lays the ruler out again) no empty slot. A full rack with its kept letter
+// ("+") ends one pixel after its last tile.
+TEST_F(MenuFichier, LaRegletteSuitLeTirageDeLaPartieOuverte) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    struct Cas {
+        const char* nom;
+        int tailleTirage;
+        bool septSurHuit;
+        const char* tirage;
+    };
+    const Cas cas[] = {{"Huit", 8, true, "TUNOSBDE"}, {"Sept", 7, false, "TUNOSBD"}, {"Huit", 8, true, "TUNOSBDE"}};
+    for (const Cas& c : {cas[0], cas[1]}) {
+        Partie p;
+        ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+        p.regles.tailleTirage = uint8_t(c.tailleTirage);
+        p.regles.septSurHuit = c.septSurHuit ? 1 : 0;
+        std::strcpy(p.coups[0].tirage, c.tirage);  // drawn, not played yet
+        p.coups[0].tire = 1;
+        p.coups[0].nbGardees = 1;
+        std::strcpy(p.nomArbitre, "Arbitre");
+        ASSERT_EQ(p.EcritFichier((d / (std::string("Parties/") + c.nom + ".CLP")).c_str()), 0);
+    }
+    f.show();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_NO_FATAL_FAILURE(OuvreParLeDialogue(f, QString::fromUtf8(c.nom)));
+        ASSERT_EQ(l.Session().PartieEnCours().regles.tailleTirage, c.tailleTirage);
+        const RegletteTirage* r = f.Reglette();
+        const int tuile = r->height() - 3;
+        ASSERT_EQ(r->Vue().lettres.size(), std::strlen(c.tirage));
+        EXPECT_EQ(r->width(), r->Vue().lettres.back().x + tuile + 1) << "la réglette ne montre pas le tirage entier";
+        if (&c == &cas[0]) {
+            const int carre = f.Plateau()->width();
+            f.resize(f.size() + QSize(300, 300));
+            QCoreApplication::processEvents();
+            ASSERT_NE(f.Plateau()->width(), carre);
+        }
+    }
 }
 
 // A TRAP opened after a simultaneous game is a TRAP: the title and the menu of the series say so
