@@ -311,4 +311,12 @@ bool AuMoinsUneColonne(const ReglagesOrmaquine& r) {
     return r.colMot || r.colDef || r.colEntree || r.colLg || r.colTirage;
 }
 
+void GardeNonConserves(ReglagesOrmaquine& vers, const ReglagesOrmaquine& depuis) {
+    vers.colMot = depuis.colMot;
+    vers.colDef = depuis.colDef;
+    vers.colEntree = depuis.colEntree;
+    vers.colLg = depuis.colLg;
+    vers.colTirage = depuis.colTirage;
+}
+
 }  // namespace ormaquine::recherche

@@ -101,4 +101,8 @@ std::string TexteMemoire(uint64_t total, uint64_t disponible, int chargePourcent
 // "Vous devez garder cochée au moins 1 colonne." when unticking the column box would leave none.
 bool AuMoinsUneColonne(const ReglagesOrmaquine& r);
 
+// The settings that the file does not keep (the answer columns) copied from `depuis` into `vers`:
+// going back to the kept settings leaves them as the user set them.
+void GardeNonConserves(ReglagesOrmaquine& vers, const ReglagesOrmaquine& depuis);
+
 }  // namespace ormaquine::recherche

@@ -250,10 +250,14 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
 }
 
 void TFenetreOptions::reject() {
-    // Every control back to the file's value (a key the file lacks to its default): the boxes
-    // that took effect as they were ticked are undone too.
-    Reglages = rech::ReglagesOrmaquine{};
-    LitOptions();
+    // Every kept control back to the file's value (a key the file lacks to its default): the
+    // boxes that took effect as they were ticked are undone too. The answer columns, which the
+    // file does not keep, stay as the user left them for the rest of the run.
+    rech::ReglagesOrmaquine relus;
+    LitFichier(relus);
+    rech::GardeNonConserves(relus, Reglages);
+    Reglages = relus;
+    VersControles();
     if (SurChangement) SurChangement();
     QDialog::reject();
 }

@@ -24,7 +24,8 @@ public:
     static void LitFichier(ormaquine::recherche::ReglagesOrmaquine& reglages);
     // "Enregistrer": the controls into the settings, then the file.
     void Enregistrer();
-    // "Annuler", Escape and the close box alike: every control back to the file's value.
+    // "Annuler", Escape and the close box alike: every kept control back to the file's value, the
+    // answer columns left as they are.
     void reject() override;
     // The path of the settings file: "Ormaquine.ini" of the current folder, with that folder.
     static std::string Chemin();

@@ -1131,11 +1131,16 @@ TEST_F(Ormaquine, ResumeSuitLaFrappeEtLesOptions) {
         EXPECT_FALSE(Options()->Colonnes[2]->isChecked());
         EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Entrée, Définition)")))
             << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+        Clic(Options()->Colonnes[2]);  // ticked again
+        EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher")))
+            << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+        Clic(Options()->Colonnes[4]);  // "Définition" unticked; "Annuler" leaves the columns as they are
         Clic(Controle<QPushButton>(Options(), "BoutonAnnuler"));
-        EXPECT_TRUE(Options()->Colonnes[2]->isChecked());
+        EXPECT_FALSE(Options()->Colonnes[4]->isChecked());
     });
     Principale()->OptionsClick();
-    EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Tirage, Entrée)")))
+        << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
 }
 
 // The option "Regrouper automatiquement" turned on, by the settings file read at the start or by
@@ -1236,6 +1241,56 @@ TEST_F(Ormaquine, OptionsQuitteesSansEnregistrerRendentLeFichier) {
     }
     plateforme::FichierIni ini("Ormaquine.ini");
     EXPECT_NE(ini.LitChaine("R\xE9ponses", "RegrouperAuto", "false"), "true");
+}
+
+// An answer column unticked and confirmed by "Enregistrer", then the options opened again and
+// left without saving, by the button, by Escape or by the close box: the column stays unticked
+// and the next query still leaves it out, while a kept box changed meanwhile goes back.
+TEST_F(Ormaquine, OptionsQuitteesSansEnregistrerGardentLesColonnes) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    auto PageReponses = [] {
+        AuPremierPlan(Options());
+        auto* pages = Controle<QTabWidget>(Options(), "PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i).remove('&') == U("Réponses")) Clic(pages->tabBar(), pages->tabBar()->tabRect(i).center());
+    };
+    PendantModalDe(Options(), [&] {
+        PageReponses();
+        Clic(Options()->Colonnes[4]);  // "Définition"
+        EXPECT_FALSE(Options()->Colonnes[4]->isChecked());
+        Clic(Controle<QPushButton>(Options(), "BoutonEnregistrer"));
+    });
+    Principale()->OptionsClick();
+    const struct {
+        const char* nom;
+        std::function<void()> quitte;
+    } cas[] = {
+        {"Annuler", [] { Clic(Controle<QPushButton>(Options(), "BoutonAnnuler")); }},
+        {"Échap", [] { Touche(Qt::Key_Escape); }},
+        {"case de fermeture", [] { Options()->windowHandle()->close(); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        bool vu = false;
+        PendantModalDe(Options(), [&] {
+            vu = true;
+            PageReponses();
+            EXPECT_FALSE(Options()->Colonnes[4]->isChecked());
+            Clic(Options()->OptionRegrouperAuto);
+            c.quitte();
+        });
+        Principale()->OptionsClick();
+        EXPECT_TRUE(vu);
+        EXPECT_FALSE(Options()->isVisible());
+        EXPECT_FALSE(Options()->Colonnes[4]->isChecked());
+        EXPECT_FALSE(Options()->OptionRegrouperAuto->isChecked());
+        LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+        ASSERT_GT(Principale()->OrdreReponses().size(), 0u);
+        const auto& colonnes = Principale()->LesReponses().Colonnes;
+        EXPECT_NE(std::find(colonnes.begin(), colonnes.end(), "MOT"), colonnes.end());
+        EXPECT_EQ(std::find(colonnes.begin(), colonnes.end(), "DEF"), colonnes.end());
+    }
 }
 
 // "Importer" runs the loaded query; the query files live in "Fichiers TXT/Ormaquine" of the
