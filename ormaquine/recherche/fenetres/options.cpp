@@ -250,11 +250,16 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
 }
 
 void TFenetreOptions::reject() {
-    // Every kept control back to the file's value (a key the file lacks to its default): the
-    // boxes that took effect as they were ticked are undone too. The answer columns, which the
-    // file does not keep, stay as the user left them for the rest of the run.
-    rech::ReglagesOrmaquine relus;
-    LitFichier(relus);
+    // Every kept control back to the settings in service: the file's values (a key the file
+    // lacks to its default), or, when the last "Enregistrer" could not write the file, the
+    // choice it confirmed, which stays in service until the program ends. The boxes that took
+    // effect as they were ticked are undone too. The answer columns, which the file does not
+    // keep, stay as the user left them for the rest of the run.
+    rech::ReglagesOrmaquine relus = EnService;
+    if (!EcritureEchouee) {
+        relus = rech::ReglagesOrmaquine{};
+        LitFichier(relus);
+    }
     rech::GardeNonConserves(relus, Reglages);
     Reglages = relus;
     VersControles();
@@ -279,6 +284,8 @@ void TFenetreOptions::LitFichier(rech::ReglagesOrmaquine& reglages) {
 
 void TFenetreOptions::LitOptions() {
     LitFichier(Reglages);
+    EnService = Reglages;
+    EcritureEchouee = false;
     VersControles();
 }
 
@@ -286,7 +293,9 @@ void TFenetreOptions::Enregistrer() {
     DepuisControles();
     plateforme::FichierIni ini(Chemin());
     rech::EcritReglages(ini, Reglages);
-    if (!ini.Enregistre())
+    EnService = Reglages;
+    EcritureEchouee = !ini.Enregistre();
+    if (EcritureEchouee)
         plateforme::qt::SignaleEchecEcriture(this, ini.Chemin(), plateforme::DerniereErreurEcriture(),
                                              QString::fromUtf8("Les options choisies restent en service jusqu'à la fin du programme."));
     if (SurEnregistrement) SurEnregistrement();

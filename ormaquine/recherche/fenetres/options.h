@@ -24,8 +24,9 @@ public:
     static void LitFichier(ormaquine::recherche::ReglagesOrmaquine& reglages);
     // "Enregistrer": the controls into the settings, then the file.
     void Enregistrer();
-    // "Annuler", Escape and the close box alike: every kept control back to the file's value, the
-    // answer columns left as they are.
+    // "Annuler", Escape and the close box alike: every kept control back to the settings in
+    // service (the file's, or the last confirmed ones when they could not be written), the answer
+    // columns left as they are.
     void reject() override;
     // The path of the settings file: "Ormaquine.ini" of the current folder, with that folder.
     static std::string Chemin();
@@ -59,6 +60,11 @@ public:
     std::function<void()> SurChangement;
 
 private:
+    // The settings in service: those read from the file, or the last ones confirmed by
+    // "Enregistrer", which stay in service when the file could not be written.
+    ormaquine::recherche::ReglagesOrmaquine EnService;
+    bool EcritureEchouee = false;
+
     void VersControles();
     void DepuisControles();
 };

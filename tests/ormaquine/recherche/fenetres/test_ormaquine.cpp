@@ -1920,6 +1920,60 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
     }
 }
 
+// Options confirmed by "Enregistrer" on a read-only folder stay in service, as the message says:
+// the options opened again, a box changed, then left by "Annuler" or Escape go back to the
+// confirmed choice, not to the unchanged file, in the window, in the settings and in the summary.
+TEST_F(Ormaquine, OptionsNonEcritesRestentEnServiceApresAnnuler) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Touche(Qt::Key_F3);
+    auto Resume = [] { return Principale()->OngletFormulaire()->Recapitulatif->toPlainText(); };
+    auto PageReponses = [] {
+        AuPremierPlan(Options());
+        auto* pages = Controle<QTabWidget>(Options(), "PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i).remove('&') == U("Réponses")) Clic(pages->tabBar(), pages->tabBar()->tabRect(i).center());
+    };
+    essais::EchecEcriture disque(EROFS, "Ormaquine.ini");
+    essais_qt::MessagesEnregistres messages;
+    PendantModalDe(Options(), [&] {
+        PageReponses();
+        ASSERT_FALSE(Options()->OptionRegrouperAuto->isChecked());
+        Clic(Options()->OptionRegrouperAuto);
+        Clic(Controle<QPushButton>(Options(), "BoutonEnregistrer"));
+    });
+    Principale()->OptionsClick();
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_TRUE(messages.demandes[0].texte.contains(U("Les options choisies restent en service jusqu'à la fin du programme.")));
+    const struct {
+        const char* nom;
+        std::function<void()> quitte;
+    } cas[] = {
+        {"Annuler", [] { Clic(Controle<QPushButton>(Options(), "BoutonAnnuler")); }},
+        {"Échap", [] { Touche(Qt::Key_Escape); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        bool vu = false;
+        PendantModalDe(Options(), [&] {
+            vu = true;
+            PageReponses();
+            EXPECT_TRUE(Options()->OptionRegrouperAuto->isChecked());
+            Clic(Options()->OptionRegrouperAuto);
+            EXPECT_FALSE(Resume().contains(U("(Option: Regrouper automatiquement)"))) << Resume();
+            c.quitte();
+        });
+        Principale()->OptionsClick();
+        EXPECT_TRUE(vu);
+        EXPECT_FALSE(Options()->isVisible());
+        EXPECT_TRUE(Options()->OptionRegrouperAuto->isChecked());
+        EXPECT_TRUE(Options()->Reglages.regrouperAuto);
+        EXPECT_TRUE(Resume().contains(U("(Option: Regrouper automatiquement)"))) << Resume();
+    }
+    EXPECT_EQ(messages.demandes.size(), 1u);
+    plateforme::OublieEchecs();
+}
+
 // The search form in both modes, at the form's size and at the smallest the window allows: every
 // field shown is wide enough to type in and lies inside the tab. Screenshots for a person.
 void VerifieEtCaptureFormulaire(const QString& nom) {
