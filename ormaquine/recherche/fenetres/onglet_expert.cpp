@@ -1,7 +1,9 @@
 // The expert tab of the main window: the query memo, its reset, its save and import.
 #include "ormaquine/recherche/fenetres/onglet_expert.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +46,7 @@ void TOngletExpert::Construit() {
     MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
     MemoRequete->setFont(PoliceFixe());
     MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteInitiale()));
+    MemoRequete->installEventFilter(this);
     vg->addWidget(MemoRequete);
     v->addWidget(groupe, 1);
     auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxBoutonsRequete");
@@ -64,6 +67,19 @@ void TOngletExpert::Construit() {
     connect(importer, &QPushButton::clicked, this, &TOngletExpert::ImporterRequete);
     connect(BoutonLancerRequete, &QPushButton::clicked, this,
             [this] { commandes_.LanceRequete(VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"))); });
+}
+
+bool TOngletExpert::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == MemoRequete && (evenement->type() == QEvent::KeyPress || evenement->type() == QEvent::ShortcutOverride)) {
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_A && touche->modifiers().testFlag(Qt::ControlModifier)) {
+            // Taken from the window's shortcuts, then consumed by the memo.
+            touche->accept();
+            if (evenement->type() == QEvent::KeyPress) MemoRequete->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void TOngletExpert::BoutonReinitialiserRequeteClick() {

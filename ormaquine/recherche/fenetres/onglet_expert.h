@@ -55,6 +55,10 @@ public:
     QPlainTextEdit* MemoRequete = nullptr;
     QPushButton* BoutonLancerRequete = nullptr;
 
+protected:
+    // The memo's Ctrl+A, whatever other modifier keys are held: its whole text selected.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     // The folder of the query files, created when missing; the dialogs open in it.
     QString DossierRequetes() const;

@@ -1243,6 +1243,28 @@ TEST_F(Ormaquine, OptionsQuitteesSansEnregistrerRendentLeFichier) {
     EXPECT_NE(ini.LitChaine("R\xE9ponses", "RegrouperAuto", "false"), "true");
 }
 
+// Ctrl+A in the expert memo selects its whole text whatever other modifier keys are held, and
+// changes nothing; the next key typed replaces the whole query.
+TEST_F(Ormaquine, CtrlASelectionneToutLeMemoExpert) {
+    Demarre();
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    QPlainTextEdit* memo = Principale()->OngletExpert()->MemoRequete;
+    const QString texte = memo->toPlainText();
+    ASSERT_FALSE(texte.isEmpty());
+    for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier,
+                                          Qt::ControlModifier | Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier}) {
+        SCOPED_TRACE(static_cast<int>(m));
+        Clic(memo);
+        ASSERT_EQ(Focus(), memo);
+        ASSERT_FALSE(memo->textCursor().hasSelection());
+        Touche(Qt::Key_A, m);
+        EXPECT_EQ(memo->toPlainText(), texte);
+        EXPECT_EQ(memo->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'), texte);
+    }
+    Tape("Z");
+    EXPECT_EQ(memo->toPlainText(), "Z");
+}
+
 // An answer column unticked and confirmed by "Enregistrer", then the options opened again and
 // left without saving, by the button, by Escape or by the close box: the column stays unticked
 // and the next query still leaves it out, while a kept box changed meanwhile goes back.
