@@ -91,8 +91,11 @@ FichierIni::FichierIni(std::string chemin, CodageIni codage)
     struct stat st;
     if (::stat(chemin_.c_str(), &st) != 0) chemin_ = ResoutChemin(chemin_);
     if (::stat(chemin_.c_str(), &st) != 0) return;  // a new file
+    errno = 0;
     const auto contenu = LitFichier(chemin_);
     if (!contenu) {
+        // Why, for the message of a later save (a folder named as the file, a refused read...).
+        erreurLecture_ = errno != 0 ? errno : EACCES;
         lisible_ = false;
         return;
     }
@@ -294,7 +297,7 @@ std::vector<std::string> FichierIni::Cles(std::string_view section) const {
 bool FichierIni::Enregistre() {
     // A file that exists but could not be read is never written over.
     if (!lisible_) {
-        NoteEchecEcriture(EACCES);
+        NoteEchecEcriture(erreurLecture_);
         return false;
     }
     std::string sortie(marqueUtf8_ ? kMarqueUtf8 : std::string_view());

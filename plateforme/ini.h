@@ -92,6 +92,7 @@ private:
     bool fichierUtf8_;      // encoding of the file's bytes
     bool marqueUtf8_ = false;  // the file began with a UTF-8 byte order mark
     bool lisible_ = true;
+    int erreurLecture_ = 0;  // errno of the failed read when the file is not readable
     bool modifie_ = false;
     std::vector<Ligne> lignes_;
 };

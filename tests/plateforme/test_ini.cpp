@@ -260,8 +260,20 @@ TEST_F(Ini, EchecsDEnregistrement) {
         EXPECT_EQ(ini.LitChaine("S", "k", "d"), "d");
         ini.EcritEntier("S", "autre", 1);
         EXPECT_FALSE(ini.Enregistre());  // would lose what it could not read
+        EXPECT_EQ(RaisonEchecEcriture(DerniereErreurEcriture()), "Accès refusé");
     }
     EXPECT_EQ(Lit("illisible.ini"), "[S]\nk=precieux\n");
+    // A folder named as the file: not read, not replaced, and the save says why.
+    fs::create_directory(Chemin("dossier.ini"));
+    {
+        FichierIni dossier(Chemin("dossier.ini"));
+        EXPECT_FALSE(dossier.Lisible());
+        dossier.EcritEntier("S", "k", 1);
+        EXPECT_FALSE(dossier.Enregistre());
+        EXPECT_EQ(DerniereErreurEcriture(), EISDIR);
+        EXPECT_EQ(RaisonEchecEcriture(DerniereErreurEcriture()), "Un dossier porte déjà ce nom");
+    }
+    EXPECT_TRUE(fs::is_directory(Chemin("dossier.ini")));
     // Readable again, the same file is read and saved with the new key.
     FichierIni ini(Chemin("illisible.ini"));
     EXPECT_TRUE(ini.Lisible());

@@ -1942,6 +1942,26 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
     }
 }
 
+// A folder named "Ormaquine.ini" in the current folder: the settings take their defaults, and the
+// close tells once that they could not be saved because a folder bears that name; the folder stays.
+TEST_F(Ormaquine, ReglagesSurUnDossierDitsALaFermeture) {
+    const std::string dossier = fs::canonical(dossier_).string();
+    fs::create_directory(dossier_ / "Ormaquine.ini");
+    Demarre();
+    EXPECT_TRUE(Options()->Reglages.memoCoord);
+    essais_qt::MessagesEnregistres messages;
+    Principale()->close();
+    EXPECT_FALSE(Principale()->isVisible());
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.demandes[0].parent, Principale());
+    const std::string attendu = "Le fichier « Ormaquine.ini » n'a pas pu être enregistré dans le dossier « " + dossier +
+                                " » :\nUn dossier porte déjà ce nom";
+    EXPECT_TRUE(messages.demandes[0].texte.startsWith(U(attendu.c_str()))) << messages.demandes[0].texte.toStdString();
+    LibereFormulaires();
+    EXPECT_TRUE(fs::is_directory(dossier_ / "Ormaquine.ini"));
+    plateforme::OublieEchecs();
+}
+
 // Options confirmed by "Enregistrer" on a read-only folder stay in service, as the message says:
 // the options opened again, a box changed, then left by "Annuler" or Escape go back to the
 // confirmed choice, not to the unchanged file, in the window, in the settings and in the summary.
