@@ -4,22 +4,22 @@ namespace plateforme {
 
 std::string PhraseStatutHttp(int statut) {
     switch (statut) {
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 304: return "Not Modified";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 410: return "Gone";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
+        case 301: return "Déplacé définitivement";
+        case 302: return "Déplacé temporairement";
+        case 304: return "Non modifié";
+        case 400: return "Requête incorrecte";
+        case 401: return "Authentification requise";
+        case 403: return "Accès interdit";
+        case 404: return "Introuvable";
+        case 405: return "Méthode non autorisée";
+        case 408: return "Délai de la requête dépassé";
+        case 410: return "Supprimé du serveur";
+        case 429: return "Trop de requêtes";
+        case 500: return "Erreur interne du serveur";
+        case 501: return "Non pris en charge par le serveur";
+        case 502: return "Mauvaise réponse d'un serveur intermédiaire";
+        case 503: return "Service indisponible";
+        case 504: return "Délai d'un serveur intermédiaire dépassé";
         default: return "";
     }
 }

@@ -216,7 +216,7 @@ TEST(VerificationMaj, MessagesDEchec) {
         {{true, 200, "x"}, std::nullopt, "", ""},
         {{false, 404, ""}, IconeEchec::Erreur, "Le script de mise à jour n'a pas été trouvé sur le serveur",
          "Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n"},
-        {{false, 500, ""}, IconeEchec::Erreur, "Erreur 500 : Internal Server Error", "Erreur 500 : Internal Server Error"},
+        {{false, 500, ""}, IconeEchec::Erreur, "Erreur 500 : Erreur interne du serveur", "Erreur 500 : Erreur interne du serveur"},
         {{false, 0, ""}, IconeEchec::Information,
          "La recherche automatique d'une mise à jour a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !",
          "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier Vesperon7.rtf\r\n"},

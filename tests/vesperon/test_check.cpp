@@ -226,7 +226,7 @@ TEST_F(Moteur, MessagesDesEchecsDeTelechargement) {
     };
     const Cas cas[] = {
         {Statut(404, "Not Found"), "Le fichier n'a pas été trouvé sur le serveur :\r\nRazuvir\\a.dwl"},
-        {Statut(500, "Internal Server Error"), "Erreur 500 : Internal Server Error"},
+        {Statut(500, "Erreur interne du serveur"), "Erreur 500 : Erreur interne du serveur"},
         {Coupure(vesperon::Echec::ConnexionCoupee),
          "Erreur lors de la tentative de téléchargement du fichier :\r\nRazuvir\\a.dwl\r\nIl se peut qu'un logiciel "
          "antivirus empêche le téléchargement de ce fichier.\r\nDans ce cas, vous pouvez le désactiver temporairement "

@@ -125,7 +125,7 @@ TEST_F(Serveur, EchecsEtProgression) {
     };
     const Cas cas[] = {
         {{404, "absent"}, "Le fichier n'a pas été trouvé sur le serveur :\r\na.txt"},
-        {{500, "panne"}, "Erreur 500 : Internal Server Error"},
+        {{500, "panne"}, "Erreur 500 : Erreur interne du serveur"},
         {{200, "a", 0, 0, 0},
          "Erreur lors de la tentative de téléchargement du fichier :\r\na.txt\r\nIl se peut qu'un logiciel antivirus "
          "empêche le téléchargement de ce fichier.\r\nDans ce cas, vous pouvez le désactiver temporairement et "
