@@ -163,6 +163,37 @@ TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
     EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
 }
 
+// By the keys alone: Enter (or the keypad's) on the button that has the keyboard presses it, a
+// module's tile as a bottom button.
+TEST_F(FenetresLanceur, EntreePresseLeBoutonQuiALeClavier) {
+    const struct {
+        const char* bouton;
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+    } cas[] = {{"Button1", Qt::Key_Return, Qt::NoModifier},
+               {"Button1", Qt::Key_Enter, Qt::KeypadModifier},
+               {"BQuitter", Qt::Key_Return, Qt::NoModifier}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.bouton) + (c.touche == Qt::Key_Enter ? " (pavé)" : ""));
+        essais::ProcessusEnregistres processus;
+        TLanceur ecran;
+        ecran.show();
+        ecran.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran, 60000));
+        Bouton(&ecran, c.bouton)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), Bouton(&ecran, c.bouton));
+        QTest::keyClick(QApplication::focusWidget(), c.touche, c.modificateurs);
+        if (std::string_view(c.bouton) == "BQuitter") {
+            EXPECT_FALSE(ecran.isVisible());
+            EXPECT_TRUE(processus.demarrages.empty());
+        } else {
+            ASSERT_EQ(processus.demarrages.size(), 1u);
+            EXPECT_EQ(processus.demarrages[0].programme, install_ + "/Zozodurad");
+            EXPECT_TRUE(ecran.isVisible());
+        }
+    }
+}
+
 TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
     essais::ProcessusEnregistres processus;
     Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=informations.club-de-quadrimo-de-la-vallee.example/\r\n");
@@ -284,7 +315,7 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
         {"VerifAuto=true\r\nDerniereVerif=2020\r\n", ReponseEssai{200, "209906010000"}, false, ""},
         {"VerifAuto=true\r\n", std::nullopt, true,
          QString::fromUtf8("Le script de mise à jour n'a pas été trouvé sur le serveur")},
-        {"VerifAuto=true\r\n", ReponseEssai{503, "panne"}, true, "Erreur 503 : Service Unavailable"},
+        {"VerifAuto=true\r\n", ReponseEssai{503, "panne"}, true, "Erreur 503 : Service indisponible"},
     };
     for (const auto& c : cas) {
         serveur_.Repond("/inet/vesperon7_check.php", c.reponse.value_or(ReponseEssai{}));
@@ -502,7 +533,7 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     Ecrit("Vesperon7.rtf", "Notes d'avant");
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {500, "panne"});
     montre(1);
-    EXPECT_EQ(messages_.Textes(), std::vector<QString>{"Erreur 500 : Internal Server Error"});
+    EXPECT_EQ(messages_.Textes(), std::vector<QString>{QString::fromUtf8("Erreur 500 : Erreur interne du serveur")});
     EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
     EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
     QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);

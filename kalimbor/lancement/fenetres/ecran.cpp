@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -313,6 +314,20 @@ void TLanceur::BMajClick() {
 void TLanceur::BHotlineClick() { fhotline_->exec(); }
 
 void TLanceur::BQuitterClick() { close(); }
+
+void TLanceur::keyPressEvent(QKeyEvent* evenement) {
+    // The buttons of a window that is not a dialog leave Enter to it: the focused one is pressed,
+    // so that every command is reached by the keys alone (two captions share Alt+P, which then
+    // only moves the keyboard between them).
+    const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+    auto* bouton = qobject_cast<QAbstractButton*>(focusWidget());
+    if (entree && (evenement->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && bouton != nullptr &&
+        bouton->isEnabled() && isAncestorOf(bouton)) {
+        bouton->click();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
 
 void TLanceur::LienSiteClick() { plateforme::OuvreAdresse(LienSite->text().toStdString()); }
 

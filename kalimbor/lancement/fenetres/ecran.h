@@ -69,6 +69,8 @@ public:
 protected:
     bool event(QEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // Enter presses the button that has the keyboard, as Space does.
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     void Survole(int etat);
