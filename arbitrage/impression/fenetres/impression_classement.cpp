@@ -362,6 +362,7 @@ bool TImprC::BGenereClick(const QString& cheminDonne) {
 }
 
 void TImprC::BPrevueClick() {
+    if (!panelPrev_->isVisible()) clavierAvantApercu_ = focusWidget();
     TriClassement();
     FixeDateEtVersion(ctx_);
     if (panelEnreg_->isVisible()) BFermeClick();
@@ -384,6 +385,8 @@ void TImprC::BPrevueClick() {
     panelPrev_->show();
     if (isVisible()) showMaximized();
     AffichePage(0);
+    // The keys go to the preview: left on a hidden sort key, they would change it unseen.
+    bFermePrev_->setFocus(Qt::OtherFocusReason);
 }
 
 void TImprC::AffichePage(int n) {
@@ -478,6 +481,11 @@ void TImprC::BFermePrevClick() {
     classJoueur_->show();
     panelImp_->show();
     if (isMaximized()) showNormal();
+    if (clavierAvantApercu_ != nullptr && clavierAvantApercu_->isVisible() && clavierAvantApercu_->isEnabled())
+        clavierAvantApercu_->setFocus(Qt::OtherFocusReason);
+    else if (auto* prevue = findChild<QPushButton*>(QStringLiteral("BPrevue")))
+        prevue->setFocus(Qt::OtherFocusReason);
+    clavierAvantApercu_ = nullptr;
 }
 
 void TImprC::closeEvent(QCloseEvent* e) {

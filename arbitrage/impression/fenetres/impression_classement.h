@@ -4,6 +4,7 @@
 // number), picks two sort keys, then previews, prints or saves the ranking as delimited text.
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -76,6 +77,8 @@ private:
     QWidget* panelsPages_[2][2] = {};                 // [orientation][first/previous, next/last]
     QPushButton* boutonsPages_[2][4] = {};            // [orientation][first, previous, next, last]
     QPushButton *bImpPrev_, *bFermePrev_;
+    // The control that had the keyboard when the preview opened, given it back at its close.
+    QPointer<QWidget> clavierAvantApercu_;
     // Lays out the picture, the page panels of the orientation and the two buttons in the
     // preview's area.
     void PlaceApercu();

@@ -121,6 +121,42 @@ TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
 
 // The save panel opened by Alt+E and hidden again, by its own button or by the preview: the form
 // comes back to its height, in both ranking dialogs.
+// The preview opened by its key from the sort key's box: the keys then go to the preview, never
+// to the hidden box (the page keys changed the sort key unseen, and the change was kept); its
+// close gives the keyboard back to the box, the key unchanged. With one page (nothing in the
+// preview takes the page keys) and with two.
+TEST(DialoguesClassement, LesTouchesDeLApercuNeChangentPasLaCle) {
+    for (int tables : {2, 70}) {
+        SCOPED_TRACE(tables);
+        Essai e;
+        e.partie->nbTables = tables;
+        TImprC d(nullptr, e.ctx, false);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 60000));
+        auto* cle = e.C<QComboBox>(&d, "ComboCle1");
+        cle->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), cle);
+        const int avant = cle->currentIndex();
+        const int32_t cleAvant = e.p.CleTriPrincipale();
+        QTest::keyClick(cle, Qt::Key_P, Qt::AltModifier);
+        // A button's key presses it once its pressed look has shown.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.windowTitle().startsWith(QString::fromUtf8("Aperçu")); }, 60000))
+            << d.windowTitle().toStdString();
+        for (Qt::Key k : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down, Qt::Key_End})
+            QTest::keyClick(QApplication::focusWidget(), k);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression du classement de la partie"));
+        EXPECT_EQ(cle->currentIndex(), avant);
+        EXPECT_EQ(QApplication::focusWidget(), cle);
+        // The next preview saves the key it sorts by: still the one chosen.
+        e.C<QPushButton>(&d, "BPrevue")->click();
+        EXPECT_EQ(e.p.CleTriPrincipale(), cleAvant);
+        d.close();
+        d.close();
+    }
+}
+
 TEST(DialoguesClassement, LePanneauMasqueRendSaHauteur) {
     // Alt+ a key, then what it brings: a panel shown or hidden.
     struct Touche {
