@@ -216,6 +216,18 @@ int32_t Recherche::RechargeSources(const OptionsRecherche& options) {
 
 int32_t Recherche::ExecuteRequete(std::string_view texte, RecepteurReponses& reponses, SuiviRecherche& suivi,
                                   const OptionsRecherche& options) {
+    // Whatever way the run ends, it is over when this returns.
+    struct FinExecution {
+        Recherche& r;
+        ~FinExecution() {
+            r.executionEnCours_ = false;
+            r.annulable_ = false;
+        }
+    } fin{*this};
+    executionEnCours_ = true;
+    // A close from the start on stops the run; one left from an earlier run does not.
+    rechercheAnnulee_ = false;
+    annulable_ = true;
     Execution execution(*this, reponses, suivi, options);
     return execution.Lance(texte);
 }
@@ -251,18 +263,19 @@ int32_t Execution::Lance(std::string_view texte) {
     r_.motsAcceptes_.clear();
     r_.definitionsAcceptees_.clear();
     r_.jokersAcceptes_.clear();
-    r_.rechercheAnnulee_ = false;
     masqueJokers_ = 0;
     suivi_.Etape(EtapeRecherche::AnalyseSyntaxique, r_);
     AnalyseRequete(etat_, texte, options_.sac);
     if (etat_.ErreurAnalyse || etat_.ErreurSyntaxe) {
         VideLignes();
+        FinSurErreur();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         r_.Message(G::Erreur, plateforme::VersUtf8(etat_.MessageAnalyse));
         return kRechercheErreur;
     }
     if (etat_.ErreurSousLangage) {
         VideLignes();
+        FinSurErreur();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         r_.Message(G::Avertissement, plateforme::VersUtf8(etat_.MessageErreur));
         return kRechercheErreur;
@@ -272,10 +285,14 @@ int32_t Execution::Lance(std::string_view texte) {
     lettresAppui_ = options_.lettresAppui.value_or(etat_.BlocsObligatoires[0].Texte);
     appuiActif_ = appuiActif_ && !lettresAppui_.empty();
 
+    // The progress window closed while the text was read: nothing is loaded, the previous rows
+    // and lists stay.
+    if (AnnuleeAvantLesTests()) return kRechercheFaite;
     suivi_.Etape(EtapeRecherche::ChargementDictionnaire, r_);
     const int32_t chargements = r_.nbChargements_;
     if (r_.ChargeSources(options_) != kRechercheFaite) {
         VideLignes();
+        FinSurErreur();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         return kRechercheSourcesEchec;
     }
@@ -289,6 +306,8 @@ int32_t Execution::Lance(std::string_view texte) {
     fenetreDebut_ = 0;
     fenetreFin_ = n;
     suivi_.Etape(EtapeRecherche::PreparationCriteres, r_);
+    // Closed while the lists loaded (the load itself runs to its end): the run stops here.
+    if (AnnuleeAvantLesTests()) return kRechercheFaite;
 
     auto abandon = [&](std::string message) {
         r_.rechercheEnCours_ = false;
@@ -296,6 +315,7 @@ int32_t Execution::Lance(std::string_view texte) {
         r_.definitionsAcceptees_.clear();
         r_.jokersAcceptes_.clear();
         VideLignes();
+        FinSurErreur();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         if (!message.empty()) r_.Message(G::Erreur, std::move(message));
         return kRechercheErreur;
@@ -305,7 +325,6 @@ int32_t Execution::Lance(std::string_view texte) {
         if (!Compile()) return abandon({});
 
         r_.rechercheEnCours_ = true;
-        r_.rechercheAnnulee_ = false;
         r_.passeCourante_ = 1;
         r_.nbPasses_ = 1;
         if (nbMotifs_ > 0) {
@@ -580,8 +599,24 @@ void Execution::Boucle() {
     indexCourant_ = -1;
 }
 
+// An error ends the run: its messages and its empty rows are what the window shows, whether or
+// not the progress window was closed meanwhile.
+void Execution::FinSurErreur() {
+    r_.annulable_ = false;
+    r_.rechercheAnnulee_ = false;
+}
+
+bool Execution::AnnuleeAvantLesTests() {
+    if (!r_.rechercheAnnulee_) return false;
+    r_.annulable_ = false;
+    etat_.ColonneAppui = false;
+    return true;
+}
+
 void Execution::Termine() {
     r_.rechercheEnCours_ = false;
+    // The tests are over: from now on a close only hides the progress window.
+    r_.annulable_ = false;
     if (r_.rechercheAnnulee_) {
         etat_.ColonneAppui = false;
         return;

@@ -94,6 +94,9 @@ private:
     bool Compile();
     void Boucle();
     void Termine();
+    // The progress window was closed before the word tests: the run ends there, as a stopped one.
+    bool AnnuleeAvantLesTests();
+    void FinSurErreur();
     const Recherche::Index& Index();
     bool Trouve(std::string_view mot, int32_t& index) { return Index().Trouve(mot, index); }
     std::string_view Mot(int32_t i) const { return (*mots_)[static_cast<size_t>(i)]; }

@@ -165,9 +165,11 @@ public:
     // for every later reload.
     void SurChargement(std::function<void(const std::string&)> rappel) { surChargement_ = std::move(rappel); }
 
-    // The progress window was closed: cancels the run in progress (no effect otherwise).
+    // The progress window was closed: cancels the run under way, from its start to the end of its
+    // word tests. A close while the lists load stops the run once they are loaded, before its
+    // tests; after the tests (the rows being sorted and given) and between runs it does nothing.
     void Annule() {
-        if (rechercheEnCours_) rechercheAnnulee_ = true;
+        if (annulable_) rechercheAnnulee_ = true;
     }
 
     // --- State read by the window and the progress window.
@@ -175,6 +177,9 @@ public:
     Dico* DicoCourant() const { return dico_.get(); }
     const std::vector<MessageRecherche>& Messages() const { return messages_; }
     bool RechercheEnCours() const { return rechercheEnCours_; }
+    // A query is being run: from the start of ExecuteRequete to its return, the parse, the load
+    // of the lists and the sort included (RechercheEnCours covers the word tests only).
+    bool ExecutionEnCours() const { return executionEnCours_; }
     bool RechercheAnnulee() const { return rechercheAnnulee_; }
     int32_t NbPasses() const { return nbPasses_; }
     int32_t PasseCourante() const { return passeCourante_; }
@@ -215,6 +220,8 @@ private:
 
     bool rechercheEnCours_ = false;
     bool rechercheAnnulee_ = false;
+    bool executionEnCours_ = false;
+    bool annulable_ = false;
     int32_t nbPasses_ = 1;
     int32_t passeCourante_ = 1;
     int32_t nbReponsesPasse2_ = 0;

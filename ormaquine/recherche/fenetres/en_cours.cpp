@@ -76,6 +76,9 @@ void TFenetreEnCours::showEvent(QShowEvent* e) {
 
 void TFenetreEnCours::Etape(ormaquine::EtapeRecherche etape, const ormaquine::Recherche& recherche) {
     using E = ormaquine::EtapeRecherche;
+    // The run this window follows, from its first step on: its reading, its load of the lists and
+    // its sort are part of it as much as its word tests.
+    recherche_ = const_cast<ormaquine::Recherche*>(&recherche);
     switch (etape) {
         case E::Initialisation: etape_->setText(QString::fromUtf8("Initialisation de la recherche ...")); break;
         case E::AnalyseSyntaxique: etape_->setText(QString::fromUtf8("Analyse syntaxique en cours ...")); break;
@@ -85,7 +88,6 @@ void TFenetreEnCours::Etape(ormaquine::EtapeRecherche etape, const ormaquine::Re
             break;
         case E::PreparationCriteres: reponses_->setText(QString::fromUtf8("Initialisation de la recherche ...")); break;
         case E::Recherche:
-            recherche_ = const_cast<ormaquine::Recherche*>(&recherche);
             AfficheEtat(recherche);
             break;
         case E::Tri:
@@ -94,11 +96,9 @@ void TFenetreEnCours::Etape(ormaquine::EtapeRecherche etape, const ormaquine::Re
             break;
         case E::Terminee:
             barre_->setValue(barre_->maximum());
-            recherche_ = nullptr;
             AfficheEtat(recherche);
             break;
         case E::Abandon:
-            recherche_ = nullptr;
             hide();
             break;
     }
@@ -151,17 +151,19 @@ void TFenetreEnCours::Centre() {
 void TFenetreEnCours::Pompe() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TFenetreEnCours::closeEvent(QCloseEvent* e) {
-    if (recherche_ != nullptr && recherche_->RechercheEnCours()) recherche_->Annule();
+    // The run decides whether it can still stop (not once its words are tested).
+    if (recherche_ != nullptr) recherche_->Annule();
     if (ExportEnCours) ExportAnnule = true;
     hide();
     e->accept();
 }
 
-bool TFenetreEnCours::Occupe() const { return (recherche_ != nullptr && recherche_->RechercheEnCours()) || ExportEnCours; }
+bool TFenetreEnCours::Occupe() const { return (recherche_ != nullptr && recherche_->ExecutionEnCours()) || ExportEnCours; }
 
-// Enter, the key that starts a search, pressed again while one runs: the window has the keyboard,
-// on its "Fermer", which Enter would press. Only a deliberate close (a click, the space bar on the
-// button, the close box) stops a run or a save.
+// Enter, the key that starts a search, pressed again while one runs (from the reading of its text
+// and the load of its lists to its sort): the window has the keyboard, on its "Fermer", which
+// Enter would press. Only a deliberate close (a click, the space bar on the button, the close box)
+// stops a run or a save.
 bool TFenetreEnCours::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && Occupe()) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
@@ -194,7 +196,7 @@ void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
 void TFenetreEnCours::BitBtnEnCoursFermerClick() { close(); }
 
 void TFenetreEnCours::BitBtnEnCoursAfficherClick() {
-    const bool enCours = recherche_ != nullptr && recherche_->RechercheEnCours();
+    const bool enCours = recherche_ != nullptr && recherche_->ExecutionEnCours();
     if (enCours || !ReponsesPresentes || !ReponsesPresentes()) return;
     close();
     if (SurAfficher) SurAfficher();

@@ -52,7 +52,7 @@ private:
     void Centre();
     void Pompe();
 
-    ormaquine::Recherche* recherche_ = nullptr;  // the run under way, while it lasts
+    ormaquine::Recherche* recherche_ = nullptr;  // the search whose runs it follows, from the first one on
     // The last time the run's progress was shown and the events let through.
     std::chrono::steady_clock::time_point dernierAvance_{};
     QLabel* etape_;

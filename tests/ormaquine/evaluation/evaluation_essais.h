@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,11 @@ private:
 // Records the stages and can cancel at a given progress call.
 class SuiviEssai : public ormaquine::SuiviRecherche {
 public:
-    void Etape(ormaquine::EtapeRecherche e, const ormaquine::Recherche&) override { etapes.push_back(e); }
+    void Etape(ormaquine::EtapeRecherche e, const ormaquine::Recherche& r) override {
+        etapes.push_back(e);
+        // The progress window closed at that step (the window holds the run it follows).
+        if (annuleEtape && *annuleEtape == e) const_cast<ormaquine::Recherche&>(r).Annule();
+    }
     void Avance(ormaquine::Recherche& r, int32_t position, int32_t) override {
         positions.push_back(position);
         if (annuleA >= 0 && static_cast<int32_t>(positions.size()) > annuleA) r.Annule();
@@ -75,6 +80,7 @@ public:
     std::vector<ormaquine::EtapeRecherche> etapes;
     std::vector<int32_t> positions;
     int32_t annuleA = -1;  // cancels at that many progress calls plus one
+    std::optional<ormaquine::EtapeRecherche> annuleEtape;  // cancels at that step
 };
 
 // A run over a fixture list (source LXD8 unless the query names others).

@@ -416,6 +416,50 @@ TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {
 
 namespace {
 
+// A close of the progress window before the word tests (while the text is read or the lists
+// load) stops the run there: no word tested, the previous rows kept; a close once the tests are
+// over (during the sort) changes nothing.
+TEST(RechercheAnnulee, FermerAvantLesTestsArreteLaRecherche) {
+    using E = ormaquine::EtapeRecherche;
+    ListeFixture l;
+    l.Mots(GrandeListe());
+    const struct {
+        E etape;
+        bool arretee;
+        int32_t chargements;  // the lists loaded by the run
+    } cas[] = {
+        {E::Initialisation, true, 0},         {E::AnalyseSyntaxique, true, 0}, {E::ChargementDictionnaire, true, 1},
+        {E::PreparationCriteres, true, 1},    {E::Tri, false, 1},              {E::Terminee, false, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.etape));
+        RechercheEssai essai(l);
+        essai.suivi.annuleEtape = c.etape;
+        EXPECT_EQ(essai.Lance("MOT{SQ \"ZZ*\";}TRI{MOT DESC;}"), kRechercheFaite) << essai.Messages();
+        EXPECT_EQ(essai.R().RechercheAnnulee(), c.arretee);
+        EXPECT_EQ(essai.R().NbChargements(), c.chargements);
+        EXPECT_FALSE(essai.R().RechercheEnCours());
+        EXPECT_FALSE(essai.R().ExecutionEnCours());
+        if (c.arretee) {
+            EXPECT_TRUE(essai.suivi.positions.empty());
+            EXPECT_EQ(essai.R().NbMotsAcceptes(), 0u);
+            EXPECT_TRUE(essai.reponses.lignes.empty());
+            EXPECT_EQ(std::count(essai.suivi.etapes.begin(), essai.suivi.etapes.end(), E::Recherche), 0);
+        } else {
+            EXPECT_EQ(essai.reponses.lignes.size(), 5u);
+            EXPECT_EQ(essai.reponses.lignes.at(static_cast<size_t>(essai.R().OrdreReponses().front())).mot, "ZZU");
+        }
+        // The next run is not stopped by the close of this one.
+        essai.suivi.annuleEtape.reset();
+        EXPECT_EQ(essai.Lance("MOT{SQ \"ZZ*\";}"), kRechercheFaite);
+        EXPECT_FALSE(essai.R().RechercheAnnulee());
+        EXPECT_EQ(essai.reponses.lignes.size(), 5u);
+        // Between runs a close does nothing.
+        essai.R().Annule();
+        EXPECT_FALSE(essai.R().RechercheAnnulee());
+    }
+}
+
 // A cancel in the first pass of a pattern variant skips the second; a cancel in the second
 // stops it at its next progress call.
 TEST(RechercheAnnulee, LaSecondePasseSuitLAnnulation) {

@@ -297,6 +297,22 @@ protected:
         };
         QTimer::singleShot(0, *relance);
     }
+    // `action` at the step of a run whose state line (in the progress window) reads `etape`, from
+    // the events that the run lets through there.
+    static void PendantLEtape(const char* etape, std::function<void()> action) {
+        auto relance = std::make_shared<std::function<void()>>();
+        *relance = [texte = U(etape), action, relance] {
+            if (Principale() == nullptr) return;
+            const QLabel* l = EnCours() != nullptr ? EnCours()->findChild<QLabel*>("LabelEtapeRecherche") : nullptr;
+            if (l != nullptr && EnCours()->isVisible() && l->text() == texte) {
+                action();
+                *relance = nullptr;  // the cycle ends
+                return;
+            }
+            QTimer::singleShot(0, *relance);
+        };
+        QTimer::singleShot(0, *relance);
+    }
     static QString Cellule(int ligne, int colonne) {
         return Principale()->Grille()->model()->index(ligne, colonne).data().toString();
     }
@@ -1000,6 +1016,112 @@ TEST_F(Ormaquine, TouchesPendantUneRechercheNeLArretentPas) {
     }
     EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().startsWith("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\t\n}"))
         << Principale()->OngletExpert()->MemoRequete->toPlainText();
+}
+
+// Keys pressed while a run loads the lists its query names ("Chargement du dictionnaire ...") or
+// sorts its answers: Enter and Escape leave the progress window and the run alone, which ends as
+// if nothing had been pressed (its list shown, or the window left on its count). The close box
+// during the load stops the run as soon as the lists are in, its answers not shown; the next run
+// goes normally.
+TEST_F(Ormaquine, TouchesPendantLeChargementDesListesNeLeCassentPas) {
+    Demarre();
+    const QString lxd8 = U("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    const QString autreListe = U("SRC\n{\n\tLXD8S;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n"
+                                 "DST\n{\n\tTITRE \"Quatre lettres avec Z\";\n}\n");
+    const QString triee = lxd8 + U("TRI\n{\n\tMOT DESC;\n}\n");
+    // The expert memo typed anew, then run by F4 (the list) or F5 (a count) from its keyboard.
+    auto Lance = [](const QString& texte, bool liste) {
+        Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+        Clic(Principale()->OngletExpert()->MemoRequete);
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        Touche(Qt::Key_Delete);
+        Tape(texte);
+        Touche(liste ? Qt::Key_F4 : Qt::Key_F5);
+    };
+    // What each query gives when nothing disturbs it.
+    struct Attendu {
+        QString compte;
+        std::vector<int32_t> ordre;
+    };
+    auto Reference = [&](const QString& texte) {
+        Lance(texte, true);
+        EXPECT_FALSE(EnCours()->isVisible());
+        return Attendu{Principale()->OngletReponses()->LabelNbReponses->text(), Principale()->OrdreReponses()};
+    };
+    const Attendu refAutre = Reference(autreListe), refTriee = Reference(triee);
+    ASSERT_FALSE(refAutre.ordre.empty());
+    ASSERT_FALSE(refTriee.ordre.empty());
+    const char* chargement = "Chargement du dictionnaire ...";
+    const char* tri = "Tri des réponses en cours ...";
+    auto Appui = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m] {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->window(), EnCours());
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+    };
+    const struct {
+        const char* geste;
+        const char* etape;
+        std::function<void()> action;
+        bool liste;
+        bool arrete;
+    } cas[] = {
+        {"Entrée", chargement, Appui(Qt::Key_Return), true, false},
+        {"Entrée du pavé", chargement, Appui(Qt::Key_Enter, Qt::KeypadModifier), false, false},
+        {"Échap", chargement, Appui(Qt::Key_Escape), false, false},
+        {"Échap", chargement, Appui(Qt::Key_Escape), true, false},
+        {"Entrée", tri, Appui(Qt::Key_Return), false, false},
+        {"Échap", tri, Appui(Qt::Key_Escape), false, false},
+        {"case de fermeture", chargement, [] { EnCours()->windowHandle()->close(); }, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.geste) + " pendant « " + c.etape + " »" + (c.liste ? " (liste)" : " (compte)"));
+        // LXD 8 complete loaded again, so that the run with the other list has it to load.
+        Lance(lxd8, true);
+        ASSERT_FALSE(EnCours()->isVisible());
+        const bool charge = std::string(c.etape) == chargement;
+        const Attendu& ref = charge ? refAutre : refTriee;
+        const int32_t chargements = Principale()->Recherche()->NbChargements();
+        bool fait = false;
+        PendantLEtape(c.etape, [&] {
+            c.action();
+            // A stray key leaves the window up, the run's only way to be stopped.
+            EXPECT_EQ(EnCours()->isVisible(), !c.arrete);
+            fait = true;
+        });
+        Lance(charge ? autreListe : triee, c.liste);
+        EXPECT_TRUE(fait);
+        EXPECT_FALSE(Principale()->LancementEnCours);
+        EXPECT_EQ(Principale()->Recherche()->NbChargements(), chargements + (charge ? 1 : 0));
+        EXPECT_EQ(Principale()->Recherche()->RechercheAnnulee(), c.arrete);
+        if (c.arrete) {
+            // Stopped once the other list was in: no answer of the query; the rows of the
+            // previous list went with it.
+            EXPECT_FALSE(EnCours()->isVisible());
+            EXPECT_TRUE(Principale()->OrdreReponses().empty());
+            EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRequete);
+            continue;
+        }
+        EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), ref.compte);
+        EXPECT_EQ(Principale()->OrdreReponses(), ref.ordre);
+        EXPECT_EQ(EnCours()->isVisible(), !c.liste);
+        EXPECT_EQ(Principale()->OngletActif(), c.liste ? TFenetre::kOngletReponses : TFenetre::kOngletRequete);
+        if (!c.liste && EnCours()->isVisible()) {
+            EXPECT_EQ(EnCours()->findChild<QLabel*>("LabelEtapeRecherche")->text(), U("Recherche terminée."));
+            // Escape closes it now that the run is over.
+            AuPremierPlan(EnCours());
+            QTest::keyClick(EnCours()->focusWidget() != nullptr ? EnCours()->focusWidget() : EnCours(), Qt::Key_Escape);
+            EXPECT_FALSE(EnCours()->isVisible());
+            Principale()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+        }
+    }
+    // After the stopped run, the same query runs to its end.
+    Lance(autreListe, true);
+    EXPECT_FALSE(Principale()->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Principale()->OrdreReponses(), refAutre.ordre);
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 }
 
 // A definition criterion met by a word's second or third definition only: the grid's entry and
