@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "outils/ruriva.h"
 
@@ -222,6 +224,7 @@ const char* MessageErreurGraphe(CodeGraphe code) {
             return "Le fichier de la liste de mots est endommagé : il contient un mot de plus de 21 lettres ou une boucle.";
         case CodeGraphe::TropDeMots:
             return "Le fichier de la liste de mots est endommagé : il contient plus de 2 000 000 de mots.";
+        case CodeGraphe::Dossier: return "Un dossier porte le nom du fichier de la liste de mots.";
     }
     return "Le fichier de la liste de mots est endommagé.";
 }
@@ -328,6 +331,10 @@ CodeGraphe ValideGraphe(const uint8_t* octets, size_t taille) {
 }
 
 CodeGraphe LitFichierGraphe(const std::string& chemin, brouillage::SchemaListe schema, std::vector<uint8_t>& graphe) {
+    // A folder opens for reading here, and its end lies at the largest offset there is: it would
+    // pass for a file of too many nodes.
+    std::error_code erreur;
+    if (std::filesystem::is_directory(chemin, erreur)) return CodeGraphe::Dossier;
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     if (f == nullptr) return CodeGraphe::FichierIntrouvable;
     CodeGraphe code = CodeGraphe::Ok;

@@ -190,6 +190,7 @@ enum class CodeGraphe : int {
     ListeNonTerminee = 9,    // the last node does not end its sibling list
     TropProfond = 10,        // a path of more than 21 nodes (or a loop)
     TropDeMots = 11,         // more than kMaxMots words
+    Dossier = 12,            // a folder bears the file's name
 };
 
 // French text of a code (UTF-8), for the caller's message box.

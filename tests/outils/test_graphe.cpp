@@ -331,7 +331,9 @@ TEST(Graphe, LectureDUnFichierBrouille) {
     essais::EcritFichier(dossier / "enorme.dwl", std::vector<uint8_t>(3 * (graphe::kMaxNoeuds + 1)));
     EXPECT_EQ(graphe::LitFichierGraphe(dossier / "enorme.dwl", brouillage::SchemaListe::Aucun, lu),
               CodeGraphe::TropDeNoeuds);
-    EXPECT_NE(graphe::LitFichierGraphe(dossier.Chemin(), brouillage::SchemaListe::Aucun, lu), CodeGraphe::Ok);
+    // A folder in the list's place is named as such, not taken for a file of too many nodes.
+    EXPECT_EQ(graphe::LitFichierGraphe(dossier.Chemin(), brouillage::SchemaListe::Aucun, lu), CodeGraphe::Dossier);
+    EXPECT_STREQ(graphe::MessageErreurGraphe(CodeGraphe::Dossier), "Un dossier porte le nom du fichier de la liste de mots.");
     EXPECT_EQ(lu, avant);
 }
 

@@ -318,6 +318,19 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
                                          graphe::MessageErreurGraphe(graphe::CodeGraphe::TropDeMots));
         EXPECT_TRUE(d.Mots().empty());
     }
+    // A folder bearing the list's name is told as such (it opens for reading, its end lying at
+    // the largest offset there is), not as a list of too many nodes.
+    {
+        std::filesystem::remove(Install() + "/Razuvir/LXD7 Complet.dwl");
+        std::filesystem::create_directories(Install() + "/Razuvir/LXD7 Complet.dwl");
+        Dico d(Install());
+        ASSERT_EQ(d.AjouteListe("LXD7", ""), 0);
+        EXPECT_EQ(d.ChargeListes(), -1);
+        EXPECT_EQ(d.MessageErreur(), "Une erreur est survenue lors du chargement du fichier " + Install() +
+                                         "/Razuvir/LXD7 Complet.dwl\nUn dossier porte le nom du fichier de la liste de mots.");
+        EXPECT_TRUE(d.Mots().empty());
+        std::filesystem::remove(Install() + "/Razuvir/LXD7 Complet.dwl");
+    }
     // The first slot loaded stays when the second fails.
     {
         Ecrit(ListeComplete("LXD8"));
