@@ -324,6 +324,9 @@ bool TFenetre::AcheveDemarrage() {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(erreur), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
         return false;
     }
+    // A damaged side file of the list was left out (its definitions, accents or entries go
+    // missing from the answers): the user hears of it now, not from answers without them.
+    AfficheMessagesRecherche();
     listesPretes_ = true;
     return true;
 }

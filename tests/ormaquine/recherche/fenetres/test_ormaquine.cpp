@@ -547,6 +547,26 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
     EXPECT_TRUE(messages_.demandes[0].texte.contains(U("endommagé"))) << messages_.demandes[0].texte;
 }
 
+// A side file of the list cut short (the definition numbers): the start tells which file it left
+// out, and the program runs on the list without it.
+TEST_F(Ormaquine, FichierAnnexeEndommageDitAuDemarrage) {
+    const fs::path copie = InstallationCopiee();
+    const fs::path numeros = copie / "Razuvir" / "Razuvir.004";
+    const auto octets = plateforme::LitFichier(fs::canonical(numeros).string());
+    ASSERT_TRUE(octets && octets->size() > 1000);
+    fs::remove(numeros);
+    std::ofstream(numeros, std::ios::binary).write(reinterpret_cast<const char*>(octets->data()), 1000);
+    Demarre();
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(messages_.demandes[0].titre, U("Attention"));
+    EXPECT_TRUE(messages_.demandes[0].texte.contains(U("Razuvir.004 est endommagé"))) << messages_.demandes[0].texte;
+    EXPECT_TRUE(Principale()->isVisible());
+    Tape("aimer");
+    Touche(Qt::Key_Return);
+    EXPECT_FALSE(Principale()->OrdreReponses().empty());
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+}
+
 TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     Demarre();
     Rapide("ruinerai", 0);
