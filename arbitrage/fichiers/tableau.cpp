@@ -55,8 +55,29 @@ bool SeCoupent(const Rect& a, const Rect& b) {
     return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
 }
 
-Disposition CalculeDisposition(int hauteur, int tailleTirage, bool septSurHuit, int pourcentage) {
+namespace {
+
+int HauteurChevalet(const Disposition& d, bool abaisse) { return (d.T + 1) * d.N + (abaisse ? d.T / 2 : 1); }
+
+// The lowest the rack may reach: the top of the chronometer panel, less a gap, when the rack's
+// column meets the panel's; else the bottom of the form.
+int BasPermis(const Disposition& d) {
+    const Rect chrono = RectChrono(d);
+    const int gauche = d.H + d.M;
+    const bool memesColonnes = gauche < chrono.droite && chrono.gauche < gauche + d.T + 2;
+    return memesColonnes ? chrono.haut - kEcartChrono : d.H;
+}
+
+// Whether every tile of the rack, letters lowered, lies on the form and off the panel.
+bool ChevaletTient(const Disposition& d) {
+    return HauteurChevalet(d, true) <= BasPermis(d) && d.H + d.M + d.T + 2 <= d.L;
+}
+
+}  // namespace
+
+Disposition CalculeDisposition(int largeur, int hauteur, int tailleTirage, bool septSurHuit, int pourcentage) {
     Disposition d;
+    d.L = std::max(largeur, 0);
     d.H = std::max(hauteur, 0);
     d.S = d.H / 16;
     if (d.S % 2) --d.S;
@@ -67,6 +88,9 @@ Disposition CalculeDisposition(int hauteur, int tailleTirage, bool septSurHuit, 
     d.T = parCarre < parHauteur ? parCarre : parHauteur;
     if (d.T % 2) --d.T;
     d.T = std::clamp(d.T, 0, kTailleChevaletMax);
+    // A narrow screen (4:3, 5:4) puts the rack's column over the chronometer panel: the tiles
+    // get smaller until the whole rack stands above it.
+    while (d.T > 2 && !ChevaletTient(d)) d.T -= 2;
     return d;
 }
 
@@ -75,10 +99,14 @@ Point PositionCase(const Disposition& d, int ligne, int colonne) {
 }
 
 Rect RectChevalet(const Disposition& d, bool abaisse) {
-    const int hauteur = (d.T + 1) * d.N + (abaisse ? d.T / 2 : 1);
+    const int hauteur = HauteurChevalet(d, abaisse);
     const int gauche = d.H + d.M;
-    const int haut = (d.H - hauteur) / 2;
+    const int haut = std::max(std::min((d.H - hauteur) / 2, BasPermis(d) - hauteur), 0);
     return {gauche, haut, gauche + d.T + 2, haut + hauteur};
+}
+
+Rect RectChrono(const Disposition& d) {
+    return {d.L - kLargeurChrono, d.H - kHauteurChrono, d.L, d.H};
 }
 
 Point PositionLettreChevalet(const Disposition& d, int i, int nbGardees) {

@@ -23,6 +23,11 @@ inline constexpr int kAucunRepere = -2;   // no reference remembered yet
 inline constexpr int kSansRepere = -1;    // no column or row highlighted
 inline constexpr uint32_t kCouleurChronoAvant = 0x0000FF00;  // lime, before the first bell
 inline constexpr uint32_t kCouleurChronoApres = 0x000000FF;  // red, from the first bell on
+// The chronometer panel, in the bottom right corner of the board's window.
+inline constexpr int kLargeurChrono = 170;
+inline constexpr int kHauteurChrono = 96;
+// The least gap between the rack and the chronometer panel.
+inline constexpr int kEcartChrono = 4;
 
 // A rectangle of the desktop: right and bottom excluded.
 struct Rect {
@@ -33,8 +38,10 @@ struct Rect {
 };
 bool SeCoupent(const Rect& a, const Rect& b);
 
-// Layout of the board for a screen `hauteur` pixels high (the board is H x H at the left).
+// Layout of the board for a screen `largeur` x `hauteur` (the board is H x H at the left, the
+// rack beside it, the chronometer panel in the bottom right corner).
 struct Disposition {
+    int L = 0;  // the form's width
     int H = 0;  // board picture side (the form's height)
     int S = 0;  // square, even
     int M = 0;  // margin round the 15 squares, which sit at a pitch of S - 1
@@ -42,8 +49,10 @@ struct Disposition {
     int T = 0;  // rack tile, even, at most 128
 };
 // `tailleTirage` is the game's rack size, one less shown in a "7 sur 8" game; `pourcentage` the
-// rack tile size in percent of a square.
-Disposition CalculeDisposition(int hauteur, int tailleTirage, bool septSurHuit, int pourcentage);
+// rack tile size in percent of a square. The rack tile is made smaller when the rack, letters
+// lowered, would not fit between the top of the form and the chronometer panel (or the bottom
+// of the form, when the panel lies beside it) or would pass the form's right edge.
+Disposition CalculeDisposition(int largeur, int hauteur, int tailleTirage, bool septSurHuit, int pourcentage);
 
 struct Point {
     int x = 0, y = 0;
@@ -51,9 +60,11 @@ struct Point {
 };
 // Top-left corner of square (row, column) on the board picture.
 Point PositionCase(const Disposition& d, int ligne, int colonne);
-// The rack picture: beside the board, vertically centred; `abaisse` leaves room for letters
-// drawn half a tile lower.
+// The rack picture: beside the board, vertically centred, raised when that would reach the
+// chronometer panel; `abaisse` leaves room for letters drawn half a tile lower.
 Rect RectChevalet(const Disposition& d, bool abaisse);
+// The chronometer panel on the form.
+Rect RectChrono(const Disposition& d);
 // Top-left corner of rack slot i on the rack picture, the letters from `nbGardees` on half a
 // tile lower when some letters were kept.
 Point PositionLettreChevalet(const Disposition& d, int i, int nbGardees);

@@ -1,6 +1,7 @@
 #include "arbitrage/fichiers/fenetres/tableau.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -231,12 +232,17 @@ TTableau::TTableau(QWidget* parent) : QWidget(parent) {
     LabPts->setGeometry(5, 66, kLargeurPanPartie - 10, 54);
 
     PanChrono = Panneau(this, "PanChrono", Qt::black);
-    PanChrono->resize(170, 96);
+    PanChrono->resize(kLargeurChrono, kHauteurChrono);
     TextTemps = Texte(PanChrono, "TextTemps", Police(QStringLiteral("Arial"), 64, true), CouleurBGR(kCouleurChronoAvant));
     TextTemps->setGeometry(3, 3, 164, 68);
     TextReste = Texte(PanChrono, "TextReste", Police(QStringLiteral("Arial"), 16, true), CouleurBGR(kCouleurChronoAvant));
     TextReste->setGeometry(3, 72, 164, 21);
     TextTemps->setText(QStringLiteral("0:00"));
+}
+
+void TTableau::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (redimensionne) redimensionne();
 }
 
 namespace zozodurad::fenetres_tableau {
@@ -292,6 +298,7 @@ bool TableauElectronique::MTabAfficheClick(QWidget* principale, std::initializer
     forme_->setGeometry(ecranTableau_);
     affiche_ = true;
     Rafraichit();
+    forme_->redimensionne = [this] { Rafraichit(); };
     // The detached windows that lie on the board's monitor come back over the main window.
     for (QWidget* w : fenetres)
         if (w != nullptr && ChevaucheEcran(w->frameGeometry())) w->move(refuge);
@@ -301,6 +308,7 @@ bool TableauElectronique::MTabAfficheClick(QWidget* principale, std::initializer
 
 void TableauElectronique::MTabCacheClick() {
     if (forme_) {
+        forme_->redimensionne = nullptr;
         forme_->resize(0, 0);
         forme_->hide();
     }
@@ -358,8 +366,7 @@ void TableauElectronique::DisposeTableau() {
     if (!forme_) return;
     TTableau& f = *forme_;
     colonneRepere_ = ligneRepere_ = kAucunRepere;
-    const int h = f.height();
-    d_ = CalculeDisposition(h, partie_.regles.tailleTirage, partie_.regles.septSurHuit != 0,
+    d_ = CalculeDisposition(f.width(), f.height(), partie_.regles.tailleTirage, partie_.regles.septSurHuit != 0,
                             parametres_.TableauTailleChevalet());
     tuilesCreees_ = true;
     f.imTableau->setGeometry(0, 0, d_.H, d_.H);
@@ -368,7 +375,8 @@ void TableauElectronique::DisposeTableau() {
     const Rect r = RectChevalet(d_, false);
     f.imChevalet->setGeometry(r.gauche, r.haut, r.Largeur(), r.Hauteur());
     f.RectSelect->hide();
-    f.PanChrono->move(f.width() - f.PanChrono->width(), f.height() - f.PanChrono->height());
+    const Rect chrono = RectChrono(d_);
+    f.PanChrono->setGeometry(chrono.gauche, chrono.haut, chrono.Largeur(), chrono.Hauteur());
     QPalette pal = f.palette();
     pal.setColor(QPalette::Window, CouleurBGR(CouleurFond(parametres_)));
     f.setPalette(pal);

@@ -56,6 +56,12 @@ public:
     QLabel* TextReste;
     // The hidden pictures of the empty squares and of a tile's background.
     QPixmap imL2, imL3, imM2, imM3, imN, imFond;
+    // Told when the form takes another size (its monitor's resolution changed, or the window
+    // manager fitted it): the board is laid out again for it.
+    std::function<void()> redimensionne;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 namespace zozodurad::fenetres_tableau {

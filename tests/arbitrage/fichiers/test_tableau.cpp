@@ -38,7 +38,8 @@ TEST(Tableau, DispositionSelonLaHauteur) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.hauteur);
-        const Disposition d = CalculeDisposition(c.hauteur, c.tirage, c.septSurHuit, c.pourcent);
+        // A wide screen: the rack's column lies left of the chronometer panel.
+        const Disposition d = CalculeDisposition(2 * c.hauteur, c.hauteur, c.tirage, c.septSurHuit, c.pourcent);
         EXPECT_EQ(d.S, c.S);
         EXPECT_EQ(d.M, c.M);
         EXPECT_EQ(d.N, c.N);
@@ -49,7 +50,7 @@ TEST(Tableau, DispositionSelonLaHauteur) {
 }
 
 TEST(Tableau, PlacesDesCasesDuChevaletEtDuCadre) {
-    const Disposition d = CalculeDisposition(1080, 7, false, 150);
+    const Disposition d = CalculeDisposition(1920, 1080, 7, false, 150);
     EXPECT_EQ(PositionCase(d, 0, 0), (Point{52, 52}));
     EXPECT_EQ(PositionCase(d, 7, 14), (Point{52 + 14 * 65, 52 + 7 * 65}));
 
@@ -69,6 +70,65 @@ TEST(Tableau, PlacesDesCasesDuChevaletEtDuCadre) {
     const Rect down = RectCadre(d, Sol("LE", 2, 3, kVertical, 4));
     EXPECT_EQ(down.Largeur(), 68);
     EXPECT_EQ(down.Hauteur(), 2 * 65 + 2);
+}
+
+// On every usual screen, for racks of 7 and 8 letters (and the 7 tiles of a "7 sur 8" game), at
+// the smallest, default and largest rack tiles, letters lowered or not: every tile of the rack
+// lies whole on its picture, the picture on the form, right of the board and clear of the
+// chronometer panel in the bottom right corner. 4:3 and 5:4 screens put the rack's column over
+// the panel, and large tiles or an 8-letter rack reached it.
+TEST(Tableau, ChevaletEntierEtALecartDuChronometre) {
+    const struct {
+        int largeur, hauteur;
+    } ecrans[] = {{1920, 1080}, {1280, 1024}, {1024, 768}, {800, 600},   {1600, 1200}, {1680, 1050},
+                  {1366, 768},  {1280, 800},  {1440, 900}, {2560, 1440}, {1152, 864},  {3840, 2160}};
+    const struct {
+        int tirage;
+        bool septSurHuit;
+    } tirages[] = {{7, false}, {8, false}, {8, true}, {10, false}};
+    for (const auto& e : ecrans)
+        for (const auto& t : tirages)
+            for (const int pourcent : {100, 150, 170, 200})
+                for (const bool abaisse : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << e.largeur << "x" << e.hauteur << ", " << t.tirage
+                                                    << (t.septSurHuit ? " (7 sur 8)" : "") << ", " << pourcent
+                                                    << " %" << (abaisse ? ", lettres abaissées" : ""));
+                    const Disposition d = CalculeDisposition(e.largeur, e.hauteur, t.tirage, t.septSurHuit, pourcent);
+                    EXPECT_EQ(d.N, t.septSurHuit ? t.tirage - 1 : t.tirage);
+                    const Rect forme{0, 0, e.largeur, e.hauteur};
+                    const Rect chevalet = RectChevalet(d, abaisse);
+                    const Rect chrono = RectChrono(d);
+                    EXPECT_EQ(chrono, (Rect{e.largeur - 170, e.hauteur - 96, e.largeur, e.hauteur}));
+                    EXPECT_GE(chevalet.gauche, d.H) << "le chevalet sur la grille";
+                    EXPECT_FALSE(SeCoupent(chevalet, chrono)) << "le chevalet sous le chronomètre";
+                    for (int i = 0; i < d.N; ++i) {
+                        const Point p = PositionLettreChevalet(d, i, abaisse ? 2 : 0);
+                        const Rect jeton{chevalet.gauche + p.x, chevalet.haut + p.y, chevalet.gauche + p.x + d.T,
+                                         chevalet.haut + p.y + d.T};
+                        SCOPED_TRACE(i + 1);
+                        EXPECT_GE(jeton.haut, chevalet.haut);
+                        EXPECT_LE(jeton.bas, chevalet.bas) << "jeton hors du chevalet";
+                        EXPECT_LE(jeton.droite, chevalet.droite);
+                        EXPECT_TRUE(jeton.gauche >= forme.gauche && jeton.haut >= forme.haut &&
+                                    jeton.droite <= forme.droite && jeton.bas <= forme.bas)
+                            << "jeton hors de l'écran";
+                        EXPECT_FALSE(SeCoupent(jeton, chrono)) << "jeton sous le chronomètre";
+                    }
+                }
+    // Where the panel is beside the rack, nothing changes: the tiles and the centred rack as before.
+    const Disposition large = CalculeDisposition(1920, 1080, 7, false, 200);
+    EXPECT_EQ(large.T, 128);
+    EXPECT_EQ(RectChevalet(large, true).haut, (1080 - (129 * 7 + 64)) / 2);
+    // Over the panel (1024 x 768, 200 %): the tiles of 96 pixels would reach it; smaller ones
+    // stand above it, the rack still centred when it can be.
+    const Disposition etroit = CalculeDisposition(1024, 768, 7, false, 200);
+    EXPECT_LT(etroit.T, 96);
+    EXPECT_LE(RectChevalet(etroit, true).bas, 768 - 96 - kEcartChrono);
+    // 1280 x 1024 at 180 %: the rack fits above the panel when raised; the tiles keep their size.
+    const Disposition haut = CalculeDisposition(1280, 1024, 7, false, 180);
+    EXPECT_EQ(haut.T, 114);
+    EXPECT_EQ(RectChevalet(haut, true).bas, 1024 - 96 - kEcartChrono);
+    EXPECT_EQ(RectChevalet(haut, false).haut, (1024 - (115 * 7 + 1)) / 2);
 }
 
 TEST(Tableau, CasesAuCoupEtGenres) {

@@ -115,6 +115,66 @@ TEST(TableauEcran, PartieDeCinqCoups) {
     b.tableau.MTabCacheClick();
 }
 
+// The rack stands whole beside the board and clear of the chronometer panel on every screen the
+// board may take (the form resized as when its monitor changes), for racks of 7 and 8 letters and
+// the 7 tiles of a "7 sur 8" game, at the default and the largest tiles, letters lowered: on 4:3
+// and 5:4 screens its last tiles were drawn under the panel.
+TEST(TableauEcran, ChevaletEntierSurChaqueEcran) {
+    const struct {
+        int tirage;
+        bool septSurHuit;
+        const char* lettres;
+    } tirages[] = {{7, false, "ABCDEFG"}, {8, false, "ABCDEFGH"}, {8, true, "ABCDEFG"}};
+    const QSize tailles[] = {{1920, 1080}, {1280, 1024}, {1024, 768}, {800, 600}, {1152, 864}, {1366, 768}};
+    for (const auto& t : tirages)
+        for (const int pourcent : {150, 200}) {
+            Banc b;
+            b.g.partie->regles.tailleTirage = uint8_t(t.tirage);
+            b.g.partie->regles.septSurHuit = t.septSurHuit ? 1 : 0;
+            b.g.params.FixeTableauTailleChevalet(pourcent);
+            std::snprintf(b.g.sac.chevalet.lettres, sizeof b.g.sac.chevalet.lettres, "%s", t.lettres);
+            ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale));
+            TTableau* f = essais_qt::FenetreOuverte<TTableau>();
+            ASSERT_NE(f, nullptr);
+            for (const QSize& taille : tailles) {
+                SCOPED_TRACE(testing::Message() << taille.width() << "x" << taille.height() << ", " << t.tirage
+                                                << (t.septSurHuit ? " (7 sur 8)" : "") << ", " << pourcent << " %");
+                f->resize(taille);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(f->size(), taille);
+                b.tableau.AfficheTirageTableau(t.lettres, 2);
+                b.tableau.AfficheChrono(75, 120, 180);
+                const tableau::Disposition& d = b.tableau.Disposition();
+                ASSERT_EQ(d.H, taille.height()) << "le tableau n'a pas suivi la taille de sa fenêtre";
+                ASSERT_TRUE(f->PanChrono->isVisible());
+                const QRect chrono = f->PanChrono->geometry();
+                const QRect chevalet = f->imChevalet->geometry();
+                EXPECT_EQ(chrono, QRect(taille.width() - 170, taille.height() - 96, 170, 96));
+                EXPECT_FALSE(chevalet.intersects(chrono)) << "le chevalet sous le chronomètre";
+                EXPECT_TRUE(f->rect().contains(chevalet)) << "le chevalet hors de l'écran";
+                EXPECT_GE(chevalet.left(), f->imTableau->geometry().right()) << "le chevalet sur la grille";
+                const QImage vue = f->grab().toImage();
+                for (int i = 0; i < d.N; ++i) {
+                    const tableau::Point p = tableau::PositionLettreChevalet(d, i, 2);
+                    const QRect jeton(chevalet.topLeft() + QPoint(p.x, p.y), QSize(d.T, d.T));
+                    SCOPED_TRACE(i + 1);
+                    EXPECT_TRUE(chevalet.contains(jeton)) << "jeton coupé";
+                    EXPECT_FALSE(jeton.intersects(chrono)) << "jeton sous le chronomètre";
+                    // The tile's own background shows near its corner, not the panel's black.
+                    const QPoint coin = jeton.topLeft() + QPoint(d.T / 6, d.T / 6);
+                    EXPECT_NE(vue.pixelColor(coin), QColor(Qt::black)) << "jeton caché";
+                }
+                Capture(f, QStringLiteral("tableau_chevalet_%1x%2_%3%4_%5")
+                               .arg(taille.width())
+                               .arg(taille.height())
+                               .arg(t.tirage)
+                               .arg(t.septSurHuit ? "_7sur8" : "")
+                               .arg(pourcent));
+            }
+            b.tableau.MTabCacheClick();
+        }
+}
+
 TEST(TableauEcran, QuestionAvantLeTop) {
     Banc b;
     b.g.params.FixeTableauTopAuto(0);
