@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "plateforme/fichiers.h"
+
 namespace plateforme::qt {
 
 QString ExtensionDuFiltre(const QString& filtre) {
@@ -66,6 +68,17 @@ QString NomPourEnregistrer(QWidget* parent, const QString& titre, const QString&
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     if (filtre != nullptr) *filtre = d.selectedNameFilter();
+    return d.selectedFiles().front();
+}
+
+QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier) {
+    // Made first: given a folder that is not there, the dialog would take its name for the file's
+    // and open in the folder above it.
+    const bool la = !dossier.empty() && plateforme::CreeDossiers(dossier);
+    const QString depart = la ? QString::fromStdString(dossier) + QLatin1Char('/') : QString();
+    DialogueEnregistrement d(parent, titre, depart, QStringLiteral("Fichier texte (*.txt)"), {}, QStringLiteral("TXT"));
+    d.setObjectName(QStringLiteral("SaveTxt"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().front();
 }
 

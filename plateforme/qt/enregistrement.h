@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -36,5 +37,12 @@ private:
 // The dialog shown: the file chosen, "" when cancelled. `filtre`: the type chosen, in and out.
 QString NomPourEnregistrer(QWidget* parent, const QString& titre, const QString& depart, const QString& filtres,
                            QString* filtre = nullptr, NomFinal final = {}, const QString& extension = {});
+
+// The save dialog of the text files, the same wherever it is opened from: titled `titre`, type
+// "Fichier texte (*.txt)", the extension "TXT" added to a name typed without one, asking before
+// it replaces a file, named "SaveTxt". It opens in `dossier` (UTF-8), made first when missing,
+// and proposes no name; a folder that cannot be made is not taken for a name either. The file
+// chosen, "" when cancelled.
+QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier);
 
 }  // namespace plateforme::qt

@@ -1,6 +1,5 @@
 #include "arbitrage/feuille/fenetres/commandes_feuille.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -168,15 +167,8 @@ void NbSoloItemClick(Arbitrage& a, Feuille& f) {
 }
 
 bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit) {
-    // A name without extension takes ".TXT"; the replace question is about that file.
-    const auto complete = [](const QString& choisi, const QString& = QString()) {
-        return QFileInfo(choisi).suffix().isEmpty() ? choisi + ".TXT" : choisi;
-    };
-    const QString nom = plateforme::qt::NomPourEnregistrer(parent, "Sauvegarde en fichier texte",
-                                                           plateforme::qt::DepuisCp1252(dossierTexte),
-                                                           "Fichier texte (*.txt)", nullptr, complete, "TXT");
-    if (nom.isEmpty()) return false;
-    const QString chemin = complete(nom);
+    const QString chemin = plateforme::qt::DemandeFichierTexte(parent, QStringLiteral("Sauvegarde en fichier texte"), dossierTexte);
+    if (chemin.isEmpty()) return false;
     const ResultatExport r = EnregistreFeuilleTexte(chemin.toStdString(), ecrit);
     if (!r.ok) plateforme::qt::AfficheMessage(parent, QString::fromStdString(r.message));
     return r.ok;

@@ -60,10 +60,10 @@ void PenalClick(Arbitrage& a, Feuille& f);
 void GratuitClick(Arbitrage& a, Feuille& f);
 void ValSoloClick(Arbitrage& a, Feuille& f);
 void NbSoloItemClick(Arbitrage& a, Feuille& f);
-// "Enregistrer la feuille d'arbitrage au format texte": the save dialog in `dossierTexte`, then
-// the text that `ecrit` builds (the printing side's sheet text) written in one piece; a failure
-// is shown. Returns whether a file was written. (The board picture's save is the main window's:
-// FichiersArbitre::MEnregBMPClick.)
+// "Enregistrer la feuille d'arbitrage au format texte": the text files' save dialog in
+// `dossierTexte` (a path in UTF-8), then the text that `ecrit` builds (the printing side's sheet
+// text) written in one piece; a failure is shown. Returns whether a file was written. (The board
+// picture's save is the main window's: FichiersArbitre::MEnregBMPClick.)
 bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit);
 
 }  // namespace zozodurad

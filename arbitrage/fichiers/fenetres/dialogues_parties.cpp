@@ -114,17 +114,6 @@ std::optional<std::string> DemandeNomPartie(QWidget* parent, const std::string& 
     return d.selectedFiles().first().toStdString();
 }
 
-std::optional<std::string> DemandeFichierTexte(QWidget* parent, const std::string& dossier) {
-    QFileDialog d(parent, QStringLiteral("Sauvegarde en fichier texte"), QString::fromStdString(dossier),
-                  QStringLiteral("Fichier texte (*.txt)"));
-    d.setObjectName(QStringLiteral("SaveTxt"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("TXT"));
-    if (d.exec() != QDialog::Accepted) return std::nullopt;
-    return d.selectedFiles().first().toStdString();
-}
-
 bool SurDisqueAmovible(const std::string& chemin) {
     if (chemin.starts_with("/media/") || chemin.starts_with("/run/media/")) return true;
     // The device of the nearest existing folder, as the system describes it.

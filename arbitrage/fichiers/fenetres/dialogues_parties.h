@@ -2,7 +2,7 @@
 // The file dialogs of games: the open dialog "Ouverture d'une ancienne partie." (its closing
 // check selects the game type from the extension), the save dialog "Donnez un nom (sans
 // extension) à la partie" (its closing check refuses bad names and removable drives for a
-// save) and the text-file dialog of the exports.
+// save).
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +19,6 @@ std::optional<std::pair<std::string, int>> ChoisitPartieAOuvrir(QWidget* parent,
 // The chosen path, none when cancelled. `type`: the game type (its filter and extension).
 std::optional<std::string> DemandeNomPartie(QWidget* parent, const std::string& dossier, int type, bool copie,
                                             const std::string& nomInitial);
-// "Sauvegarde en fichier texte": the chosen path, none when cancelled.
-std::optional<std::string> DemandeFichierTexte(QWidget* parent, const std::string& dossier);
 
 // Whether a path lies on a removable drive (a mount point under /media or /run/media, or a
 // device the system marks removable).

@@ -7,6 +7,7 @@
 #include "arbitrage/fichiers/fenetres/dialogues_parties.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fichiers::fenetres {
@@ -14,8 +15,10 @@ namespace zozodurad::fichiers::fenetres {
 namespace {
 std::optional<std::string> Choisit(QWidget* parent, FichiersPartie& fichiers, const ChoixFichierTexte& choix) {
     const std::string dossier = fichiers.Absolu(fichiers.repertoireTxt);
-    plateforme::CreeDossiers(dossier);
-    return choix ? choix(parent, dossier) : DemandeFichierTexte(parent, dossier);
+    if (choix) return choix(parent, dossier);
+    const QString chemin = plateforme::qt::DemandeFichierTexte(parent, QStringLiteral("Sauvegarde en fichier texte"), dossier);
+    if (chemin.isEmpty()) return std::nullopt;
+    return chemin.toStdString();
 }
 
 bool Ecrit(QWidget* parent, const std::string& chemin, const std::string& texte) {

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +18,7 @@
 
 #include "outils/dates.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
@@ -350,7 +350,7 @@ void TImprC::BFermeClick() {
 bool TImprC::BGenereClick(const QString& cheminDonne) {
     LitSeparateurs();
     QString chemin = cheminDonne;
-    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement du classement"), ctx_.dossierTexte);
+    if (chemin.isEmpty()) chemin = plateforme::qt::DemandeFichierTexte(this, QStringLiteral("Enregistrement du classement"), ctx_.dossierTexte);
     if (chemin.isEmpty()) return false;
     if (!cumul_) TriClassement();
     if (!plateforme::EcritFichierAtomique(chemin.toStdString(), FichierClassement(ctx_.partie, ctx_.p, classement_))) {

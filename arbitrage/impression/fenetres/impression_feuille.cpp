@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "arbitrage/impression/feuille.h"
 #include "outils/dates.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
@@ -114,7 +114,7 @@ void TImprF::BImprimeClick() {
 
 bool TImprF::BSauveClick(const QString& cheminDonne) {
     QString chemin = cheminDonne;
-    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement de la feuille d'arbitrage"), ctx_.dossierTexte);
+    if (chemin.isEmpty()) chemin = plateforme::qt::DemandeFichierTexte(this, QStringLiteral("Enregistrement de la feuille d'arbitrage"), ctx_.dossierTexte);
     if (chemin.isEmpty()) return false;
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);

@@ -1,7 +1,5 @@
 #include "arbitrage/impression/fenetres/lancement.h"
 
-#include <QFileDialog>
-
 #include "arbitrage/impression/fenetres/page_qt.h"
 #include "arbitrage/impression/fenetres/parametres_impression.h"
 #include "outils/dates.h"
@@ -32,19 +30,6 @@ void ClasseTables(ContexteImpression& ctx, zozodurad::Rangement r) {
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
 };
-
-QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier) {
-    // Made first: given a folder that is not there, the dialog would take its name for the file's
-    // and open elsewhere.
-    const bool la = plateforme::CreeDossiers(dossier);
-    QFileDialog d(parent, titre, QString(), QStringLiteral("Fichier texte (*.txt)"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    if (la) d.setDirectory(QString::fromStdString(dossier));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix("TXT");
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().front();
-}
 
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine) {

@@ -57,10 +57,6 @@ using Impression = std::function<void(Page&)>;
 // (empty: no). Replaceable for tests.
 extern std::function<QString(QWidget* parent, const QString& erreur)> ChoisitPdf;
 
-// The save dialog of the text files ("*.txt", asks before overwriting), opened in `dossier`
-// (made first when missing); empty when cancelled.
-QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier);
-
 // Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
 // says so in French (message box). Returns true when something was printed.
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,

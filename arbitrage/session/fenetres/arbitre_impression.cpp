@@ -231,8 +231,7 @@ void ImpressionArbitre::MEnregFeuilleClick() {
         dates::ChercheLaDate(date);
         ctx.etat.texteDate = date;
         const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
-        plateforme::CreeDossiers(dossier);
-        ::zozodurad::MEnregFeuilleClick(&fenetre_, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
+        ::zozodurad::MEnregFeuilleClick(&fenetre_, dossier, [&ctx](std::string& texte) {
             impression::ClasseTables(ctx, Rangement::Partie);
             texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
             return true;

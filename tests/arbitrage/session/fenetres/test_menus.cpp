@@ -324,6 +324,47 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     EXPECT_TRUE(vu);
 }
 
+// Every text export of the file menu (the game, the tops of the move, the score sheet) opens the
+// one text files' dialog: in the text files' folder, made when missing, with no name proposed.
+// A folder that cannot be made (a file of its name in the way) is not taken for the file's name:
+// the dialog proposed "Fichiers TXT" and Enter wrote "Fichiers TXT.TXT" beside it.
+TEST_F(MenuFichier, LesExportsTexteOuvrentLeMemeDialogue) {
+    TArbitre& f = l.Fenetre();
+    JoueEtRafraichit(f, l.Session(), {"FileSaveTextItem", "EnregTopItem"});
+    l.Session().Fichiers().repertoireTxt = "Fichiers TXT";
+    const std::string dossier = l.Session().Fichiers().Absolu("Fichiers TXT");
+    ASSERT_EQ(dossier, d / "Fichiers TXT");
+    for (const bool bouche : {false, true})
+        for (const char* item : {"FileSaveTextItem", "EnregTopItem", "MEnregFeuille"}) {
+            SCOPED_TRACE(std::string(item) + (bouche ? ", un fichier à la place du dossier" : ", dossier absent"));
+            fs::remove_all(dossier);
+            if (bouche) std::ofstream(dossier) << "x";
+            f.Menus().MajMenus();
+            ASSERT_TRUE(Action(f, item)->isEnabled());
+            bool vu = false;
+            QString ouvertDans, nomPropose;
+            DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
+                vu = true;
+                ouvertDans = dlg->directory().absolutePath();
+                auto* nom = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(nom, nullptr);
+                nomPropose = nom->text();
+                EXPECT_EQ(dlg->defaultSuffix(), QStringLiteral("TXT"));
+                EXPECT_EQ(dlg->nameFilters(), QStringList{QStringLiteral("Fichier texte (*.txt)")});
+                dlg->reject();
+            });
+            Action(f, item)->trigger();
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(nomPropose, QString()) << "un nom proposé";
+            if (!bouche) {
+                EXPECT_EQ(ouvertDans, QString::fromStdString(dossier));
+                EXPECT_TRUE(fs::is_directory(dossier));
+            }
+            EXPECT_FALSE(fs::exists(dossier + ".TXT"));
+        }
+    fs::remove_all(dossier);
+}
+
 // The game's text export writes its words as the printout shows them: accents back, a joker's
 // letter in parentheses with its accent, the sub-top accented too.
 TEST_F(MenuFichier, LExportTexteGardeLesAccents) {
