@@ -327,18 +327,23 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
 // Every text export of the file menu (the game, the tops of the move, the score sheet) opens the
 // one text files' dialog: in the text files' folder, made when missing, with no name proposed.
 // A folder that cannot be made (a file of its name in the way) is not taken for the file's name:
-// the dialog proposed "Fichiers TXT" and Enter wrote "Fichiers TXT.TXT" beside it.
+// the dialog proposed "Fichiers TXT" and Enter wrote "Fichiers TXT.TXT" beside it. A folder named
+// with letters outside Windows-1252 is reached too (the sheet's dialog lost it).
 TEST_F(MenuFichier, LesExportsTexteOuvrentLeMemeDialogue) {
     TArbitre& f = l.Fenetre();
     JoueEtRafraichit(f, l.Session(), {"FileSaveTextItem", "EnregTopItem"});
-    l.Session().Fichiers().repertoireTxt = "Fichiers TXT";
-    const std::string dossier = l.Session().Fichiers().Absolu("Fichiers TXT");
-    ASSERT_EQ(dossier, d / "Fichiers TXT");
-    for (const bool bouche : {false, true})
+    const struct {
+        const char* nom;
+        bool bouche;  // a file of the folder's name in the way
+    } cas[] = {{"Fichiers TXT", false}, {"Fichiers TXT", true}, {"Exports Łódź", false}};
+    for (const auto& c : cas)
         for (const char* item : {"FileSaveTextItem", "EnregTopItem", "MEnregFeuille"}) {
-            SCOPED_TRACE(std::string(item) + (bouche ? ", un fichier à la place du dossier" : ", dossier absent"));
+            SCOPED_TRACE(std::string(item) + ", " + c.nom + (c.bouche ? ", un fichier à la place du dossier" : ""));
+            l.Session().Fichiers().repertoireTxt = c.nom;
+            const std::string dossier = l.Session().Fichiers().Absolu(c.nom);
+            ASSERT_EQ(dossier, d / c.nom);
             fs::remove_all(dossier);
-            if (bouche) std::ofstream(dossier) << "x";
+            if (c.bouche) std::ofstream(dossier) << "x";
             f.Menus().MajMenus();
             ASSERT_TRUE(Action(f, item)->isEnabled());
             bool vu = false;
@@ -356,13 +361,13 @@ TEST_F(MenuFichier, LesExportsTexteOuvrentLeMemeDialogue) {
             Action(f, item)->trigger();
             ASSERT_TRUE(vu);
             EXPECT_EQ(nomPropose, QString()) << "un nom proposé";
-            if (!bouche) {
+            if (!c.bouche) {
                 EXPECT_EQ(ouvertDans, QString::fromStdString(dossier));
                 EXPECT_TRUE(fs::is_directory(dossier));
             }
             EXPECT_FALSE(fs::exists(dossier + ".TXT"));
+            fs::remove_all(dossier);
         }
-    fs::remove_all(dossier);
 }
 
 // The game's text export writes its words as the printout shows them: accents back, a joker's
