@@ -520,6 +520,58 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     Capture("mise_a_jour_depuis_media");
 }
 
+// The registry names an install folder that is not there (removed, on a drive not mounted) or
+// that is no folder: the tool says so at start, naming it, and ends; the command line the
+// launcher or a medium gave it is not acted on. An install from the medium would make the folder
+// again with a part of the installation in it and call it up to date; an update over the
+// Internet would blame the connection or rebuild the folder the same way.
+TEST_F(Fenetre, DossierDInstallationIntrouvableAuDemarrage) {
+    Pose("Razuvir/a.dwl", "neuf a");
+    Pose("Razuvir/b.dwl", "neuf b");
+    Pose("c.txt", "neuf c");
+    {
+        EcranEnregistre ecran;
+        vesperon::TCheck source(serveur_, ecran, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        ASSERT_EQ(vesperon::CopieVersMedia(source, media_ + "/Vesperon7.lxd8", int64_t{1} << 40),
+                  vesperon::ResultatCopie::Terminee);
+    }
+    struct Cas {
+        const char* quoi;
+        bool fichier;  // a file stands in the folder's place
+        std::vector<std::string> arguments;
+    };
+    const Cas cas[] = {
+        {"absent, depuis le média", false, {"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8"}},
+        {"absent, par Internet", false, {"-majauto"}},
+        {"un fichier à sa place", true, {"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fenetre_.reset();
+        std::filesystem::remove_all(rep_);
+        if (c.fichier) std::ofstream(rep_) << "x";
+        messages_.demandes.clear();
+        serveur_.demandes.clear();
+        TFenetreMaj& f = Ouvre(c.arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 10000));
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        const QString texte = messages_.demandes[0].texte;
+        EXPECT_TRUE(texte.startsWith("Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé")) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromStdString("\nRépertoire : " + rep_ + "\n"))) << texte.toStdString();
+        EXPECT_TRUE(texte.endsWith("Aucun fichier n'a été modifié.")) << texte.toStdString();
+        EXPECT_EQ(messages_.demandes[0].titre, "Erreur");
+        EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
+        EXPECT_TRUE(f.FinDemandee());
+        QTest::qWait(100);  // the command line, were it acted on
+        EXPECT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(std::filesystem::exists(rep_), c.fichier);
+        EXPECT_EQ(std::filesystem::is_directory(rep_), false);
+        EXPECT_TRUE(serveur_.demandes.empty());
+        EXPECT_FALSE(Texte("LabelEtape").contains("à jour !")) << Texte("LabelEtape").toStdString();
+    }
+}
+
 // Installing from a medium, as the user does it: the drive, then a folder from the browser. A
 // folder that holds no update, or that was removed before the click, is refused by a box; the
 // page then still offers the drive, the folder and "Lancer la mise à jour", so that another

@@ -14,6 +14,7 @@
 #include "vesperon/mise_a_jour/installation.h"
 #include "vesperon/mise_a_jour/journal.h"
 #include "vesperon/mise_a_jour/media.h"
+#include "vesperon/mise_a_jour/parcours.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
@@ -101,6 +102,93 @@ TEST_F(Copies, VersLeMediaPuisVersUnAutrePoste) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gros), {}), std::string(600000, 'v'));
     EXPECT_TRUE(std::filesystem::exists(autre + "/Paramètres/Standard.Trivo"));
     EXPECT_TRUE(ecran_.demarres.empty());
+}
+
+// The install folder gone while the tool runs (removed, its drive unmounted) or replaced by
+// something that is no folder: every road says so, naming the folder, and changes nothing: no
+// road makes the folder again with a part of the installation in it, no medium gets a copy, the
+// server is not asked, and nothing is called a success.
+TEST_F(Copies, DossierDInstallationDisparu) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, int64_t{1} << 40), ResultatCopie::Terminee);
+    const std::string copie = Chemin("copie");
+    struct Cas {
+        const char* quoi;
+        std::function<void(const std::string&)> pose;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"absent", [](const std::string&) {}, "n'a pas été trouvé.\r\n"},
+        {"fichier", [](const std::string& d) { std::ofstream(d) << "x"; }, "ce chemin n'est pas un dossier"},
+        {"lien vers rien", [this](const std::string& d) { std::filesystem::create_symlink(Chemin("nulle-part"), d); },
+         "n'a pas été trouvé.\r\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::filesystem::remove_all(rep_);
+        std::filesystem::remove_all(copie);
+        c.pose(rep_);
+        const auto etat = [&] {
+            std::error_code ec;
+            const auto s = std::filesystem::symlink_status(rep_, ec);
+            return std::make_pair(s.type(), std::filesystem::is_regular_file(s) ? std::filesystem::file_size(rep_) : 0);
+        };
+        const auto avant = etat();
+        const auto exige = [&](const char* route) {
+            SCOPED_TRACE(route);
+            ASSERT_EQ(ecran_.messages.size(), 1u);
+            const MessageVu& m = ecran_.messages[0];
+            EXPECT_EQ(m.titre, "Erreur");
+            EXPECT_EQ(m.icone, vesperon::Icone::Erreur);
+            EXPECT_NE(m.texte.find("Le répertoire d'installation de Kalimbor 7 "), std::string::npos) << m.texte;
+            EXPECT_NE(m.texte.find(c.raison), std::string::npos) << m.texte;
+            EXPECT_NE(m.texte.find("Répertoire : " + rep_ + "\r\n"), std::string::npos) << m.texte;
+            EXPECT_NE(m.texte.find("Aucun fichier n'a été modifié."), std::string::npos) << m.texte;
+            EXPECT_EQ(etat(), avant);
+            for (const std::string& e : ecran_.etapes) EXPECT_EQ(e.find("à jour !"), std::string::npos) << e;
+            ecran_ = EcranEnregistre();
+        };
+
+        // From the medium into the installation.
+        TCheck cible(serveur_, ecran_, nullptr, rep_);
+        EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, int64_t{1} << 40), ResultatCopie::Refusee);
+        exige("installation depuis le média");
+
+        // From the installation to another medium: neither the folder nor a list written there.
+        serveur_.demandes.clear();
+        EXPECT_EQ(vesperon::CopieVersMedia(cible, copie, int64_t{1} << 40), ResultatCopie::Refusee);
+        exige("copie sur un média");
+        EXPECT_FALSE(std::filesystem::exists(copie));
+        EXPECT_TRUE(serveur_.demandes.empty());
+
+        // Over the Internet: the server is not even asked.
+        vesperon::ParcoursMaj parcours(cible);
+        const auto vue = parcours.Verifie(false);
+        ASSERT_TRUE(vue);
+        EXPECT_EQ(vue->couleur, vesperon::Couleur::Rouge);
+        EXPECT_TRUE(vue->boutons.empty());
+        EXPECT_FALSE(vue->noteVerification);
+        EXPECT_EQ(vue->texte, "Le répertoire d'installation est introuvable : la mise à jour est impossible.");
+        exige("vérification");
+        EXPECT_TRUE(serveur_.demandes.empty());
+
+        // A download whose rows were verified before the folder went.
+        std::filesystem::remove_all(rep_);
+        std::filesystem::create_directories(rep_);
+        serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("OK");
+        TCheck enLigne(serveur_, ecran_, nullptr, rep_);
+        enLigne.AttenteMs = 0;
+        ASSERT_EQ(enLigne.VerifieFichiers(), 0);
+        ASSERT_GT(enLigne.NbSelectionnes(), 0);
+        std::filesystem::remove_all(rep_);
+        c.pose(rep_);
+        for (const vesperon::LigneControle& l : enLigne.Lignes())
+            serveur_.reponses[vesperon::CheminServeurFichier(l.nom)] = Ok("x");
+        ecran_ = EcranEnregistre();
+        EXPECT_EQ(enLigne.Telecharge(), vesperon::kErreurDossier);
+        exige("téléchargement");
+    }
 }
 
 TEST_F(Copies, RelanceDepuisLeMediaQuandLOutilTourneDuDossier) {

@@ -1,5 +1,6 @@
 #include "vesperon/mise_a_jour/check.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,25 @@ std::optional<int64_t> LitEntierSigne(std::string_view texte) {
 }
 
 }  // namespace
+
+std::string ProblemeDossierInstallation(const std::string& rep, int erreur) {
+    const std::string dossier = "\r\nRépertoire : " + rep;
+    if (erreur == ENOENT || erreur == ENOTDIR)
+        return "Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé." + dossier;
+    return "Le répertoire d'installation de Kalimbor 7 n'est pas accessible (" + plateforme::RaisonEchecEcriture(erreur) +
+           ")." + dossier;
+}
+
+std::string ProblemeDossierInstallation(const std::string& rep) {
+    if (rep.empty()) return {};
+    struct stat st {};
+    if (::stat(rep.c_str(), &st) != 0) return ProblemeDossierInstallation(rep, errno);
+    if (!S_ISDIR(st.st_mode))
+        return "Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé : ce chemin n'est pas un dossier.\r\n"
+               "Répertoire : " + rep;
+    if (::access(rep.c_str(), R_OK | X_OK) != 0) return ProblemeDossierInstallation(rep, errno);
+    return {};
+}
 
 TCheck::TCheck(Transport& transport, Affichage& affichage, TLog* log, std::string repInstall)
     : transport_(transport), affichage_(affichage), log_(log) {
@@ -125,6 +145,15 @@ std::string TCheck::LitRepInstall() {
     if (!cacheRepInstall_.empty()) return cacheRepInstall_;
     cacheRepInstall_ = routines::LitRepInstall();
     return cacheRepInstall_;
+}
+
+bool TCheck::DossierInstallationPresent() {
+    const std::string probleme = ProblemeDossierInstallation(LitRepInstall());
+    if (probleme.empty()) return true;
+    const std::string m = probleme + "\r\nAucun fichier n'a été modifié.";
+    affichage_.Message(m, "Erreur", Icone::Erreur);
+    Journal("Erreur : " + m);
+    return false;
 }
 
 std::string TCheck::LitNomOrdinateur() {
@@ -606,6 +635,8 @@ void TCheck::ArreteVerification() {
 // ---------------------------------------------------------------- download
 
 int TCheck::Telecharge() {
+    // Its folders are created as rows need them: never the install folder itself.
+    if (!DossierInstallationPresent()) return kErreurDossier;
     const std::string rep = LitRepInstall();
     affichage_.Etape("Téléchargement en cours ...", Couleur::Bleu);
     Journal("Téléchargement en cours ...");

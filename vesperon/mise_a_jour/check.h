@@ -46,6 +46,12 @@ inline constexpr std::string_view kPageNouvelOutil = "/files/prive/kalimbor7.lxd
 
 inline constexpr std::string_view kSourceWeb = "web";
 
+// Why the install folder named by the registry cannot be used, in French, naming it (missing, not
+// a folder, out of reach); empty when it can, or when the registry names none (said elsewhere).
+std::string ProblemeDossierInstallation(const std::string& repInstall);
+// The same after a failure of the system on it (chdir...), its cause `erreur`.
+std::string ProblemeDossierInstallation(const std::string& repInstall, int erreur);
+
 class TCheck {
 public:
     // `repInstall` empty: read from the registry (LitRepInstall).
@@ -113,6 +119,10 @@ public:
 
     // --- the install folder and the registry
     std::string LitRepInstall();
+    // True when the install folder can be used. Otherwise says why in an error box, adds that
+    // nothing was changed, logs it and gives false: no flow may then create that folder again
+    // (a download or a medium would rebuild a part of it and call that an installation).
+    bool DossierInstallationPresent();
     std::string LitNomOrdinateur();
     void EcritRegistre(std::string_view nom, std::string_view valeur);
 

@@ -163,6 +163,8 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
         check.Journal(m);
         return ResultatCopie::Refusee;
     }
+    // The copy reads the installation: without it the medium would get a list and no files.
+    if (!check.DossierInstallationPresent()) return ResultatCopie::Refusee;
     const std::string rep = check.LitRepInstall();
     std::error_code ec;
     if (fs::is_directory(dossierMedia, ec)) NettoieMedia(check, dossierMedia);
@@ -319,6 +321,8 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
         return ResultatCopie::Refusee;
     };
     if (dossierMedia.empty()) return refuse("Veuillez d'abord sélectionner un dossier.", "", Icone::Aucune);
+    // The medium's files go into the installation, never into a folder made again in its place.
+    if (!check.DossierInstallationPresent()) return ResultatCopie::Refusee;
     std::error_code ec;
     if (!fs::is_directory(dossierMedia, ec))
         return refuse("Le dossier " + dossierMedia + " a été supprimé. Veuillez sélectionner un autre dossier.",

@@ -36,6 +36,16 @@ std::vector<BoutonPage> BoutonsDeFin() {
 
 std::optional<VuePage> ParcoursMaj::Verifie(bool sansRelecture) {
     check_.SourceListe = std::string(kSourceWeb);
+    // Without the install folder there is nothing to verify nor to update: the server is not
+    // even asked.
+    if (!check_.DossierInstallationPresent()) {
+        VuePage v;
+        v.texte = "Le répertoire d'installation est introuvable : la mise à jour est impossible.";
+        v.couleur = Couleur::Rouge;
+        v.aLaPlaceDeLaBarre = true;
+        v.journal.push_back(v.texte);
+        return v;
+    }
     check_.Journal("Vérification de la connexion ...");
     if (check_.TesteConnexion() != kReussite) return std::nullopt;
     if (!sansRelecture) {

@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -347,10 +348,21 @@ void TFenetreMaj::FormCreate() {
     }
     check_->LitNomOrdinateur();
     check_->Journal("Répertoire d'installation : " + rep);
-    // A run killed during a download left its temporary file: nothing else can be using it.
-    if (!rep.empty())
+    // The registry names a folder that is not there (removed, a drive not mounted) or out of
+    // reach: every road would fail or, worse, make a part of it again; the program ends at once.
+    std::string probleme = ProblemeDossierInstallation(rep);
+    if (probleme.empty() && !rep.empty() && ::chdir(rep.c_str()) != 0) probleme = ProblemeDossierInstallation(rep, errno);
+    if (!probleme.empty()) {
+        const std::string m = probleme + "\r\nVeuillez vous assurer que Kalimbor 7 a été correctement installé.\r\n"
+                                         "Aucun fichier n'a été modifié.";
+        plateforme::qt::BoiteMessage(nullptr, Q(m), QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
+        check_->Journal("Erreur : " + m);
+        finDemandee_ = true;
+        check_->Abandonne();
+    } else if (!rep.empty()) {
+        // A run killed during a download left its temporary file: nothing else can be using it.
         for (const std::string& reste : NettoieTemporaires(rep)) check_->Journal("Fichier temporaire supprimé : " + reste);
-    if (!rep.empty() && ::chdir(rep.c_str()) != 0) check_->Journal("Le dossier d'installation n'est pas accessible.");
+    }
     routines::Routines routines;
     setWindowTitle(QStringLiteral("Vesperon ") + QString::fromStdString(routines.LitVersion(4)));
     AfficheMajComplete();
