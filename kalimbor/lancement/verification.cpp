@@ -21,12 +21,14 @@ std::optional<std::string> ReglagesLanceur::EstampilleAVerifier() const {
     return derniere;
 }
 
-bool ReglagesLanceur::VerifAutoAuMontrer() const {
+bool ReglagesLanceur::VerifAutoAuMontrer(bool* ecritureRatee) const {
+    if (ecritureRatee != nullptr) *ecritureRatee = false;
     plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
     if (ini.CleExiste(kSectionVesperon, kCleVerifAuto))
         return ini.LitChaine(kSectionVesperon, kCleVerifAuto, "") == kVrai;
     ini.EcritChaine(kSectionVesperon, kCleVerifAuto, kFaux);
-    ini.Enregistre();
+    const bool ecrit = ini.Enregistre();
+    if (ecritureRatee != nullptr) *ecritureRatee = !ecrit;
     return false;
 }
 

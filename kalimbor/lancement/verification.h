@@ -34,8 +34,9 @@ public:
     std::optional<std::string> EstampilleAVerifier() const;
 
     // The check box of the update window when it is shown: ticked exactly when "VerifAuto" is
-    // "true"; when the key is absent it is unticked and "false" is written.
-    bool VerifAutoAuMontrer() const;
+    // "true"; when the key is absent it is unticked and "false" is written. `ecritureRatee`
+    // (when given) tells whether that write failed (the cause in plateforme::DerniereErreurEcriture).
+    bool VerifAutoAuMontrer(bool* ecritureRatee = nullptr) const;
     // Writes "VerifAuto" from the check box. False when the file cannot be saved.
     bool NoteVerifAuto(bool coche) const;
 

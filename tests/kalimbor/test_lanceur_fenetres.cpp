@@ -608,6 +608,69 @@ TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
     EXPECT_NE(Lit("Kalimbor.ini").find("VerifAuto=false"), std::string::npos);
 }
 
+// "Mise à jour" opens the update window, which writes "VerifAuto=false" when the key is absent.
+// A settings file that cannot be written (a folder of that name, a read-only folder) is told at
+// once, with its cause; the update is still started from the window. A later failed write is told
+// only when it loses something more (the box ticked), not a second time for the same value.
+TEST_F(FenetresLanceur, ReglagesImpossiblesAEcrireALaMiseAJour) {
+    struct Cas {
+        const char* quoi;
+        bool dossier;      // a folder named "Kalimbor.ini"
+        int erreur;        // else the disk refuses the write with this error
+        QString cause;
+        bool coche;        // the user ticks the box before starting the update
+    };
+    const Cas cas[] = {
+        {"dossier du même nom", true, 0, QString::fromUtf8("Un dossier porte déjà ce nom"), false},
+        {"dossier en lecture seule", false, EROFS, QString::fromUtf8("Le dossier est en lecture seule"), true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(Chemin("Kalimbor.ini"));
+        if (c.dossier) fs::create_directory(Chemin("Kalimbor.ini"));
+        std::optional<essais::EchecEcriture> disque;
+        if (!c.dossier) disque.emplace(c.erreur, "Kalimbor.ini");
+        messages_.demandes.clear();
+        essais::ProcessusEnregistres processus;
+        TLanceur ecran;
+        ecran.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+        bool vu = false;
+        essais_qt::PendantModal([&] {
+            auto* fmaj = ecran.FMaj();
+            ASSERT_TRUE(fmaj->isVisible());
+            vu = true;
+            // Told before the window came up (checked without leaving the window open on failure).
+            EXPECT_EQ(messages_.demandes.size(), 1u);
+            for (const auto& m : messages_.demandes) {
+                EXPECT_EQ(m.titre, QString::fromUtf8("Enregistrement impossible"));
+                EXPECT_EQ(m.icone, plateforme::qt::IconeMessage::Erreur);
+                EXPECT_TRUE(m.texte.contains(QString::fromUtf8("« Kalimbor.ini »"))) << m.texte.toStdString();
+                EXPECT_TRUE(m.texte.contains(c.cause)) << m.texte.toStdString();
+                EXPECT_TRUE(m.texte.contains(QString::fromUtf8("la mise à jour peut tout de même être lancée")))
+                    << m.texte.toStdString();
+            }
+            auto* case_ = fmaj->findChild<QCheckBox*>("CBVerifAuto");
+            EXPECT_FALSE(case_->isChecked());
+            if (c.coche) QTest::mouseClick(case_, Qt::LeftButton, {}, QPoint(8, case_->height() / 2));
+            EXPECT_EQ(case_->isChecked(), c.coche);
+            QTest::mouseClick(Bouton(fmaj, "BBAuto"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Bouton(&ecran, "BMaj"), Qt::LeftButton);
+        EXPECT_TRUE(vu);
+        // The ticked box could not be kept: said once more; the same "false" is not said again.
+        ASSERT_EQ(messages_.demandes.size(), c.coche ? 2u : 1u);
+        if (c.coche) {
+            EXPECT_TRUE(messages_.demandes[1].texte.contains(QString::fromUtf8("n'est pas retenue")));
+        }
+        ASSERT_EQ(processus.demarrages.size(), 1u);
+        EXPECT_EQ(processus.demarrages[0].programme, install_ + "/Vesperon7");
+        EXPECT_EQ(processus.demarrages[0].arguments, std::vector<std::string>{"-majauto"});
+        EXPECT_TRUE(ecran.ATerminer());
+        EXPECT_EQ(fs::is_directory(Chemin("Kalimbor.ini")), c.dossier);
+    }
+}
+
 TEST_F(FenetresLanceur, OutilsAbsents) {
     essais::ProcessusEnregistres processus;
     processus.reussite = false;

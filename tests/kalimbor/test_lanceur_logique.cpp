@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -10,6 +13,7 @@
 #include "plateforme/registre.h"
 #include "plateforme/suite/routines.h"
 #include "tests/kalimbor/environnement_lanceur.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 namespace {
 
@@ -203,6 +207,37 @@ TEST_F(ReglagesVerif, LaFenetreDeMiseAJourEcritVerifAuto) {
     EXPECT_EQ(r.Serveur(), vesperon::kServeurParDefaut);
     Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=http://127.0.0.1:8080//\r\n");
     EXPECT_EQ(r.Serveur(), "http://127.0.0.1:8080");
+}
+
+// The write of "VerifAuto=false" when the update window shows: its failure is reported to the
+// window, never lost; nothing is written (nor reported) when the key is there.
+TEST_F(ReglagesVerif, EcritureRateeDeVerifAutoSignalee) {
+    const ReglagesLanceur r(Chemin("Kalimbor.ini"));
+    struct Cas {
+        const char* quoi;
+        std::function<void()> prepare;
+        int erreur;  // the disk refuses writes with it (0: it does not)
+        bool ratee;
+        int cause;
+    };
+    const Cas cas[] = {
+        {"absent", [] {}, 0, false, 0},
+        {"clé présente", [this] { Ecrit("Kalimbor.ini", "[Vesperon]\r\nVerifAuto=true\r\n"); }, ENOSPC, false, 0},
+        {"dossier du même nom", [this] { std::filesystem::create_directory(Chemin("Kalimbor.ini")); }, 0, true, EISDIR},
+        {"disque plein", [] {}, ENOSPC, true, ENOSPC},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::filesystem::remove_all(Chemin("Kalimbor.ini"));
+        c.prepare();
+        essais::EchecEcriture disque(c.erreur, "Kalimbor.ini");
+        bool ratee = !c.ratee;
+        r.VerifAutoAuMontrer(&ratee);
+        EXPECT_EQ(ratee, c.ratee);
+        if (c.ratee) {
+            EXPECT_EQ(plateforme::DerniereErreurEcriture(), c.cause);
+        }
+    }
 }
 
 TEST(VerificationMaj, MessagesDEchec) {

@@ -91,14 +91,30 @@ void TFMaj::showEvent(QShowEvent* evenement) {
 }
 
 void TFMaj::FormShow() {
-    CBVerifAuto->setChecked(kalimbor::ReglagesLanceur(services_.FichierReglages().toStdString()).VerifAutoAuMontrer());
+    const std::string fichier = services_.FichierReglages().toStdString();
+    bool ecritureRatee = false;
+    echecSignale_.reset();
+    CBVerifAuto->setChecked(kalimbor::ReglagesLanceur(fichier).VerifAutoAuMontrer(&ecritureRatee));
+    // Told before the window comes up; the update can still be started from it.
+    if (ecritureRatee) {
+        echecSignale_ = false;
+        plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture(),
+                                             U("La vérification automatique reste désactivée ; "
+                                               "la mise à jour peut tout de même être lancée."));
+    }
 }
 
 void TFMaj::NoteVerifAuto() {
     const std::string fichier = services_.FichierReglages().toStdString();
-    if (!kalimbor::ReglagesLanceur(fichier).NoteVerifAuto(CBVerifAuto->isChecked()))
-        plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture(),
-                                             U("La case « vérification automatique » n'est pas retenue."));
+    const bool coche = CBVerifAuto->isChecked();
+    if (kalimbor::ReglagesLanceur(fichier).NoteVerifAuto(coche)) {
+        echecSignale_.reset();
+        return;
+    }
+    if (echecSignale_ == coche) return;
+    echecSignale_ = coche;
+    plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture(),
+                                         U("La case « vérification automatique » n'est pas retenue."));
 }
 
 void TFMaj::BBAutoClick() {

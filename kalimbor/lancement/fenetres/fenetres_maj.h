@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 #include "plateforme/qt/http.h"
 
@@ -44,6 +45,9 @@ private:
     void NoteVerifAuto();
 
     ServicesMaj& services_;
+    // The value of "VerifAuto" whose write has failed and been told since the window was shown:
+    // the same failure is not told twice.
+    std::optional<bool> echecSignale_;
     QCheckBox* CBVerifAuto;
     QPushButton* BBAuto;
     QPushButton* BBManu;
