@@ -523,6 +523,16 @@ std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
     std::string texte = "Le fichier « " + std::string(nom) + " » n'a pas pu être enregistré";
     if (barre != std::string_view::npos)
         texte += " dans le dossier « " + std::string(barre == 0 ? std::string_view("/") : chemin.substr(0, barre)) + " »";
+    // A pipe, a device or a socket where the file should be (a refused read then refuses the
+    // save with EINVAL): named as the folder of that name is, never by the system's number.
+    struct stat st;
+    if (erreur == EINVAL && ::stat(std::string(chemin).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        const char* quoi = S_ISFIFO(st.st_mode)                         ? "Un tube nommé (FIFO)"
+                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "Un périphérique"
+                           : S_ISSOCK(st.st_mode)                       ? "Une prise de communication (socket)"
+                                                                        : "Un fichier spécial";
+        return texte + " :\n" + quoi + " porte déjà ce nom.";
+    }
     return texte + " :\n" + RaisonEchecEcriture(erreur) + ".";
 }
 

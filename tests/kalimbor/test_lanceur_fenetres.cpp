@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -613,23 +615,28 @@ TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
 // once, with its cause; the update is still started from the window. A later failed write is told
 // only when it loses something more (the box ticked), not a second time for the same value.
 TEST_F(FenetresLanceur, ReglagesImpossiblesAEcrireALaMiseAJour) {
+    enum class Place { Dossier, Tube, Disque };
     struct Cas {
         const char* quoi;
-        bool dossier;      // a folder named "Kalimbor.ini"
-        int erreur;        // else the disk refuses the write with this error
+        Place place;       // a folder or a named pipe named "Kalimbor.ini", or a disk that refuses
+        int erreur;        // the write with this error
         QString cause;
         bool coche;        // the user ticks the box before starting the update
     };
     const Cas cas[] = {
-        {"dossier du même nom", true, 0, QString::fromUtf8("Un dossier porte déjà ce nom"), false},
-        {"dossier en lecture seule", false, EROFS, QString::fromUtf8("Le dossier est en lecture seule"), true},
+        {"dossier du même nom", Place::Dossier, 0, QString::fromUtf8("Un dossier porte déjà ce nom"), false},
+        {"tube du même nom", Place::Tube, 0, QString::fromUtf8("Un tube nommé (FIFO) porte déjà ce nom"), false},
+        {"dossier en lecture seule", Place::Disque, EROFS, QString::fromUtf8("Le dossier est en lecture seule"), true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         fs::remove_all(Chemin("Kalimbor.ini"));
-        if (c.dossier) fs::create_directory(Chemin("Kalimbor.ini"));
+        if (c.place == Place::Dossier) fs::create_directory(Chemin("Kalimbor.ini"));
+        if (c.place == Place::Tube) {
+            ASSERT_EQ(::mkfifo(Chemin("Kalimbor.ini").c_str(), 0644), 0);
+        }
         std::optional<essais::EchecEcriture> disque;
-        if (!c.dossier) disque.emplace(c.erreur, "Kalimbor.ini");
+        if (c.place == Place::Disque) disque.emplace(c.erreur, "Kalimbor.ini");
         messages_.demandes.clear();
         essais::ProcessusEnregistres processus;
         TLanceur ecran;
@@ -667,7 +674,8 @@ TEST_F(FenetresLanceur, ReglagesImpossiblesAEcrireALaMiseAJour) {
         EXPECT_EQ(processus.demarrages[0].programme, install_ + "/Vesperon7");
         EXPECT_EQ(processus.demarrages[0].arguments, std::vector<std::string>{"-majauto"});
         EXPECT_TRUE(ecran.ATerminer());
-        EXPECT_EQ(fs::is_directory(Chemin("Kalimbor.ini")), c.dossier);
+        EXPECT_EQ(fs::is_directory(Chemin("Kalimbor.ini")), c.place == Place::Dossier);
+        EXPECT_EQ(fs::is_fifo(Chemin("Kalimbor.ini")), c.place == Place::Tube);
     }
 }
 

@@ -311,6 +311,14 @@ TEST_F(Fichiers, EcritureEchoueeDitSaCauseEtGardeLAncienFichier) {
               "Le disque est plein.");
     EXPECT_EQ(MessageEchecEcriture("Zozodurad.INI", EROFS),
               "Le fichier « Zozodurad.INI » n'a pas pu être enregistré :\nLe dossier est en lecture seule.");
+    // A named pipe where the file should be: its read is refused (EINVAL), and so its save.
+    ASSERT_EQ(::mkfifo(Chemin("Tube.ini").c_str(), 0644), 0);
+    EXPECT_EQ(MessageEchecEcriture(Chemin("Tube.ini"), EINVAL),
+              "Le fichier « Tube.ini » n'a pas pu être enregistré dans le dossier « " + dossier_ + " » :\n"
+              "Un tube nommé (FIFO) porte déjà ce nom.");
+    EXPECT_EQ(MessageEchecEcriture(Chemin("Partie.CLP"), EINVAL),
+              "Le fichier « Partie.CLP » n'a pas pu être enregistré dans le dossier « " + dossier_ + " » :\n"
+              "Erreur du système n° " + std::to_string(EINVAL) + ".");
     EXPECT_EQ(MessageEchecCreationDossier("/media/clef/Vesperon7.lxd8", EROFS),
               "Le dossier « /media/clef/Vesperon7.lxd8 » n'a pas pu être créé :\nLe dossier est en lecture seule.");
 }
