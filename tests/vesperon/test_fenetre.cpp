@@ -572,6 +572,34 @@ TEST_F(Fenetre, DossierDInstallationIntrouvableAuDemarrage) {
     }
 }
 
+// The folder the tool was started from is gone before it starts (the log goes there): the log
+// is not written, which is said once, and the tool works on; the log never lands at the root of
+// the disk.
+TEST_F(Fenetre, DossierCourantDisparuJournalNonEcrit) {
+    const std::string parti = Chemin("parti");
+    std::filesystem::create_directories(parti);
+    essais_qt::DossierCourant la(parti);
+    std::filesystem::remove(parti);
+    std::error_code ec;
+    const auto racine = std::filesystem::last_write_time("/Vesperon7.log", ec);
+    const bool racineAvant = !ec;
+    TFenetreMaj& f = Ouvre();
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    const QString texte = messages_.demandes[0].texte;
+    EXPECT_EQ(messages_.demandes[0].titre, "Enregistrement impossible");
+    EXPECT_TRUE(texte.contains("« Vesperon7.log »")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("Le dossier n'existe plus")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("La mise à jour continue sans journal.")) << texte.toStdString();
+    EXPECT_EQ(std::filesystem::exists("/Vesperon7.log"), racineAvant);
+    if (racineAvant) {
+        EXPECT_EQ(std::filesystem::last_write_time("/Vesperon7.log"), racine);
+    }
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(Texte("LabelEtape"), "Vérification terminée (5 fichiers)\nMise à jour disponible pour 3 fichiers (0 Ko)");
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+    (void)f;
+}
+
 // Installing from a medium, as the user does it: the drive, then a folder from the browser. A
 // folder that holds no update, or that was removed before the click, is refused by a box; the
 // page then still offers the drive, the folder and "Lancer la mise à jour", so that another

@@ -224,8 +224,12 @@ TFenetreMaj::TFenetreMaj(std::unique_ptr<Transport> transport, LigneCommande lig
         attente_ = attend;
         MontreAnnulation();
     }, [this] { return fermeture_; });
-    // The log goes to the folder that is current at start, before the install folder is.
-    log_ = std::make_unique<TLog>(QDir::currentPath().toStdString() + "/" + std::string(kFichierJournal));
+    // The log goes to the folder that is current at start, before the install folder is. A
+    // current folder removed meanwhile has no path: the log is then not written (and that is
+    // said), never put at the root of the disk.
+    const QString ici = QDir::currentPath();
+    log_ = std::make_unique<TLog>(ici.isEmpty() ? std::string(kFichierJournal)
+                                                : ici.toStdString() + "/" + std::string(kFichierJournal));
     check_ = std::make_unique<TCheck>(*relais_, *this, log_.get(), std::move(repInstall));
     parcours_ = std::make_unique<ParcoursMaj>(*check_);
     check_->ArgumentsRelance = ArgumentsATransmettre(ligne_);
