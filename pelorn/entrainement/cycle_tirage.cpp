@@ -193,15 +193,33 @@ void CycleTirage::Abandon() {
     if (enCours_) FinTirage(false);
 }
 
+CycleTirage::DernierTirage CycleTirage::DernierTirageSession() const {
+    if (tirage_.empty()) return repris_;
+    return {tirage_, nbTrouvees_, static_cast<int>(solutions_.solutions.size())};
+}
+
+void CycleTirage::ReprendDernierTirage(DernierTirage d) {
+    // Only what a record can hold: a draw of at most 15 letters, its counts within a draw's.
+    const bool tirage = !d.tirage.empty() && d.tirage.size() <= static_cast<size_t>(kMaxTuiles) &&
+                        std::all_of(d.tirage.begin(), d.tirage.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; });
+    if (!tirage || d.solutions < 0 || d.solutions > kNbPlacesSolutions || d.trouvees < 0 || d.trouvees > d.solutions) {
+        repris_ = {};
+        return;
+    }
+    repris_ = std::move(d);
+}
+
 void CycleTirage::EnregistreSession() {
     if (Bloc().Entier(champ::MotsSession) == 0) return;
     ScoreSession::FinDeSession fin;
     fin.pseudo = c_.demandePseudo();
     const int niveau = Bloc().Octet(champ::Niveau);
     fin.chrono = chronoAlloue_ != 0 ? chronoAlloue_ : c_.tempsNiveau[niveau < kNbNiveaux ? niveau : 0];
-    fin.trouvees = nbTrouvees_;
-    fin.solutions = static_cast<int>(solutions_.solutions.size());
-    fin.tirage = tirage_;
+    const DernierTirage dernier = DernierTirageSession();
+    fin.trouvees = dernier.trouvees;
+    fin.solutions = dernier.solutions;
+    fin.tirage = dernier.tirage;
+    repris_ = {};
     // The block about to be written counts the draws searched: the list it counts goes first.
     c_.listes.EcritTravail();
     c_.score.FinSession(c_.parametres, c_.cheminScores, fin);
@@ -220,6 +238,7 @@ void CycleTirage::FinSession(bool sansInfo) {
 void CycleTirage::NouvelleListe() {
     if (enCours_) return;
     compteurSauvegarde_ = 0;
+    repris_ = {};
     tirage_.clear();
     solutions_ = {};
     nbTrouvees_ = 0;

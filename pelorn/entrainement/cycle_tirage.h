@@ -68,6 +68,17 @@ public:
     // level, of the countdown mode or of the options calls it before it changes the block. With
     // sansInfo the draw in course ends as if the draw's information were off (InfosFinTirage).
     void FinSession(bool sansInfo = false);
+    // The session's last draw as its record tells it: the draw in course or last ended in this
+    // run, else the one the session's previous run left (ReprendDernierTirage); empty when the
+    // session has none.
+    struct DernierTirage {
+        std::string tirage;
+        int trouvees = 0, solutions = 0;
+    };
+    DernierTirage DernierTirageSession() const;
+    // At start, for a session that goes on across a restart: its last draw of the previous run,
+    // which the record of the session carries until a draw of this run replaces it.
+    void ReprendDernierTirage(DernierTirage d);
     // A new list of draws is to be prepared ("OUI" to an option change): the save counter
     // restarts and no draw is shown.
     void NouvelleListe();
@@ -144,6 +155,7 @@ private:
     int compteurSauvegarde_ = 0;
     int ecrituresTravail_ = 0;
     bool demandeNumeroAide_ = false;
+    DernierTirage repris_;
 };
 
 }  // namespace pelorn

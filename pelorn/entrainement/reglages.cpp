@@ -40,6 +40,11 @@ ReglagesPelorn LitReglages(const std::string& fichierIni, const std::string& dos
     r.largeur = ini.LitEntier(fenetre, "Principale.Largeur", largeurDefaut);
     for (int i = 0; i < 5; ++i) r.tempsNiveau[i] = ini.LitEntier("Temps", W(kClesTemps[i]), kTempsNiveauDefaut[i]);
     r.listesDeroulees = ini.LitBooleen("Option", W("Listes déroulées"), true);
+    r.dernierTirage.tirage = ini.LitChaine("Session", "Dernier tirage", "");
+    r.dernierTirage.trouvees = ini.LitEntier("Session", W("Trouvés"), 0);
+    r.dernierTirage.solutions = ini.LitEntier("Session", "Solutions", 0);
+    r.dernierTirage.mots = ini.LitEntier("Session", "Mots", 0);
+    r.dernierTirage.secondes = ini.LitEntier("Session", "Secondes", 0);
     if (!TempsNiveauValides(r.tempsNiveau)) r.tempsNiveau = kTempsNiveauDefaut;
     if (r.cheminParametres.size() <= 1) r.cheminParametres = dossierProgramme + W("/Paramètres/Standard.Trivo");
     return r;
@@ -58,6 +63,11 @@ bool EcritReglages(const std::string& fichierIni, const ReglagesPelorn& r) {
     ini.EcritEntier(fenetre, "Principale.Largeur", r.largeur);
     for (int i = 0; i < 5; ++i) ini.EcritEntier("Temps", W(kClesTemps[i]), r.tempsNiveau[i]);
     ini.EcritBooleen("Option", W("Listes déroulées"), r.listesDeroulees);
+    ini.EcritChaine("Session", "Dernier tirage", r.dernierTirage.tirage);
+    ini.EcritEntier("Session", W("Trouvés"), r.dernierTirage.trouvees);
+    ini.EcritEntier("Session", "Solutions", r.dernierTirage.solutions);
+    ini.EcritEntier("Session", "Mots", r.dernierTirage.mots);
+    ini.EcritEntier("Session", "Secondes", r.dernierTirage.secondes);
     return plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());
 }
 

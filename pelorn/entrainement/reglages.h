@@ -18,6 +18,13 @@ struct ReglagesPelorn {
     int32_t haut = -1, gauche = -1, hauteur = 0, largeur = 0;
     std::array<int32_t, 5> tempsNiveau = kTempsNiveauDefaut;
     bool listesDeroulees = true;
+    // Section "Session": the last draw of a session that goes on across a restart (its letters,
+    // its solutions found and in all), with the session's words and seconds when it was written,
+    // so that a block of another session (a stop before the close) does not take it.
+    struct DernierTirage {
+        std::string tirage;
+        int32_t trouvees = 0, solutions = 0, mots = 0, secondes = 0;
+    } dernierTirage;
 };
 
 // The level times are kept when the beginner's is at least 20, the amateur's at least 10, every

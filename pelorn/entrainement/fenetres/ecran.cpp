@@ -379,6 +379,12 @@ void TEcran::ChargeTout() {
         return pseudo;
     };
     cycle_ = std::make_unique<CycleTirage>(c);
+    // A session that goes on from the last run keeps its last draw for its record, when the
+    // settings wrote it with this very session.
+    const ReglagesPelorn::DernierTirage& dernier = reglages_.dernierTirage;
+    const BlocParametres& b = parametres_->bloc;
+    if (dernier.mots != 0 && dernier.mots == b.Entier(champ::MotsSession) && dernier.secondes == b.Entier(champ::SecondesSession))
+        cycle_->ReprendDernierTirage({dernier.tirage, dernier.trouvees, dernier.solutions});
     score_.ChargeRecords(c.cheminScores, parametres_->bloc, reglages_.tempsNiveau);
 }
 
@@ -448,6 +454,13 @@ bool TEcran::EcritTout() {
     reglages_.gauche = isMaximized() ? -1 : x();
     reglages_.hauteur = height();
     reglages_.largeur = width();
+    // The session goes on at the next start: its last draw with it, for its record.
+    reglages_.dernierTirage = {};
+    if (const BlocParametres& b = parametres_->bloc; cycle_ != nullptr && b.Entier(champ::MotsSession) != 0) {
+        const CycleTirage::DernierTirage d = cycle_->DernierTirageSession();
+        reglages_.dernierTirage = {d.tirage, d.trouvees, d.solutions, b.Entier(champ::MotsSession),
+                                   b.Entier(champ::SecondesSession)};
+    }
     ok = EcritReglages(fichierIni_, reglages_) && ok;
     ok = EcritParamScores(fichierIni_, reglagesScores_) && ok;
     listes_->EcritTravail();

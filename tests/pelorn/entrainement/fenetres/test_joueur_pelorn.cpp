@@ -141,6 +141,42 @@ TEST(JoueurPelorn, NiveauEtChronoEntreDeuxTiragesEnregistrentLaSession) {
     }
 }
 
+// A session that goes on across a restart keeps its last draw for its record: the record made
+// when the level changes after the restart tells that draw and how many of its words were
+// found, as it would without the restart (it told an empty draw and "0 / 0").
+TEST(JoueurPelorn, SessionReprise) {
+    struct Cas {
+        const char* nom;
+        const char* tape;  // typed before the window is closed
+        bool fini;         // the draw ended before the close
+        int trouvees;
+    } cas[] = {{"draw found, then closed", "aimermairemarieramie", true, 4},
+               {"closed in the middle of the draw", "aimer", false, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Joueur j({"AEIMR", "AEIMR"});
+        j.Touche(Qt::Key_F5);
+        j.Tape(c.tape);
+        ASSERT_EQ(j.Cycle().EnCours(), !c.fini);
+        ASSERT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), c.trouvees);
+        j.Redemarre();
+        ASSERT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), c.trouvees) << "the session goes on";
+        j.Onglet(2);
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(SaisieHigh(), nullptr);
+            QTest::mouseClick(SaisieHigh()->BOkNom, Qt::LeftButton);
+        });
+        j.Clique("RBNiveau2");
+        const auto fiches = LitScores(j.f / kFichierScores);
+        ASSERT_EQ(fiches.size(), 1u);
+        EXPECT_EQ(fiches[0].mots, c.trouvees);
+        EXPECT_EQ(fiches[0].niveau, 4);
+        EXPECT_EQ(fiches[0].tirage, "AEIMR");
+        EXPECT_EQ(fiches[0].trouvees, c.trouvees);
+        EXPECT_EQ(fiches[0].solutions, 4);
+    }
+}
+
 // Enter and the keypad's Enter take the next draw once one has ended, wherever the focus went;
 // Delete removes the letter at the caret and frees its tile.
 TEST(JoueurPelorn, EntreeEtSuppr) {
