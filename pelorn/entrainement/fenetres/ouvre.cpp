@@ -298,6 +298,21 @@ void TFichiersPerso::BOuvreClick() {
     accept();
 }
 
+void TFichiersPerso::done(int resultat) {
+    if (BSauve->isEnabled()) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        if (plateforme::qt::BoiteMessage(this, QStringLiteral("Voulez-vous sauvegarder les modifications faites au fichier"),
+                                         QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Question,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+            !Sauve()) {
+            // The text that could not be written stays in the editor; no file is chosen.
+            choisi_ = false;
+            return;
+        }
+    }
+    QDialog::done(resultat);
+}
+
 void TFichiersPerso::BFermeClick() {
     choisi_ = false;
     reject();

@@ -34,6 +34,9 @@ public:
 protected:
     // The list's Return, and the row shown before a click on it.
     bool eventFilter(QObject* o, QEvent* e) override;
+    // However the window is left (Escape, the close box, "Ferme", a file chosen), edits not saved
+    // are asked about first; a file that could not be written keeps the window open.
+    void done(int resultat) override;
 
 private:
     // A row chosen by the arrows or by a press of the mouse: shown as a click shows it.

@@ -559,6 +559,64 @@ TEST(OptionsPelorn, FichierPersonnelChoisiAuClavier) {
     }
 }
 
+// A personal file edited in the window is asked about whichever way the window is left: Escape,
+// the close box, "Ferme" or "Ouvre le fichier sélectionné" (they all closed it and lost the
+// edits without a word). Yes writes the edits, No leaves the file as it was.
+TEST(OptionsPelorn, FichierPersonnelModifieDemandeAvantDeQuitter) {
+    using Quitte = std::function<void(TFichiersPerso*)>;
+    const Quitte echap = [](TFichiersPerso* o) { QTest::keyClick(essais_pelorn::CibleClavier(*o), Qt::Key_Escape); };
+    const Quitte bouton = [](TFichiersPerso*) {};
+    struct Cas {
+        const char* nom;
+        Quitte quitte;
+        const char* bouton;  // or the button clicked
+        QMessageBox::StandardButton reponse;
+        ListeTirages attendu;
+    } cas[] = {
+        {"Echap", echap, nullptr, QMessageBox::Yes, {"MAIRE", "RAME"}},
+        {"case de fermeture", [](TFichiersPerso* o) { o->close(); }, nullptr, QMessageBox::Yes, {"MAIRE", "RAME"}},
+        {"Ferme", bouton, "BFerme", QMessageBox::Yes, {"MAIRE", "RAME"}},
+        {"Ouvre le fichier", bouton, "BOuvre", QMessageBox::Yes, {"MAIRE", "RAME"}},
+        {"Echap puis Non", echap, nullptr, QMessageBox::No, {"MAIRE"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Entraineur e;
+        const std::string perso = e.f / "Trivo/Perso";
+        std::filesystem::create_directories(perso);
+        ASSERT_TRUE(EcritListe(perso + "/Mots.txt", {"MAIRE"}));
+        bool ferme = false;
+        essais_qt::PendantModal([&] {
+            auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
+            ASSERT_NE(ouvre, nullptr);
+            auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+            ASSERT_EQ(liste->topLevelItemCount(), 1);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(0)).center());
+            auto* texte = ouvre->findChild<QPlainTextEdit*>("RichEdit");
+            ASSERT_EQ(texte->toPlainText(), "MAIRE");
+            QTest::mouseClick(texte->viewport(), Qt::LeftButton);
+            QTest::keyClick(texte, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(texte, Qt::Key_Return);
+            QTest::keyClicks(texte, "RAME");
+            e.messages.reponses.push_back(c.reponse);
+            if (c.bouton != nullptr) QTest::mouseClick(ouvre->findChild<QPushButton*>(c.bouton), Qt::LeftButton);
+            else c.quitte(ouvre);
+            ferme = !ouvre->isVisible();
+            if (!ferme) ouvre->reject();
+        });
+        QTest::mouseClick(e.C<QRadioButton>("RBSource4"), Qt::LeftButton);
+        QTest::mouseClick(e.C<QPushButton>("SBPerso"), Qt::LeftButton);
+        EXPECT_TRUE(ferme);
+        int questions = 0;
+        for (const QString& t : e.messages.Textes()) questions += t == "Voulez-vous sauvegarder les modifications faites au fichier";
+        EXPECT_EQ(questions, 1);
+        ListeTirages l;
+        EXPECT_TRUE(LitListe(perso + "/Mots.txt", l));
+        EXPECT_EQ(l, c.attendu);
+        QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    }
+}
+
 // "OUI" takes the draw that the change ended off the training display before the further
 // options are asked: the dialog shows over an empty rack and empty solution places. "Annuler"
 // makes no new list: the ended draw stays as the change left it.
