@@ -138,12 +138,17 @@ void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {
 
 bool ListesPelorn::ChargeFichierPerso(const std::string& fichierPerso) {
     if (fichierPerso.size() <= 1) return false;
-    ListeTirages lignes;
-    if (!LitListe(plateforme::ResoutChemin(fichierPerso), lignes)) return false;
+    const auto octets = plateforme::LitFichier(plateforme::ResoutChemin(fichierPerso));
+    if (!octets) return false;
     perso.clear();
     compteursPerso = {};
-    for (const std::string& l : lignes)
-        if (l.size() > 1) AjouteTiragePerso(l);
+    // Each line decoded on its own (a UTF-8 line among Windows-1252 ones reads right). A character
+    // Windows-1252 lacks would come out as '?', a joker of the draw: its line is left out, as in
+    // the lists of draws, rather than turned into a draw the file does not hold.
+    ParLigne(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()), [&](std::string_view ligne) {
+        const plateforme::TexteWindows1252 texte = plateforme::EnWindows1252(ligne);
+        if (texte.caracteresPerdus == 0 && texte.texte.size() > 1) AjouteTiragePerso(texte.texte);
+    });
     return true;
 }
 

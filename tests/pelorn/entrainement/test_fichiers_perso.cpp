@@ -55,3 +55,18 @@ TEST(FichiersPerso, FichierEnUtf8) {
         EXPECT_EQ(l.perso[0], "EET") << chemin;
     }
 }
+
+// A character Windows-1252 lacks (an emoji, a Polish letter) never becomes a joker of a draw:
+// its line is left out; a '?' the player wrote stays a joker, and the other lines keep their
+// order, in a file of UTF-8 and Windows-1252 lines alike.
+TEST(FichiersPerso, CaractereSansEquivalentPasUnJoker) {
+    essais::DossierTemporaire d;
+    const std::string chemin = d / "Melange.txt";
+    Ecrit(chemin, "CAF\xC3\x89\xE2\x98\x95\r\n\xC5\x81\xC3\x93" "D\xC5\xB9\r\n\xC3\x89T\xC3\x89\r\nMA?S\r\n\xC9T\xC9S\r\n");
+    ListesPelorn l(d.Chemin());
+    ASSERT_TRUE(l.ChargeFichierPerso(chemin));
+    EXPECT_EQ(l.perso, (ListeTirages{"EET", "?AMS", "EEST"}));
+    EXPECT_EQ(l.compteursPerso[3], 1);
+    EXPECT_EQ(l.compteursPerso[4], 2);
+    EXPECT_EQ(l.compteursPerso[5], 0);
+}
