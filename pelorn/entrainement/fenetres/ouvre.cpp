@@ -21,6 +21,8 @@
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
+#include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -29,6 +31,25 @@ using plateforme::qt::DepuisCp1252;
 namespace {
 constexpr int kLignesSansDetail = 5000;
 constexpr int kLignesTailleFixe = 2000;
+
+// The file's lines as the editor shows them, each decoded on its own: a UTF-8 line keeps every
+// character, one Windows-1252 lacks too, for the player to see and correct (never a '?').
+QStringList LignesAffichees(const std::string& chemin) {
+    QStringList r;
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) return r;
+    std::string_view texte(reinterpret_cast<const char*>(octets->data()), octets->size());
+    if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);
+    while (!texte.empty()) {
+        const size_t fin = texte.find('\n');
+        std::string_view l = texte.substr(0, fin);
+        texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        r << (plateforme::EnWindows1252(l).etaitUtf8 ? QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size()))
+                                                     : plateforme::qt::DepuisCp1252(l));
+    }
+    return r;
+}
 }  // namespace
 
 TFichiersPerso::TFichiersPerso(QWidget* parent, std::string repertoire, bool silence)
@@ -200,11 +221,7 @@ void TFichiersPerso::ListOuvreClick() {
     BOuvre->setEnabled(true);
     chargement_ = true;
     fichierEdite_ = choisi;
-    ListeTirages lignes;
-    LitListe(fichierEdite_, lignes);
-    QStringList texte;
-    for (const std::string& l : lignes) texte << DepuisCp1252(l);
-    RichEdit->setPlainText(texte.join(QLatin1Char('\n')));
+    RichEdit->setPlainText(LignesAffichees(fichierEdite_).join(QLatin1Char('\n')));
     CompteParLongueur(QFileInfo(QString::fromStdString(fichierEdite_)).size());
     chargement_ = false;
     BSauve->setEnabled(false);
@@ -249,12 +266,24 @@ void TFichiersPerso::CompteParLongueur(long long taille) {
     for (int lg = 2; lg <= 15; ++lg) parBoite[std::min(lg, 10) - 1] += c.parLongueur[lg];
     for (int b = 1; b < 10; ++b)
         if (parBoite[b]) comptes_[b]->setText(QString::number(parBoite[b]));
-    BNettoie->setEnabled(c.aNettoyer);
+    // A character Windows-1252 lacks is superfluous too: the cleaning takes its line out.
+    BNettoie->setEnabled(c.aNettoyer || plateforme::EnWindows1252(RichEdit->toPlainText().toStdString()).caracteresPerdus > 0);
 }
 
 void TFichiersPerso::BSauveClick() { Sauve(); }
 
 bool TFichiersPerso::Sauve() {
+    // The file is Windows-1252: a character it lacks would be written '?', a joker in the draws
+    // and the character lost. The text stays in the editor to be corrected.
+    if (const size_t perdus = plateforme::EnWindows1252(RichEdit->toPlainText().toStdString()).caracteresPerdus; perdus > 0) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        plateforme::qt::BoiteMessage(this,
+                                     QString::fromUtf8("Le texte contient des caract\xC3\xA8res que le fichier ne peut pas garder (%1) : "
+                                                       "corrigez-les avant de sauvegarder.")
+                                         .arg(perdus),
+                                     QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Avertissement);
+        return false;
+    }
     ListeTirages l;
     for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n')))
         if (!s.isEmpty()) l.push_back(plateforme::qt::VersCp1252(s));
@@ -277,7 +306,10 @@ void TFichiersPerso::BNettoieClick() {
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     ListeTirages l;
-    for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n'))) l.push_back(plateforme::qt::VersCp1252(s));
+    // A line with a character Windows-1252 lacks holds no word the training could take (it would
+    // read as a joker): the cleaning leaves it out.
+    for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n')))
+        if (plateforme::EnWindows1252(s.toStdString()).caracteresPerdus == 0) l.push_back(plateforme::qt::VersCp1252(s));
     // A file that could not be written keeps its text in the editor, as it was.
     if (!EcritListeDemandee(fichierEdite_, NettoieLignes(l))) return;
     BSauve->setEnabled(false);

@@ -617,6 +617,49 @@ TEST(OptionsPelorn, FichierPersonnelModifieDemandeAvantDeQuitter) {
     }
 }
 
+// A personal file in UTF-8 holding a character Windows-1252 lacks: "Sauve" refuses with a
+// message and the text stays in the editor (it was written with '?', a joker, in its place);
+// "Nettoie" leaves that line out (it kept "CAFE?", a joker draw).
+TEST(OptionsPelorn, FichierPersonnelCaractereSansEquivalent) {
+    Entraineur e;
+    const std::string perso = e.f / "Trivo/Perso", fichier = perso + "/Mots.txt";
+    std::filesystem::create_directories(perso);
+    const std::string utf8 = "CAF\xC3\x89\xE2\x98\x95\r\n\xC3\x89T\xC3\x89\r\n";
+    std::ofstream(fichier, std::ios::binary) << utf8;
+    auto contenu = [&] {
+        std::ifstream f(fichier, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    QString garde;
+    essais_qt::PendantModal([&] {
+        auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
+        ASSERT_NE(ouvre, nullptr);
+        auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(0)).center());
+        auto* texte = ouvre->findChild<QPlainTextEdit*>("RichEdit");
+        ASSERT_EQ(texte->toPlainText(), QString::fromUtf8("CAF\xC3\x89\xE2\x98\x95\n\xC3\x89T\xC3\x89"));
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton);
+        QTest::keyClick(texte, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(texte, Qt::Key_Return);
+        QTest::keyClicks(texte, "RAME");
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BSauve"), Qt::LeftButton);
+        garde = texte->toPlainText();
+        e.messages.reponses.push_back(QMessageBox::Yes);
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BNettoie"), Qt::LeftButton);
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BFerme"), Qt::LeftButton);
+        if (ouvre->isVisible()) ouvre->reject();
+    });
+    QTest::mouseClick(e.C<QRadioButton>("RBSource4"), Qt::LeftButton);
+    QTest::mouseClick(e.C<QPushButton>("SBPerso"), Qt::LeftButton);
+    ASSERT_GE(e.messages.Textes().size(), 1u);
+    EXPECT_TRUE(e.messages.Textes()[0].startsWith(QString::fromUtf8("Le texte contient des caract\xC3\xA8res")))
+        << e.messages.Textes()[0].toStdString();
+    EXPECT_EQ(garde, QString::fromUtf8("CAF\xC3\x89\xE2\x98\x95\n\xC3\x89T\xC3\x89\nRAME")) << "the text stays to be corrected";
+    EXPECT_EQ(contenu(), "ETE\r\nRAME\r\n") << "cleaned: the line with the character left out";
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+}
+
 // "OUI" takes the draw that the change ended off the training display before the further
 // options are asked: the dialog shows over an empty rack and empty solution places. "Annuler"
 // makes no new list: the ended draw stays as the change left it.
