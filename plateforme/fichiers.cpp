@@ -173,6 +173,12 @@ std::string RaisonFichierNonOrdinaire(const std::string& chemin) {
     return RaisonGenre(st.st_mode);
 }
 
+std::string RaisonEchecLecture(const std::string& chemin, int erreur) {
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return RaisonGenre(st.st_mode);
+    return RaisonOuverture(erreur != 0 ? erreur : EIO);
+}
+
 int OuvreFichierOrdinaire(const std::string& chemin, std::string* raison) {
     const auto refuse = [&](std::string pourquoi, int erreur) {
         if (raison != nullptr) *raison = std::move(pourquoi);

@@ -41,6 +41,10 @@ int OuvreFichierOrdinaire(const std::string& chemin, std::string* raison = nullp
 // Why `chemin` cannot be read as a file, in French ("c'est un tube nommé (FIFO), pas un
 // fichier", "c'est un dossier, pas un fichier"...); empty for a regular file. Links are followed.
 std::string RaisonFichierNonOrdinaire(const std::string& chemin);
+// Why a read of `chemin` failed with `erreur` (errno), in the same words: what stands at that
+// path when it is no file ("c'est un dossier, pas un fichier"...), else the cause ("accès
+// refusé", "le disque ne répond pas (erreur d'entrée-sortie)"...).
+std::string RaisonEchecLecture(const std::string& chemin, int erreur);
 
 // Writes the file through a temporary file of the same folder, flushed to disk and renamed
 // over the target: the target holds either its old content or the new one, never a part.

@@ -294,6 +294,10 @@ std::vector<std::string> FichierIni::Cles(std::string_view section) const {
     return noms;
 }
 
+std::string FichierIni::RaisonIllisible() const {
+    return lisible_ ? std::string() : RaisonEchecLecture(chemin_, erreurLecture_);
+}
+
 bool FichierIni::Enregistre() {
     // A file that exists but could not be read is never written over.
     if (!lisible_) {

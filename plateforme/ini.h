@@ -44,6 +44,9 @@ public:
     // False when the file exists but could not be read: Enregistre then refuses to
     // overwrite it, so that a read failure never loses its content.
     bool Lisible() const { return lisible_; }
+    // Why it could not be read, in French ("c'est un dossier, pas un fichier", "accès
+    // refusé"...); empty when it was read (or does not exist).
+    std::string RaisonIllisible() const;
     // Something was written since construction or the last successful Enregistre.
     bool Modifie() const { return modifie_; }
 

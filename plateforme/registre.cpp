@@ -21,6 +21,14 @@ std::optional<std::string> LitValeurRegistre(std::string_view nom) {
     return ini.LitChaine(kCleRegistre, nom, "");
 }
 
+std::string RegistreIllisible() {
+    const std::string chemin = FichierRegistre();
+    if (chemin.empty()) return {};
+    const FichierIni ini(chemin, CodageIni::Utf8);
+    if (ini.Lisible()) return {};
+    return "Le fichier du registre « " + ini.Chemin() + " » n'a pas pu être lu : " + ini.RaisonIllisible() + ".";
+}
+
 bool EcritValeurRegistre(std::string_view nom, std::string_view valeur) {
     const std::string chemin = FichierRegistre();
     if (chemin.empty()) return false;

@@ -19,6 +19,12 @@ std::string FichierRegistre();
 // The value, read afresh from the file; none when the file or the value is missing.
 std::optional<std::string> LitValeurRegistre(std::string_view nom);
 
+// When the file exists but cannot be read (a folder or a named pipe of that name, a refused
+// read), every value reads as missing: this says so, in French, naming the file and the cause
+// ("Le fichier du registre « … » n'a pas pu être lu : c'est un dossier, pas un fichier.").
+// Empty when the file can be read or does not exist.
+std::string RegistreIllisible();
+
 // Stores the value (the file and its folder created when missing). False on failure.
 bool EcritValeurRegistre(std::string_view nom, std::string_view valeur);
 

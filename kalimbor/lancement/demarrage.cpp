@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "plateforme/registre.h"
 #include "plateforme/suite/routines.h"
 
 namespace kalimbor {
@@ -49,6 +50,14 @@ std::string LegendeLanceur() { return "Kalimbor 7 - Lanceur " + LitVersionFichie
 
 std::vector<std::string> ErreursInstallation(const std::string& dossier) {
     std::vector<std::string> erreurs;
+    // A registry that cannot be read names no folder: said as such, not as a missing key nor a
+    // missing folder.
+    if (dossier.empty()) {
+        if (const std::string illisible = plateforme::RegistreIllisible(); !illisible.empty()) {
+            erreurs.push_back("Kalimbor 7 n'a pas été correctement installé.\r\n" + illisible);
+            return erreurs;
+        }
+    }
     if (dossier.empty())
         erreurs.emplace_back("Kalimbor 7 n'a pas été correctement installé.\r\n"
                              "La clé RepInstall n'a pas été trouvée dans le registre.");

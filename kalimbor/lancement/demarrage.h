@@ -55,7 +55,8 @@ std::string LitVersionFichier();
 using routines::LitRepInstall;
 
 // The errors of an unusable install folder, in the order they are shown (both for an empty
-// value); empty when the folder exists. The launcher ends after them.
+// value; only the registry's when its file cannot be read); empty when the folder exists. The
+// launcher ends after them.
 std::vector<std::string> ErreursInstallation(const std::string& dossier);
 
 }  // namespace kalimbor

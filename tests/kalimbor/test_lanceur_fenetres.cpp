@@ -104,6 +104,39 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
     EXPECT_EQ(Bouton(&ecran, "BMaj")->toolTip(), QString::fromUtf8("Vérifie l'existence d'une mise à jour"));
 }
 
+// The registry's file is there but cannot be read (a folder or a named pipe of that name): one
+// box names the file and why, not a missing key nor a missing folder; the launcher then ends.
+TEST_F(FenetresLanceur, RegistreIllisible) {
+    const std::string registre = Chemin("registre.ini");
+    struct Cas {
+        const char* quoi;
+        bool tube;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dossier", false, "c'est un dossier, pas un fichier"},
+        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(registre);
+        if (c.tube) {
+            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
+        } else {
+            fs::create_directory(registre);
+        }
+        messages_.demandes.clear();
+        TLanceur ecran;
+        EXPECT_TRUE(ecran.ATerminer());
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].texte,
+                  QString::fromStdString("Kalimbor 7 n'a pas été correctement installé.\r\n"
+                                         "Le fichier du registre « " + registre + " » n'a pas pu être lu : " + c.raison + "."));
+        EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
+        EXPECT_EQ(fs::is_fifo(registre), c.tube);
+    }
+}
+
 // Qt's own texts in French, as the launcher installs them at start (a question box and a file
 // dialog over its window, pictured in the build folder), and no text cut at its fixed size nor
 // in its update window.

@@ -572,6 +572,45 @@ TEST_F(Fenetre, DossierDInstallationIntrouvableAuDemarrage) {
     }
 }
 
+// The registry's file is there but cannot be read (a folder or a named pipe of that name): the
+// tool says so, naming the file and why, not that the key is missing; it then ends, as without
+// the key.
+TEST_F(Fenetre, RegistreIllisibleAuDemarrage) {
+    const std::string registre = Chemin("registre.ini");
+    struct Cas {
+        const char* quoi;
+        bool tube;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dossier", false, "c'est un dossier, pas un fichier"},
+        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
+    };
+    const std::string rep = rep_;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fenetre_.reset();
+        std::filesystem::remove_all(registre);
+        if (c.tube) {
+            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_directory(registre);
+        }
+        messages_.demandes.clear();
+        rep_.clear();  // the install folder from the registry, as the program reads it
+        TFenetreMaj& f = Ouvre({"-majauto"});
+        rep_ = rep;
+        ASSERT_FALSE(messages_.demandes.empty());
+        const QString texte = messages_.demandes[0].texte;
+        EXPECT_EQ(texte, QString::fromStdString("Le fichier du registre « " + registre + " » n'a pas pu être lu : " +
+                                                c.raison + ".\nVeuillez vous assurer que Kalimbor 7 a été correctement installé."));
+        EXPECT_EQ(messages_.demandes[0].titre, "Erreur");
+        EXPECT_TRUE(f.FinDemandee());
+        EXPECT_EQ(std::filesystem::is_fifo(registre), c.tube);
+        EXPECT_EQ(std::filesystem::is_directory(registre), !c.tube);
+    }
+}
+
 // The folder the tool was started from is gone before it starts (the log goes there): the log
 // is not written, which is said once, and the tool works on; the log never lands at the root of
 // the disk.

@@ -28,6 +28,7 @@
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/saisie.h"
+#include "plateforme/registre.h"
 #include "plateforme/suite/routines.h"
 #include "vesperon/mise_a_jour/fenetres/fenetres_annexes.h"
 #include "vesperon/mise_a_jour/chemins.h"
@@ -343,9 +344,11 @@ void TFenetreMaj::FormCreate() {
     }
     const std::string rep = check_->LitRepInstall();
     if (rep.empty()) {
-        plateforme::qt::BoiteMessage(nullptr,
-                                     QStringLiteral("La clé RepInstall n'a pas été trouvée dans la base de registre.\n"
-                                                    "Veuillez vous assurer que Kalimbor 7 a été correctement installé."),
+        // A registry file that cannot be read is said as such, with its cause: the key may be there.
+        const std::string illisible = plateforme::RegistreIllisible();
+        const QString cause = illisible.empty() ? QStringLiteral("La clé RepInstall n'a pas été trouvée dans la base de registre.")
+                                                : Q(illisible);
+        plateforme::qt::BoiteMessage(nullptr, cause + QStringLiteral("\nVeuillez vous assurer que Kalimbor 7 a été correctement installé."),
                                      QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
         finDemandee_ = true;
         check_->Abandonne();  // nothing runs any more, and nothing says it goes on
