@@ -12,8 +12,13 @@ constexpr const char* kFaux = "false";
 std::string Erreur(int statut) { return "Erreur " + std::to_string(statut) + " : " + plateforme::PhraseStatutHttp(statut); }
 }  // namespace
 
-std::optional<std::string> ReglagesLanceur::EstampilleAVerifier() const {
+std::optional<std::string> ReglagesLanceur::EstampilleAVerifier(std::string* illisible) const {
+    if (illisible != nullptr) illisible->clear();
     const plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
+    if (!ini.Lisible()) {
+        if (illisible != nullptr) *illisible = MessageReglagesIllisibles(ini.Chemin(), ini.RaisonIllisible());
+        return std::nullopt;
+    }
     if (!ini.CleExiste(kSectionVesperon, kCleVerifAuto)) return std::nullopt;
     if (ini.LitChaine(kSectionVesperon, kCleVerifAuto, "") != kVrai) return std::nullopt;
     std::string derniere = ini.LitChaine(kSectionVesperon, kCleDerniereVerif, kDerniereVerifParDefaut);
@@ -39,6 +44,17 @@ bool ReglagesLanceur::NoteVerifAuto(bool coche) const {
 }
 
 std::string ReglagesLanceur::Serveur() const { return vesperon::AdresseServeur(chemin_); }
+
+std::string MessageReglagesIllisibles(const std::string& chemin, const std::string& raison) {
+    const size_t barre = chemin.rfind('/');
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    std::string texte = "Le fichier de réglages « " + nom + " »";
+    if (barre != std::string::npos) texte += " du dossier « " + (barre == 0 ? std::string("/") : chemin.substr(0, barre)) + " »";
+    return texte + " n'a pas pu être lu : " + raison +
+           ".\r\n\r\n"
+           "La recherche automatique d'une mise à jour n'a donc pas été faite, et ce fichier n'a pas été modifié.\r\n"
+           "Le bouton « Mise à jour » permet toujours de mettre Kalimbor 7 à jour.";
+}
 
 bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
     // std::string_view compares as unsigned bytes, which is the comparison wanted.

@@ -31,7 +31,10 @@ public:
 
     // The stamp of the last update when the check at start is to run: "VerifAuto" exactly
     // "true" and "DerniereVerif" (default "201506010000") exactly 12 characters long.
-    std::optional<std::string> EstampilleAVerifier() const;
+    // A file that is there but cannot be read (a folder or a named pipe of that name, a refused
+    // read) holds a choice nobody can know: no check, and `illisible` (when given) receives the
+    // message that tells the user so (MessageReglagesIllisibles); it is emptied otherwise.
+    std::optional<std::string> EstampilleAVerifier(std::string* illisible = nullptr) const;
 
     // The check box of the update window when it is shown: ticked exactly when "VerifAuto" is
     // "true"; when the key is absent it is unticked and "false" is written. `ecritureRatee`
@@ -48,6 +51,10 @@ public:
 private:
     std::string chemin_;
 };
+
+// The settings file `chemin` could not be read for `raison` (the platform's words of a failed
+// read): the check at start was not made, nothing was written, the update can still be asked for.
+std::string MessageReglagesIllisibles(const std::string& chemin, const std::string& raison);
 
 // True when the server's reply offers an update: exactly 12 characters and greater, byte by
 // byte, than the stamp of the last update.

@@ -379,6 +379,66 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
     }
 }
 
+// "Kalimbor.ini" is there but cannot be read (a folder or a named pipe of that name, a read
+// refused): whether the user wanted the check is unknown. At the first activation one warning
+// names the file and why, says that no check was made and that nothing was written; the server
+// is not asked, the file is left as it was, and later activations say nothing more.
+TEST_F(VerificationAuDemarrage, ReglagesIllisiblesAuDemarrage) {
+    serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});
+    enum class Place { Dossier, Tube, LectureRefusee };
+    struct Cas {
+        const char* quoi;
+        Place place;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dossier", Place::Dossier, "c'est un dossier, pas un fichier"},
+        {"tube", Place::Tube, "c'est un tube nommé (FIFO), pas un fichier"},
+        {"lecture refusée", Place::LectureRefusee, "accès refusé"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::string fichier = Chemin("Kalimbor.ini");
+        fs::remove_all(fichier);
+        if (c.place == Place::Dossier) fs::create_directory(fichier);
+        if (c.place == Place::Tube) {
+            ASSERT_EQ(::mkfifo(fichier.c_str(), 0644), 0);
+        }
+        if (c.place == Place::LectureRefusee) Reglages("VerifAuto=true\r\n");
+        const std::string contenu = c.place == Place::LectureRefusee ? Lit("Kalimbor.ini") : std::string();
+        essais::EchecLecture lecture(c.place == Place::LectureRefusee ? EACCES : 0, "Kalimbor.ini");
+        messages_.demandes.clear();
+        const auto avant = serveur_.requetes().size();
+        TLanceur ecran;
+        ASSERT_FALSE(ecran.ATerminer());
+        ecran.show();
+        ecran.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 5000));
+        // Activated again (a window of the launcher opened and closed): nothing more is said.
+        essais_qt::QuandModal<QDialog>([&](QDialog* d) { QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton); });
+        QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
+        QTest::qWait(100);
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
+        EXPECT_EQ(messages_.demandes[0].texte,
+                  QString::fromStdString("Le fichier de réglages « Kalimbor.ini » du dossier « " + dossier_ +
+                                         " » n'a pas pu être lu : " + c.raison +
+                                         ".\r\n\r\n"
+                                         "La recherche automatique d'une mise à jour n'a donc pas été faite, et ce "
+                                         "fichier n'a pas été modifié.\r\n"
+                                         "Le bouton « Mise à jour » permet toujours de mettre Kalimbor 7 à jour."));
+        EXPECT_EQ(serveur_.requetes().size(), avant);
+        EXPECT_FALSE(ecran.VerificationEnCours());
+        EXPECT_EQ(fs::is_directory(fichier), c.place == Place::Dossier);
+        EXPECT_EQ(fs::is_fifo(fichier), c.place == Place::Tube);
+        if (c.place == Place::LectureRefusee) {
+            lecture.Change(0);
+            EXPECT_EQ(Lit("Kalimbor.ini"), contenu);
+        }
+    }
+}
+
 // A server that cannot be reached says so in one box, the real one, answered by its key (Enter)
 // as the user does: nothing listening is the network's failure (information), a certificate
 // refused is an error. The launcher then goes on as usual.
@@ -674,7 +734,15 @@ TEST_F(FenetresLanceur, ReglagesImpossiblesAEcrireALaMiseAJour) {
         essais::ProcessusEnregistres processus;
         TLanceur ecran;
         ecran.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+        ecran.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran));
+        // A folder or a pipe cannot be read either: that was said at the first activation.
+        if (c.place != Place::Disque) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 5000));
+            ASSERT_EQ(messages_.demandes.size(), 1u);
+            EXPECT_TRUE(messages_.demandes[0].texte.contains(QString::fromUtf8("n'a pas pu être lu")));
+            messages_.demandes.clear();
+        }
         bool vu = false;
         essais_qt::PendantModal([&] {
             auto* fmaj = ecran.FMaj();

@@ -242,7 +242,11 @@ void TLanceur::FormActivate() {
     if (!premiereActivation_) return;
     premiereActivation_ = false;
     const kalimbor::ReglagesLanceur reglages(FichierReglages().toStdString());
-    const auto derniere = reglages.EstampilleAVerifier();
+    std::string illisible;
+    const auto derniere = reglages.EstampilleAVerifier(&illisible);
+    // The user's choice cannot be known: said once, at this first activation; nothing is written.
+    if (!illisible.empty())
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(illisible), QString(), plateforme::qt::IconeMessage::Avertissement);
     if (!derniere) return;
     derniereVerif_ = *derniere;
     plateforme::qt::ClientHttp client(delaiSilenceMs_, delaiTotalMs_);
