@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -777,6 +778,39 @@ TEST_F(FenetresLanceur, ReglagesImpossiblesAEcrireALaMiseAJour) {
         EXPECT_TRUE(ecran.ATerminer());
         EXPECT_EQ(fs::is_directory(Chemin("Kalimbor.ini")), c.place == Place::Dossier);
         EXPECT_EQ(fs::is_fifo(Chemin("Kalimbor.ini")), c.place == Place::Tube);
+    }
+}
+
+// The update and remote-help windows have fixed contents: the window manager is told that their
+// size is fixed (minimum and maximum hints alike), so that it draws no resizing border under
+// them (a thin line with grips along their bottom edge) and offers no maximise button; a larger
+// size asked for is refused, and their texts stay whole.
+TEST_F(FenetresLanceur, FenetresDeContenuFixe) {
+    TLanceur ecran;
+    ecran.show();
+    const struct {
+        const char* bouton;
+        QDialog* fenetre;
+    } cas[] = {{"BMaj", ecran.FMaj()}, {"BHotline", ecran.FHotline()}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        bool vu = false;
+        essais_qt::PendantModal([&] {
+            QDialog* d = c.fenetre;
+            ASSERT_TRUE(d->isVisible());
+            vu = true;
+            ASSERT_NE(d->windowHandle(), nullptr);
+            EXPECT_EQ(d->windowHandle()->minimumSize(), d->windowHandle()->maximumSize());
+            EXPECT_EQ(d->windowHandle()->minimumSize(), d->size());
+            const QSize taille = d->size();
+            d->resize(taille + QSize(200, 150));
+            EXPECT_EQ(d->size(), taille);
+            EXPECT_EQ(essais_qt::TextesCoupes(d), QStringList());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(Bouton(&ecran, c.bouton), Qt::LeftButton);
+        EXPECT_TRUE(vu);
+        EXPECT_FALSE(c.fenetre->isVisible());
     }
 }
 

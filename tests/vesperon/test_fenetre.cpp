@@ -572,6 +572,21 @@ TEST_F(Fenetre, DossierDInstallationIntrouvableAuDemarrage) {
     }
 }
 
+// The window keeps its design size: the window manager is told so (minimum and maximum hints
+// alike), so that it draws no resizing border under it (a thin line with grips along its bottom
+// edge) and offers no maximise button; a larger size asked for is refused.
+TEST_F(Fenetre, TailleFixeAvecSonMenu) {
+    TFenetreMaj& f = Ouvre();
+    ASSERT_NE(f.windowHandle(), nullptr);
+    EXPECT_EQ(f.windowHandle()->minimumSize(), f.windowHandle()->maximumSize());
+    EXPECT_EQ(f.windowHandle()->minimumSize(), f.size());
+    EXPECT_EQ(f.size(), QSize(535, 379 + f.menuBar()->sizeHint().height()));
+    const QSize taille = f.size();
+    f.resize(taille + QSize(200, 150));
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), taille);
+}
+
 // The registry's file is there but cannot be read (a folder or a named pipe of that name): the
 // tool says so, naming the file and why, not that the key is missing; it then ends, as without
 // the key.

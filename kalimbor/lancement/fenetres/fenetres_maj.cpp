@@ -17,6 +17,7 @@
 #include "kalimbor/lancement/verification.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/http.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/rtf.h"
@@ -83,6 +84,8 @@ TFMaj::TFMaj(QWidget* parent, ServicesMaj& services) : QDialog(parent), services
     connect(BBAuto, &QPushButton::clicked, this, &TFMaj::BBAutoClick);
     connect(BBManu, &QPushButton::clicked, this, &TFMaj::BBManuClick);
     connect(BBFermer, &QPushButton::clicked, this, &TFMaj::BBFermerClick);
+    // Fixed contents: no resizing border nor maximise button from the window manager.
+    plateforme::qt::DialogueFixe(this);
 }
 
 void TFMaj::showEvent(QShowEvent* evenement) {
@@ -241,6 +244,7 @@ TFHotline::TFHotline(QWidget* parent) : QDialog(parent) {
     d->addWidget(BBFermer, 0, Qt::AlignRight);
     connect(BBTeamViewer, &QPushButton::clicked, this, &TFHotline::BBTeamViewerClick);
     connect(BBFermer, &QPushButton::clicked, this, &TFHotline::BBFermerClick);
+    plateforme::qt::DialogueFixe(this);
 }
 
 void TFHotline::BBTeamViewerClick() {

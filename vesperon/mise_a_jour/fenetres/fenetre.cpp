@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -330,6 +331,9 @@ void TFenetreMaj::Construit() {
     actionsMenu_.push_back(aide->addAction(QStringLiteral("&Historique des modifications"), this,
                                            [this] { Historiquedesmodifications1Click(); }));
     actionsMenu_.push_back(aide->addAction(QStringLiteral("A &propos"), this, [this] { Apropos1Click(); }));
+    // The window keeps its design size, menu bar included: no resizing border nor maximise
+    // button from the window manager (a larger window only showed an empty band).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFenetreMaj::FormCreate() {
