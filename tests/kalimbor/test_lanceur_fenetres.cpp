@@ -245,6 +245,15 @@ TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
     EXPECT_LE(lien->geometry().right(), ecran.width());
     QTest::mouseClick(lien, Qt::LeftButton);
     EXPECT_EQ(processus.adresses, std::vector<std::string>{adresse.toStdString()});
+    EXPECT_TRUE(messages_.demandes.empty());
+    // No browser could be started: said, with the address, instead of nothing happening.
+    processus.navigateur = false;
+    QTest::mouseClick(lien, Qt::LeftButton);
+    EXPECT_EQ(processus.adresses.size(), 2u);
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(messages_.demandes[0].texte, QString::fromUtf8("La page du site de la Vrel n'a pas pu être ouverte : aucun "
+                                                             "navigateur n'a pu être démarré.\nAdresse : ") + adresse);
+    EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
 }
 
 TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {

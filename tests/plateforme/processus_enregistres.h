@@ -21,12 +21,13 @@ public:
     }
     bool OuvreAdresse(const std::string& adresse) override {
         adresses.push_back(adresse);
-        return true;
+        return navigateur;
     }
 
     std::vector<plateforme::DemandeDemarrage> demarrages;
     std::vector<std::string> adresses;
     bool reussite = true;
+    bool navigateur = true;  // what each page opened answers (false: no browser could be started)
     std::function<void(const plateforme::DemandeDemarrage&)> avantDemarrage;  // runs at each start
 };
 

@@ -333,7 +333,14 @@ void TLanceur::keyPressEvent(QKeyEvent* evenement) {
     QWidget::keyPressEvent(evenement);
 }
 
-void TLanceur::LienSiteClick() { plateforme::OuvreAdresse(LienSite->text().toStdString()); }
+void TLanceur::LienSiteClick() {
+    // No browser to open the page: the user is told, with the address to type elsewhere.
+    if (!plateforme::OuvreAdresse(LienSite->text().toStdString()))
+        plateforme::qt::BoiteMessage(this,
+                                     U("La page du site de la Vrel n'a pas pu être ouverte : aucun navigateur "
+                                       "n'a pu être démarré.\nAdresse : ") + LienSite->text(),
+                                     QString(), plateforme::qt::IconeMessage::Erreur);
+}
 
 void TLanceur::DemarreOutilMaj(const QString& parametre) {
     const QString dossier = QString::fromStdString(dossierInstallation_);
