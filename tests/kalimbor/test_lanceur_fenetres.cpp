@@ -330,6 +330,41 @@ TEST_F(FenetresLanceur, MiseAJourRefuseeTantQuUnModuleTourne) {
     EXPECT_TRUE(processus.demarrages.empty());
 }
 
+// The update window closed another way than by "Fermer" (Escape, its close box) keeps the box
+// as the user left it, ticked or unticked: it was lost, and the next start made no check.
+TEST_F(FenetresLanceur, LaCaseEstGardeeQuelleQueSoitLaFermeture) {
+    const struct {
+        const char* quoi;
+        std::function<void(QDialog*)> ferme;
+    } fermetures[] = {
+        {"Échap", [](QDialog* d) { QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : d, Qt::Key_Escape); }},
+        {"case de fermeture", [](QDialog* d) { d->close(); }},
+        {"Fermer", [](QDialog* d) { QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton); }},
+    };
+    TLanceur ecran;
+    ecran.show();
+    for (const auto& f : fermetures) {
+        for (const bool cocher : {true, false}) {
+            SCOPED_TRACE(std::string(f.quoi) + (cocher ? " (cochée)" : " (décochée)"));
+            bool vu = false;
+            essais_qt::PendantModal([&] {
+                auto* fmaj = ecran.FMaj();
+                ASSERT_TRUE(fmaj->isVisible());
+                vu = true;
+                auto* case_ = fmaj->findChild<QCheckBox*>("CBVerifAuto");
+                if (case_->isChecked() != cocher) QTest::mouseClick(case_, Qt::LeftButton, {}, QPoint(8, case_->height() / 2));
+                ASSERT_EQ(case_->isChecked(), cocher);
+                f.ferme(fmaj);
+            });
+            QTest::mouseClick(Bouton(&ecran, "BMaj"), Qt::LeftButton);
+            EXPECT_TRUE(vu);
+            EXPECT_FALSE(ecran.FMaj()->isVisible());
+            EXPECT_EQ(Lit("Kalimbor.ini"), std::string("[Vesperon]\r\nVerifAuto=") + (cocher ? "true" : "false") + "\r\n");
+        }
+    }
+    EXPECT_TRUE(messages_.demandes.empty());
+}
+
 // --- the check at the first activation ------------------------------------------------------
 
 class VerificationAuDemarrage : public FenetresLanceur {

@@ -135,6 +135,12 @@ void TFMaj::BBFermerClick() {
     accept();
 }
 
+void TFMaj::reject() {
+    // Closed another way than by "Fermer" (Escape, the close box): the tick is not lost.
+    NoteVerifAuto();
+    QDialog::reject();
+}
+
 // --- TFDetailMaj ----------------------------------------------------------------------------
 
 TFDetailMaj::TFDetailMaj(QWidget* parent, ServicesMaj& services) : QDialog(parent), services_(services) {

@@ -37,6 +37,8 @@ public:
     void BBAutoClick();
     void BBManuClick();
     void BBFermerClick();
+    // Escape and the close box keep the box's choice, as "Fermer" does.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* evenement) override;
