@@ -256,6 +256,22 @@ TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
     EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
 }
 
+// A module already running when the launcher starts has its button greyed from the first
+// drawing on: it was offered for the first second, until the first tick.
+TEST_F(FenetresLanceur, ModuleDejaOuvertGriseDesLOuverture) {
+    bool pris = false;
+    auto pelorn = plateforme::MutexNomme::Cree("PELORNKB7", pris);
+    ASSERT_TRUE(pelorn);
+    essais::ProcessusEnregistres processus;
+    TLanceur ecran;
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    EXPECT_FALSE(Bouton(&ecran, "Button4")->isEnabled());
+    EXPECT_TRUE(Bouton(&ecran, "Button5")->isEnabled());
+    QTest::mouseClick(Bouton(&ecran, "Button4"), Qt::LeftButton);
+    EXPECT_TRUE(processus.demarrages.empty());
+}
+
 TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {
     TLanceur ecran;
     ecran.show();

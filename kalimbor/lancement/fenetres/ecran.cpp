@@ -202,6 +202,9 @@ TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
     Timer->setObjectName(QStringLiteral("Timer"));
     connect(Timer, &QTimer::timeout, this, &TLanceur::TimerTimer);
     Timer->start(kPeriodeMs);
+    // The buttons of the modules already running are greyed from the first drawing on, not a
+    // tick later.
+    TimerTimer();
 
     dossierInstallation_ = kalimbor::LitRepInstall();
     for (const auto& erreur : kalimbor::ErreursInstallation(dossierInstallation_)) {
