@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "outils/ruriva.h"
+#include "plateforme/fichiers.h"
 
 namespace graphe {
 
@@ -201,32 +202,50 @@ IndexDeuxLettres ConstruitIndexDeuxLettres(ComptesMots& compte, const uint8_t* g
 
 // --- Checking and loading.
 
-const char* MessageErreurGraphe(CodeGraphe code) {
+namespace {
+
+// What is wrong with a damaged graph file, told after "est endommagé : ".
+const char* DefautGraphe(CodeGraphe code) {
     switch (code) {
-        case CodeGraphe::Ok: return "";
-        case CodeGraphe::FichierIntrouvable: return "Le fichier de la liste de mots est introuvable.";
-        case CodeGraphe::ErreurLecture: return "La lecture du fichier de la liste de mots a échoué.";
-        case CodeGraphe::TailleInvalide:
-            return "Le fichier de la liste de mots est endommagé : sa taille n'est pas un multiple de 3 octets.";
-        case CodeGraphe::TropDeNoeuds:
-            return "Le fichier de la liste de mots est endommagé : il dépasse 131072 nœuds.";
-        case CodeGraphe::RacineInvalide:
-            return "Le fichier de la liste de mots est endommagé : ses 26 premiers nœuds ne sont pas les lettres A à Z.";
-        case CodeGraphe::LettreInvalide:
-            return "Le fichier de la liste de mots est endommagé : un nœud porte une lettre inconnue.";
-        case CodeGraphe::FilsHorsGraphe:
-            return "Le fichier de la liste de mots est endommagé : un nœud désigne une suite hors du fichier.";
-        case CodeGraphe::OrdreInvalide:
-            return "Le fichier de la liste de mots est endommagé : des lettres sœurs ne sont pas dans l'ordre alphabétique.";
-        case CodeGraphe::ListeNonTerminee:
-            return "Le fichier de la liste de mots est endommagé : sa dernière liste de lettres n'est pas terminée.";
-        case CodeGraphe::TropProfond:
-            return "Le fichier de la liste de mots est endommagé : il contient un mot de plus de 21 lettres ou une boucle.";
-        case CodeGraphe::TropDeMots:
-            return "Le fichier de la liste de mots est endommagé : il contient plus de 2 000 000 de mots.";
-        case CodeGraphe::Dossier: return "Un dossier porte le nom du fichier de la liste de mots.";
+        case CodeGraphe::TailleInvalide: return "sa taille n'est pas un multiple de 3 octets";
+        case CodeGraphe::TropDeNoeuds: return "il dépasse 131072 nœuds";
+        case CodeGraphe::RacineInvalide: return "ses 26 premiers nœuds ne sont pas les lettres A à Z";
+        case CodeGraphe::LettreInvalide: return "un nœud porte une lettre inconnue";
+        case CodeGraphe::FilsHorsGraphe: return "un nœud désigne une suite hors du fichier";
+        case CodeGraphe::OrdreInvalide: return "des lettres sœurs ne sont pas dans l'ordre alphabétique";
+        case CodeGraphe::ListeNonTerminee: return "sa dernière liste de lettres n'est pas terminée";
+        case CodeGraphe::TropProfond: return "il contient un mot de plus de 21 lettres ou une boucle";
+        case CodeGraphe::TropDeMots: return "il contient plus de 2 000 000 de mots";
+        default: return nullptr;
     }
-    return "Le fichier de la liste de mots est endommagé.";
+}
+
+}  // namespace
+
+std::string MessageFichierGraphe(std::string_view fichier, CodeGraphe code) {
+    const std::string nom(fichier);
+    switch (code) {
+        case CodeGraphe::Ok: return {};
+        case CodeGraphe::FichierIntrouvable: return "Le fichier " + nom + " est introuvable ou illisible.";
+        case CodeGraphe::ErreurLecture: return "La lecture du fichier " + nom + " a échoué.";
+        case CodeGraphe::Dossier: return plateforme::MessageDossierAuNomDuFichier(nom);
+        default: break;
+    }
+    const char* defaut = DefautGraphe(code);
+    return "Le fichier " + nom + " est endommagé" + (defaut != nullptr ? std::string(" : ") + defaut : std::string()) +
+           ".";
+}
+
+const char* MessageErreurGraphe(CodeGraphe code) {
+    // The texts of every code, made once and kept for the callers' pointers.
+    static const std::vector<std::string> textes = [] {
+        std::vector<std::string> t;
+        for (int c = 0; c <= static_cast<int>(CodeGraphe::Dossier) + 1; ++c)
+            t.push_back(MessageFichierGraphe("de la liste de mots", static_cast<CodeGraphe>(c)));
+        return t;
+    }();
+    const auto i = static_cast<size_t>(code);
+    return i < textes.size() ? textes[i].c_str() : textes.back().c_str();
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outils/brouillage.h"
@@ -193,8 +194,13 @@ enum class CodeGraphe : int {
     Dossier = 12,            // a folder bears the file's name
 };
 
-// French text of a code (UTF-8), for the caller's message box.
+// French text of a code (UTF-8), for the caller's message box, about "le fichier de la liste de
+// mots".
 const char* MessageErreurGraphe(CodeGraphe code);
+// The same about a graph file named `fichier` as the message shows it ("Razuvir.021", a path):
+// "Le fichier Razuvir.021 est endommagé : …", "Un dossier porte le nom du fichier Razuvir.021.";
+// empty for Ok. Every program tells a graph file it cannot use in these words.
+std::string MessageFichierGraphe(std::string_view fichier, CodeGraphe code);
 
 // Checks a graph held in memory: a whole number of nodes, at most 131,072, nodes 0 to 25 the
 // letters A to Z with the last-sibling bit on node 25 only, every letter A to Z, every child

@@ -546,6 +546,10 @@ std::string MessageEchecCreationDossier(std::string_view dossier, int erreur) {
     return "Le dossier « " + std::string(dossier) + " » n'a pas pu être créé :\n" + RaisonEchecEcriture(erreur) + ".";
 }
 
+std::string MessageDossierAuNomDuFichier(std::string_view fichier) {
+    return "Un dossier porte le nom du fichier " + std::string(fichier) + ".";
+}
+
 namespace {
 
 // The folder of `chemin` (with its last '/'; empty for a bare name) and the file's name.

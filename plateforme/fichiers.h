@@ -92,6 +92,9 @@ std::string MessageEchecEcriture(std::string_view chemin, int erreur);
 // The same for a folder that could not be created (where the files were to go): the folder and
 // the cause. UTF-8.
 std::string MessageEchecCreationDossier(std::string_view dossier, int erreur);
+// The one message for a folder found where a file is to be read: "Un dossier porte le nom du
+// fichier X." (X as given). UTF-8.
+std::string MessageDossierAuNomDuFichier(std::string_view fichier);
 // The title of those messages.
 inline constexpr const char* kTitreEchecEcriture = "Enregistrement impossible";
 

@@ -73,7 +73,7 @@ bool Dictionnaire::LitGrapheNouveaux(std::vector<uint8_t>& g, std::string* messa
     if (message) {
         *message = code == graphe::CodeGraphe::FichierIntrouvable
                        ? std::string("L'ouverture du fichier Razuvir.021 a échoué.")
-                       : std::string("Le fichier Razuvir.021 est endommagé.");
+                       : graphe::MessageFichierGraphe(kGrapheNouveaux, code);
         *message += "\n\rLes mots nouveaux ne seront pas signalés.\n\rLe répertoire courant est " +
                     (repertoire_.empty() ? std::string(".") : repertoire_);
     }

@@ -9,14 +9,9 @@ std::string LitGrapheRazuvir021(std::string_view installation, std::vector<uint8
     std::string chemin(installation);
     if (!chemin.empty() && chemin.back() != '/') chemin += '/';
     chemin = plateforme::ResoutChemin(chemin + kCheminRazuvir021);
-    const auto octets = plateforme::LitFichier(chemin);
-    if (!octets) return "Le fichier " + chemin + " est introuvable ou illisible.";
     // The file is walked at every mark: a damaged one is refused here rather than read astray.
-    const graphe::CodeGraphe code = graphe::ValideGraphe(octets->data(), octets->size());
-    if (code != graphe::CodeGraphe::Ok)
-        return "Le fichier " + chemin + " est endommag\u00e9 : " + graphe::MessageErreurGraphe(code);
-    graphe = std::move(*octets);
-    return {};
+    const graphe::CodeGraphe code = graphe::LitFichierGraphe(chemin, brouillage::SchemaListe::Aucun, graphe);
+    return graphe::MessageFichierGraphe(chemin, code);
 }
 
 bool DansGraphe(const std::vector<uint8_t>& graphe, std::string_view mot) {

@@ -72,6 +72,8 @@ CodeChargement MoteurMots::LitDico(uint8_t base) {
     const graphe::CodeGraphe code =
         graphe::LitFichierGraphe(chemin, brouillage::SchemaListe::Editions7et8, lu);
     ++nbLectures_;
+    listeLue_ = base == kBaseComplete ? kListeComplete : kListeReduite;
+    codeListe_ = code;
     if (code == graphe::CodeGraphe::FichierIntrouvable) return CodeChargement::ListeIntrouvable;
     if (code != graphe::CodeGraphe::Ok) return CodeChargement::ListeEndommagee;
     if (lu.size() > kTailleBlocGraphe) return CodeChargement::ListeTropGrande;
@@ -87,12 +89,20 @@ CodeChargement MoteurMots::LitDico(uint8_t base) {
 }
 
 CodeChargement MoteurMots::LitGrapheNouveaux() {
-    auto octets = plateforme::LitFichier(Chemin(kGrapheNouveaux));
-    if (!octets) return CodeChargement::NouveauxIntrouvables;
-    if (graphe::ValideGraphe(octets->data(), octets->size()) != graphe::CodeGraphe::Ok)
-        return CodeChargement::NouveauxEndommages;
-    nouveaux_ = std::move(*octets);
+    std::vector<uint8_t> lu;
+    codeNouveaux_ = graphe::LitFichierGraphe(Chemin(kGrapheNouveaux), brouillage::SchemaListe::Aucun, lu);
+    if (codeNouveaux_ == graphe::CodeGraphe::FichierIntrouvable) return CodeChargement::NouveauxIntrouvables;
+    if (codeNouveaux_ != graphe::CodeGraphe::Ok) return CodeChargement::NouveauxEndommages;
+    nouveaux_ = std::move(lu);
     return CodeChargement::Ok;
+}
+
+std::string MoteurMots::Message(CodeChargement code) const {
+    if (code == CodeChargement::ListeEndommagee && codeListe_ != graphe::CodeGraphe::Ok)
+        return graphe::MessageFichierGraphe(listeLue_, codeListe_);
+    if (code == CodeChargement::NouveauxEndommages && codeNouveaux_ != graphe::CodeGraphe::Ok)
+        return graphe::MessageFichierGraphe(kGrapheNouveaux, codeNouveaux_);
+    return MessageChargement(code);
 }
 
 void MoteurMots::IndexeDeuxLettres() { index_ = graphe::ConstruitIndexDeuxLettres(graphe_.data(), NbNoeuds()); }

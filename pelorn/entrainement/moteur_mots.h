@@ -121,6 +121,9 @@ public:
     CodeChargement FichiersPresents(uint8_t base) const;
     CodeChargement LitDico(uint8_t base);
     CodeChargement LitGrapheNouveaux();
+    // The French text (UTF-8) of a code that this engine gave: a damaged file is told with what is
+    // wrong with it (a folder bearing its name, its size...), in the words of every program.
+    std::string Message(CodeChargement code) const;
     void IndexeDeuxLettres();
 
     const std::string& Dossier() const { return dossier_; }
@@ -161,6 +164,10 @@ private:
     uint8_t baseChargee_ = kAucuneBase;
     uint8_t baseIndexee_ = kAucuneBase;  // the base whose new words and index are built
     std::vector<uint8_t> nouveaux_;
+    // What the last reads found wrong with the word list and the new-words graph.
+    std::string listeLue_;
+    graphe::CodeGraphe codeListe_ = graphe::CodeGraphe::Ok;
+    graphe::CodeGraphe codeNouveaux_ = graphe::CodeGraphe::Ok;
     graphe::IndexDeuxLettres index_{};
     mutable graphe::ComptesMots comptes_;
     mutable std::unique_ptr<LettresSousNoeuds> lettresSous_;

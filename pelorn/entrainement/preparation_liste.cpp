@@ -19,7 +19,7 @@ ResultatPreparation PrepareListe(const ContexteCycle& e, uint8_t sourceJouee, bo
     const CodeChargement code = e.moteur.Charge(b.Octet(champ::Base));
     if (code != CodeChargement::Ok) {
         ResultatPreparation r;
-        r.messages.push_back({MessageChargement(code), true});
+        r.messages.push_back({e.moteur.Message(code), true});
         return r;
     }
     const CompteurAnagrammes compte = [&](std::string_view t) {

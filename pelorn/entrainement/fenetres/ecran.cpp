@@ -350,7 +350,7 @@ void TEcran::ChargeTout() {
     // first frame is up (ChargeListe).
     const CodeChargement code = moteur_->FichiersPresents(parametres_->bloc.Octet(champ::Base));
     if (code != CodeChargement::Ok) {
-        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(MessageChargement(code)), QStringLiteral("Pelorn"),
+        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(moteur_->Message(code)), QStringLiteral("Pelorn"),
                                      plateforme::qt::IconeMessage::Erreur);
         aTerminer_ = true;
         return;
@@ -395,7 +395,7 @@ bool TEcran::ChargeListe() {
     if (code != CodeChargement::Ok) {
         // A list found damaged: nothing was changed yet, the program ends without saving.
         aTerminer_ = true;
-        plateforme::qt::BoiteMessage(this, QString::fromUtf8(MessageChargement(code)), QStringLiteral("Pelorn"),
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(moteur_->Message(code)), QStringLiteral("Pelorn"),
                                      plateforme::qt::IconeMessage::Erreur);
         QTimer::singleShot(0, this, &QWidget::close);
         return false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +217,33 @@ TEST(Chargement, SansRazuvir021LaListeEstChargeeQuandMeme) {
     EXPECT_NE(boites.messages[0].find("Razuvir.021"), std::string::npos);
     EXPECT_NE(boites.messages[1].find("« LXD8 Absente.dwl » est introuvable"), std::string::npos) << boites.messages[1];
     EXPECT_EQ(e.NomListeCharge(), "LXD8 Essai.dwl");
+}
+
+// A Razuvir.021 that cannot be used is told as the other programs tell it, in one sentence: what is
+// wrong with a damaged one, a folder bearing its name as such; the list is loaded all the same.
+TEST(Chargement, Razuvir021InutilisableDitCommeAilleurs) {
+    const struct {
+        const char* nom;
+        std::function<void(const std::string&)> abime;
+        std::string attendu;
+    } cas[] = {
+        {"abîmé", [](const std::string& f) { std::ofstream(f, std::ios::binary) << "abcd"; },
+         "Le fichier Razuvir.021 est endommagé : sa taille n'est pas un multiple de 3 octets.\n\r"},
+        {"dossier", [](const std::string& f) { fs::create_directory(f); },
+         "Un dossier porte le nom du fichier Razuvir.021.\n\r"},
+    };
+    for (const auto& c : cas) {
+        Installation inst;
+        inst.Liste("LXD8 Essai.dwl", kMots);
+        c.abime(inst.Fichier("Razuvir.021"));
+        Dictionnaire d(inst.Dossier());
+        std::string message, avertissement;
+        EXPECT_EQ(d.ChargeDico(*PartieAvec("LXD8 Essai.dwl", 1), false, &message, &avertissement), CodeChargement::Charge)
+            << c.nom;
+        EXPECT_EQ(avertissement.rfind(c.attendu, 0), 0u) << avertissement;
+        EXPECT_NE(avertissement.find("Les mots nouveaux ne seront pas signalés."), std::string::npos) << avertissement;
+        EXPECT_EQ(d.GrapheNouveaux(), nullptr) << c.nom;
+    }
 }
 
 // An accent file must hold one record per word of the list; any other size is damaged: the list

@@ -567,6 +567,41 @@ TEST_F(Ormaquine, FichierAnnexeEndommageDitAuDemarrage) {
     EXPECT_EQ(messages_.demandes.size(), 1u);
 }
 
+// The second graph that cannot be used stops the start with one plain sentence naming it: a
+// damaged one with its fault, a folder bearing its name as such (not "missing").
+TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
+    const struct {
+        const char* fichier;
+        bool dossier;
+        bool demarre;
+        const char* attendu;
+    } cas[] = {
+        {"Razuvir.021", false, false, "Razuvir/Razuvir.021 est endommagé : sa taille n'est pas un multiple de 3 octets."},
+        {"Razuvir.021", true, false, "Un dossier porte le nom du fichier "},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.fichier) + (c.dossier ? " dossier" : " abîmé"));
+        fs::remove_all(dossier_ / "installation");
+        const fs::path annexe = fs::path(InstallationCopiee()) / "Razuvir" / c.fichier;
+        fs::remove(annexe);
+        if (c.dossier)
+            fs::create_directory(annexe);
+        else
+            std::ofstream(annexe, std::ios::binary) << "abcd";
+        messages_.demandes.clear();
+        EXPECT_EQ(CreeFormulaires(), c.demarre);
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        const QString texte = messages_.demandes[0].texte;
+        EXPECT_TRUE(texte.startsWith(c.dossier ? U(c.attendu) : U("Le fichier "))) << texte;
+        EXPECT_TRUE(texte.contains(c.dossier ? U(c.fichier) + "." : U(c.attendu))) << texte;
+        EXPECT_LE(texte.count(U("endommagé")), 1) << texte;
+        EXPECT_FALSE(texte.contains(U("introuvable"))) << texte;
+        EXPECT_EQ(messages_.demandes[0].titre, c.demarre ? U("Attention") : U("Erreur"));
+        if (Principale() != nullptr) Principale()->close();
+        LibereFormulaires();
+    }
+}
+
 TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     Demarre();
     Rapide("ruinerai", 0);

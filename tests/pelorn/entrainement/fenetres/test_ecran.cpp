@@ -426,6 +426,38 @@ TEST(EcranPelorn, ListeDeMotsAbsenteOuEndommagee) {
     }
 }
 
+// A Razuvir.021 that cannot be used ends the program with what is wrong with it, in the words of
+// every program: a damaged one with its fault, a folder bearing its name as such (not "missing").
+TEST(EcranPelorn, Razuvir021InutilisableDitCommeAilleurs) {
+    const struct {
+        bool dossier;
+        const char* attendu;
+    } cas[] = {
+        {false, "Le fichier Razuvir.021 est endommag\xC3\xA9 : sa taille n'est pas un multiple de 3 octets."},
+        {true, "Un dossier porte le nom du fichier Razuvir.021."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        Programme p({"AEIMR"});
+        p.ecran.reset();
+        const std::string nouveaux = p.f / "Razuvir/Razuvir.021";
+        std::filesystem::remove(nouveaux);
+        if (c.dossier)
+            std::filesystem::create_directory(nouveaux);
+        else
+            std::ofstream(nouveaux, std::ios::binary) << "abcd";
+        TEcran ecran;
+        ASSERT_FALSE(ecran.ATerminer());
+        ecran.resize(1024, 740);
+        ecran.show();
+        ecran.FinitDemarrage();
+        EXPECT_TRUE(ecran.ATerminer());
+        ASSERT_EQ(p.messages.Textes().size(), 1u);
+        EXPECT_EQ(p.messages.Textes()[0], QString::fromUtf8(c.attendu));
+        QApplication::processEvents();
+    }
+}
+
 // While fewer than a hundred draws are left, each draw saves the list of draws: once the window
 // has painted the new draw, so that the save never holds the draw back from the screen.
 TEST(EcranPelorn, LaSauvegardePeriodiqueVientApresLImageDuTirage) {
