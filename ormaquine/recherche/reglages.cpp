@@ -58,80 +58,19 @@ int IndexCombo(const std::string& texte, int decalage, int nbElements, int defau
 
 const char* Booleen(bool b) { return b ? "true" : "false"; }
 
-// Rectangles worked on in 64 bits: a kept value may be any 32-bit number.
-struct Zone {
-    int64_t gauche, haut, droite, bas;  // right and bottom excluded
-    bool Vide() const { return gauche >= droite || haut >= bas; }
-};
-
-Zone ZoneDe(const Rectangle& r) { return {r.x, r.y, int64_t{r.x} + r.largeur, int64_t{r.y} + r.hauteur}; }
-
-// Whether the monitors together cover the whole zone: what is left of it once each monitor's
-// area is taken out is empty.
-bool Couverte(const Zone& z, const std::vector<Rectangle>& ecrans) {
-    std::vector<Zone> reste{z};
-    for (const Rectangle& r : ecrans) {
-        const Zone e = ZoneDe(r);
-        std::vector<Zone> suite;
-        for (const Zone& p : reste) {
-            const Zone commun{std::max(p.gauche, e.gauche), std::max(p.haut, e.haut), std::min(p.droite, e.droite),
-                              std::min(p.bas, e.bas)};
-            if (commun.Vide()) {
-                suite.push_back(p);
-                continue;
-            }
-            // Above, below, then left and right of the part in common.
-            if (p.haut < commun.haut) suite.push_back({p.gauche, p.haut, p.droite, commun.haut});
-            if (commun.bas < p.bas) suite.push_back({p.gauche, commun.bas, p.droite, p.bas});
-            if (p.gauche < commun.gauche) suite.push_back({p.gauche, commun.haut, commun.gauche, commun.bas});
-            if (commun.droite < p.droite) suite.push_back({commun.droite, commun.haut, p.droite, commun.bas});
-        }
-        reste = std::move(suite);
-    }
-    return reste.empty();
-}
-
 }  // namespace
 
 Rectangle PlaceDemarrage(const ReglagesOrmaquine& r, const Rectangle& forme, const Rectangle& minimum,
                          const MargesCadre& cadre, const std::vector<Rectangle>& ecrans) {
-    // The monitors together, for the sizes that no window on them can have.
-    Zone bureau{forme.x, forme.y, forme.x, forme.y};
-    if (!ecrans.empty()) bureau = ZoneDe(ecrans.front());
-    for (const Rectangle& e : ecrans) {
-        const Zone z = ZoneDe(e);
-        bureau = {std::min(bureau.gauche, z.gauche), std::min(bureau.haut, z.haut), std::max(bureau.droite, z.droite),
-                  std::max(bureau.bas, z.bas)};
-    }
-    const auto tient = [&](int64_t taille, int64_t place) { return ecrans.empty() || taille <= place; };
-    Rectangle p = forme;
-    if (r.posLong != kPositionNonDefinie && r.posLong >= 1 &&
-        tient(int64_t{std::max(r.posLong, minimum.largeur)} + cadre.gauche + cadre.droite, bureau.droite - bureau.gauche))
-        p.largeur = r.posLong;
-    if (r.posHaut != kPositionNonDefinie &&
-        tient(int64_t{std::max(r.posHaut, minimum.hauteur)} + cadre.haut + cadre.bas, bureau.bas - bureau.haut))
-        p.hauteur = r.posHaut;
-    p.largeur = std::max(p.largeur, minimum.largeur);
-    p.hauteur = std::max(p.hauteur, minimum.hauteur);
+    Rectangle defaut = forme;
+    defaut.largeur = std::max(defaut.largeur, minimum.largeur);
+    defaut.hauteur = std::max(defaut.hauteur, minimum.hauteur);
+    Rectangle p = defaut;
+    if (r.posLong != kPositionNonDefinie && r.posLong >= 1) p.largeur = std::max(r.posLong, minimum.largeur);
+    if (r.posHaut != kPositionNonDefinie) p.hauteur = std::max(r.posHaut, minimum.hauteur);
     if (r.posX != kPositionNonDefinie) p.x = r.posX;
     if (r.posY != kPositionNonDefinie) p.y = r.posY;
-    if (ecrans.empty()) return p;
-    const auto cadreA = [&](const Rectangle& q) {
-        return Zone{int64_t{q.x} - cadre.gauche, int64_t{q.y} - cadre.haut, int64_t{q.x} + q.largeur + cadre.droite,
-                    int64_t{q.y} + q.hauteur + cadre.bas};
-    };
-    if (Couverte(cadreA(p), ecrans)) return p;
-    // The kept place puts the window off the monitors: the form's place, as without one.
-    p.x = forme.x;
-    p.y = forme.y;
-    if (Couverte(cadreA(p), ecrans)) return p;
-    // Still partly off (a small monitor): onto the main monitor, when the window fits on it.
-    const Zone e = ZoneDe(ecrans.front());
-    const Zone c = cadreA(p);
-    if (c.droite - c.gauche > e.droite - e.gauche || c.bas - c.haut > e.bas - e.haut) return p;
-    p.x = static_cast<int32_t>(std::clamp<int64_t>(p.x, e.gauche + cadre.gauche, e.droite - cadre.droite - p.largeur));
-    p.y = static_cast<int32_t>(std::clamp<int64_t>(p.y, e.haut + cadre.haut, e.bas - cadre.bas - p.hauteur));
-    return p;
+    return plateforme::PlaceSurLesEcrans(p, defaut, cadre, ecrans);
 }
 
 void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r) {

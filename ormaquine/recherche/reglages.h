@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ormaquine/evaluation/recherche.h"
+#include "plateforme/places_ecrans.h"
 
 namespace plateforme {
 class FichierIni;
@@ -61,26 +62,18 @@ void EcritReglages(plateforme::FichierIni& fichier, const ReglagesOrmaquine& r);
 // At close, when "Mémoriser la position" is on: the main window's place.
 void EcritPosition(plateforme::FichierIni& fichier, int32_t x, int32_t y, int32_t largeur, int32_t hauteur);
 
-// A rectangle on the desktop, in pixels.
-struct Rectangle {
-    int32_t x = 0, y = 0, largeur = 0, hauteur = 0;
-    bool operator==(const Rectangle&) const = default;
-};
-
-// The frame that the window manager draws around a window's inside (0 each when not known yet).
-struct MargesCadre {
-    int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
-};
+// A rectangle on the desktop, and the frame around a window's inside: the platform's, whose rule
+// places every program's windows on the monitors.
+using Rectangle = plateforme::RectangleEcran;
+using MargesCadre = plateforme::MargesCadre;
 
 // The main window's inside at start when "Mémoriser la position" is on: `forme` is the form's own
 // (left 100, top 50, its designed size), `minimum` the least width and height the window takes,
 // `ecrans` the free areas of the monitors, the main one first. Each kept value that is set
-// replaces the form's, a size raised to the minimum. A value that cannot be a window's, as a
-// damaged one, counts as not kept: a width below 1, a width or a height that the monitors together
-// cannot hold with the frame. A kept place where the window, frame included, would not lie wholly
-// on the monitors is dropped as well: the window takes the form's place, as when none is kept;
-// and a window that the form's place leaves partly off the monitors is moved onto the main one
-// when it fits there. Without monitors, the values are taken as they are.
+// replaces the form's, a size raised to the minimum; a kept width below 1 counts as not kept. The
+// rest is the platform's rule for every window (plateforme::PlaceSurLesEcrans) with the form's
+// place and size as the default: a size or a place that the monitors cannot hold, as a damaged
+// value, is the form's.
 Rectangle PlaceDemarrage(const ReglagesOrmaquine& r, const Rectangle& forme, const Rectangle& minimum,
                          const MargesCadre& cadre, const std::vector<Rectangle>& ecrans);
 

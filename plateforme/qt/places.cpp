@@ -53,12 +53,6 @@ QMargins BordsPrevus(const QWidget* fenetre) {
 }
 
 void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
-    if (place.haut != kPlaceParDefaut) {
-        fenetre->move(place.gauche, place.haut);
-        return;
-    }
-    QScreen* ecran = fenetre->screen() != nullptr ? fenetre->screen() : QGuiApplication::primaryScreen();
-    if (ecran == nullptr) return;
     // Not shown yet, a window has its size only when it shows: its layout sets its smallest
     // size, and a window never resized takes the size its contents ask for. It takes them now,
     // as its show would (which sizes it again if its contents change before).
@@ -69,6 +63,17 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
             fenetre->setAttribute(Qt::WA_Resized, false);
         }
     }
+    if (place.haut != kPlaceParDefaut) {
+        // A kept place that the monitors do not hold (a damaged file, a monitor gone) counts as
+        // none: the window is centred.
+        const QPoint voulu(place.gauche, place.haut);
+        if (CadreSurLesEcrans(fenetre, QRect(voulu, QSize())).topLeft() == voulu) {
+            fenetre->move(voulu);
+            return;
+        }
+    }
+    QScreen* ecran = fenetre->screen() != nullptr ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (ecran == nullptr) return;
     const QRect zone = ecran->availableGeometry();
     // Its frame centred (a window's place is its frame's).
     const QSize taille = fenetre->isVisible() && fenetre->frameGeometry() != fenetre->geometry()
@@ -231,6 +236,42 @@ void MetCadreA(QWidget* fenetre, QPoint cadre) {
             fenetre, [fenetre] { return QRect(fenetre->property(kCadreDonne).toPoint(), QSize(0, 0)); },
             [](const QRect&) {}, TailleGardee::Aucune);
     MetAuCadre(fenetre, QRect(cadre, QSize(0, 0)));
+}
+
+std::vector<RectangleEcran> ZonesEcrans() {
+    QList<QScreen*> liste = QGuiApplication::screens();
+    if (QScreen* principal = QGuiApplication::primaryScreen()) {
+        liste.removeAll(principal);
+        liste.prepend(principal);
+    }
+    std::vector<RectangleEcran> zones;
+    for (const QScreen* e : liste) {
+        const QRect z = e->availableGeometry();
+        zones.push_back({z.x(), z.y(), z.width(), z.height()});
+    }
+    return zones;
+}
+
+QRect CadreSurLesEcrans(const QWidget* fenetre, const QRect& cadre) {
+    const QMargins bords = BordsPrevus(fenetre);
+    const MargesCadre marges{bords.left(), bords.top(), bords.right(), bords.bottom()};
+    // The sizes the window will take: raised to its least size, as a resize would.
+    const QSize propre = fenetre->size().expandedTo(fenetre->minimumSize());
+    const QSize taille =
+        cadre.width() > 0 && cadre.height() > 0 ? cadre.size().expandedTo(fenetre->minimumSize()) : propre;
+    // Worked on the window's inside, its frame around it.
+    const RectangleEcran voulue{cadre.x() + bords.left(), cadre.y() + bords.top(), taille.width(), taille.height()};
+    RectangleEcran defaut{0, 0, propre.width(), propre.height()};
+    const std::vector<RectangleEcran> zones = ZonesEcrans();
+    if (!zones.empty()) {
+        const RectangleEcran& e = zones.front();
+        const int largeur = propre.width() + bords.left() + bords.right();
+        const int hauteur = propre.height() + bords.top() + bords.bottom();
+        defaut.x = e.x + (e.largeur - largeur) / 2 + bords.left();
+        defaut.y = e.y + (e.hauteur - hauteur) / 2 + bords.top();
+    }
+    const RectangleEcran p = PlaceSurLesEcrans(voulue, defaut, marges, zones);
+    return QRect(p.x - bords.left(), p.y - bords.top(), p.largeur, p.hauteur);
 }
 
 namespace {

@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QMargins>
 #include <QPoint>
+
+#include "plateforme/places_ecrans.h"
 
 class QRect;
 class QWidget;
@@ -91,6 +94,14 @@ void GardeCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void
 // A window kept by GardeCadre resized by the program while it is hidden: its record takes the new
 // size (at its recorded place), so that its next show keeps it instead of the size it was hidden at.
 void NoteTailleCachee(QWidget* fenetre);
+
+// The free areas of the monitors, the main one first: what plateforme::PlaceSurLesEcrans takes.
+std::vector<RectangleEcran> ZonesEcrans();
+// Where a top-level window kept at `cadre` (its frame's top-left corner with its size without the
+// frame, as CadreDe gives it; an empty size: the window's own) opens, by the rule of every program
+// (plateforme::PlaceSurLesEcrans): as kept when the window lies wholly on the monitors, across two
+// of them too; else, as with nothing kept, at its own size centred on the main monitor.
+QRect CadreSurLesEcrans(const QWidget* fenetre, const QRect& cadre);
 
 // The settings file of the running program: its executable's path with ".INI" (the file is
 // found whatever the case of its name). A test, or a program keeping its settings elsewhere,

@@ -39,10 +39,13 @@ void Place(TArbitre& f, const Reglages& r) {
         f.showMaximized();
         return;
     }
-    if (r.principale.haut == -999 && r.principale.gauche == -999)
+    if (r.principale.haut == -999 && r.principale.gauche == -999) {
         f.move(ecran.center() - f.rect().center());
-    else
-        plateforme::qt::MetAuCadre(&f, QRect(r.principale.gauche, r.principale.haut, r.principale.largeur, r.principale.hauteur));
+    } else {
+        // A kept place that no monitor holds (a damaged file, a monitor gone) opens it centred.
+        const QRect garde(r.principale.gauche, r.principale.haut, r.principale.largeur, r.principale.hauteur);
+        plateforme::qt::MetAuCadre(&f, plateforme::qt::CadreSurLesEcrans(&f, garde));
+    }
     plateforme::qt::PrechauffeMemoireFenetre(&f, f.size());
     f.showNormal();
 }

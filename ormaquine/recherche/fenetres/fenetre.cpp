@@ -332,23 +332,13 @@ bool TFenetre::AcheveDemarrage() {
 }
 
 void TFenetre::PlaceSurLesEcrans(const QMargins& cadre) {
-    // The free areas of the monitors, the main one first.
-    std::vector<rech::Rectangle> ecrans;
-    QList<QScreen*> liste = QGuiApplication::screens();
-    if (QScreen* principal = QGuiApplication::primaryScreen()) {
-        liste.removeAll(principal);
-        liste.prepend(principal);
-    }
-    for (const QScreen* e : liste) {
-        const QRect z = e->availableGeometry();
-        ecrans.push_back({z.x(), z.y(), z.width(), z.height()});
-    }
     // The least size that the window takes: its layout's, raised to the form's least height
     // (set before it shows, as its show would).
     if (QLayout* l = layout()) l->activate();
     const QSize minimum = minimumSize();
     const rech::Rectangle p = rech::PlaceDemarrage(ReglagesCourants(), formeDemarrage_, {0, 0, minimum.width(), minimum.height()},
-                                                   {cadre.left(), cadre.top(), cadre.right(), cadre.bottom()}, ecrans);
+                                                   {cadre.left(), cadre.top(), cadre.right(), cadre.bottom()},
+                                                   plateforme::qt::ZonesEcrans());
     if (geometry() != QRect(p.x, p.y, p.largeur, p.hauteur)) setGeometry(p.x, p.y, p.largeur, p.hauteur);
     placeDonnee_ = geometry();
 }

@@ -101,7 +101,9 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     // Below its designed height, the training tab's lower half could not hold the options panel.
     setMinimumHeight(740);
     resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);
-    if (reglages_.haut >= 0) move(reglages_.gauche, reglages_.haut);
+    // A kept place that no monitor holds (a damaged file, a monitor gone) opens it centred.
+    if (reglages_.haut >= 0)
+        move(plateforme::qt::CadreSurLesEcrans(this, QRect(reglages_.gauche, reglages_.haut, 0, 0)).topLeft());
     if (reglagesLus) reglagesLus(*this);
 
     // The controls are built apart and put in the window once whole: a window already shown

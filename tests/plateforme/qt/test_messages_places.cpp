@@ -107,6 +107,36 @@ TEST_F(Places, RestaurationSauvegardeEtCentrage) {
     EXPECT_FALSE(plateforme::qt::SauvePlace(&d, Chemin("absent/x.ini"), "NoCpEnreg"));
 }
 
+// A saved place that no monitor holds (a damaged settings file, a monitor gone) counts as none: the
+// dialog opens centred, never out of sight; a place on the monitor is kept.
+TEST_F(Places, UnePlaceHorsDesEcransEstCentree) {
+    essais_qt::Application();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint centre(ecran.x() + (ecran.width() - 200) / 2, ecran.y() + (ecran.height() - 100) / 2);
+    const struct {
+        int32_t haut, gauche;
+        QPoint attendu;
+    } cas[] = {
+        {ecran.y() + 77, ecran.x() + 33, ecran.topLeft() + QPoint(33, 77)},
+        {120, 99999, centre},
+        {-5000, -5000, centre},
+        {ecran.bottom() - 50, ecran.x() + 10, centre},
+        {ecran.y() + 10, ecran.right() - 150, centre},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.haut) + ", " + std::to_string(c.gauche));
+        {
+            plateforme::FichierIni f(Chemin("Zozodurad.ini"));
+            plateforme::qt::EcritPlace(f, "NoCpEnreg", {c.haut, c.gauche});
+            ASSERT_TRUE(f.Enregistre());
+        }
+        QDialog d;
+        d.resize(200, 100);
+        plateforme::qt::RestaurePlace(&d, Chemin("Zozodurad.ini"), "NoCpEnreg");
+        EXPECT_EQ(d.pos(), c.attendu);
+    }
+}
+
 // Without a saved place a dialog shows centred on the screen with the size it shows with, whether
 // its layout alone gives that size (never resized, its contents larger than Qt's default) or the
 // program gave it.

@@ -3,6 +3,8 @@
 // writes, the club record of a first start, the window's picture at its place and size.
 #include <QBackingStore>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -388,7 +390,7 @@ TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
     struct Cas {
         bool maximisee;
         int haut, gauche;
-    } cas[] = {{false, 120, 100}, {false, -999, -999}, {true, 120, 100}};
+    } cas[] = {{false, 120, 100}, {false, -999, -999}, {true, 120, 100}, {false, 120, 99999}, {false, -5000, -5000}};
     for (const Cas& c : cas) {
         DossierProgramme d;
         SANS_DONNEES_PASSE(d);
@@ -401,9 +403,20 @@ TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         EXPECT_EQ(f.isMaximized(), c.maximisee);
-        if (!c.maximisee && c.haut != -999) {
-            EXPECT_EQ(f.pos(), QPoint(100, 120));  // at the saved place, not centred
+        // At the saved place and size, not centred, when the monitor holds them (the offscreen
+        // screen of the tests, 800 x 800, does not: the window then comes back on it, below).
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect cadre = f.frameGeometry();
+        const bool tient = cadre.width() <= ecran.width() && cadre.height() <= ecran.height();
+        if (!c.maximisee && c.haut == 120 && c.gauche == 100 && ecran.contains(QRect(100, 120, 950, 700))) {
+            EXPECT_EQ(f.pos(), QPoint(100, 120));
             EXPECT_EQ(f.width(), 950);
+        }
+        // A saved place that no monitor holds (a damaged settings file) never opens it out of
+        // sight: on the main monitor, wholly when it fits there, else its middle.
+        EXPECT_TRUE(ecran.contains(cadre.center())) << c.gauche << ", " << c.haut;
+        if (!c.maximisee && tient) {
+            EXPECT_TRUE(ecran.contains(cadre)) << c.gauche << ", " << c.haut;
         }
         // Its picture, prepared on a thread while the window was shown, is the whole window at
         // its size, and holds what the window draws.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -423,6 +425,38 @@ TEST(EcranPelorn, ListeDeMotsAbsenteOuEndommagee) {
         QApplication::processEvents();
         EXPECT_FALSE(ecran.isVisible()) << "the program ends";
         EXPECT_EQ(std::filesystem::exists(ini) ? std::filesystem::last_write_time(ini) : std::filesystem::file_time_type{}, avant);
+    }
+}
+
+// The window opens at its kept place; a kept place that no monitor holds (a damaged settings file,
+// a monitor gone) opens it centred on the main monitor, never out of sight.
+TEST(EcranPelorn, PlaceGardeeHorsDesEcransRameneeAuCentre) {
+    const struct {
+        int32_t haut, gauche;
+        bool gardee;
+    } cas[] = {{0, 0, true}, {120, 99999, false}, {99999, 10, false}, {0, -5000, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.haut) + ", " + std::to_string(c.gauche));
+        Programme p({"AEIMR"});
+        p.ecran.reset();
+        const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+        ReglagesPelorn r = LitReglages(p.f / "Pelorn.ini", p.f.Dossier(), 740, 1024);
+        r.haut = zone.y() + c.haut;
+        r.gauche = zone.x() + c.gauche;
+        r.largeur = std::min(zone.width(), 1024);
+        ASSERT_TRUE(EcritReglages(p.f / "Pelorn.ini", r));
+        TEcran ecran;
+        ecran.show();
+        ecran.FinitDemarrage();
+        const QRect cadre = ecran.frameGeometry();
+        if (c.gardee) {
+            EXPECT_EQ(ecran.pos(), QPoint(r.gauche, r.haut));
+        }
+        // On the main monitor: wholly when it fits there, else its middle.
+        EXPECT_TRUE(zone.contains(cadre.center())) << cadre.x() << ", " << cadre.y();
+        if (cadre.width() <= zone.width() && cadre.height() <= zone.height()) {
+            EXPECT_TRUE(zone.contains(cadre)) << cadre.x() << ", " << cadre.y();
+        }
     }
 }
 
