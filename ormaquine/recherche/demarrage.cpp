@@ -2,6 +2,7 @@
 
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/registre.h"
 
 namespace ormaquine::recherche {
 
@@ -18,6 +19,11 @@ bool DansGraphe(const std::vector<uint8_t>& graphe, std::string_view mot) {
     if (graphe.empty() || mot.empty() || mot.size() > graphe::kLongueurMaxMot) return false;
     const std::string m(mot);
     return graphe::MotExistant(m.c_str(), graphe.data(), graphe.data());
+}
+
+std::string MessageSansInstallation() {
+    if (std::string illisible = plateforme::RegistreIllisible(); !illisible.empty()) return illisible;
+    return kMessageSansInstallation;
 }
 
 }  // namespace ormaquine::recherche

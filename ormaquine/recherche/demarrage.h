@@ -29,4 +29,8 @@ inline constexpr const char* kMessageSansInstallation =
     "Le chemin du r\u00e9pertoire d'installation de Kalimbor 7 LXD 8 n'a pas \u00e9t\u00e9 trouv\u00e9 dans la base de "
     "registre.\n Assurez-vous que Kalimbor 7 LXD 8 a \u00e9t\u00e9 correctement install\u00e9.";
 
+// The message of a start that found no install folder: the registry's own when its file cannot be
+// read (the value may well be there: reinstalling is no cure), else kMessageSansInstallation.
+std::string MessageSansInstallation();
+
 }  // namespace ormaquine::recherche

@@ -255,7 +255,7 @@ void TFenetre::RechercheAfficherlalisteClick(bool liste) {
 bool TFenetre::Demarre() {
     installation_ = routines_.RepertoireInstallation();
     if (installation_.empty()) {
-        plateforme::qt::BoiteMessage(nullptr, U(rech::kMessageSansInstallation), U("Erreur"),
+        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(rech::MessageSansInstallation()), U("Erreur"),
                                      plateforme::qt::IconeMessage::Erreur);
         return false;
     }

@@ -34,6 +34,8 @@
 #include <QWindow>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -545,6 +547,42 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
     EXPECT_FALSE(CreeFormulaires());
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains(U("endommagé"))) << messages_.demandes[0].texte;
+}
+
+// The registry's file is there but cannot be read (a folder or a named pipe of that name): the
+// start says so, naming the file and why, not that the install folder is missing from the
+// registry (reinstalling would not mend it); the program ends as without the folder, and the
+// file is left as it stands.
+TEST_F(Ormaquine, RegistreIllisibleDitAuDemarrage) {
+    const std::string registre = (dossier_ / "registre.ini").string();
+    struct Cas {
+        const char* quoi;
+        bool tube;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dossier", false, "c'est un dossier, pas un fichier"},
+        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(registre);
+        if (c.tube) {
+            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
+        } else {
+            fs::create_directory(registre);
+        }
+        messages_.demandes.clear();
+        EXPECT_FALSE(CreeFormulaires());
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].texte, QString::fromStdString("Le fichier du registre « " + registre +
+                                                                      " » n'a pas pu être lu : " + c.raison + "."));
+        EXPECT_EQ(messages_.demandes[0].titre, U("Erreur"));
+        EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
+        EXPECT_EQ(Principale(), nullptr);
+        EXPECT_EQ(fs::is_fifo(registre), c.tube);
+        EXPECT_EQ(fs::is_directory(registre), !c.tube);
+    }
 }
 
 // A side file of the list cut short (the definition numbers): the start tells which file it left
