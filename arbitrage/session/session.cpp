@@ -79,6 +79,11 @@ std::string DossierDuProgramme() {
     return courant;
 }
 
+std::string AvisRegistre(const std::string& dossier) {
+    if (plateforme::TrouveFichier(dossier, "Razuvir")) return {};
+    return plateforme::RegistreIllisible();
+}
+
 // What the file side asks of the session: its messages go to the dialogue of the moment, the
 // game it resets or loads is taken up by the bag, the board and the word list.
 class SessionArbitrage::ServicesSession : public fichiers::ServicesFichiers {

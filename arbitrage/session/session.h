@@ -60,6 +60,10 @@ public:
 // The program folder: the current folder when it holds the word lists, else the install folder
 // that the registry records (a program started from elsewhere).
 std::string DossierDuProgramme();
+// What the start says of the registry: the program folder holds no word lists only when the
+// install folder was asked of the registry; a registry file that could not be read is then told
+// (the start goes on in the current folder, as without the value). Empty otherwise.
+std::string AvisRegistre(const std::string& dossier);
 inline constexpr const char* kMessageErreurDemarrage = "Une erreur est survenue lors du démarrage de l'Zozodurad.";
 inline constexpr const char* kTitreErreurDemarrage = "Erreur au démarrage";
 

@@ -138,6 +138,10 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
                                      plateforme::qt::IconeMessage::Erreur);
         return kCodeVerrou;
     }
+    // A registry that cannot be read gave no install folder: said as such, and the start goes on.
+    if (const std::string avis = AvisRegistre(dossier); !avis.empty())
+        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(avis), QStringLiteral("Zozodurad"),
+                                     plateforme::qt::IconeMessage::Avertissement);
     // The temporary files of a save cut short by a kill, of this program or another of the suite.
     plateforme::RetireTemporairesOrphelins();
     std::unique_ptr<TSplash> ecran;

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -462,6 +464,54 @@ TEST_F(Fermeture, QuestionPuisEcrituresDansLOrdre) {
     ASSERT_EQ(relue.LitFichier((d / kPartieEssai).c_str()), 0);
     EXPECT_STREQ(relue.coups[0].tirage, "ABCDEFG");
     EXPECT_EQ(LitReglagesEssai(d.Reglages_()).cheminPartie, kPartieEssai);
+}
+
+// Started from a folder without the word lists, the program asks the registry for its install
+// folder; a registry file that cannot be read (a folder or a named pipe of that name) is told,
+// naming the file and why, and the start goes on in the current folder as without the value.
+// The file is left as it stands.
+TEST(Demarrage, RegistreIllisibleDitEtLeDemarrageContinue) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    fs::remove(fs::path(d.Chemin()) / "Razuvir");
+    const std::string registre = (fs::path(d.Chemin()) / "registre.ini").string();
+    ::setenv("KB_REGISTRE", registre.c_str(), 1);
+    struct Cas {
+        const char* quoi;
+        bool tube;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dossier", false, "c'est un dossier, pas un fichier"},
+        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(registre);
+        if (c.tube) {
+            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
+        } else {
+            fs::create_directory(registre);
+        }
+        essais_qt::MessagesEnregistres messages;
+        Lancement l(d, false);
+        l.chargeListe = false;
+        EXPECT_EQ(l.Demarre(), 0);
+        ASSERT_FALSE(messages.demandes.empty());
+        EXPECT_EQ(messages.demandes[0].texte, QString::fromStdString("Le fichier du registre « " + registre +
+                                                                     " » n'a pas pu être lu : " + c.raison + "."));
+        EXPECT_EQ(messages.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
+        EXPECT_NE(l.programme.fenetre, nullptr);
+        EXPECT_EQ(fs::is_fifo(registre), c.tube);
+        EXPECT_EQ(fs::is_directory(registre), !c.tube);
+    }
+    // Started from the folder of the word lists, the registry is not asked: nothing is said.
+    fs::create_symlink(fs::path(essais::DossierInstall()) / "Razuvir", fs::path(d.Chemin()) / "Razuvir");
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    EXPECT_EQ(l.code, 0);
+    EXPECT_TRUE(messages.demandes.empty());
+    ::unsetenv("KB_REGISTRE");
 }
 
 TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
