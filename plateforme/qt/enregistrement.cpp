@@ -71,13 +71,14 @@ QString NomPourEnregistrer(QWidget* parent, const QString& titre, const QString&
     return d.selectedFiles().front();
 }
 
-QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier) {
+QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier, const QString& nom) {
     // Made first: given a folder that is not there, the dialog would take its name for the file's
     // and open in the folder above it.
     const bool la = !dossier.empty() && plateforme::CreeDossiers(dossier);
     const QString depart = la ? QString::fromStdString(dossier) + QLatin1Char('/') : QString();
     DialogueEnregistrement d(parent, titre, depart, QStringLiteral("Fichier texte (*.txt)"), {}, QStringLiteral("TXT"));
     d.setObjectName(QStringLiteral("SaveTxt"));
+    if (!nom.isEmpty()) d.selectFile(nom);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().front();
 }

@@ -41,8 +41,9 @@ QString NomPourEnregistrer(QWidget* parent, const QString& titre, const QString&
 // The save dialog of the text files, the same wherever it is opened from: titled `titre`, type
 // "Fichier texte (*.txt)", the extension "TXT" added to a name typed without one, asking before
 // it replaces a file, named "SaveTxt". It opens in `dossier` (UTF-8), made first when missing,
-// and proposes no name; a folder that cannot be made is not taken for a name either. The file
-// chosen, "" when cancelled.
-QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier);
+// and proposes `nom` (none when empty); a folder that cannot be made is not taken for a name
+// either. The file chosen, "" when cancelled.
+QString DemandeFichierTexte(QWidget* parent, const QString& titre, const std::string& dossier,
+                            const QString& nom = {});
 
 }  // namespace plateforme::qt

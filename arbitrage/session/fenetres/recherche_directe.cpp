@@ -1,7 +1,6 @@
 #include "arbitrage/session/fenetres/recherche_directe.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 
@@ -96,10 +96,9 @@ TSept::TSept(VueArbitre& arbitre)
     for (QListWidget* x : {listSec, listPlus1, listPlus2, listPlus})
         connect(x, &QListWidget::currentTextChanged, this, [this](const QString& t) { DefinitionDe(t); });
     connect(bEnreg, &QPushButton::clicked, this, [this] {
-        const QString nom = QFileDialog::getSaveFileName(
-            this, "Sauvegarde en fichier texte",
-            QString::fromStdString(arbitre_.Session().Dossier() + "/Fichiers TXT/" + recherche_.NomPropose()),
-            "Fichier texte (*.txt)");
+        const QString nom = plateforme::qt::DemandeFichierTexte(
+            this, QStringLiteral("Sauvegarde en fichier texte"), arbitre_.Session().Fichiers().Absolu("Fichiers TXT"),
+            plateforme::qt::DepuisCp1252(recherche_.NomPropose()));
         if (!nom.isEmpty()) EnregistreSous(nom.toStdString());
     });
     recherche_.ChoisitServices(&arbitre.Dialogue(), &sons_, arbitre.Session().Silencieux());

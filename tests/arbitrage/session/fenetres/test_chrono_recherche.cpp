@@ -2,6 +2,8 @@
 // referee uses them: F11 and F7 on the main window, a right click and a click in the pop-up menu,
 // the draw typed on the focused box.
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -10,6 +12,7 @@
 
 #include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/recherche_directe.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
@@ -171,6 +174,81 @@ TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
     Touche(Qt::Key_F7);
     EXPECT_TRUE(vu);
     EXPECT_EQ(Ouverte<TSept>(), nullptr);
+}
+
+// "&Enregistre" of the direct search opens the text files' dialog of the other exports: in the
+// text files' folder, made when missing, the draw proposed as the name ("?" as "_"), ".TXT" added
+// to it; a file in the folder's place is not taken for the name. The dialog was opened a folder
+// too high on a missing folder, proposed "Fichiers TXT/A_MER" there, and wrote the file without
+// an extension. A write that fails is told, and the window stays open.
+TEST_F(ChronoEtRecherche, EnregistrementDeLaRechercheDirecte) {
+    essais_qt::GardeModale garde;
+    const std::string dossier = d / "Fichiers TXT";
+    const struct {
+        const char* cas;
+        bool bouche;       // a file of the folder's name in the way
+        int echec;         // the write fails with this error
+    } cas[] = {{"dossier absent", false, 0}, {"un fichier à la place du dossier", true, 0}, {"disque plein", false, ENOSPC}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        ASSERT_TRUE(Active(&l.Fenetre()));
+        fs::remove_all(dossier);
+        if (c.bouche) std::ofstream(dossier) << "x";
+        plateforme::InjecteEchecEcriture([&c](const std::string& chemin) { return chemin.find("A_MER") != std::string::npos ? c.echec : 0; });
+        messages.demandes.clear();
+        bool vu = false, resteOuverte = false;
+        QString ouvertDans, nomPropose, suffixe;
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSept>()); }, [&](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            Touche(Qt::Key_A, Qt::ControlModifier);  // all selected
+            Touche(Qt::Key_Backspace);
+            Tape("a?mer");
+            Touche(Qt::Key_Return);
+            essais_qt::QuandModal<QFileDialog>([&](QFileDialog* dlg) {
+                vu = true;
+                EXPECT_EQ(dlg->objectName(), QStringLiteral("SaveTxt"));
+                ouvertDans = dlg->directory().absolutePath();
+                suffixe = dlg->defaultSuffix();
+                auto* nom = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(nom, nullptr);
+                nomPropose = nom->text();
+                if (c.bouche) {
+                    dlg->reject();
+                    return;
+                }
+                nom->setFocus();
+                Touche(Qt::Key_Return);
+            });
+            Clic(Ouverte<TSept>()->bEnreg);
+            resteOuverte = Ouverte<TSept>() != nullptr && Ouverte<TSept>()->isVisible();
+            Touche(Qt::Key_Escape);
+        });
+        Touche(Qt::Key_F7);
+        plateforme::InjecteEchecEcriture({});
+        ASSERT_TRUE(vu);
+        EXPECT_TRUE(resteOuverte);
+        EXPECT_EQ(suffixe, QStringLiteral("TXT"));
+        EXPECT_FALSE(fs::exists(dossier + ".TXT"));
+        if (c.bouche) {
+            EXPECT_NE(nomPropose, QStringLiteral("Fichiers TXT"));
+            EXPECT_TRUE(messages.demandes.empty());
+            continue;
+        }
+        EXPECT_EQ(ouvertDans, QString::fromStdString(dossier));
+        EXPECT_EQ(nomPropose, QStringLiteral("A_MER"));
+        if (c.echec == 0) {
+            const std::vector<uint8_t> octets = essais::LitFichier(dossier + "/A_MER.TXT");
+            const std::string texte(octets.begin(), octets.end());
+            EXPECT_TRUE(texte.starts_with("Tirage \xAB" "A?MER\xBB :")) << texte;
+            EXPECT_TRUE(messages.demandes.empty());
+        } else {
+            EXPECT_FALSE(fs::exists(dossier + "/A_MER.TXT"));
+            ASSERT_EQ(messages.demandes.size(), 1u);
+            EXPECT_EQ(messages.demandes[0].texte,
+                      QString::fromStdString(plateforme::MessageEchecEcriture(dossier + "/A_MER.TXT", c.echec)));
+        }
+    }
+    fs::remove_all(dossier);
 }
 
 }  // namespace
