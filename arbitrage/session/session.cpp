@@ -397,7 +397,12 @@ void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
     // The sheet stands on the move just played: its points are typed next.
     partie->coupAffiche = static_cast<int8_t>(numeroCoup);
     listePrete_ = false;
+    const int8_t tableAvant = partie->tableFeuille;
     if (apresCoup) apresCoup(numeroCoup, finPartie);
+    // The play saved the game before the sheet went to the first table: saved again, so that a
+    // program stopped before the next save starts again on the table whose points come next,
+    // not on the last table of the move before.
+    if (partie->tableFeuille != tableAvant && !moteur_->topDesTopsAffiche) Sauve();
 }
 
 std::optional<Refus> SessionArbitrage::RefusTirage(bool rechercheOuverte) const {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/fichier_partie.h"
 #include "arbitrage/modele/niveau_jeune.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/definitions.h"
@@ -369,6 +370,38 @@ TEST(RefusDesCommandes, HorsDeLeurOrdre) {
         QString::fromUtf8("La partie est TERMINÉE !"), QString::fromUtf8("La partie est TERMINÉE !")};
     EXPECT_EQ(messages.Textes(), attendu);
     EXPECT_EQ(messages.demandes[2].icone, plateforme::qt::IconeMessage::Information);
+}
+
+// A move played: the sheet goes to the first table, whose points come next, and the saved game
+// says so. The play saved the game while the sheet still stood on the last table of the move
+// before: a program stopped before the next save started again on that table, where the
+// referee's points for the first table went.
+TEST_F(CoupComplet, LaFeuilleSurLaPremiereTableEstEnregistreeApresLeCoup) {
+    TArbitre& f = l.Fenetre();
+    essais_qt::GardeModale garde;
+    f.show();
+    ASSERT_TRUE(Active(&f));
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m + 1);
+        bool choix = false;
+        TirageAutomatiqueEtTop(choix);
+        // The first draw by F4, the next one by the Enter that ends the entry of the move before.
+        if (m == 0) Touche(Qt::Key_F4);
+        else Touche(Qt::Key_Return);
+        ASSERT_TRUE(Active(&f));
+        ASSERT_TRUE(choix);
+        ASSERT_EQ(l.Session().PartieEnCours().coups[m].joue, 1);
+        ASSERT_EQ(l.Session().Regles()->tableCourante, 0);
+        auto relue = std::make_unique<Partie>();
+        ASSERT_EQ(relue->LitFichier((d / kPartieEssai).c_str()), kPartieLue);
+        EXPECT_EQ(relue->coupCourant, m + 1);
+        EXPECT_EQ(relue->tableFeuille, 0) << "la feuille relue n'est pas sur la première table";
+        for (int t = 0; t < 3; ++t) {
+            essais_zozodurad::Tape("T");
+            if (!l.Session().Regles()->saisieAcceptee) Touche(Qt::Key_Return);
+        }
+        ASSERT_EQ(l.Session().PartieEnCours().coups[m].pointsComplets, 1);
+    }
 }
 
 }  // namespace
