@@ -29,6 +29,7 @@
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/echec_ecriture.h"
@@ -109,23 +110,9 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
 // box names the file and why, not a missing key nor a missing folder; the launcher then ends.
 TEST_F(FenetresLanceur, RegistreIllisible) {
     const std::string registre = Chemin("registre.ini");
-    struct Cas {
-        const char* quoi;
-        bool tube;
-        const char* raison;
-    };
-    const Cas cas[] = {
-        {"dossier", false, "c'est un dossier, pas un fichier"},
-        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
-    };
-    for (const Cas& c : cas) {
+    for (const essais::FichierIllisible& c : essais::kFichiersIllisibles) {
         SCOPED_TRACE(c.quoi);
-        fs::remove_all(registre);
-        if (c.tube) {
-            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
-        } else {
-            fs::create_directory(registre);
-        }
+        ASSERT_TRUE(essais::PoseFichierIllisible(registre, c));
         messages_.demandes.clear();
         TLanceur ecran;
         EXPECT_TRUE(ecran.ATerminer());

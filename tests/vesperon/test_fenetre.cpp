@@ -22,6 +22,7 @@
 
 #include "plateforme/ini.h"
 #include "plateforme/qt/langue.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/plateforme/bibliotheques.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -592,25 +593,11 @@ TEST_F(Fenetre, TailleFixeAvecSonMenu) {
 // the key.
 TEST_F(Fenetre, RegistreIllisibleAuDemarrage) {
     const std::string registre = Chemin("registre.ini");
-    struct Cas {
-        const char* quoi;
-        bool tube;
-        const char* raison;
-    };
-    const Cas cas[] = {
-        {"dossier", false, "c'est un dossier, pas un fichier"},
-        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
-    };
     const std::string rep = rep_;
-    for (const Cas& c : cas) {
+    for (const essais::FichierIllisible& c : essais::kFichiersIllisibles) {
         SCOPED_TRACE(c.quoi);
         fenetre_.reset();
-        std::filesystem::remove_all(registre);
-        if (c.tube) {
-            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
-        } else {
-            std::filesystem::create_directory(registre);
-        }
+        ASSERT_TRUE(essais::PoseFichierIllisible(registre, c));
         messages_.demandes.clear();
         rep_.clear();  // the install folder from the registry, as the program reads it
         TFenetreMaj& f = Ouvre({"-majauto"});

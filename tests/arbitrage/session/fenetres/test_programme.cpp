@@ -24,6 +24,7 @@
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
@@ -476,23 +477,9 @@ TEST(Demarrage, RegistreIllisibleDitEtLeDemarrageContinue) {
     fs::remove(fs::path(d.Chemin()) / "Razuvir");
     const std::string registre = (fs::path(d.Chemin()) / "registre.ini").string();
     ::setenv("KB_REGISTRE", registre.c_str(), 1);
-    struct Cas {
-        const char* quoi;
-        bool tube;
-        const char* raison;
-    };
-    const Cas cas[] = {
-        {"dossier", false, "c'est un dossier, pas un fichier"},
-        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
-    };
-    for (const Cas& c : cas) {
+    for (const essais::FichierIllisible& c : essais::kFichiersIllisibles) {
         SCOPED_TRACE(c.quoi);
-        fs::remove_all(registre);
-        if (c.tube) {
-            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
-        } else {
-            fs::create_directory(registre);
-        }
+        ASSERT_TRUE(essais::PoseFichierIllisible(registre, c));
         essais_qt::MessagesEnregistres messages;
         Lancement l(d, false);
         l.chargeListe = false;

@@ -60,6 +60,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/impression.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/textes.h"
@@ -555,23 +556,9 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
 // file is left as it stands.
 TEST_F(Ormaquine, RegistreIllisibleDitAuDemarrage) {
     const std::string registre = (dossier_ / "registre.ini").string();
-    struct Cas {
-        const char* quoi;
-        bool tube;
-        const char* raison;
-    };
-    const Cas cas[] = {
-        {"dossier", false, "c'est un dossier, pas un fichier"},
-        {"tube", true, "c'est un tube nommé (FIFO), pas un fichier"},
-    };
-    for (const Cas& c : cas) {
+    for (const essais::FichierIllisible& c : essais::kFichiersIllisibles) {
         SCOPED_TRACE(c.quoi);
-        fs::remove_all(registre);
-        if (c.tube) {
-            ASSERT_EQ(::mkfifo(registre.c_str(), 0644), 0);
-        } else {
-            fs::create_directory(registre);
-        }
+        ASSERT_TRUE(essais::PoseFichierIllisible(registre, c));
         messages_.demandes.clear();
         EXPECT_FALSE(CreeFormulaires());
         ASSERT_EQ(messages_.demandes.size(), 1u);
