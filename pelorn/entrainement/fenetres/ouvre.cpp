@@ -197,6 +197,16 @@ void TFichiersPerso::ListOuvreColumnClick(int colonne) {
     AfficheTri();
 }
 
+// The edited text is not saved: asks whether to save it. False when the user said yes and the
+// save failed (the text stays in the editor); true otherwise, saved or given up.
+bool TFichiersPerso::DemandeSauvegarde() {
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+    return plateforme::qt::BoiteMessage(this, QStringLiteral("Voulez-vous sauvegarder les modifications faites au fichier"),
+                                        QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Question,
+                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes ||
+           Sauve();
+}
+
 void TFichiersPerso::ListOuvreClick() {
     QTreeWidgetItem* i = ListOuvre->currentItem();
     if (i == nullptr) {
@@ -206,11 +216,7 @@ void TFichiersPerso::ListOuvreClick() {
     }
     const std::string choisi = i->data(0, Qt::UserRole).toString().toStdString();
     if (BSauve->isEnabled()) {
-        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
-        if (plateforme::qt::BoiteMessage(this, QStringLiteral("Voulez-vous sauvegarder les modifications faites au fichier"),
-                                         QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Question,
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-            !Sauve()) {
+        if (!DemandeSauvegarde()) {
             // The file that could not be written stays in the editor with its text, and selected.
             SelectionneFichier(fichierEdite_);
             return;
@@ -332,11 +338,7 @@ void TFichiersPerso::BOuvreClick() {
 
 void TFichiersPerso::done(int resultat) {
     if (BSauve->isEnabled()) {
-        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
-        if (plateforme::qt::BoiteMessage(this, QStringLiteral("Voulez-vous sauvegarder les modifications faites au fichier"),
-                                         QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Question,
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-            !Sauve()) {
+        if (!DemandeSauvegarde()) {
             // The text that could not be written stays in the editor; no file is chosen.
             choisi_ = false;
             return;

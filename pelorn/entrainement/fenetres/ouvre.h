@@ -43,6 +43,8 @@ private:
     void ListOuvreSelection();
     // Writes the editor's lines to the edited file; false when they could not be written.
     bool Sauve();
+    // Unsaved edits: asks whether to save them; false when a save asked for failed.
+    bool DemandeSauvegarde();
     // Makes the row of that file the current one (none when the list does not hold it).
     void SelectionneFichier(const std::string& chemin);
     void RemplitListeFichiers();
