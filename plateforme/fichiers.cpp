@@ -144,12 +144,19 @@ std::optional<uint64_t> TailleFichier(const std::string& chemin) {
 
 namespace {
 
+// What stands at a path that is no regular file, with its article ("un dossier"); nullptr for a
+// regular file or a kind without a name.
+const char* NomGenre(mode_t mode) {
+    if (S_ISFIFO(mode)) return "un tube nommé (FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "un périphérique";
+    if (S_ISSOCK(mode)) return "une prise de communication (socket)";
+    if (S_ISDIR(mode)) return "un dossier";
+    return nullptr;
+}
+
 std::string RaisonGenre(mode_t mode) {
     if (S_ISREG(mode)) return {};
-    if (S_ISFIFO(mode)) return "c'est un tube nommé (FIFO), pas un fichier";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "c'est un périphérique, pas un fichier";
-    if (S_ISSOCK(mode)) return "c'est une prise de communication (socket), pas un fichier";
-    if (S_ISDIR(mode)) return "c'est un dossier, pas un fichier";
+    if (const char* nom = NomGenre(mode)) return std::string("c'est ") + nom + ", pas un fichier";
     return "ce n'est pas un fichier ordinaire";
 }
 
@@ -533,10 +540,9 @@ std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
     // save with EINVAL): named as the folder of that name is, never by the system's number.
     struct stat st;
     if (erreur == EINVAL && ::stat(std::string(chemin).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        const char* quoi = S_ISFIFO(st.st_mode)                         ? "Un tube nommé (FIFO)"
-                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "Un périphérique"
-                           : S_ISSOCK(st.st_mode)                       ? "Une prise de communication (socket)"
-                                                                        : "Un fichier spécial";
+        const char* genre = NomGenre(st.st_mode);
+        std::string quoi = genre != nullptr ? genre : "un fichier spécial";
+        quoi[0] = 'U';  // the sentence's first letter ("un", "une")
         return texte + " :\n" + quoi + " porte déjà ce nom.";
     }
     return texte + " :\n" + RaisonEchecEcriture(erreur) + ".";
