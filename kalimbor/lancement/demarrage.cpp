@@ -63,8 +63,7 @@ std::vector<std::string> ErreursInstallation(const std::string& dossier) {
                              "La clé RepInstall n'a pas été trouvée dans le registre.");
     struct stat etat {};
     if (dossier.empty() || ::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode))
-        erreurs.emplace_back("Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé.\r\n"
-                             "Répertoire : " + dossier);
+        erreurs.push_back(routines::MessageRepInstallIntrouvable(dossier));
     return erreurs;
 }
 

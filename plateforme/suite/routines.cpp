@@ -97,6 +97,10 @@ std::string LitRepInstall() {
     return dossier;
 }
 
+std::string MessageRepInstallIntrouvable(const std::string& dossier) {
+    return "Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé.\r\nRépertoire : " + dossier;
+}
+
 std::string LitLigne(const std::vector<std::string>& liste, int index) {
     if (index < 0 || static_cast<size_t>(index) >= liste.size())
         throw std::out_of_range("Indice de liste hors limites (" + std::to_string(index) + ").");

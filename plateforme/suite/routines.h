@@ -52,6 +52,9 @@ std::string LitRegistre(std::string_view nom);
 // The install folder of the registry ("RepInstall") with its final separators ('/' or '\\')
 // dropped, as the launcher and the update tool join file names to it; empty when there is none.
 std::string LitRepInstall();
+// The message for an install folder that is not there (or is no folder), naming it; the launcher
+// and the updater say it alike.
+std::string MessageRepInstallIntrouvable(const std::string& dossier);
 
 // A copy of item index of a list; an index outside the list throws std::out_of_range.
 std::string LitLigne(const std::vector<std::string>& liste, int index);

@@ -48,11 +48,9 @@ std::optional<int64_t> LitEntierSigne(std::string_view texte) {
 }  // namespace
 
 std::string ProblemeDossierInstallation(const std::string& rep, int erreur) {
-    const std::string dossier = "\r\nRépertoire : " + rep;
-    if (erreur == ENOENT || erreur == ENOTDIR)
-        return "Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé." + dossier;
+    if (erreur == ENOENT || erreur == ENOTDIR) return routines::MessageRepInstallIntrouvable(rep);
     return "Le répertoire d'installation de Kalimbor 7 n'est pas accessible (" + plateforme::RaisonEchecEcriture(erreur) +
-           ")." + dossier;
+           ").\r\nRépertoire : " + rep;
 }
 
 std::string ProblemeDossierInstallation(const std::string& rep) {
