@@ -18,7 +18,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev ccache
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
   xvfb xauth xdotool openbox x11-utils x11-xserver-utils openssl poppler-utils
-  desktop-file-utils qemu-user)
+  desktop-file-utils xdg-utils qemu-user)
 
 installe_paquets() {
   local manquants=()
