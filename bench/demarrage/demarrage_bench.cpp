@@ -1,6 +1,7 @@
 // Wall time from the start of a program's process to the first frame of its main window, for
 // each program of the suite and for an empty Qt main window that loads the same French Qt
-// translations (the reference, "Vide"). Each program is started in the install folder
+// translations (the reference, "Vide"), and for that window with only a menu bar and a status
+// line in the suite's font and style ("Menus": what any window with text pays). Each program is started in the install folder
 // ($KB_REP_INSTALL) with KB_MESURE_DEMARRAGE naming its main window; it writes a line at its
 // first frame and ends there.
 //
@@ -46,7 +47,8 @@ struct Programme {
 };
 
 const Programme kProgrammes[] = {
-    {"Vide", KB_FENETRE_VIDE, "Vide"},         {"Kalimbor", KB_KALIMBOR, "Ecran"},
+    {"Vide", KB_FENETRE_VIDE, "Vide"},         {"Menus", KB_FENETRE_MENUS, "Menus"},
+    {"Kalimbor", KB_KALIMBOR, "Ecran"},
     {"Vesperon7", KB_VESPERON, "Fenetre"},     {"Zozodurad", KB_ZOZODURAD, "Arbitre"},
     {"Ormaquine", KB_ORMAQUINE, "Fenetre"},    {"Pelorn", KB_PELORN, "Ecran"},
 };
