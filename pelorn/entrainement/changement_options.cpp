@@ -5,9 +5,14 @@
 namespace pelorn {
 
 namespace {
-// The counters the session and the list keep in the block, which "Annuler" leaves as they stand.
-constexpr size_t kCompteurs[] = {champ::NbPossibles, champ::NbCherches, champ::NbRestants, champ::MotsSession,
-                                 champ::SecondesSession};
+// The options a change covers: those of the options panel that choose the draws (the word list and
+// the source, the composition and the selection, bytes 0 to 36, and the two lengths). "Annuler"
+// puts back these alone: the counters of the session and of the list, and the settings tab's
+// options changed while the confirmation window was open (a level, the order of the draws, the
+// help...), stand as they are, as that tab and the score box show them.
+bool OptionDuChangement(size_t octet) {
+    return octet <= champ::Selection || octet == champ::LongueurMin || octet == champ::LongueurMax;
+}
 }  // namespace
 
 void ChangementOptions::Modifie(CycleTirage& cycle, const ContexteCycle& c, bool gestionAutoRates,
@@ -47,9 +52,8 @@ ResultatPreparation ChangementOptions::Valide(const ContexteCycle& c, bool gesti
 void ChangementOptions::Annule(BlocParametres& b) {
     if (!ouvert_) return;
     ouvert_ = false;
-    BlocParametres remis = avant_;
-    for (size_t p : kCompteurs) remis.FixeEntier(p, b.Entier(p));
-    b = remis;
+    for (size_t octet = 0; octet < b.octets.size(); ++octet)
+        if (OptionDuChangement(octet)) b.octets[octet] = avant_.octets[octet];
 }
 
 }  // namespace pelorn

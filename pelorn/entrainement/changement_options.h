@@ -46,7 +46,8 @@ public:
     // settings written: a stop that follows finds the list, the block and the personal file chosen
     // in agreement.
     ResultatPreparation Valide(const ContexteCycle& c, bool gestionAutoRates, const Ecritures& ecritures = {});
-    // "Annuler": the block as played, with its counters as they stand (the session stays ended).
+    // "Annuler": the options of the change as played; the counters (the session stays ended) and
+    // the settings tab's options, changed meanwhile or not, as they stand.
     void Annule(BlocParametres& b);
 
 private:

@@ -221,6 +221,35 @@ TEST(ChangementOptions, SecondChangementNeRefermeRien) {
     EXPECT_EQ(e.parametres.bloc.Octet(champ::Source), 0);
 }
 
+// "Annuler" puts back the options of the change (the source, the word list, the composition, the
+// lengths) and leaves the settings tab's options as the player set them while the confirmation
+// window was open: the level, the order of the draws, the countdown, the help, the sounds.
+TEST(ChangementOptions, AnnulerGardeLesOptionsDeLOngletParametrages) {
+    struct Cas {
+        size_t champ;
+        uint8_t valeur;
+    } cas[] = {{champ::Niveau, 0}, {champ::OrdreSequentiel, 0}, {champ::SansChrono, 1}, {champ::AideJeu, 0},
+               {champ::Silence, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champ);
+        Essai e(0);
+        const BlocParametres joue = e.parametres.bloc;
+        ASSERT_NE(joue.Octet(c.champ), c.valeur);
+        ChangementOptions changement;
+        changement.Modifie(*e.cycle, *e.c, true, {}, [](BlocParametres& b) {
+            b.FixeOctet(champ::Source, 2);
+            b.FixeOctet(champ::Base, 1);
+            b.FixeOctet(champ::LongueurMax, 9);
+            b.FixeOctet(champ::Selection, 6);
+        });
+        e.parametres.bloc.FixeOctet(c.champ, c.valeur);
+        changement.Annule(e.parametres.bloc);
+        BlocParametres attendu = joue;
+        attendu.FixeOctet(c.champ, c.valeur);
+        EXPECT_EQ(e.parametres.bloc, attendu);
+    }
+}
+
 // A count on its own leaves the session's words to its end (which asks the pseudo).
 TEST(ChangementOptions, CompterNeTerminePasLaSeance) {
     Essai e(0);

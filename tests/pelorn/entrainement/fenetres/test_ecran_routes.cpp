@@ -1,0 +1,225 @@
+// The roads that change the trainer's state, taken on a real display (Xvfb with openbox) by real X
+// keys and clicks, each followed by the same checks: what the window shows (the level and its
+// record box, the order of the draws in the title, the personal file's count, the count of the
+// confirmation window) agrees with the logic's state; the next key reaches the draw; and what
+// was written is what a start that follows shows back.
+//
+// Roads (a table, one fresh program folder each):
+//  - a level chosen on the settings tab while an option change waits in the confirmation window,
+//    then "Annuler";
+//  - the order of the draws chosen there the same way, then "Annuler";
+//  - a level chosen between two draws (no option change open).
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "pelorn/entrainement/fenetres/confirmation_options.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/reglages.h"
+#include "plateforme/qt/places.h"
+#include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace pelorn;
+using namespace essais_pelorn_x11;
+
+namespace {
+
+void Capture(const std::string& nom) { essais_pelorn_x11::Capture(QStringLiteral("routes_%1").arg(QString::fromStdString(nom))); }
+
+template <class T>
+T* Modale(const char* nom) {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (w == nullptr || !Active(w) || w->objectName() != QLatin1String(nom)) return nullptr;
+    return w;
+}
+
+void Onglet(TEcran& e, int i) {
+    auto* onglets = C<QTabWidget>(e, "Onglet");
+    QTabBar* barre = onglets->tabBar();
+    CliqueEn(barre->mapToGlobal(barre->tabRect(i).center()));
+    ASSERT_TRUE(Attends([onglets, i] { return onglets->currentIndex() == i; })) << "onglet " << i;
+}
+
+// A control of the options panel, its page shown first by a click on the page's tab.
+QWidget* PageDe(TEcran& e, QWidget* w) {
+    auto* pages = C<QTabWidget>(e, "OngletsOptions");
+    for (int i = 0; pages != nullptr && i < pages->count() && !w->isVisible(); ++i)
+        if (pages->widget(i)->isAncestorOf(w)) {
+            CliqueEn(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(i).center()));
+            Attends([w] { return w->isVisible(); }, 5000);
+        }
+    return w;
+}
+
+// A radio button of the settings tab chosen by a click (that the confirmation window, above every
+// window, must not take instead), once the program has it.
+void Choisit(TEcran& e, const char* nom) {
+    auto* w = C<QRadioButton>(e, nom);
+    const QRect cible(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (e.OKDlg() != nullptr && e.OKDlg()->isVisible()) {
+        ASSERT_FALSE(e.OKDlg()->frameGeometry().intersects(cible)) << nom << " sous la confirmation";
+    }
+    Clique(w);
+    ASSERT_TRUE(Attends([w] { return w->isChecked(); })) << nom << " non choisi";
+    QTest::qWait(200);
+}
+
+constexpr const char* kNiveaux[] = {"D\xC3\xA9" "butant ", "Amateur ", "Confirm\xC3\xA9 ", "Expert ", "Champion "};
+constexpr int kTemps[] = {40, 25, 18, 12, 6};
+
+// The option change opened (the word list without conjugations chosen) and its window framed.
+void OuvreChangement(TEcran& e) {
+    Clique(PageDe(e, C(e, "RBReduit")));
+    TOKDlg* dlg = e.OKDlg();
+    ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
+        << "la confirmation n'est pas venue";
+}
+
+void Annule(TEcran& e) {
+    Clique(e.OKDlg()->CancelBtn);
+    ASSERT_TRUE(Attends([&e] { return !e.OKDlg()->isVisible(); }));
+}
+
+struct Attendu {
+    int niveau;               // the level the block, the settings tab and the score box show
+    bool sequentiel;          // the order of the draws in the block, the settings tab and the title
+    std::optional<int> mots;  // the personal file's words (its caption, the list after "OUI")
+};
+
+std::string LegendeMots(int n) {
+    char t[64];
+    std::snprintf(t, sizeof t, n <= 1 ? "(%5d MOT sur %5d)" : "(%5d MOTS sur %5d)", n, n);
+    return t;
+}
+
+// The checks of every road: the state shown agrees with the logic's, and the next key reaches
+// the draw.
+void Verifie(TEcran& e, const Attendu& a, const std::string& quand) {
+    SCOPED_TRACE(quand);
+    const BlocParametres& b = e.Parametres().bloc;
+    // Level: the block, the settings tab, the score box.
+    EXPECT_EQ(b.Octet(champ::Niveau), a.niveau);
+    EXPECT_TRUE(C<QRadioButton>(e, ("RBNiveau" + std::to_string(a.niveau)).c_str())->isChecked());
+    EXPECT_EQ(C<QLabel>(e, "PanNiveau")->text().toStdString(), kNiveaux[a.niveau] + std::to_string(kTemps[a.niveau]) + "s");
+    // Order of the draws: the block, the settings tab, the title.
+    EXPECT_EQ(b.Octet(champ::OrdreSequentiel) != 0, a.sequentiel);
+    EXPECT_EQ(C<QRadioButton>(e, a.sequentiel ? "RBSeq" : "RBAlea")->isChecked(), true);
+    EXPECT_EQ(e.windowTitle().endsWith(QString::fromUtf8(a.sequentiel ? " Ordre S\xC3\xA9quentiel." : " Ordre Al\xC3\xA9" "atoire.")),
+              true)
+        << e.windowTitle().toStdString();
+    // The personal file: its caption counts its words as the file holds them, and so do its draws.
+    if (a.mots) {
+        EXPECT_EQ(static_cast<int>(e.Listes().perso.size()), *a.mots);
+        EXPECT_EQ(C<QLabel>(e, "STPerso")->text().toStdString(), LegendeMots(*a.mots));
+    }
+    // The next key: Enter asks for the next draw, whose answer has the keys; its clock is the
+    // level's; Escape on the empty answer ends it.
+    if (C<QTabWidget>(e, "Onglet")->currentIndex() != 0) Onglet(e, 0);
+    Touches({"Return"});
+    ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }, 10000)) << "Entrée ne donne pas de tirage";
+    EXPECT_TRUE(C(e, "Edit")->hasFocus());
+    const std::string chrono = e.Cycle().TexteChrono();
+    const int secondes = std::atoi(chrono.c_str() + 3);
+    EXPECT_TRUE(secondes <= kTemps[a.niveau] && secondes >= kTemps[a.niveau] - 3) << chrono;
+    Touches({"Escape"});
+    ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); }));
+}
+
+struct Route {
+    const char* nom;
+    bool perso;                                    // the personal file as the source
+    std::function<void(TEcran&)> parcours;
+    Attendu attendu;
+};
+
+}  // namespace
+
+TEST(EcranRoutes, EtatMontreEtRelu) {
+    const Route routes[] = {
+        {"niveau_sous_confirmation_annulee", false,
+         [](TEcran& e) {
+             OuvreChangement(e);
+             Onglet(e, 2);
+             Choisit(e, "RBNiveau0");
+             Onglet(e, 0);
+             Annule(e);
+         },
+         {0, true, std::nullopt}},
+        {"ordre_sous_confirmation_annulee", false,
+         [](TEcran& e) {
+             OuvreChangement(e);
+             Onglet(e, 2);
+             Choisit(e, "RBAlea");
+             Onglet(e, 0);
+             Annule(e);
+         },
+         {4, false, std::nullopt}},
+        {"niveau_entre_deux_tirages", false,
+         [](TEcran& e) {
+             Onglet(e, 2);
+             Choisit(e, "RBNiveau1");
+         },
+         {1, true, std::nullopt}},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        essais_pelorn::InstallFixture f;
+        const std::string dossier = f.Dossier();
+        essais_qt::DossierCourant courant(dossier);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        essais_qt::SonsEnregistres sons;
+        essais_qt::MessagesEnregistres messages;
+        const std::filesystem::path perso = f / "Trivo/Perso";
+        std::filesystem::create_directories(perso);
+        ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"AIMER", "AIDER"}));
+        essais_pelorn::PrepareSeance(f, {"ADEIR", "AEIMR", "AEIMR", "ADEIR"}, 4, 4, 5, [&r](BlocParametres& b) {
+            b.FixeEntier(champ::NbPossibles, 4);
+            b.FixeOctet(champ::SansInfoTirage, 1);
+            if (r.perso) b.FixeOctet(champ::Source, 4);
+        });
+        {
+            ReglagesPelorn reglages = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
+            reglages.haut = 30, reglages.gauche = 50, reglages.largeur = 1024, reglages.hauteur = 740;
+            if (r.perso) reglages.fichierPerso = (perso / "Mots.txt").string();
+            ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", reglages));
+        }
+        essais_qt::GardeModale garde(300000);
+        {
+            std::unique_ptr<TEcran> ecran = Demarre();
+            ASSERT_NE(ecran, nullptr);
+            TEcran& e = *ecran;
+            r.parcours(e);
+            if (::testing::Test::HasFatalFailure()) return;
+            QTest::qWait(300);
+            Capture(std::string(r.nom) + "_1");
+            Verifie(e, r.attendu, "après la route");
+            // Closed by Alt+F4: everything written.
+            Touches({"alt+F4"});
+            ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+        }
+        // Started again on the same folder: what was written is what it shows.
+        std::unique_ptr<TEcran> ecran = Demarre();
+        ASSERT_NE(ecran, nullptr);
+        QTest::qWait(300);
+        Capture(std::string(r.nom) + "_2");
+        Verifie(*ecran, r.attendu, "au démarrage suivant");
+        Touches({"alt+F4"});
+        ASSERT_TRUE(Attends([&ecran] { return !ecran->isVisible(); }));
+    }
+}
