@@ -75,4 +75,9 @@ bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes,
     return true;
 }
 
+bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi) {
+    if (choisi.size() > 2) fichierPerso = choisi;
+    return fichierPerso.size() > 2 && listes.ChargeFichierPerso(fichierPerso);
+}
+
 }  // namespace pelorn

@@ -32,4 +32,10 @@ bool SupprimeFichierPerso(const std::string& repertoire, const std::string& nom,
 // draws go. True when something changed, for the window to show it.
 bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes, const std::string& nom);
 
+// The personal files window has closed, whichever way: the file chosen there (`choisi`, empty when
+// none was) becomes `fichierPerso`, and the chosen file's draws are read again from the file as it
+// now stands (its lines edited, saved or cleaned in the window, or chosen there). True when the
+// personal draws were read, for the window to show them and count the list again.
+bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi);
+
 }  // namespace pelorn

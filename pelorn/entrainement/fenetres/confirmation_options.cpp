@@ -218,9 +218,10 @@ void TConfirmationOptions::SBPersoClick() {
         ouvre.exec();
     }
     vue_.reglages.repertoirePerso = ouvre.Repertoire();
-    if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
-        vue_.reglages.fichierPerso = ouvre.FichierPerso();
-        vue_.listes.ChargeFichierPerso(vue_.reglages.fichierPerso);
+    // The file in use may have been edited there even when none was chosen: its draws, the
+    // captions and the count of the confirmation window follow the file as it now stands.
+    if (RelitFichierPersoApresFenetre(vue_.reglages.fichierPerso, vue_.listes,
+                                      ouvre.FichierChoisi() ? ouvre.FichierPerso() : std::string())) {
         vue_.persoChoisi();
         OptionChangee();
     }

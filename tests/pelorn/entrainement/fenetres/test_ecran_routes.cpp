@@ -8,6 +8,8 @@
 //  - a level chosen on the settings tab while an option change waits in the confirmation window,
 //    then "Annuler";
 //  - the order of the draws chosen there the same way, then "Annuler";
+//  - the personal file in use edited and saved in its window, left by "Ferme", then "OUI";
+//  - the same, the window left by Escape;
 //  - a level chosen between two draws (no option change open).
 #include <gtest/gtest.h>
 
@@ -94,6 +96,43 @@ void Annule(TEcran& e) {
     ASSERT_TRUE(Attends([&e] { return !e.OKDlg()->isVisible(); }));
 }
 
+// The personal files window: the file in use clicked, a word added at its end and saved, then the
+// window left by `sortie`.
+void EditePerso(TEcran& e, const std::string& mot, const std::function<void(QDialog*)>& sortie) {
+    bool fait = false;
+    ReponseModale edite([] { return Modale<QDialog>("Ouvre") != nullptr; }, [&] {
+        QDialog* ouvre = Modale<QDialog>("Ouvre");
+        auto* liste = C<QTreeWidget>(*ouvre, "ListOuvre");
+        const QList<QTreeWidgetItem*> l = liste->findItems(QStringLiteral("Mots"), Qt::MatchExactly);
+        ASSERT_EQ(l.size(), 1);
+        CliqueEn(liste->viewport()->mapToGlobal(liste->visualItemRect(l[0]).center()));
+        auto* texte = C<QPlainTextEdit>(*ouvre, "RichEdit");
+        ASSERT_TRUE(Attends([texte] { return texte->toPlainText().contains(QStringLiteral("AIDER")); })) << "fichier non lu";
+        Clique(texte);
+        Touches({"ctrl+End"});
+        if (!texte->toPlainText().endsWith(QLatin1Char('\n'))) Touches({"Return"});
+        Tape(mot);
+        auto* sauve = C<QPushButton>(*ouvre, "BSauve");
+        ASSERT_TRUE(Attends([sauve] { return sauve->isEnabled(); }));
+        Clique(sauve);
+        ASSERT_TRUE(Attends([sauve] { return !sauve->isEnabled(); })) << "non sauvé";
+        sortie(ouvre);
+        fait = true;
+    });
+    Clique(PageDe(e, C(e, "SBPerso")));
+    ASSERT_TRUE(Attends([&] { return fait && QApplication::activeModalWidget() == nullptr; })) << "fenêtre des fichiers";
+    TOKDlg* dlg = e.OKDlg();
+    ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }));
+}
+
+// "OUI", then the further options closed by "OUI (valide et ferme)": the new list prepared.
+void Valide(TEcran& e) {
+    ReponseModale ferme([] { return Modale<QDialog>("OKDeb") != nullptr; },
+                        [] { Clique(C(*Modale<QDialog>("OKDeb"), "SBFerme")); });
+    Clique(e.OKDlg()->OKBtn);
+    ASSERT_TRUE(Attends([&] { return ferme.Faite() && !e.OKDlg()->isVisible() && QApplication::activeModalWidget() == nullptr; }));
+}
+
 struct Attendu {
     int niveau;               // the level the block, the settings tab and the score box show
     bool sequentiel;          // the order of the draws in the block, the settings tab and the title
@@ -168,6 +207,22 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
              Annule(e);
          },
          {4, false, std::nullopt}},
+        {"perso_edite_ferme", true,
+         [](TEcran& e) {
+             EditePerso(e, "AMIE", [](QDialog* ouvre) { Clique(C(*ouvre, "BFerme")); });
+             EXPECT_EQ(e.OKDlg()->Compte->text(), QStringLiteral("3 tirages possibles"));
+             Valide(e);
+             EXPECT_EQ(e.Listes().travail.size(), 3u);
+         },
+         {4, true, 3}},
+        {"perso_edite_echap", true,
+         [](TEcran& e) {
+             EditePerso(e, "AMIE", [](QDialog*) { Touches({"Escape"}); });
+             EXPECT_EQ(e.OKDlg()->Compte->text(), QStringLiteral("3 tirages possibles"));
+             Valide(e);
+             EXPECT_EQ(e.Listes().travail.size(), 3u);
+         },
+         {4, true, 3}},
         {"niveau_entre_deux_tirages", false,
          [](TEcran& e) {
              Onglet(e, 2);
