@@ -76,8 +76,10 @@ bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes,
 }
 
 bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi) {
-    if (choisi.size() > 2) fichierPerso = choisi;
-    return fichierPerso.size() > 2 && listes.ChargeFichierPerso(fichierPerso);
+    const bool choix = choisi.size() > 2;
+    if (choix) fichierPerso = choisi;
+    const bool lu = fichierPerso.size() > 2 && listes.ChargeFichierPerso(fichierPerso);
+    return choix || lu;
 }
 
 }  // namespace pelorn

@@ -34,8 +34,9 @@ bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes,
 
 // The personal files window has closed, whichever way: the file chosen there (`choisi`, empty when
 // none was) becomes `fichierPerso`, and the chosen file's draws are read again from the file as it
-// now stands (its lines edited, saved or cleaned in the window, or chosen there). True when the
-// personal draws were read, for the window to show them and count the list again.
+// now stands (its lines edited, saved or cleaned in the window, or chosen there). True when a file
+// was chosen or the personal draws were read, for the window to show them and count the list again
+// (a chosen file that cannot be read is shown as chosen, as its reader has told why).
 bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi);
 
 }  // namespace pelorn
