@@ -102,8 +102,12 @@ public:
     // The editor of the current cell opens: text, fresh entry, warning alternation.
     void OuvreCellule();
     // The selection leaves the current cell towards another one (arrows, Home, End, a click):
-    // the cell's check first; false (and the selection stays) when the value is refused.
+    // the cell's check first, then the sheet's rule of a cell that may be selected (the row of a
+    // move played); false (and the selection stays) when the value is refused or the cell cannot
+    // be selected.
     bool QuitteCellule(int table, int coup);
+    // The row of the move may hold the selection: the move has been played (its word chosen).
+    bool CoupSelectionnable(int coup) const;
     // The editor's text was replaced (typing that went on into the editor, a paste).
     void TexteCelluleModifie(std::string_view texte);
 

@@ -109,11 +109,16 @@ void Arbitrage::SelectionneCellule(int table, int coup) {
         if (!EnJeu(t)) return;
         table = t;
     }
+    // The table the game's file keeps for the next start: a move of the referee's (not the
+    // sheet's preparation at a load) has the game saved by the next autosave, so that a program
+    // stopped then starts again on it.
+    const bool placeChangee = partie_.tableFeuille != table && !selectionProgrammee && !chargementEnCours;
     tableCourante = table;
     partie_.coupAffiche = int8_t(std::clamp(coup, 0, kNbCoups - 1));
     partie_.tableFeuille = int8_t(table);
     OuvreCellule();
     services_.SelectionDeplacee(tableCourante, Coup());
+    if (placeChangee) services_.PlaceModifiee();
 }
 
 void Arbitrage::OuvreCellule() {
@@ -126,7 +131,12 @@ void Arbitrage::OuvreCellule() {
     valeurSaisie = p;
 }
 
+bool Arbitrage::CoupSelectionnable(int coup) const {
+    return coup >= 0 && coup < kNbCoups && coup < partie_.coupCourant && partie_.coups[coup].joue != 0;
+}
+
 bool Arbitrage::QuitteCellule(int table, int coup) {
+    if (grilleCumulAffichee || !CoupSelectionnable(coup)) return false;
     if (!ControleSortie(Coup())) return false;
     SelectionneCellule(table, coup);
     return true;
@@ -497,7 +507,7 @@ bool Arbitrage::DeplaceSelection(Deplacement d) {
     case Deplacement::Debut: t = PremiereTableEnJeu(); break;
     case Deplacement::Fin: t = DerniereTableEnJeu(); break;
     }
-    SelectionneCellule(t, m);
+    if (CoupSelectionnable(m)) SelectionneCellule(t, m);
     return true;
 }
 

@@ -60,6 +60,8 @@ public:
     virtual void AvertissementsModifies(int /*table*/, int /*nombre*/) {}
     // The sheet's selection moved (table, move).
     virtual void SelectionDeplacee(int /*table*/, int /*coup*/) {}
+    // The table the game keeps for its next start changed (the game is to be saved).
+    virtual void PlaceModifiee() {}
 
     // The reset of a new game: bag, board, solution lists, draw window and sheet emptied.
     virtual void VideJeu() {}

@@ -279,7 +279,7 @@ void Feuille::mousePressEvent(QMouseEvent* e) {
     // Only a points cell takes the selection, and only once the cell left passes its check.
     const int t = aspect::TableDe(i.column()), m = i.row() - 1;
     if (aspect::HorsJeu(a_.partie(), t)) return;
-    if (a_.QuitteCellule(t, m)) a_.SelectionneCellule(t, m);
+    a_.QuitteCellule(t, m);
     Rafraichit();
 }
 

@@ -85,6 +85,7 @@ void ServicesFeuilleArbitre::SauvePartie() { vue_.arbitre.Session().Sauve(); }
 void ServicesFeuilleArbitre::EcritReglages() { vue_.arbitre.Session().EcritFichierIni(); }
 
 void ServicesFeuilleArbitre::SelectionDeplacee(int, int) { vue_.arbitre.Session().Signale(kChangeTable); }
+void ServicesFeuilleArbitre::PlaceModifiee() { vue_.arbitre.Session().MarqueModifiee(); }
 void ServicesFeuilleArbitre::MoyenneModifiee(int, int) { CellulesModifiees(); }
 void ServicesFeuilleArbitre::CelluleModifiee(int, int) {
     vue_.arbitre.Session().MarqueModifiee();

@@ -48,6 +48,7 @@ public:
     // for all the cells a command changed; the game is marked changed at once, so that the
     // autosave keeps every entry accepted).
     void SelectionDeplacee(int table, int coup) override;
+    void PlaceModifiee() override;
     void MoyenneModifiee(int coup, int moyenne) override;
     void CelluleModifiee(int table, int coup) override;
 

@@ -47,6 +47,7 @@ public:
     void CommandeSuivante(bool tirage) override { commandes.push_back(tirage ? "F4" : "F5"); }
     void SauvePartie() override { ++sauvegardes; }
     void EcritReglages() override { ++reglagesEcrits; }
+    void PlaceModifiee() override { ++placesModifiees; }
 
     std::string DernierMessage() const { return messages.empty() ? "" : messages.back(); }
 
@@ -60,6 +61,7 @@ public:
     int scoreListe = -1;
     int sauvegardes = 0;
     int reglagesEcrits = 0;
+    int placesModifiees = 0;
 
 private:
     bool Reponse() {

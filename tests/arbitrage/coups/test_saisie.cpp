@@ -281,3 +281,81 @@ TEST(Saisie, SortieDUneCelluleSolo) {
         EXPECT_EQ(f.a.ControleSortie(0), c.accepte);
     }
 }
+
+// Every move of the selection the referee asks for (a click, an arrow, Home, End) goes only to the
+// row of a move played, as the arrows always did: a click on the row of the move to play (drawn,
+// its word not chosen yet) leaves the selection, the displayed move and the saved table where they
+// were.
+TEST(Saisie, SelectionSurUnCoupJoueSeulement) {
+    Feuille f(3);
+    f.Joue(0, 40, {40});
+    f.Joue(1, 30, {30});  // move 2 (index 2) drawn, to play
+    f.a.SelectionneCellule(1, 1);
+    struct Cas {
+        const char* route;
+        int table, coup;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"clic sur le coup à jouer", 2, 2, false},
+        {"clic au-delà des coups", 0, 5, false},
+        {"clic sur un coup joué", 2, 0, true},
+        {"clic sur le dernier coup joué", 0, 1, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.route);
+        const int table = f.a.tableCourante, coup = f.a.Coup();
+        EXPECT_EQ(f.a.QuitteCellule(c.table, c.coup), c.accepte);
+        EXPECT_EQ(f.a.tableCourante, c.accepte ? c.table : table);
+        EXPECT_EQ(f.a.Coup(), c.accepte ? c.coup : coup);
+        EXPECT_EQ(f.partie->tableFeuille, f.a.tableCourante);
+    }
+    // The keys of the sheet: Down stops at the last move played.
+    ASSERT_TRUE(f.a.DeplaceSelection(Arbitrage::Deplacement::Bas));
+    EXPECT_EQ(f.a.Coup(), 1);
+}
+
+// The table the game keeps for its next start: every move of the referee's to another table asks
+// for a save (the autosave writes it), the preparation of the sheet at a load does not.
+TEST(Saisie, PlaceGardeeApresChaqueDeplacement) {
+    Feuille f(3);
+    f.Joue(0, 40, {40});
+    f.Joue(1, 30, {30});
+    f.a.SelectionneCellule(0, 1);
+    struct Route {
+        const char* nom;
+        std::function<void()> geste;
+        int table;
+    };
+    const Route routes[] = {
+        {"flèche droite", [&] { f.a.DeplaceSelection(Arbitrage::Deplacement::Droite); }, 1},
+        {"fin", [&] { f.a.DeplaceSelection(Arbitrage::Deplacement::Fin); }, 2},
+        {"début", [&] { f.a.DeplaceSelection(Arbitrage::Deplacement::Debut); }, 0},
+        {"clic", [&] { f.a.QuitteCellule(2, 0); }, 2},
+        {"flèche bas, même table", [&] { f.a.DeplaceSelection(Arbitrage::Deplacement::Bas); }, 2},
+        {"points tapés, table suivante", [&] { f.Note(0, 1, "30"); }, 1},
+        {"cellule fautive", [&] {
+             f.a.tableFautive = 2;
+             f.a.coupFautif = 0;
+             f.a.VaCelluleFautive();
+         }, 2},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        const int avant = f.partie->tableFeuille;
+        const int places = f.services.placesModifiees;
+        r.geste();
+        EXPECT_EQ(f.a.tableCourante, r.table);
+        EXPECT_EQ(f.partie->tableFeuille, r.table);
+        EXPECT_GE(f.services.placesModifiees, places + (r.table != avant ? 1 : 0));
+        if (r.table == avant) {
+            EXPECT_EQ(f.services.placesModifiees, places);
+        }
+    }
+    // A load puts the sheet on the table the file kept: nothing to save.
+    f.partie->tableFeuille = 1;
+    const int places = f.services.placesModifiees;
+    f.a.PrepareFeuille();
+    EXPECT_EQ(f.a.tableCourante, 1);
+    EXPECT_EQ(f.services.placesModifiees, places);
+}

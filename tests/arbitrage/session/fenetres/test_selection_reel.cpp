@@ -1,0 +1,295 @@
+// Every road that moves the score sheet's selection, on the real display (Xvfb and openbox), each
+// key a real X event (xdotool) to the window that has the focus and each click a real X click: a
+// click on a cell (of the last move, of an earlier move, of the move still to play), the arrows,
+// Home, End, the next table after typed points and after Enter, the cell at fault shown by the
+// end-of-entry gate of the quit and by an owed average, and a move played (F4, the draw, the
+// choice). After each the same checks: the sheet's cell, the rules' current table and displayed
+// move, the table the game keeps, the sheet's status bar and the main window's invariants; then a
+// real quit (Ctrl+Q) and a new start put the sheet back on the same table. Last, the program
+// itself killed once its autosave has written a move of the selection starts again on it.
+#include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
+
+#include <signal.h>
+
+#include <QMessageBox>
+#include <QProcess>
+
+#include <functional>
+#include <memory>
+
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/session/barres_etat.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/invariants_routes.h"
+#include "tests/plateforme/qt/xdotool.h"
+
+namespace {
+
+using namespace essais_zozodurad_reel;
+
+QWidget* Modale() { return QApplication::activeModalWidget(); }
+QString TexteModale() {
+    auto* m = qobject_cast<QMessageBox*>(Modale());
+    return m != nullptr ? m->text() : QString();
+}
+
+class SelectionReel : public ProgrammeReel {
+protected:
+    bool Deroule(std::deque<Etape> etapes) {
+        Deroulement x(std::move(etapes), QStringLiteral("selection_"));
+        return QTest::qWaitFor([&] { return x.Fini(); }, 180000) && !x.Echec();
+    }
+    bool Clavier() const { return QApplication::focusWidget() == l->Fenetre().FeuilleScores(); }
+    const Arbitrage& R() { return *S().Regles(); }
+
+    // Three moves played, the points of moves 1 and 2 given to every table, "Saisie obligatoire"
+    // off, the keys on the sheet at table 1 of move 3.
+    void Depart() {
+        EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+        ASSERT_NO_FATAL_FAILURE(Lance());
+        AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
+        for (int m = 0; m < 2; ++m)
+            for (int t = 0; t < 3; ++t) Prepare().tables[t].points[m] = P().coups[m].solution.score;
+        for (int t = 0; t < 3; ++t) S().Regles()->CalculeCumuls(t);
+        S().Signale(kChangeCellules);
+        F().DonneClavier();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 5000));
+        ASSERT_EQ(R().tableCourante, 0);
+        ASSERT_EQ(P().coupAffiche, 2);
+    }
+
+    // A real click in the middle of the sheet's cell (table t, row of move m).
+    std::function<std::vector<std::string>()> Cellule(int t, int m) {
+        return [this, t, m] {
+            zozodurad::Feuille* f = F().FeuilleScores();
+            const int ligne = m + 1, colonne = 3 + 3 * t;
+            const QPoint g = f->viewport()->mapToGlobal(QPoint(f->columnViewportPosition(colonne) + f->columnWidth(colonne) / 2,
+                                                               f->rowViewportPosition(ligne) + f->rowHeight(ligne) / 2));
+            return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+        };
+    }
+
+    // The selection on table t at move m as every part of the window shows it.
+    void VerifieSelection(int t, int m, const std::string& route) {
+        SCOPED_TRACE(route);
+        EXPECT_EQ(R().tableCourante, t) << "table courante";
+        EXPECT_EQ(P().coupAffiche, m) << "coup affiché";
+        EXPECT_EQ(P().tableFeuille, t) << "table gardée par la partie";
+        zozodurad::Feuille* f = F().FeuilleScores();
+        EXPECT_EQ(f->currentRow(), m + 1) << "ligne de la feuille";
+        EXPECT_EQ(f->currentColumn(), 3 + 3 * t) << "colonne de la feuille";
+        // The sheet's status bar: the table, its player, the move and its points there.
+        zozodurad::session::BarreFeuille attendue{};
+        zozodurad::session::BarreInfosTable(attendue, P(), t, m, 1000);
+        BarrePanneaux* barre = F().Barres()->Feuille();
+        for (int i : {0, 5, 6, 7, 8, 2})
+            EXPECT_EQ(barre->Panneau_(i)->text().trimmed(), QString::fromStdString(attendue[size_t(i)].texte).trimmed())
+                << "barre de la feuille, panneau " << i << " : " << TextesBarres(F()).toStdString();
+        VerifieInvariants(F(), S(), route);
+    }
+
+    // A real quit (Ctrl+Q, its question answered by Enter) and a new start: the sheet on the
+    // same table, at the last move played.
+    void QuitteEtRelance(const std::string& route) {
+        const int table = R().tableCourante;
+        ASSERT_TRUE(Deroule({
+            {"quitter_" + route, Touches({"ctrl+q"}), [] { return TexteModale().contains("Quitter"); }},
+            {"quitte_" + route, Touches({"Return"}), [&] { return !F().isVisible(); }},
+        })) << TexteModale().toStdString();
+        l.reset();
+        ASSERT_NO_FATAL_FAILURE(Lance());
+        F().DonneClavier();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
+        VerifieSelection(table, P().coupCourant - 1, route + ", après la relance");
+    }
+};
+
+// One road: what the referee does first to get there (maybe nothing), the road itself, the
+// selection it must leave.
+struct Cas {
+    const char* route;
+    std::vector<std::string> avant;  // keys before the road (xdotool)
+    int table, coup;
+};
+
+class SelectionReelRoutes : public SelectionReel, public ::testing::WithParamInterface<Cas> {};
+
+std::string NomCas(const ::testing::TestParamInfo<Cas>& c) { return c.param.route; }
+
+TEST_P(SelectionReelRoutes, MemeSelectionPartout) {
+    const Cas& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    const std::string route = c.route;
+    const int32_t top = P().coups[2].solution.score;
+    if (!c.avant.empty()) {
+        const int table = c.avant.back() == "End" ? 2 : 1;
+        ASSERT_TRUE(Deroule({{route + "_avant", c.avant, [&, table] { return R().tableCourante == table; }}}));
+    }
+    std::deque<Etape> etapes;
+    auto atteinte = [&] { return R().tableCourante == c.table && P().coupAffiche == c.coup && Modale() == nullptr; };
+    if (route == "clic" || route == "clic_coup_precedent") {
+        etapes.push_back({route, {}, atteinte, Cellule(c.table, c.coup)});
+    } else if (route == "clic_coup_a_jouer") {
+        // The row of the move still to play takes no selection: the click is followed by Right,
+        // whose move shows that the click has been handled.
+        etapes.push_back({route, {}, [] { return true; }, Cellule(2, 3)});
+        etapes.push_back({route + "_droite", Touches({"Right"}),
+                          [&] { return R().tableCourante == 1 || P().coupAffiche != 2; }});
+    } else if (route == "droite") {
+        etapes.push_back({route, Touches({"Right"}), atteinte});
+    } else if (route == "gauche") {
+        etapes.push_back({route, Touches({"Left"}), atteinte});
+    } else if (route == "fin") {
+        etapes.push_back({route, Touches({"End"}), atteinte});
+    } else if (route == "debut") {
+        etapes.push_back({route, Touches({"Home"}), atteinte});
+    } else if (route == "haut") {
+        etapes.push_back({route, Touches({"Up"}), atteinte});
+    } else if (route == "bas") {
+        etapes.push_back({route, Touches({"Down"}), atteinte});
+    } else if (route == "table_suivante") {
+        etapes.push_back({route, {"type", "--delay", "80", std::to_string(top)},
+                          [&] { return P().tables[1].points[2] == top && atteinte(); }});
+    } else if (route == "entree") {
+        // Enter on the empty cell: the score of the list's selected line.
+        etapes.push_back({route, Touches({"Return"}), [&] { return P().tables[1].points[2] > 0 && atteinte(); }});
+    }
+    ASSERT_TRUE(Deroule(std::move(etapes)));
+    VerifieSelection(c.table, c.coup, route);
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance(route));
+}
+
+// Table 1 at move 3 to start with; "avant" puts it elsewhere first.
+INSTANTIATE_TEST_SUITE_P(SelectionReel, SelectionReelRoutes,
+                         ::testing::Values(Cas{"clic", {}, 2, 2}, Cas{"clic_coup_precedent", {}, 1, 1},
+                                           Cas{"clic_coup_a_jouer", {}, 1, 2},
+                                           Cas{"droite", {}, 1, 2}, Cas{"gauche", Touches({"End"}), 1, 2},
+                                           Cas{"fin", {}, 2, 2}, Cas{"debut", Touches({"End"}), 0, 2},
+                                           Cas{"haut", Touches({"Right"}), 1, 1}, Cas{"bas", {}, 0, 2},
+                                           Cas{"table_suivante", Touches({"Right"}), 2, 2},
+                                           Cas{"entree", Touches({"Right"}), 2, 2}),
+                         NomCas);
+
+// The cell at fault shown by the end-of-entry gate: "Saisie obligatoire" on, table 2 without points
+// at move 1; Ctrl+Q, the question answered, "La SAISIE n'est PAS TERMINÉE !" answered by Enter:
+// the sheet on table 2 at move 1, the program open. The missing points typed there, the quit goes
+// on and the new start finds the table left.
+TEST_F(SelectionReel, CelluleFautiveALaFermeture) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    AccesSession::ParametresDe(S()).FixeSaisieObligatoire(1);
+    Prepare().tables[1].points[0] = -1;
+    Prepare().coups[0].pointsComplets = 0;
+    for (int t = 0; t < 3; ++t) Prepare().tables[t].points[2] = P().coups[2].solution.score;
+    for (int t = 0; t < 3; ++t) S().Regles()->CalculeCumuls(t);
+    S().Signale(kChangeCellules);
+    ASSERT_TRUE(Deroule({
+        {"fautive_quitter", Touches({"ctrl+q"}), [] { return TexteModale().contains("Quitter"); }},
+        {"fautive_message", Touches({"Return"}), [] { return TexteModale().contains("PAS TERMINÉE"); }},
+        {"fautive_cellule", Touches({"Return"}), [&] { return Modale() == nullptr && Clavier(); }},
+    }));
+    EXPECT_TRUE(F().isVisible());
+    VerifieSelection(1, 0, "cellule fautive à la fermeture");
+    // Table 2's points at move 1 typed where the sheet stands, then the quit.
+    const int32_t top = P().coups[0].solution.score;
+    ASSERT_TRUE(Deroule({{"fautive_points", {"type", "--delay", "80", std::to_string(top)},
+                          [&] { return P().tables[1].points[0] == top && Modale() == nullptr; }}}));
+    VerifieSelection(R().tableCourante, 0, "points de la cellule fautive");
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("cellule_fautive"));
+}
+
+// The cell at fault shown by an owed average: table 3 has a zero at move 1 and the average at
+// move 2 without its points; once every table has its points at move 3 (table 1's typed by keys),
+// "Saisie OBLIGATOIRE des points de la MOYENNE" with the sheet on table 3 at move 2.
+TEST_F(SelectionReel, CelluleFautiveMoyenneDue) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    Prepare().tables[2].points[0] = 0;
+    Prepare().tables[2].decisions[0] = 30;
+    Prepare().tables[2].points[1] = -1;
+    Prepare().tables[2].decisions[1] = 20;
+    for (int t = 1; t < 3; ++t) Prepare().tables[t].points[2] = P().coups[2].solution.score;
+    for (int t = 0; t < 3; ++t) S().Regles()->CalculeCumuls(t);
+    S().Signale(kChangeCellules);
+    const int32_t top = P().coups[2].solution.score;
+    ASSERT_TRUE(Deroule({
+        {"moyenne_points", {"type", "--delay", "80", std::to_string(top)},
+         [] { return TexteModale().contains("MOYENNE"); }},
+        {"moyenne_cellule", Touches({"Return"}), [&] { return Modale() == nullptr && Clavier(); }},
+    }));
+    VerifieSelection(2, 1, "moyenne due");
+    // The average's points typed where the sheet stands, then the quit.
+    const int32_t moyenne = P().coups[1].solution.score;
+    ASSERT_TRUE(Deroule({{"moyenne_saisie", {"type", "--delay", "80", std::to_string(moyenne)},
+                          [&] { return P().tables[2].points[1] == moyenne && Modale() == nullptr; }}}));
+    VerifieSelection(2, 1, "moyenne saisie");
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("moyenne_due"));
+}
+
+// A move played by keys while the sheet stands on table 3: F4, the automatic draw (Enter on the
+// empty entry, Enter to keep it), F5 when the choice does not open by itself, Enter on the top:
+// the sheet on table 1 of the move just played.
+TEST_F(SelectionReel, CoupJoue) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    auto choix = [] { return Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible(); };
+    auto tirage = [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); };
+    ASSERT_TRUE(Deroule({
+        {"coup_fin", Touches({"End"}), [&] { return R().tableCourante == 2; }},
+        {"coup_tirage", Touches({"F4"}), [&] { return tirage() && QApplication::activeWindow() == Ouverte<TSac>(); }},
+        {"coup_tirage_auto", Touches({"Return"}),
+         [&] { return Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage")->text().size() >= 7; }},
+        {"coup_tirage_garde", Touches({"Return"}), [&] { return !tirage() && Modale() == nullptr; }},
+        {"coup_choix", {}, [&] { return choix() && QApplication::activeWindow() == Ouverte<TChoix>(); },
+         [&] { return choix() ? std::vector<std::string>{} : Touches({"F5"}); }},
+        {"coup_joue", Touches({"Return"}), [&] { return !choix() && P().coupCourant == 4 && QApplication::activeWindow() == &F(); }},
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    VerifieSelection(0, 3, "coup joué");
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("coup_joue"));
+}
+
+// The program itself (its executable) started on the game, the selection moved by End only (no
+// point typed), killed once its autosave has written the table: started again on it.
+TEST_F(SelectionReel, PlaceGardeeApresArretBrutal) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(S().Sauve());
+    S().Ferme();
+    l.reset();
+    const std::filesystem::path programme = std::filesystem::path(d.Chemin()) / "Zozodurad";
+    std::error_code e;
+    std::filesystem::create_hard_link(KB_ZOZODURAD, programme, e);
+    if (e) std::filesystem::copy_file(KB_ZOZODURAD, programme);
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
+    p.start(QString::fromStdString(programme.string()), {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    const QString fenetre = essais_qt::AttendFenetre("Partie normale", 60);
+    ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre du programme n'est pas venue";
+    EXPECT_FALSE(essais_qt::AttendFenetre("Sonneries", 60).isEmpty()) << "pas de chronomètre";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
+            return essais_qt::Xdotool({"getactivewindow"}) == fenetre;
+        },
+        30000))
+        << "la fenêtre du programme ne prend pas le clavier";
+    QProcess::execute("xdotool", {"key", "End"});
+    const std::string fichier = d / kPartieEssai;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Partie enregistree;
+            return enregistree.LitFichier(fichier.c_str()) == kPartieLue && enregistree.tableFeuille == 2;
+        },
+        60000))
+        << "l'enregistrement automatique n'a pas écrit la table de la feuille";
+    CaptureEcran("selection_arret_brutal");
+    ::kill(pid_t(p.processId()), SIGKILL);
+    p.waitForFinished(5000);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    F().DonneClavier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
+    VerifieSelection(2, 2, "arrêt brutal");
+}
+
+}  // namespace
