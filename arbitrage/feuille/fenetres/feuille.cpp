@@ -353,7 +353,9 @@ void GrilleCumul::mousePressEvent(QMouseEvent* e) {
     setFocus();
     if (!i.isValid() || aspect::HorsJeu(a_.partie(), i.column())) return;
     setCurrentCell(0, i.column());
-    a_.tableCourante = i.column();
+    // The table clicked becomes the current one through the sheet's own selection: the sheet, its
+    // status bar and the position labels follow it (the close puts the sheet back).
+    a_.SelectionneCellule(i.column(), a_.Coup());
     viewport()->update();
 }
 

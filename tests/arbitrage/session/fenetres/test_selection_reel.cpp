@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -72,8 +73,9 @@ protected:
         };
     }
 
-    // The selection on table t at move m as every part of the window shows it.
-    void VerifieSelection(int t, int m, const std::string& route) {
+    // The selection on table t at move m as every part of the window shows it (`fenetre`: with
+    // the main window's invariants, the keys among them).
+    void VerifieSelection(int t, int m, const std::string& route, bool fenetre = true) {
         SCOPED_TRACE(route);
         EXPECT_EQ(R().tableCourante, t) << "table courante";
         EXPECT_EQ(P().coupAffiche, m) << "coup affiché";
@@ -88,7 +90,7 @@ protected:
         for (int i : {0, 5, 6, 7, 8, 2})
             EXPECT_EQ(barre->Panneau_(i)->text().trimmed(), QString::fromStdString(attendue[size_t(i)].texte).trimmed())
                 << "barre de la feuille, panneau " << i << " : " << TextesBarres(F()).toStdString();
-        VerifieInvariants(F(), S(), route);
+        if (fenetre) VerifieInvariants(F(), S(), route);
     }
 
     // A real quit (Ctrl+Q, its question answered by Enter) and a new start: the sheet on the
@@ -247,6 +249,40 @@ TEST_F(SelectionReel, CoupJoue) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
     VerifieSelection(0, 3, "coup joué");
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("coup_joue"));
+}
+
+// The cumulative grid opened from the players' menu (Alt+U, a click on "Saisie des cumuls
+// revendiqués"), table 3's column clicked: the sheet and its status bar on table 3 while the grid
+// is open; Escape closes it and puts the sheet back on table 2, where it stood.
+TEST_F(SelectionReel, ClicDansLaGrilleDesCumuls) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    auto grille = [&] { return F().findChild<zozodurad::GrilleCumul*>("GrilleCumul"); };
+    auto ouverte = [&] { return grille() != nullptr && grille()->isVisible() && QApplication::focusWidget() == grille(); };
+    auto clic = [](QWidget* w, QPoint p) {
+        const QPoint g = w->mapToGlobal(p);
+        return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+    };
+    ASSERT_TRUE(Deroule({
+        {"cumuls_droite", Touches({"Right"}), [&] { return R().tableCourante == 1; }},
+        {"cumuls_menu", Touches({"alt+u"}), [menu] { return menu() != nullptr; }},
+        {"cumuls_item", {}, ouverte,
+         [menu, clic] {
+             for (QAction* a : menu()->actions())
+                 if (a->objectName() == "CumulItem") return clic(menu(), menu()->actionGeometry(a).center());
+             ADD_FAILURE() << "« Saisie des cumuls revendiqués » absent du menu";
+             return std::vector<std::string>{};
+         }},
+        {"cumuls_clic_table_3", {}, [&] { return R().tableCourante == 2; },
+         [&, clic] {
+             const QRect r = grille()->visualRect(grille()->model()->index(0, 2));
+             return clic(grille()->viewport(), r.center());
+         }},
+    }));
+    VerifieSelection(2, 2, "clic dans la grille des cumuls", false);
+    ASSERT_TRUE(Deroule({{"cumuls_ferme", Touches({"Escape"}), [&] { return !grille()->isVisible() && Clavier(); }}}));
+    VerifieSelection(1, 2, "grille des cumuls fermée");
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("grille_cumuls"));
 }
 
 // The program itself (its executable) started on the game, the selection moved by End only (no
