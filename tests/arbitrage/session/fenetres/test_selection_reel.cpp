@@ -2,8 +2,8 @@
 // key a real X event (xdotool) to the window that has the focus and each click a real X click: a
 // click on a cell (of the last move, of an earlier move, of the move still to play), the arrows,
 // Home, End, the next table after typed points and after Enter, the cell at fault shown by the
-// end-of-entry gate of the quit and by an owed average, and a move played (F4, the draw, the
-// choice). After each the same checks: the sheet's cell, the rules' current table and displayed
+// end-of-entry gate of the quit and by an owed average, a move played (F4, the draw, the choice)
+// and a click in the cumulative grid. After each the same checks: the sheet's cell, the rules' current table and displayed
 // move, the table the game keeps, the sheet's status bar and the main window's invariants; then a
 // real quit (Ctrl+Q) and a new start put the sheet back on the same table. Last, the program
 // itself killed once its autosave has written a move of the selection starts again on it.
