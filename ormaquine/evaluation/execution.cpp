@@ -13,6 +13,9 @@ namespace ormaquine {
 
 namespace {
 
+// Said after a failed load when lists were loaded before it.
+constexpr const char* kListesGardees = "La recherche n'a pas été faite ; les listes chargées auparavant restent en service.";
+
 uint64_t HacheMot(std::string_view mot) { return HacheCle(mot, false, {}); }
 
 char MajusculeAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -142,23 +145,54 @@ int32_t Recherche::ChargeSourcesDefaut(const OptionsRecherche& options) {
     etat_->NbSources = 0;
     etat_->NbFichiersSources = 0;
     AjouteSource(*etat_, "LXD8", "");
-    return ChargeSources(options);
+    const int32_t code = ChargeSources(options);
+    // Outside a run no row names the lists loaded before.
+    FinDesListesPrecedentes();
+    return code;
+}
+
+Dico* Recherche::DicoCourant() const { return dicoPrecedent_ ? dicoPrecedent_->dico.get() : dico_.get(); }
+
+void Recherche::GardeListesPrecedentes(std::unique_ptr<Dico> nouveau) {
+    // Lists kept already (a second load in one run) are those of the rows: they stay.
+    if (!dicoPrecedent_ && dico_) {
+        dicoPrecedent_ = std::make_unique<ListesChargees>();
+        dicoPrecedent_->dico = std::move(dico_);
+        dicoPrecedent_->index = std::move(index_);
+        dicoPrecedent_->sources = listeSources_;
+        dicoPrecedent_->chemins = listeChemins_;
+    }
+    dico_ = std::move(nouveau);
+    index_.reset();
+}
+
+// The run is over. Its rows replaced those of the lists kept (or it ended on none): the kept
+// lists go. It left the previous rows (stopped by the user): the lists they name come back, and
+// the lists it loaded go (the next run of its query loads them again).
+void Recherche::FinDesListesPrecedentes() {
+    if (!dicoPrecedent_) return;
+    if (!reponsesRemplacees_) {
+        dico_ = std::move(dicoPrecedent_->dico);
+        index_ = std::move(dicoPrecedent_->index);
+        listeSources_ = std::move(dicoPrecedent_->sources);
+        listeChemins_ = std::move(dicoPrecedent_->chemins);
+    }
+    dicoPrecedent_.reset();
 }
 
 // Makes the loaded lists those the query names. Every source is added first and the set is loaded
-// once, so n sources cost n list loads. A failure releases the set and reports; the caller decides
-// what becomes of the program. Memory may run out anywhere in a reload (a list's words, the merge
-// of several lists, the splash's hook): that too releases the set and reports, so the program
-// keeps running on its previous state.
+// once, so n sources cost n list loads. A failure reports and leaves the lists loaded before in
+// service, with the rows they give; the caller decides what becomes of the program. Memory may
+// run out anywhere in a reload (a list's words, the merge of several lists, the splash's hook):
+// that too reports, the new set released, so the program keeps running on its previous state.
 int32_t Recherche::ChargeSources(const OptionsRecherche& options) {
     using G = MessageRecherche::Genre;
     try {
         return RechargeSources(options);
     } catch (const std::bad_alloc&) {
-        dico_.reset();
-        index_.reset();
         Message(G::Erreur, "Une exception est survenue lors du chargement du dictionnaire ...");
         Message(G::Erreur, "Mémoire insuffisante.");
+        if (dico_) Message(G::Erreur, kListesGardees);
         return kRechercheSourcesEchec;
     }
 }
@@ -170,12 +204,9 @@ int32_t Recherche::RechargeSources(const OptionsRecherche& options) {
     for (int32_t k = 0; k < etat_->NbFichiersSources && k < kMaxSources; ++k)
         if (!etat_->FichiersSources[static_cast<size_t>(k)].empty())
             InsereTrie(chemins, etat_->FichiersSources[static_cast<size_t>(k)]);
-    listeSources_ = sources;
-    listeChemins_ = chemins;
     if (dico_ && sources == dico_->Noms() && chemins == dico_->Chemins()) return kRechercheFaite;
 
-    dico_.reset();
-    index_.reset();
+    // The new set is loaded beside the one in service, which goes only once it is in.
     auto d = std::make_unique<Dico>(dossierInstall_);
     d->SurChargement(surChargement_);
     using G = MessageRecherche::Genre;
@@ -194,37 +225,46 @@ int32_t Recherche::RechargeSources(const OptionsRecherche& options) {
             Message(G::Erreur, "Erreur numéro " + std::to_string(code));
         return kRechercheSourcesEchec;
     }
-    ++nbChargements_;
     const int32_t code = d->ChargeListes(options.memoireMinimale);
     if (code != 0) {
         if (!d->MessageErreur().empty()) Message(G::Erreur, d->MessageErreur());
-        if (code == -1) {
+        if (code == kChargementFichierAbsent) {
             Message(G::Erreur, "Un fichier Razuvir n'a pas pu être ouvert.");
             Message(G::Erreur,
                     "Vérifiez qu'il existe un sous-répertoire Razuvir avec des fichiers Razuvir.001, Razuvir.002, etc.");
-        } else if (code == -2) {
+        } else if (code == kChargementFichierEndommage) {
+            // The file was there and opened: what it holds is no word list this program can read.
+            Message(G::Erreur, "La liste " + std::string(d->ListeEnEchec()) +
+                                   " est endommagée ou illisible : elle n'a pas été chargée.");
+        } else if (code == kChargementMemoire) {
             Message(G::Erreur, "Mémoire insuffisante.");
         } else {
             Message(G::Erreur, "Code erreur inconnu : " + std::to_string(code));
         }
+        if (dico_) Message(G::Erreur, kListesGardees);
         return kRechercheSourcesEchec;
     }
     for (const std::string& avertissement : d->Avertissements()) Message(G::Avertissement, avertissement);
-    dico_ = std::move(d);
+    ++nbChargements_;
+    GardeListesPrecedentes(std::move(d));
+    listeSources_ = std::move(sources);
+    listeChemins_ = std::move(chemins);
     return kRechercheFaite;
 }
 
 int32_t Recherche::ExecuteRequete(std::string_view texte, RecepteurReponses& reponses, SuiviRecherche& suivi,
                                   const OptionsRecherche& options) {
-    // Whatever way the run ends, it is over when this returns.
+    // Whatever way the run ends, it is over when this returns, with the lists its rows name.
     struct FinExecution {
         Recherche& r;
         ~FinExecution() {
             r.executionEnCours_ = false;
             r.annulable_ = false;
+            r.FinDesListesPrecedentes();
         }
     } fin{*this};
     executionEnCours_ = true;
+    reponsesRemplacees_ = false;
     // A close from the start on stops the run; one left from an earlier run does not.
     rechercheAnnulee_ = false;
     annulable_ = true;
@@ -289,17 +329,16 @@ int32_t Execution::Lance(std::string_view texte) {
     // and lists stay.
     if (AnnuleeAvantLesTests()) return kRechercheFaite;
     suivi_.Etape(EtapeRecherche::ChargementDictionnaire, r_);
-    const int32_t chargements = r_.nbChargements_;
     if (r_.ChargeSources(options_) != kRechercheFaite) {
-        VideLignes();
+        // The lists of the previous rows are still loaded: the rows stay with them.
         FinSurErreur();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         return kRechercheSourcesEchec;
     }
+    // The rows of the previous query keep the lists they name (Recherche::DicoCourant) until
+    // this run gives its own; the run itself works on the lists just loaded.
     dico_ = r_.dico_.get();
     mots_ = &dico_->Mots();
-    // Rows kept from a query over other lists name words of lists now released.
-    if (r_.nbChargements_ != chargements) VideLignes();
     const int32_t n = static_cast<int32_t>(mots_->size());
     premier_ = 0;
     dernier_ = n;

@@ -36,6 +36,14 @@ struct Recherche::Index {
     std::vector<uint64_t> filtre;
 };
 
+// Word lists as loaded, with the index of their words and the names they were loaded by.
+struct Recherche::ListesChargees {
+    std::unique_ptr<Dico> dico;
+    std::unique_ptr<Recherche::Index> index;
+    std::vector<std::string> sources;
+    std::vector<std::string> chemins;
+};
+
 // A letter block of LETTRES OBLIGATOIRES or LETTRES INTERDITES, ready for the tests.
 struct BlocCompile {
     uint32_t masque = 0;  // letter-check mask (required, OU) or single-letter mask (the others)

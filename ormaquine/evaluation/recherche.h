@@ -156,7 +156,8 @@ public:
     // Runs one query text (Windows-1252). kRechercheFaite after a complete or cancelled run
     // (RechercheAnnulee() tells which), kRechercheErreur when the query was not run or stopped
     // (messages in Messages(), no rows), kRechercheSourcesEchec when a source could not be added
-    // or loaded (messages in Messages(); the word lists are released and the next run reloads).
+    // or loaded (messages in Messages(); the lists loaded before and the rows they give stay, and
+    // the next run tries the load again). ReponsesRemplacees() tells whether the rows changed.
     int32_t ExecuteRequete(std::string_view texte, RecepteurReponses& reponses, SuiviRecherche& suivi,
                            const OptionsRecherche& options = {});
 
@@ -174,7 +175,9 @@ public:
 
     // --- State read by the window and the progress window.
     const EtatRequete& Etat() const { return *etat_; }
-    Dico* DicoCourant() const { return dico_.get(); }
+    // The word lists the rows name: while a run that loaded other lists has not given its rows
+    // yet, those of the previous rows.
+    Dico* DicoCourant() const;
     const std::vector<MessageRecherche>& Messages() const { return messages_; }
     bool RechercheEnCours() const { return rechercheEnCours_; }
     // A query is being run: from the start of ExecuteRequete to its return, the parse, the load
@@ -188,6 +191,11 @@ public:
     const std::vector<std::string>& ListeSources() const { return listeSources_; }
     // How many times the word lists were (re)loaded since the object was made.
     int32_t NbChargements() const { return nbChargements_; }
+    // Whether the last run changed the rows: true when it gave its own or ended on an error
+    // (none); false when it left the previous ones, with the lists they name, as they were (the
+    // user stopped it, or the lists it names could not be loaded). The window shows the answers
+    // again exactly when this is true.
+    bool ReponsesRemplacees() const { return reponsesRemplacees_; }
 
     // Rows of the last run that reached its end or failed (a cancelled run keeps the previous
     // ones): the opening word and its index per row, and the display order (row numbers), sorted
@@ -209,11 +217,19 @@ private:
     int32_t RechargeSources(const OptionsRecherche& options);
     void Message(MessageRecherche::Genre genre, std::string texte, bool seul = false);
 
+    // The lists held before a run loaded others, kept with what goes with them until the run
+    // gives rows of its own (or none, on an error): a run stopped before puts them back.
+    struct ListesChargees;
+    void GardeListesPrecedentes(std::unique_ptr<Dico> nouveau);
+    void FinDesListesPrecedentes();
+
     std::string dossierInstall_;
     std::unique_ptr<EtatRequete> etat_;
     std::unique_ptr<Dico> dico_;
+    std::unique_ptr<ListesChargees> dicoPrecedent_;
     std::vector<std::string> listeSources_;
     std::vector<std::string> listeChemins_;
+    bool reponsesRemplacees_ = false;
     std::vector<MessageRecherche> messages_;
     int32_t nbChargements_ = 0;
     std::function<void(const std::string&)> surChargement_;

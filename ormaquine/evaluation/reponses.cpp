@@ -37,6 +37,7 @@ void FusionneVariantes(std::vector<int32_t>& dans, const std::vector<int32_t>& a
 
 // The rows of the previous query, and what the answers table holds of them, go.
 void Execution::VideLignes() {
+    r_.reponsesRemplacees_ = true;
     r_.motsReponses_.clear();
     r_.numerosReponses_.clear();
     r_.ordreReponses_.clear();
@@ -47,6 +48,7 @@ void Execution::VideLignes() {
 
 // The run reached its end: the rows, sorted, move into the answers table.
 void Execution::LivreLignes() {
+    r_.reponsesRemplacees_ = true;
     reponses_.Vide();
     reponses_.Debut(etat_, dico_);
     reponses_.Prevoit(r_.lignes_.size());
@@ -56,6 +58,7 @@ void Execution::LivreLignes() {
 }
 
 void Execution::ConstruitLignes() {
+    r_.reponsesRemplacees_ = true;
     liensVariantes_.Range(mots_->size());
     r_.motsReponses_.clear();
     r_.numerosReponses_.clear();

@@ -125,6 +125,7 @@ int32_t Dico::AjouteListe(std::string nom, const std::string& chemin) {
 
 int32_t Dico::ChargeListes(bool memoireMinimale) {
     messageErreur_.clear();
+    listeEnEchec_ = {};
     avertissements_.clear();
     mots_.clear();
     masquesLettres_.clear();
@@ -142,6 +143,7 @@ int32_t Dico::ChargeListes(bool memoireMinimale) {
         if (surChargement_) surChargement_("Chargement en cours ... " + std::string(liste.edition->affichage));
         const int32_t code = ChargeListe(liste, seule, memoireMinimale);
         if (code != 0) {
+            listeEnEchec_ = liste.edition->affichage;
             if (seule) {
                 mots_.clear();
                 masquesLettres_.clear();
@@ -165,9 +167,12 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
         const graphe::CodeGraphe code = graphe::LitFichierGraphe(plateforme::ResoutChemin(chemin), liste.edition->schema, graphe);
         if (code != graphe::CodeGraphe::Ok) {
             messageErreur_ = kMessageChargement + chemin;
-            if (code != graphe::CodeGraphe::FichierIntrouvable && code != graphe::CodeGraphe::ErreurLecture)
+            if (code != graphe::CodeGraphe::FichierIntrouvable)
                 messageErreur_ += std::string("\n") + graphe::MessageErreurGraphe(code);
-            return -1;
+            // A file that opened is there: what it holds is at fault, not its presence.
+            return code == graphe::CodeGraphe::FichierIntrouvable || code == graphe::CodeGraphe::Dossier
+                       ? kChargementFichierAbsent
+                       : kChargementFichierEndommage;
         }
         const size_t nbNoeuds = graphe.size() / graphe::kTailleNoeud;
         // A shared-suffix graph holds a few words per node: room reserved once spares the copies
@@ -200,7 +205,7 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
         ChargeFichiersAnnexes(liste, memoireMinimale, annexe);
     } catch (const std::bad_alloc&) {
         messageErreur_ = kMessageMemoire + (annexe.empty() ? chemin : annexe);
-        return -2;
+        return kChargementMemoire;
     }
     return 0;
 }

@@ -80,6 +80,11 @@ bool EstNomEdition(std::string_view nom);
 
 using NumerosDefinitions = std::array<int32_t, 4>;
 
+// Results of Dico::ChargeListes other than 0.
+inline constexpr int32_t kChargementFichierAbsent = -1;
+inline constexpr int32_t kChargementMemoire = -2;
+inline constexpr int32_t kChargementFichierEndommage = -3;
+
 class Dico {
 public:
     // The files are looked for below dossierInstall ("" = the current folder).
@@ -93,9 +98,12 @@ public:
     // no path is given. "LXD" stands for "LXD8". A path is only recorded.
     int32_t AjouteListe(std::string nom, const std::string& chemin);
 
-    // (Re)loads every list held: 0; -1 when a word graph file cannot be opened or is damaged;
-    // -2 when memory runs out. MessageErreur() then says which file, in French; the slots before
-    // the failing one stay loaded. memoireMinimale leaves roles 4 and 5 on disk.
+    // (Re)loads every list held: 0; kChargementFichierAbsent when a word graph file cannot be
+    // opened (missing, a folder of its name); kChargementFichierEndommage when it opened but cannot
+    // be read or holds no valid word graph (cut short, another format, another scheme);
+    // kChargementMemoire when memory runs out. MessageErreur() then says which file and what is
+    // wrong with it, in French, and ListeEnEchec() names its list; the slots before the failing
+    // one stay loaded. memoireMinimale leaves roles 4 and 5 on disk.
     int32_t ChargeListes(bool memoireMinimale = false);
 
     // Called before each list is loaded with "Chargement en cours ... " and its display name
@@ -128,6 +136,9 @@ public:
     const std::string& Phonetique() const { return phonetique_; }
     const std::string& Definition() const { return definition_; }
     const std::string& MessageErreur() const { return messageErreur_; }
+    // The display name of the list the last ChargeListes failed on ("LXD 7 complet"); empty after
+    // a load that succeeded.
+    std::string_view ListeEnEchec() const { return listeEnEchec_; }
     // One French message (UTF-8) per damaged side file met by the last ChargeListes, in load
     // order; the lists were loaded without those files.
     const std::vector<std::string>& Avertissements() const { return avertissements_; }
@@ -214,6 +225,7 @@ private:
     int32_t listeCourante_ = -1;
     std::vector<Liste> listes_;
     std::string messageErreur_;
+    std::string_view listeEnEchec_;
     std::vector<std::string> avertissements_;
     std::function<void(const std::string&)> surChargement_;
 };

@@ -421,7 +421,6 @@ void TFenetre::LanceRequete(const std::string& texte) {
     // panel as it is, over rows and lists the run replaces.
     const bool rapide = RequeteRapide;
     ongletRapide_->AvantRequete(rapide);
-    const int32_t chargements = recherche_->NbChargements();
     enCours_->Ouvre();
     const int32_t resultat =
         recherche_->ExecuteRequete(texte, reponses_, *enCours_, rech::OptionsDeRecherche(ReglagesCourants()));
@@ -430,10 +429,10 @@ void TFenetre::LanceRequete(const std::string& texte) {
         enCours_->hide();
         AfficheMessagesRecherche();
     }
-    // A stopped run shows nothing new: the answers, the labels, the quick panel and the print
-    // title stay those of the previous query, unless the stopped run had to load other lists
-    // (the previous rows then went with the lists they named).
-    if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats(rapide);
+    // The answers are shown again when the run changed them. A stopped run, or one whose lists
+    // could not be loaded, leaves them as they were, over the lists they name: the answers, the
+    // labels, the quick panel and the print title stay those of the previous query.
+    if (recherche_->ReponsesRemplacees()) AfficheResultats(rapide);
     // The progress window gone, the keyboard comes back to the main window.
     if (!enCours_->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;

@@ -311,6 +311,68 @@ TEST(RechercheSources, ChaqueSourceEstChargeeUneFoisEtLesMemesSourcesNeSontPasRe
     EXPECT_EQ(rep.lignes.size(), 2u);
 }
 
+// A word list that opened but cannot be read (its start overwritten, cut short, a text written in
+// UTF-8, a file of another kind, empty) is told as damaged, never as a file that could not be
+// opened; the lists loaded before stay in service with the answers they gave, and the next run
+// over them needs no reload.
+TEST(RechercheSources, UneListeEndommageeEstDiteEtRienNEstPerdu) {
+    ListeFixture l;
+    l.Mots({"BAL", "RUE", "ZOO"});
+    RechercheEssai essai(l);
+    const ormaquine::EditionListe& lxd7 = ormaquine::EditionDuNom("LXD7");
+    const std::string graphe = essai.Install() + "/" + std::string(lxd7.graphe);
+    std::vector<uint8_t> bon = essais::ConstruitGraphe({"BAL", "RUES"});
+    brouillage::XorListe(lxd7.schema, bon.data(), bon.size(), 0);
+    std::vector<uint8_t> entete = bon;
+    std::fill(entete.begin(), entete.begin() + 6, uint8_t{0xFF});
+    const std::string utf8 = "BAL\r\nÉTÉ\r\nRUES\r\n";
+    const struct {
+        const char* cas;
+        std::vector<uint8_t> octets;
+    } cas[] = {
+        {"début écrasé", entete},
+        {"coupé au milieu d'un nœud", std::vector<uint8_t>(bon.begin(), bon.end() - 1)},
+        {"coupé après un nœud entier", std::vector<uint8_t>(bon.begin(), bon.end() - 3)},
+        {"texte en UTF-8", std::vector<uint8_t>(utf8.begin(), utf8.end())},
+        {"autre format", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0}},
+        {"vide", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        ASSERT_EQ(essai.MotsTries("MOT{LG 3;}"), (std::vector<std::string>{"BAL", "RUE", "ZOO"}));
+        const int32_t chargements = essai.R().NbChargements();
+        const std::vector<int32_t> ordre = essai.R().OrdreReponses();
+        essais::EcritFichier(graphe, c.octets);
+        EXPECT_EQ(essai.Lance("SRC{LXD7;}\nMOT{LG 3;}"), ormaquine::kRechercheSourcesEchec);
+        const std::string m = essai.Messages();
+        EXPECT_NE(m.find("Une erreur est survenue lors du chargement du fichier " + graphe + "\n"), std::string::npos) << m;
+        EXPECT_NE(m.find("est endommagé"), std::string::npos) << m;
+        EXPECT_NE(m.find("La liste LXD 7 complet est endommagée ou illisible : elle n'a pas été chargée."), std::string::npos)
+            << m;
+        EXPECT_NE(m.find("La recherche n'a pas été faite ; les listes chargées auparavant restent en service."),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(m.find("n'a pas pu être ouvert"), std::string::npos) << m;
+        EXPECT_EQ(m.find("Vérifiez qu'il existe"), std::string::npos) << m;
+        // Nothing lost: the lists, the rows and the answers table of the previous query.
+        EXPECT_FALSE(essai.R().ReponsesRemplacees());
+        ASSERT_NE(essai.R().DicoCourant(), nullptr);
+        EXPECT_EQ(essai.R().DicoCourant()->Noms(), std::vector<std::string>{"LXD8"});
+        EXPECT_EQ(essai.R().ListeSources(), std::vector<std::string>{"LXD8"});
+        EXPECT_EQ(essai.R().OrdreReponses(), ordre);
+        EXPECT_EQ(essai.reponses.lignes.size(), 3u);
+        EXPECT_EQ(essai.R().NbChargements(), chargements);
+        // The next run over the same lists loads nothing.
+        EXPECT_EQ(essai.MotsTries("MOT{LG 3;}"), (std::vector<std::string>{"BAL", "RUE", "ZOO"}));
+        EXPECT_EQ(essai.R().NbChargements(), chargements);
+    }
+    // A missing list is still told as a file that could not be opened.
+    std::filesystem::remove(graphe);
+    EXPECT_EQ(essai.Lance("SRC{LXD7;}\nMOT{LG 3;}"), ormaquine::kRechercheSourcesEchec);
+    EXPECT_NE(essai.Messages().find("Un fichier Razuvir n'a pas pu être ouvert."), std::string::npos) << essai.Messages();
+    EXPECT_EQ(essai.R().DicoCourant()->Noms(), std::vector<std::string>{"LXD8"});
+}
+
 // The splash's hook sees each list as it is loaded, at the window's start and at every reload.
 TEST(RechercheSources, LeChargementAnnonceChaqueListe) {
     essais::DossierTemporaire d;
@@ -373,6 +435,68 @@ std::vector<std::string> GrandeListe() {
         for (char b = 'A'; b <= 'Z'; ++b)
             for (char c : std::string("AEIOU")) mots.push_back(std::string{a, b, c});
     return mots;  // 3380 words
+}
+
+// A run stopped after it loaded the other lists its query names leaves the previous answers
+// with the lists they name, wherever it is stopped (the load, the word tests, the second pass):
+// the rows, the answers table and the word lists are those of the previous query, and the run
+// says it changed nothing. The same query run again loads its lists and gives its answers.
+TEST(RechercheAnnulee, ArreteeApresUnChargementGardeLesReponsesEtLeursListes) {
+    using E = ormaquine::EtapeRecherche;
+    essais::DossierTemporaire d;
+    ListeFixture lxd8, lxd7;
+    lxd8.Mots({"BAL", "RUE", "ZOO"});
+    lxd7.Mots(GrandeListe());
+    lxd8.Ecrit(d.Chemin(), "LXD8");
+    lxd7.Ecrit(d.Chemin(), "LXD7");
+    const std::string autre = "SRC{LXD7;}\nVAR{INSERER \"?\";}";
+    const struct {
+        const char* ou;
+        std::optional<E> etape;
+        int32_t annuleA;
+    } cas[] = {
+        {"pendant le chargement", E::ChargementDictionnaire, -1},
+        {"avant les tests", E::PreparationCriteres, -1},
+        {"pendant les tests", std::nullopt, 1},
+        {"pendant la seconde passe", std::nullopt, 4},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ou);
+        ormaquine::Recherche r(d.Chemin());
+        ormaquine::ReponsesMemoire rep;
+        essais::SuiviEssai suivi;
+        ASSERT_EQ(r.ExecuteRequete("SRC{LXD8;}\nMOT{LG 3;}\nTRI{MOT DESC;}", rep, suivi), kRechercheFaite);
+        EXPECT_TRUE(r.ReponsesRemplacees());
+        const std::vector<int32_t> ordre = r.OrdreReponses();
+        const std::vector<std::string> mots = r.MotsReponses();
+        ASSERT_EQ(rep.lignes.size(), 3u);
+        const ormaquine::Dico* avant = r.DicoCourant();
+        suivi.annuleEtape = c.etape;
+        suivi.annuleA = c.annuleA;
+        EXPECT_EQ(r.ExecuteRequete(autre, rep, suivi), kRechercheFaite);
+        EXPECT_TRUE(r.RechercheAnnulee());
+        EXPECT_EQ(r.NbChargements(), 2);
+        EXPECT_FALSE(r.ReponsesRemplacees());
+        EXPECT_EQ(r.OrdreReponses(), ordre);
+        EXPECT_EQ(r.MotsReponses(), mots);
+        ASSERT_EQ(rep.lignes.size(), 3u);
+        EXPECT_EQ(rep.lignes.at(static_cast<size_t>(r.OrdreReponses().front())).mot, "ZOO");
+        ASSERT_EQ(r.DicoCourant(), avant);
+        EXPECT_EQ(r.DicoCourant()->Noms(), std::vector<std::string>{"LXD8"});
+        EXPECT_EQ(r.ListeSources(), std::vector<std::string>{"LXD8"});
+        EXPECT_EQ(r.DicoCourant()->Mots()[static_cast<size_t>(r.NumerosReponses().front())], "BAL");
+        // The same query once more, undisturbed: its lists loaded again, its answers given.
+        suivi.annuleEtape.reset();
+        suivi.annuleA = -1;
+        EXPECT_EQ(r.ExecuteRequete(autre, rep, suivi), kRechercheFaite);
+        EXPECT_FALSE(r.RechercheAnnulee());
+        EXPECT_TRUE(r.ReponsesRemplacees());
+        EXPECT_EQ(r.NbChargements(), 3);
+        EXPECT_EQ(r.DicoCourant()->Noms(), std::vector<std::string>{"LXD7"});
+        // (No word of three letters of that list gives another of the list with a letter more.)
+        EXPECT_TRUE(rep.lignes.empty());
+        EXPECT_TRUE(r.OrdreReponses().empty());
+    }
 }
 
 TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {

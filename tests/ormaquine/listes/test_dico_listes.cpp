@@ -302,8 +302,9 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
         essais::EcritFichier(Install() + "/Razuvir/LXD6/Razuvir.001", g);
         Dico d(Install());
         ASSERT_EQ(d.AjouteListe("LXD6", ""), 0);
-        EXPECT_EQ(d.ChargeListes(), -1);
+        EXPECT_EQ(d.ChargeListes(), ormaquine::kChargementFichierEndommage);
         EXPECT_NE(d.MessageErreur().find("endommagé"), std::string::npos) << d.MessageErreur();
+        EXPECT_EQ(d.ListeEnEchec(), "LXD 6 complet");
     }
     // A few hundred nodes standing for billions of words are refused before any word is stored.
     {
@@ -312,7 +313,7 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
         essais::EcritFichier(Install() + "/Razuvir/LXD7 Complet.dwl", g);
         Dico d(Install());
         ASSERT_EQ(d.AjouteListe("LXD7", ""), 0);
-        EXPECT_EQ(d.ChargeListes(), -1);
+        EXPECT_EQ(d.ChargeListes(), ormaquine::kChargementFichierEndommage);
         EXPECT_EQ(d.MessageErreur(), "Une erreur est survenue lors du chargement du fichier " + Install() +
                                          "/Razuvir/LXD7 Complet.dwl\n" +
                                          graphe::MessageErreurGraphe(graphe::CodeGraphe::TropDeMots));

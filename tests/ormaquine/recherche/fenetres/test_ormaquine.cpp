@@ -1160,6 +1160,7 @@ TEST_F(Ormaquine, TouchesPendantLeChargementDesListesNeLeCassentPas) {
         // LXD 8 complete loaded again, so that the run with the other list has it to load.
         Lance(lxd8, true);
         ASSERT_FALSE(EnCours()->isVisible());
+        const Attendu avant{Principale()->OngletReponses()->LabelNbReponses->text(), Principale()->OrdreReponses()};
         const bool charge = std::string(c.etape) == chargement;
         const Attendu& ref = charge ? refAutre : refTriee;
         const int32_t chargements = Principale()->Recherche()->NbChargements();
@@ -1176,10 +1177,12 @@ TEST_F(Ormaquine, TouchesPendantLeChargementDesListesNeLeCassentPas) {
         EXPECT_EQ(Principale()->Recherche()->NbChargements(), chargements + (charge ? 1 : 0));
         EXPECT_EQ(Principale()->Recherche()->RechercheAnnulee(), c.arrete);
         if (c.arrete) {
-            // Stopped once the other list was in: no answer of the query; the rows of the
-            // previous list went with it.
+            // Stopped once the other list was in: no answer of the query; the answers of the
+            // previous query stay, with the list they name.
             EXPECT_FALSE(EnCours()->isVisible());
-            EXPECT_TRUE(Principale()->OrdreReponses().empty());
+            EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), avant.compte);
+            EXPECT_EQ(Principale()->OrdreReponses(), avant.ordre);
+            EXPECT_EQ(Principale()->Recherche()->DicoCourant()->Noms(), std::vector<std::string>{"LXD8"});
             EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRequete);
             continue;
         }

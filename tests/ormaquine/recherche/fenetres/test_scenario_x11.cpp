@@ -11,11 +11,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -32,10 +35,14 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "ormaquine/evaluation/recherche.h"
+#include "ormaquine/listes/dico.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
 #include "ormaquine/recherche/fenetres/options.h"
@@ -43,6 +50,7 @@
 #include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/places.h"
 #include "tests/ormaquine/recherche/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -352,6 +360,218 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     EXPECT_EQ(parmi, QStringList({"ZOO"}));
     ASSERT_EQ(reprise.size(), 1u);
     VerifieCentrees({reprise[0], options.empty() ? reprise[0] : options[0]}, principale);
+}
+
+// What the window shows of the last answers, and the lists they name.
+struct ReponsesVues {
+    QString rapide, reponses, panneau, cellule;
+    std::vector<int32_t> ordre;
+    std::vector<std::string> listes;
+    bool operator==(const ReponsesVues&) const = default;
+};
+ReponsesVues ReponsesMontrees() {
+    ReponsesVues r;
+    r.rapide = Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    r.reponses = Principale()->OngletReponses()->LabelNbReponses->text();
+    r.panneau = Principale()->OngletRapide()->MemoRapide->Texte();
+    r.cellule = Principale()->Grille()->model()->index(0, 0).data().toString();
+    r.ordre = Principale()->OrdreReponses();
+    if (const ormaquine::Dico* d = Principale()->Recherche()->DicoCourant()) r.listes = d->Noms();
+    return r;
+}
+void PrintTo(const ReponsesVues& r, std::ostream* os) {
+    *os << r.rapide.toStdString() << " | " << r.reponses.toStdString() << " | " << r.ordre.size() << " lignes | "
+        << r.cellule.toStdString() << " | " << (r.listes.empty() ? std::string("-") : r.listes.front());
+}
+
+// The close box of the framed window w: the last button of the window manager's title bar, whose
+// frame is read from the window system (the widget's own record of it may stay without one).
+QStringList ClicCaseDeFermeture(QWidget* w) {
+    const QMargins m = w->windowHandle()->frameMargins();
+    const QRect cadre = w->geometry().marginsAdded(m);
+    const int barre = m.top();
+    if (barre <= 0) return {};
+    return {"mousemove", QString::number(cadre.right() - barre / 2), QString::number(cadre.top() + barre / 2), "click", "1"};
+}
+
+// A quick search typed and run by Enter, from the quick tab.
+void RechercheRapide(std::deque<Pas>& pas, const std::string& nom, const char* mot, const QString& libelle) {
+    pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({nom + "_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
+    pas.push_back({nom + "_tape", [mot] { return QStringList{"key", "ctrl+a", "BackSpace", "type", mot}; },
+                   [mot] { return Principale()->OngletRapide()->EditRapideMot->text() == QString::fromLatin1(mot).toUpper(); }});
+    pas.push_back({nom + "_entree", [] { return Touches({"Return"}); },
+                   [libelle] { return RunFinie() && Principale()->OngletRapide()->LabelNbReponsesRapide->text() == libelle; }});
+}
+
+// An expert query typed in the memo, then "Lancer la requête" clicked; the step waits for `lancee`.
+void RequeteExperte(std::deque<Pas>& pas, const std::string& nom, const QString& texte, std::function<bool()> lancee) {
+    pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
+    pas.push_back({nom + "_memo", [] { return ClicSur(Principale()->OngletExpert()->MemoRequete); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletExpert()->MemoRequete; }});
+    pas.push_back({nom + "_vide", [] { return Touches({"ctrl+a", "Delete"}); },
+                   [] { return Principale()->OngletExpert()->MemoRequete->toPlainText().isEmpty(); }});
+    pas.push_back({nom + "_tape", [texte] { return Tape(texte); },
+                   [texte] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == texte; }});
+    pas.push_back({nom + "_lance", [] { return ClicSur(Principale()->OngletExpert()->BoutonLancerRequete); }, std::move(lancee)});
+}
+
+// The answers of a quick search stay as they were, with the list they name, whatever stops a run
+// that loaded another list (the progress window's "Fermer" clicked, its close box, Alt+F4), and
+// whatever damage that other list's file has (its start overwritten, cut short, a text in UTF-8, a
+// file of another kind), which a box tells as such, answered by Enter; the damaged list is asked
+// for from the expert tab and from the quick tab's list. Escape does not stop a run: that one
+// shows its own answers. After each road a quick search runs as usual.
+TEST_F(ScenarioX11, ArretsEtListesEndommageesGardentLesReponses) {
+    Demarre();
+    const QString ruinerai = U("Anagrammes de RUINERAI : 4 réponses");
+    std::deque<Pas> pas;
+    RechercheRapide(pas, "reference", "ruinerai", ruinerai);
+    Execute(std::move(pas));
+    const ReponsesVues reference = ReponsesMontrees();
+    ASSERT_EQ(reference.ordre.size(), 4u);
+    ASSERT_EQ(reference.listes, std::vector<std::string>{"LXD8"});
+    ormaquine::Recherche* recherche = Principale()->Recherche();
+
+    // A run of the other list, stopped once that list is in and its word tests are going.
+    const QString autreListe = QString::fromLatin1("SRC{LXD8S;} VAR{INSERER \"?\";}");
+    auto EnTests = [recherche] { return recherche->RechercheEnCours() && EnCours()->isVisible() && EnCours()->isActiveWindow(); };
+    const struct {
+        const char* route;
+        std::function<QStringList()> geste;
+    } arrets[] = {
+        {"fermer", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); }},
+        {"case_de_fermeture", [] { return ClicCaseDeFermeture(EnCours()); }},
+        {"alt_f4", [] { return Touches({"alt+F4"}); }},
+    };
+    for (const auto& a : arrets) {
+        SCOPED_TRACE(a.route);
+        const int32_t chargements = recherche->NbChargements();
+        std::deque<Pas> p;
+        RequeteExperte(p, std::string("arret_") + a.route, autreListe, EnTests);
+        p.push_back({std::string("arret_") + a.route, a.geste, [] { return RunFinie(); },
+                     [EnTests] { return EnTests() && plateforme::qt::Encadree(EnCours()->windowHandle()); }});
+        Execute(std::move(p));
+        EXPECT_TRUE(recherche->RechercheAnnulee());
+        EXPECT_EQ(recherche->NbChargements(), chargements + 1);
+        EXPECT_EQ(ReponsesMontrees(), reference);
+        EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRequete);
+        std::deque<Pas> suite;
+        RechercheRapide(suite, std::string("arret_") + a.route + "_suite", "ruinerai", ruinerai);
+        Execute(std::move(suite));
+        EXPECT_EQ(ReponsesMontrees(), reference);
+    }
+
+    // Escape while the other list is searched: the run goes on to its own answers.
+    {
+        std::deque<Pas> p;
+        RequeteExperte(p, "echap", autreListe, EnTests);
+        p.push_back({"echap_touche", [] { return Touches({"Escape"}); }, [] { return RunFinie(); }});
+        Execute(std::move(p));
+        EXPECT_FALSE(recherche->RechercheAnnulee());
+        EXPECT_EQ(recherche->DicoCourant()->Noms(), std::vector<std::string>{"LXD8S"});
+        EXPECT_FALSE(Principale()->OrdreReponses().empty());
+        // (After a quick search an expert query brings the quick tab forward with its answers.)
+        EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRapide);
+        EXPECT_NE(ReponsesMontrees(), reference);
+        std::deque<Pas> suite;
+        RechercheRapide(suite, "echap_suite", "ruinerai", ruinerai);
+        Execute(std::move(suite));
+        EXPECT_EQ(ReponsesMontrees(), reference);
+    }
+
+    // The other list damaged: its file replaced by what a bad copy or a wrong file leaves.
+    const ormaquine::EditionListe& lxd8s = ormaquine::EditionDuNom("LXD8S");
+    const fs::path fichier = dossier_ / "installation" / std::string(lxd8s.graphe);
+    // (A link to the installed file in the test's copy: the link goes, the installed file stays.)
+    ASSERT_TRUE(fs::is_symlink(fichier)) << fichier;
+    std::vector<char> bon;
+    {
+        std::ifstream f(fichier, std::ios::binary);
+        bon.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    ASSERT_GT(bon.size(), 300u);
+    std::vector<char> entete = bon;
+    std::fill(entete.begin(), entete.begin() + 6, '\xFF');
+    const std::string utf8 = "ABAISSA\r\nÉTÉ\r\nZYTHUMS\r\n";
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    // The box of a failed load, as it comes up over the main window.
+    QString boite;
+    auto BoiteOuverte = [&boite] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (b == nullptr || !b->isActiveWindow()) return false;
+        boite = b->text();
+        return true;
+    };
+    const struct {
+        const char* cas;
+        std::vector<char> octets;
+        bool rapide;  // asked for from the quick tab's list, else from the expert tab
+    } dommages[] = {
+        {"debut_ecrase", entete, false},
+        {"coupe", std::vector<char>(bon.begin(), bon.end() - 1), false},
+        {"texte_utf8", std::vector<char>(utf8.begin(), utf8.end()), false},
+        {"autre_format", std::vector<char>(png.begin(), png.end()), false},
+        {"coupe_rapide", std::vector<char>(bon.begin(), bon.begin() + static_cast<std::ptrdiff_t>(bon.size() / 2)), true},
+    };
+    for (const auto& d : dommages) {
+        SCOPED_TRACE(d.cas);
+        fs::remove(fichier);
+        {
+            std::ofstream f(fichier, std::ios::binary);
+            f.write(d.octets.data(), static_cast<std::streamsize>(d.octets.size()));
+        }
+        const int32_t chargements = recherche->NbChargements();
+        const std::string nom = std::string("endommagee_") + d.cas;
+        std::deque<Pas> p;
+        if (d.rapide) {
+            // "LXD 8 sans conjugaisons" chosen in the quick tab's list by its keys, then Enter in the word.
+            p.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                         [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+            p.push_back({nom + "_liste", [] { return ClicSur(Principale()->OngletRapide()->ComboRapideSrc); },
+                         [] { return QApplication::activePopupWidget() != nullptr; }});
+            p.push_back({nom + "_choix", [] { return Touches({"Home", "Down", "Down", "Down", "Down", "Down", "Down", "Return"}); },
+                         [] {
+                             return QApplication::activePopupWidget() == nullptr &&
+                                    Principale()->OngletRapide()->ComboRapideSrc->currentIndex() == 6;
+                         }});
+            p.push_back({nom + "_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                         [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
+            p.push_back({nom + "_entree", [] { return Touches({"Return"}); }, BoiteOuverte});
+        } else {
+            RequeteExperte(p, nom, QString::fromLatin1("SRC{LXD8S;} MOT{LONGUEUR 5;}"), BoiteOuverte);
+        }
+        p.push_back({nom + "_ok", [] { return Touches({"Return"}); },
+                     [] { return QApplication::activeModalWidget() == nullptr && RunFinie(); }});
+        Execute(std::move(p));
+        EXPECT_TRUE(boite.contains(U("est endommagé"))) << boite.toStdString();
+        EXPECT_TRUE(boite.contains(U("La liste LXD 8 sans conjugaisons est endommagée ou illisible : elle n'a pas été chargée.")))
+            << boite.toStdString();
+        EXPECT_TRUE(boite.contains(U("les listes chargées auparavant restent en service."))) << boite.toStdString();
+        EXPECT_FALSE(boite.contains(U("n'a pas pu être ouvert"))) << boite.toStdString();
+        EXPECT_EQ(recherche->NbChargements(), chargements);
+        EXPECT_EQ(ReponsesMontrees(), reference);
+        // The quick tab back on the complete list, and a search as usual, without a reload.
+        std::deque<Pas> suite;
+        if (d.rapide) {
+            suite.push_back({nom + "_liste_complete", [] { return ClicSur(Principale()->OngletRapide()->ComboRapideSrc); },
+                             [] { return QApplication::activePopupWidget() != nullptr; }});
+            suite.push_back({nom + "_choix_complete", [] { return Touches({"Home", "Return"}); }, [] {
+                                 return QApplication::activePopupWidget() == nullptr &&
+                                        Principale()->OngletRapide()->ComboRapideSrc->currentIndex() == 0;
+                             }});
+        }
+        RechercheRapide(suite, nom + "_suite", "ruinerai", ruinerai);
+        Execute(std::move(suite));
+        EXPECT_EQ(recherche->NbChargements(), chargements);
+        EXPECT_EQ(ReponsesMontrees(), reference);
+    }
+    std::deque<Pas> fin;
+    fin.push_back({"quitte_apres_dommages", [] { return Touches({"alt+F4"}); }, [] { return !Principale()->isVisible(); }});
+    Execute(std::move(fin));
 }
 
 // The dictionary window when it is the modal window in front.
