@@ -10,6 +10,7 @@
 //  - the order of the draws chosen there the same way, then "Annuler";
 //  - the personal file in use edited and saved in its window, left by "Ferme", then "OUI";
 //  - the same, the window left by Escape;
+//  - the same, the window left by its close box;
 //  - a level chosen between two draws (no option change open).
 #include <gtest/gtest.h>
 
@@ -218,6 +219,14 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
         {"perso_edite_echap", true,
          [](TEcran& e) {
              EditePerso(e, "AMIE", [](QDialog*) { Touches({"Escape"}); });
+             EXPECT_EQ(e.OKDlg()->Compte->text(), QStringLiteral("3 tirages possibles"));
+             Valide(e);
+             EXPECT_EQ(e.Listes().travail.size(), 3u);
+         },
+         {4, true, 3}},
+        {"perso_edite_case_de_fermeture", true,
+         [](TEcran& e) {
+             EditePerso(e, "AMIE", [](QDialog* ouvre) { CaseDeFermeture(ouvre); });
              EXPECT_EQ(e.OKDlg()->Compte->text(), QStringLiteral("3 tirages possibles"));
              Valide(e);
              EXPECT_EQ(e.Listes().travail.size(), 3u);
