@@ -1646,11 +1646,14 @@ TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
     Choisit(Principale()->OngletFormulaire()->ComboSimpleSrc, 1);  // "LXD 7 complet", not installed here
     Saisit(Principale()->OngletFormulaire()->EditLO, "kz");
     bool occupe = false;
+    const QString avant = Principale()->OngletReponses()->LabelNbReponses->text();
     Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
     EXPECT_EQ(Principale()->OngletRapide()->ComboRapideSrc->currentIndex(), 1);
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains("LXD7")) << messages_.demandes[0].texte;
-    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
+    // Nothing was searched: the answers (none yet) stay as they were, with the list in service.
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), avant);
+    EXPECT_EQ(Principale()->Recherche()->DicoCourant()->Noms(), std::vector<std::string>{"LXD8"});
     // The quick tab's choice goes to the form, and the run shows the list was busy meanwhile.
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Choisit(Principale()->OngletRapide()->ComboRapideSrc, 0);
