@@ -3,6 +3,8 @@
 // restart: a definition search typed with its accents in the form, the options opened twice,
 // a heavy expert query, a quick search followed by a heavy expert query, a spreadsheet export
 // cancelled part-way; then, started again, the options and the main window at their places.
+// The answers kept, with the list they name, by runs stopped after they loaded another list and by
+// damaged lists, each stop and each damage a road of its own.
 // On two monitors (avec_openbox.sh --deux-ecrans), the windows opened from a main window lying
 // across the line between them, and the dictionary given a word.
 // Each step waits, with a bound far above what a loaded machine needs, for what its keys bring;
