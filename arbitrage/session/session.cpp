@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -449,6 +450,15 @@ bool SessionArbitrage::DebutTirage() {
     return sac_.NouveauTirage();
 }
 
+ResultatVerification SessionArbitrage::VerifieTirage(const std::string& saisie, ServicesDialogue& dialogue) {
+    const ResultatVerification r = sac_.VerifieTirage(saisie.c_str(), false, dialogue);
+    if (const int m = partie->coupCourant; r == ResultatVerification::Garde && m >= 0 && m < kNbCoups) {
+        moteur_->resultats[size_t(m)].Efface();
+        listePrete_ = false;
+    }
+    return r;
+}
+
 ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres) {
     if (!niveaux_) niveaux_ = std::make_unique<NiveauxVocabulaire>(NiveauxVocabulaire::DuDossierInstall(dossier_));
     ControleNiveau controle(*niveaux_, [this](const char* mot) {
@@ -634,6 +644,22 @@ bool SessionArbitrage::SuiteDeSerie(bool nouvelleSerie, const std::function<std:
         ReordonneTables(*partie, ordre());
     }
     return suite;
+}
+
+AffichageCoup SessionArbitrage::AffichageDuCoup(int n, int ligneChoisie) const {
+    AffichageCoup a;
+    a.coupGrille = std::clamp(n, 0, kNbCoups - 1);
+    // A move not searched yet lists nothing: the list stays on the move before.
+    a.coupListe = NbPlacements(a.coupGrille) > 0 || a.coupGrille == 0 ? a.coupGrille : a.coupGrille - 1;
+    const int choisi = partie->coups[size_t(a.coupListe)].indexChoisi;
+    const LignesListe l = LignesListeSolutions(SolutionsDuCoup(a.coupListe), NbPlacements(a.coupListe), choisi);
+    if (l.lignes.empty()) return a;
+    const int nb = int(l.lignes.size());
+    a.ligne = ligneChoisie >= 0 && ligneChoisie < nb ? ligneChoisie : l.selection;
+    a.index = l.indexSolution[size_t(std::max(0, a.ligne))];
+    a.choisie = a.index == choisi;
+    a.clignote = true;
+    return a;
 }
 
 int SessionArbitrage::NbPlacements(int coup) const {

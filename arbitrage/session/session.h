@@ -103,6 +103,21 @@ using Changements = unsigned;
 enum class DestinationClavier { Feuille, Liste };
 DestinationClavier RegleDuClavier(const Partie& p, bool modeListe, bool feuilleActive);
 
+// A move as the main window shows it: the one rule of every road that shows a move (the start on
+// the last game, the sheet's selection by mouse or keys, F4, the move choice or the game overview
+// closed, a draw abandoned, a game opened) and of the arbiter's pick in the solution list.
+struct AffichageCoup {
+    int coupGrille = 0;     // the board as it stood before this move, and this move's rack
+    int coupListe = 0;      // the move whose solutions the list shows (the move before, while
+                            // this one is not searched)
+    int ligne = -1;         // the list's selected line: the move's chosen solution, else the line
+                            // the arbiter picked; -1 while none is chosen
+    int index = -1;         // the solution framed on the board, in coupListe's solutions: the
+                            // selected line's, else the list's first line's; -1 for an empty list
+    bool choisie = false;   // the framed solution is the move's chosen one (white, else aqua)
+    bool clignote = false;  // the blink runs: a solution is framed
+};
+
 // The session's answer to a choice in the move-choice list.
 enum class VerdictChoix { Jouer, Confirmer, Refuser, Rien };
 
@@ -235,9 +250,9 @@ public:
     // The letters typed from `position` on go back to the bag.
     void RejetteTirageDepuis(const std::string& saisie, int position) { sac_.RejetteDepuis(saisie.c_str(), position); }
     ResultatTirage TirageAuto() { return sac_.TirageAuto(); }
-    ResultatVerification VerifieTirage(const std::string& saisie, ServicesDialogue& dialogue) {
-        return sac_.VerifieTirage(saisie.c_str(), false, dialogue);
-    }
+    // The rack typed checked; kept, it is the move's rack, not searched yet: the search of the
+    // rack it replaces (a move drawn again) is forgotten, so that no list or frame shows it.
+    ResultatVerification VerifieTirage(const std::string& saisie, ServicesDialogue& dialogue);
     void AbandonneTirage() { sac_.AbandonneTirage(); }
 
     // The searches the windows run on the current move; their results go to the engine's side
@@ -292,6 +307,9 @@ public:
     // The lines of the game overview, its words with their accents.
     ResumePartie ResumeDeLaPartie();
 
+    // Move `n` on the main window; `ligneChoisie`: the line the arbiter picked in the list that
+    // shows it already (-1: none, the list filled again at the move).
+    AffichageCoup AffichageDuCoup(int n, int ligneChoisie = -1) const;
     int NbPlacements(int coup) const;
     const ListeSolutions& SolutionsDuCoup(int coup) const;
     std::string Version() const { return version_; }

@@ -605,8 +605,9 @@ void TArbitre::Dispose() {
     if (!session_.PartieEnCours().coups[session_.PartieEnCours().coupAffiche].tire || !demarrageEnCours) {
         quadrimier_->EffaceCadre();
     }
-    affichage_->RedessineAuCoup(session_.PartieEnCours().coupAffiche);
-    affichage_->EncadreSelection();
+    // The move on the board again at the new size, its frame while it blinks.
+    affichage_->RedessineAuCoup(session_.CoupMontre());
+    affichage_->RecadreSiClignote();
     annexes_->PlaceKrono();
 }
 

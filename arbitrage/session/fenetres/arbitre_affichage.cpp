@@ -23,11 +23,30 @@ namespace zozodurad::fenetres {
 AffichageArbitre::AffichageArbitre(VueAffichage vue) : vue_(std::move(vue)), session_(vue_.arbitre.Session()) {}
 
 void AffichageArbitre::RedessineAuCoup(int n) {
-    vue_.arbitre.Plateau()->AfficheGrilleAuCoup(n);
-    vue_.arbitre.Reglette()->AfficheReglette(n);
-    vue_.voirSuivant.setVisible(VoirTirageSuivant(session_.PartieEnCours(), n, session_.ReglagesDuProgramme().f5Automatique));
-    // A move not searched yet lists nothing: the list keeps the last move played.
-    RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
+    // The board, the ruler and the list as the session's rule shows move n.
+    const AffichageCoup a = session_.AffichageDuCoup(n);
+    vue_.arbitre.Plateau()->AfficheGrilleAuCoup(a.coupGrille);
+    vue_.arbitre.Reglette()->AfficheReglette(a.coupGrille);
+    vue_.voirSuivant.setVisible(
+        VoirTirageSuivant(session_.PartieEnCours(), a.coupGrille, session_.ReglagesDuProgramme().f5Automatique));
+    RemplitListeSolutions(a.coupListe);
+}
+
+void AffichageArbitre::MontreAuCoup(int n) {
+    RedessineAuCoup(n);
+    AfficheTopsCoup(n);
+    EncadreSelon(session_.AffichageDuCoup(n));
+}
+
+void AffichageArbitre::EncadreSelon(const AffichageCoup& a) {
+    if (!a.clignote) {
+        // Nothing to frame: no frame and no red coordinates of an earlier one stay.
+        vue_.arbitre.Plateau()->EffaceCadre();
+        vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
+        return;
+    }
+    vue_.arbitre.Klignote().start();
+    Encadre(session_.SolutionsDuCoup(a.coupListe)[a.index], int(OrigineCadre::ListeArbitre), a.choisie);
 }
 
 void AffichageArbitre::RemplitListeSolutions(int n) {
@@ -51,15 +70,12 @@ bool AffichageArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
 }
 
 void AffichageArbitre::EncadreSelection() {
-    int n = session_.PartieEnCours().coupAffiche;
-    if (session_.NbPlacements(n) <= 0 && n > 0) n = n - 1;
-    if (session_.NbPlacements(n) <= 0) return;
-    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
-                                               session_.PartieEnCours().coups[n].indexChoisi);
-    const int ligne = std::max(0, vue_.listeSolutions.currentRow());
-    if (ligne >= int(l.indexSolution.size())) return;
-    const int i = l.indexSolution[size_t(ligne)];
-    Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.PartieEnCours().coups[n].indexChoisi);
+    // The line the arbiter picked in the list of the move on the board (the rule's when none).
+    EncadreSelon(session_.AffichageDuCoup(session_.CoupMontre(), vue_.listeSolutions.currentRow()));
+}
+
+void AffichageArbitre::RecadreSiClignote() {
+    if (vue_.arbitre.Klignote().isActive()) EncadreSelection();
 }
 
 void AffichageArbitre::AfficheTopsCoup(int n) {
@@ -95,10 +111,7 @@ void AffichageArbitre::MontreCoupAffiche() {
         SelectionDeplacee(a->tableCourante, a->Coup());
         return;
     }
-    RedessineAuCoup(session_.PartieEnCours().coupAffiche);
-    AfficheTopsCoup(session_.PartieEnCours().coupAffiche);
-    vue_.arbitre.Klignote().start();
-    EncadreSelection();
+    MontreAuCoup(session_.PartieEnCours().coupAffiche);
 }
 
 void AffichageArbitre::ApresCoup(int coup, bool) {
@@ -147,10 +160,7 @@ void AffichageArbitre::SelectionDeplacee(int table, int coup) {
     vue_.arbitre.FeuilleScores()->Rafraichit();
     if (coup != coupVu_) {
         coupVu_ = coup;
-        RedessineAuCoup(coup);
-        AfficheTopsCoup(coup);
-        vue_.arbitre.Klignote().start();
-        EncadreSelection();
+        MontreAuCoup(coup);
     }
     AfficheReperes(table, coup);
 }

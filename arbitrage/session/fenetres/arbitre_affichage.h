@@ -40,10 +40,18 @@ class AffichageArbitre : public CommandesAffichage {
 public:
     explicit AffichageArbitre(VueAffichage vue);
 
-    void RedessineAuCoup(int n);  // board, ruler, list at move n
+    // Board, ruler and list at move n (a window's view: the frame is the window's).
+    void RedessineAuCoup(int n);
+    // Move n as the session's rule shows it (AffichageDuCoup): board, ruler, list, captions and
+    // the list's selected solution framed (solution 0 when none), blinking. Every road that
+    // shows the displayed move again ends here.
+    void MontreAuCoup(int n);
     void RemplitListeSolutions(int n);     // the solution list of move n
     bool Encadre(const Solution& s, int origine, bool drapeau) override;
-    void EncadreSelection() override;  // frames the list's selected line (origin 3)
+    // The line picked in the list framed (origin 3, the blink on), as the rule says.
+    void EncadreSelection() override;
+    // The same at a new layout, only while the blink runs (not while a new game is set up).
+    void RecadreSiClignote();
     void AfficheTopsCoup(int n);       // the decision bar's captions at move n
     // A move just played: the board before it with the word framed, its list and captions, then
     // the sheet on its first table in play, with the keyboard.
@@ -71,6 +79,8 @@ public:
     void ReplaceReperes();
 
 private:
+    void EncadreSelon(const AffichageCoup& a);
+
     VueAffichage vue_;
     SessionArbitrage& session_;
     int coupVu_ = -1;  // the move the board and the list show for the sheet (-1: another view)

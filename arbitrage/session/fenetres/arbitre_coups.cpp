@@ -68,9 +68,9 @@ void CoupsArbitre::TirLettreClick() {
         session.Signale(kChangeCoup | kChangeTitre | kChangeMenus);
         return;
     }
-    // The board shows the move being drawn; the sheet stays on its row.
+    // The board shows the move being drawn, its list's solution framed as the rule says; the
+    // sheet stays on its row.
     session.MontreCoup(p.coupCourant);
-    a.Klignote().start();
     a.Affichage().EncadreSelection();
     if (p.coupCourant == 0) a.Reglette()->AfficheReglette(0);
     // The move's row on the sheet now asks for its word, before the choice opens over it.

@@ -19,6 +19,21 @@ using namespace zozodurad::fenetres;
 
 namespace {
 
+// The draw's questions answered yes, its messages dropped.
+class DialogueOui : public ServicesDialogue {
+public:
+    bool Question(std::string_view, std::string_view) override { return true; }
+    void Message(std::string_view, std::string_view, Icone) override {}
+};
+// A rack drawn at random and kept, as the draw window does.
+bool TireEtGarde(SessionArbitrage& s) {
+    s.DebutTirage();
+    if (s.TirageAuto() != ResultatTirage::Tire) return false;
+    DialogueOui oui;
+    const std::string rack(s.SacDuJeu().chevalet.lettres, strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage));
+    return s.VerifieTirage(rack, oui) == ResultatVerification::Garde;
+}
+
 TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     SessionArbitrage s("");
     Sac& sac = AccesSession::SacDe(s);
@@ -103,6 +118,87 @@ TEST(SessionSansFenetre, LeTirageDUnCoupNonTireOublieLaRechercheDuReliquat) {
         s.DebutTirage();
         EXPECT_EQ(s.NbPlacements(1), tire ? 4 : 0);
     }
+}
+
+// A drawn move's rack drawn again and kept: the search of the rack it replaces is forgotten
+// (no list, no frame of it), the move waits for F5. A draw abandoned keeps the search.
+TEST(SessionSansFenetre, UnTirageGardeOublieLaRechercheDuTirageRemplace) {
+    for (const bool garde : {true, false}) {
+        SCOPED_TRACE(garde ? "gardé" : "abandonné");
+        SessionArbitrage s("");
+        AccesSession::SacDe(s).PrepareSac(s.Parametres());
+        Partie& jeu = AccesSession::PartieDe(s);
+        jeu.nbTables = 2;
+        ASSERT_TRUE(TireEtGarde(s));  // the first rack, kept
+        // and searched
+        AccesSession::MoteurDe(s).resultats[0].nbPlacements = 4;
+        for (int i = 0; i < 4; ++i)
+            std::snprintf(AccesSession::MoteurDe(s).resultats[0].solutions.slots[size_t(i)].mot, kTailleMotSolution, "MOT%d", i);
+        s.ChoisitHorlogeTirage([] { return int64_t(4242); });
+        s.DebutTirage();
+        ASSERT_EQ(s.TirageAuto(), ResultatTirage::Tire);
+        if (garde) {
+            DialogueOui oui;
+            const std::string rack(s.SacDuJeu().chevalet.lettres, strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage));
+            ASSERT_EQ(s.VerifieTirage(rack, oui), ResultatVerification::Garde);
+        } else {
+            s.AbandonneTirage();
+        }
+        EXPECT_EQ(s.NbPlacements(0), garde ? 0 : 4);
+        EXPECT_EQ(s.AffichageDuCoup(0).index, garde ? -1 : 0);
+    }
+}
+
+// What the main window shows of a move, one rule for every road: the board before the move, the
+// list of the move (of the move before while it is not searched), its chosen solution selected
+// and framed in white; none chosen yet, nothing selected and the list's first solution framed in
+// aqua; a line picked by the arbiter framed instead; an empty list frames nothing.
+TEST(SessionSansFenetre, AffichageDUnCoupUneRegle) {
+    SessionArbitrage s("");
+    Partie& jeu = AccesSession::PartieDe(s);
+    Moteur& m = AccesSession::MoteurDe(s);
+    auto liste = [&](int coup, int nb) {
+        m.resultats[size_t(coup)].nbPlacements = nb;
+        for (int i = 0; i < nb; ++i) {
+            Solution& x = m.resultats[size_t(coup)].solutions.slots[size_t(i)];
+            std::snprintf(x.mot, sizeof x.mot, "MOT%c", 'A' + i);
+            x.score = 30 - i;
+        }
+    };
+    liste(0, 3);
+    liste(1, 5);
+    jeu.coups[0].joue = 1;
+    jeu.coups[0].indexChoisi = 2;
+    jeu.coups[1].indexChoisi = -1;
+    jeu.coupCourant = 2;
+    struct Cas {
+        const char* nom;
+        int coup, ligneChoisie;
+        AffichageCoup attendu;
+    };
+    const Cas cas[] = {
+        {"coup joué", 0, -1, {0, 0, 2, 2, true, true}},
+        {"coup joué, autre ligne prise", 0, 1, {0, 0, 1, 1, false, true}},
+        {"coup cherché, aucun mot choisi", 1, -1, {1, 1, -1, 0, false, true}},
+        {"coup cherché, ligne prise", 1, 3, {1, 1, 3, 3, false, true}},
+        {"ligne hors de la liste", 1, 9, {1, 1, -1, 0, false, true}},
+        {"coup pas encore cherché", 2, -1, {2, 1, -1, 0, false, true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const AffichageCoup a = s.AffichageDuCoup(c.coup, c.ligneChoisie);
+        EXPECT_EQ(a.coupGrille, c.attendu.coupGrille);
+        EXPECT_EQ(a.coupListe, c.attendu.coupListe);
+        EXPECT_EQ(a.ligne, c.attendu.ligne);
+        EXPECT_EQ(a.index, c.attendu.index);
+        EXPECT_EQ(a.choisie, c.attendu.choisie);
+        EXPECT_EQ(a.clignote, c.attendu.clignote);
+    }
+    // Before the first move, nothing searched: nothing framed, no blink.
+    SessionArbitrage vide("");
+    const AffichageCoup a = vide.AffichageDuCoup(0);
+    EXPECT_EQ(a.index, -1);
+    EXPECT_FALSE(a.clignote);
 }
 
 // A game ends with letters left on the rack (MPRU kept after the last word), a word on the
