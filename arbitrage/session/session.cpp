@@ -654,6 +654,8 @@ AffichageCoup SessionArbitrage::AffichageDuCoup(int n, int ligneChoisie) const {
     const int choisi = partie->coups[size_t(a.coupListe)].indexChoisi;
     const LignesListe l = LignesListeSolutions(SolutionsDuCoup(a.coupListe), NbPlacements(a.coupListe), choisi);
     if (l.lignes.empty()) return a;
+    // The arbiter's pick in the list, else the chosen solution's line; the first line framed when
+    // neither is.
     const int nb = int(l.lignes.size());
     a.ligne = ligneChoisie >= 0 && ligneChoisie < nb ? ligneChoisie : l.selection;
     a.index = l.indexSolution[size_t(std::max(0, a.ligne))];

@@ -110,8 +110,8 @@ struct AffichageCoup {
     int coupGrille = 0;     // the board as it stood before this move, and this move's rack
     int coupListe = 0;      // the move whose solutions the list shows (the move before, while
                             // this one is not searched)
-    int ligne = -1;         // the list's selected line: the move's chosen solution, else the line
-                            // the arbiter picked; -1 while none is chosen
+    int ligne = -1;         // the list's selected line: the line the arbiter picked, else the
+                            // move's chosen solution; -1 while none is chosen
     int index = -1;         // the solution framed on the board, in coupListe's solutions: the
                             // selected line's, else the list's first line's; -1 for an empty list
     bool choisie = false;   // the framed solution is the move's chosen one (white, else aqua)

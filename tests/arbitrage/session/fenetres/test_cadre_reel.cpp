@@ -259,6 +259,12 @@ const Route kRoutes[] = {
          return std::deque<Etape>{{"f4_seul", Touches({"F4"}), TirageActif},
                                   {"f4_seul_garde", Touches({"Return", "Return"}), [&t] { return FenetreFermee(t); }}};
      }},
+    // F6: the bag's remainder shown in the draw window, closed by Escape.
+    {"reliquat_f6", Depart::ChoixAFaire,
+     [](CadreReel& t) {
+         return std::deque<Etape>{{"f6", Touches({"F6"}), TirageActif},
+                                  {"f6_echap", Touches({"Escape"}), [&t] { return FenetreFermee(t); }}};
+     }},
     // F4, the draw abandoned by Escape: the move keeps its rack, whose choice opens again, closed.
     {"tirage_abandonne", Depart::ChoixAFaire,
      [](CadreReel& t) {
