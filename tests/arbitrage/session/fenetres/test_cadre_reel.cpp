@@ -12,6 +12,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include <cstring>
@@ -201,6 +202,10 @@ std::deque<Etape> Aucune(CadreReel&) { return {}; }
 bool ChoixActif() { return Active<TChoix>(); }
 bool TirageActif() { return Active<TSac>(); }
 bool ApercuActif() { return Active<TParty>(); }
+// The new game's type dialog, active.
+bool TypeActif() {
+    return Modale() != nullptr && Modale()->objectName() == "TPartie" && QApplication::activeWindow() == Modale();
+}
 
 // F5: the choice of the move opens, then `ferme` closes it.
 std::deque<Etape> ChoixPuis(std::string nom, std::vector<std::string> ferme, std::function<bool()> fermee) {
@@ -311,6 +316,35 @@ const Route kRoutes[] = {
          };
          return std::deque<Etape>{{"ctrl_o", Touches({"ctrl+o"}), ouverte},
                                   {"ouverte", {}, [&t] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && FenetreFermee(t); }, ligne}};
+     }},
+    // A new game given up (Ctrl+D): at its type, by Escape; at its name, the save dialog closed by
+    // Escape, the last game loaded again.
+    {"nouvelle_partie_type_abandonnee", Depart::ChoixAFaire,
+     [](CadreReel& t) {
+         return std::deque<Etape>{{"nouvelle_ctrl_d", Touches({"ctrl+d"}), TypeActif},
+                                  {"nouvelle_type_echap", Touches({"Escape"}), [&t] { return FenetreFermee(t); }}};
+     }},
+    {"nouvelle_partie_nom_abandonne", Depart::ChoixAFaire,
+     [](CadreReel& t) {
+         auto radio = [](const char* nom) {
+             return [nom]() -> std::vector<std::string> {
+                 auto* r = Modale()->findChild<QRadioButton*>(nom);
+                 return CliqueSur(r, QPoint(8, r->height() / 2));
+             };
+         };
+         auto coche = [](const char* nom) {
+             return [nom] {
+                 auto* r = Modale() != nullptr ? Modale()->findChild<QRadioButton*>(nom) : nullptr;
+                 return r != nullptr && r->isChecked();
+             };
+         };
+         return std::deque<Etape>{
+             {"nom_ctrl_d", Touches({"ctrl+d"}), TypeActif},
+             {"nom_club", {}, coche("RBClub"), radio("RBClub")},
+             {"nom_memes_tables", {}, coche("RBMeme"), radio("RBMeme")},
+             {"nom_oui", {}, [] { return Modale() != nullptr && Modale()->objectName() == "SaveDialogParties"; },
+              [] { return CliqueSur(Modale()->findChild<QPushButton*>("BFType")); }},
+             {"nom_echap", Touches({"Escape"}), [&t] { return FenetreFermee(t); }}};
      }},
     // The sheet's row of the first move clicked, then Down back to the last move's row.
     {"feuille_souris", Depart::TroisCoups,
