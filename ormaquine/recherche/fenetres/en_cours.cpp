@@ -64,9 +64,12 @@ void TFenetreEnCours::Ouvre() {
     reponses_->setText(QString::fromUtf8("recherche en cours ..."));
     barre_->setRange(0, 1);
     barre_->setValue(0);
-    show();
-    raise();
-    Pompe();
+}
+
+bool TFenetreEnCours::AfficherListe() const { return !Operations || !Operations().compteSeul; }
+
+bool TFenetreEnCours::ExportEnCours() const {
+    return Operations && Operations().enCours == ormaquine::recherche::Operation::Export;
 }
 
 void TFenetreEnCours::showEvent(QShowEvent* e) {
@@ -99,7 +102,7 @@ void TFenetreEnCours::Etape(ormaquine::EtapeRecherche etape, const ormaquine::Re
             AfficheEtat(recherche);
             break;
         case E::Abandon:
-            hide();
+            // An error: the main window ends the run, which takes this window away, and tells it.
             break;
     }
     Centre();
@@ -151,14 +154,14 @@ void TFenetreEnCours::Centre() {
 void TFenetreEnCours::Pompe() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TFenetreEnCours::closeEvent(QCloseEvent* e) {
-    // The run decides whether it can still stop (not once its words are tested).
-    if (recherche_ != nullptr) recherche_->Annule();
-    if (ExportEnCours) ExportAnnule = true;
-    hide();
+    // Every close goes through the main window's operations: a run or a save asked to stop (the
+    // run decides whether it can still stop, not once its words are tested), a count closed.
     e->accept();
+    if (SurFermeture) SurFermeture();
+    else hide();
 }
 
-bool TFenetreEnCours::Occupe() const { return (recherche_ != nullptr && recherche_->ExecutionEnCours()) || ExportEnCours; }
+bool TFenetreEnCours::Occupe() const { return (recherche_ != nullptr && recherche_->ExecutionEnCours()) || ExportEnCours(); }
 
 // Enter, the key that starts a search, pressed again while one runs (from the reading of its text
 // and the load of its lists to its sort): the window has the keyboard, on its "Fermer", which
@@ -185,8 +188,9 @@ void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
     // The main menu's F4 and F5, pressed while this window has the keyboard: F4 asks for the
     // list (this search's and the next ones') and shows it; F5 asks for counts only.
     if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) {
-        AfficherListe = e->key() == Qt::Key_F4;
-        if (AfficherListe) BitBtnEnCoursAfficherClick();
+        const bool liste = e->key() == Qt::Key_F4;
+        if (SurListe) SurListe(liste);
+        if (liste) BitBtnEnCoursAfficherClick();
         e->accept();
         return;
     }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ormaquine/evaluation/recherche.h"
+#include "ormaquine/recherche/operations.h"
 
 class QLabel;
 class QProgressBar;
@@ -18,15 +19,22 @@ class TFenetreEnCours : public QDialog, public ormaquine::SuiviRecherche {
 public:
     explicit TFenetreEnCours(QWidget* parent = nullptr);
 
-    // 1: the list is shown after the run; 0: the run only counts (the window stays on the count).
-    bool AfficherListe = true;
-    // A spreadsheet save is going on / was stopped by closing the window.
-    bool ExportEnCours = false;
-    bool ExportAnnule = false;
+    // The main window's long operations, which this window shows (the logic's state), and the
+    // commands it sends them: its close ("Fermer", Escape, the close box, "Afficher (F4)"), and
+    // F4 or F5 pressed here (the list or a count only, for this run and the next ones). The main
+    // window shows, hides and activates this window from the state these commands leave.
+    std::function<const ormaquine::recherche::EtatOperations&()> Operations;
+    std::function<void()> SurFermeture;
+    std::function<void(bool liste)> SurListe;
     // What "Afficher (F4)" does once a run is over (the main window brings its answers forward).
     std::function<void()> SurAfficher;
     // Whether there are answers to show.
     std::function<bool()> ReponsesPresentes;
+
+    // True: the list is shown after a run; false: the runs only count (the window stays on the count).
+    bool AfficherListe() const;
+    // A spreadsheet save is going on.
+    bool ExportEnCours() const;
 
     // --- SuiviRecherche.
     void Etape(ormaquine::EtapeRecherche etape, const ormaquine::Recherche& recherche) override;
@@ -34,7 +42,8 @@ public:
 
     void AfficheEtat(const ormaquine::Recherche& recherche);
     void AfficheEtatExport(int32_t ecrites, size_t nbReponses);
-    // The run of a query begins: the window shows itself in the run's colour.
+    // The run of a query begins: the window takes the run's colour and its first texts (the main
+    // window shows it).
     void Ouvre();
 
     void BitBtnEnCoursFermerClick();

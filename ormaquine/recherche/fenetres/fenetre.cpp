@@ -169,6 +169,9 @@ void TFenetre::ConstruitOngletsCaches() {
 void TFenetre::CreeFenetresSecondaires() {
     if (enCours_ != nullptr) return;
     enCours_ = new TFenetreEnCours(this);
+    enCours_->Operations = [this]() -> const rech::EtatOperations& { return operations_.Etat(); };
+    enCours_->SurFermeture = [this] { FermeProgression(); };
+    enCours_->SurListe = [this](bool liste) { operations_.DemandeListe(liste); };
     enCours_->ReponsesPresentes = [this] { return !ordre_.empty(); };
     enCours_->SurAfficher = [this] {
         ActiveOnglet(kOngletReponses);
@@ -200,7 +203,7 @@ void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bo
     // While a run goes on, the form's buttons change nothing: neither the memo, nor the kind of
     // ending (list or count), nor how the run's answers are shown.
     if (LancementEnCours) return;
-    enCours_->AfficherListe = afficherListe;
+    operations_.DemandeListe(afficherListe);
     ongletRapide_->SourceSuivie(source);
     ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
     RequeteRapide = false;
@@ -237,9 +240,9 @@ void TFenetre::ConstruitMenus() {
 
 // F4 and F5: the list or a count, by the active tab.
 void TFenetre::RechercheAfficherlalisteClick(bool liste) {
-    enCours_->AfficherListe = liste;
-    if (enCours_->isVisible()) {
-        if (liste) enCours_->BitBtnEnCoursAfficherClick();
+    operations_.DemandeListe(liste);
+    if (operations_.Etat().progressionVisible) {
+        if (liste && enCours_ != nullptr) enCours_->BitBtnEnCoursAfficherClick();
         return;
     }
     switch (OngletActif()) {
@@ -409,7 +412,7 @@ void TFenetre::LanceRequeteRapide(const std::string& requete, int source) {
 void TFenetre::RequeteReinitialisee() { ongletFormulaire_->SaisieIncorrecte = false; }
 
 void TFenetre::LanceRequete(const std::string& texte) {
-    if (LancementEnCours || !recherche_) return;
+    if (LancementEnCours || !recherche_ || !operations_.Commence(rech::Operation::Recherche)) return;
     LancementEnCours = true;
     ongletReponses_->AvantRequete();
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
@@ -422,19 +425,20 @@ void TFenetre::LanceRequete(const std::string& texte) {
     const bool rapide = RequeteRapide;
     ongletRapide_->AvantRequete(rapide);
     enCours_->Ouvre();
+    MontreOperations();
     const int32_t resultat =
         recherche_->ExecuteRequete(texte, reponses_, *enCours_, rech::OptionsDeRecherche(ReglagesCourants()));
     reponses_.FixeAppuiRapide(false);
-    if (resultat != ormaquine::kRechercheFaite) {
-        enCours_->hide();
-        AfficheMessagesRecherche();
-    }
+    const rech::Issue issue = resultat != ormaquine::kRechercheFaite ? rech::Issue::Echouee
+                              : recherche_->RechercheAnnulee()     ? rech::Issue::Arretee
+                                                                   : rech::Issue::Faite;
+    operations_.Termine(issue, !recherche_->OrdreReponses().empty());
+    MontreOperations();
+    if (issue == rech::Issue::Echouee) AfficheMessagesRecherche();
     // The answers are shown again when the run changed them. A stopped run, or one whose lists
     // could not be loaded, leaves them as they were, over the lists they name: the answers, the
     // labels, the quick panel and the print title stay those of the previous query.
     if (recherche_->ReponsesRemplacees()) AfficheResultats(rapide);
-    // The progress window gone, the keyboard comes back to the main window.
-    if (!enCours_->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;
 }
 
@@ -457,11 +461,48 @@ void TFenetre::AfficheResultats(bool rapide) {
     ongletReponses_->AfficheGrille(true);
     if (rapide)
         ongletRapide_->AfficheReponses(n, recherche_->RechercheAnnulee(), appuiRapide_, reponses_, ordre_, recherche_.get());
-    if (recherche_->RechercheAnnulee()) return;
-    if (enCours_->isVisible() && !enCours_->AfficherListe) return;
-    enCours_->hide();
+    // A stopped run, or a count left on the progress window: the tab stays as it is.
+    if (recherche_->RechercheAnnulee() || operations_.Etat().progressionVisible) return;
     if (!recherche_->MotsReponses().empty()) ActiveOnglet(etat.Onglet == "RAPIDE" ? kOngletRapide : kOngletReponses);
     update();
+}
+
+void TFenetre::FermeProgression() {
+    if (operations_.Etat().enCours == rech::Operation::Recherche && recherche_) recherche_->Annule();
+    operations_.FermeProgression();
+    MontreOperations();
+}
+
+bool TFenetre::CommenceExport() {
+    if (enCours_ == nullptr || LancementEnCours || !operations_.Commence(rech::Operation::Export)) return false;
+    MontreOperations();
+    return true;
+}
+
+void TFenetre::TermineExport(bool ecrit) {
+    const bool arrete = operations_.Etat().arretDemande;
+    operations_.Termine(!ecrit ? rech::Issue::Echouee : arrete ? rech::Issue::Arretee : rech::Issue::Faite, true);
+    MontreOperations();
+}
+
+void TFenetre::MontreOperations() {
+    if (enCours_ == nullptr) return;
+    const rech::EtatOperations& e = operations_.Etat();
+    if (e.progressionVisible) {
+        if (!enCours_->isVisible()) enCours_->show();
+        if (e.clavier == rech::Clavier::Progression) {
+            enCours_->raise();
+            enCours_->activateWindow();
+        }
+        return;
+    }
+    if (enCours_->isVisible()) enCours_->hide();
+    if (e.clavier != rech::Clavier::Principale || !isVisible()) return;
+    // The keys back in the main window, on the field that had them (the quick tab's word when
+    // none of its own had them).
+    activateWindow();
+    QWidget* champ = focusWidget();
+    if ((champ == nullptr || !champ->isVisible()) && OngletActif() == kOngletRapide) ongletRapide_->EditRapideMot->setFocus();
 }
 
 QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,

@@ -20,6 +20,7 @@
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/recherche/exports.h"
 #include "ormaquine/recherche/formulaire.h"
+#include "ormaquine/recherche/operations.h"
 #include "ormaquine/recherche/reglages.h"
 #include "ormaquine/recherche/reponses.h"
 #include "ormaquine/recherche/requetes.h"
@@ -103,6 +104,7 @@ public:
     void OptionsClick();
     void MenuFichierQuitterClick();
 
+    const ormaquine::recherche::EtatOperations& EtatDesOperations() const { return operations_.Etat(); }
     // Whether the quick panel follows the runs (from a quick button's run until the form's), and
     // a run under way.
     bool RequeteRapide = false;
@@ -138,6 +140,16 @@ private:
         return Fichier(enregistrer, titre, chemin, filtres, filtre, final);
     }
     TFenetreEnCours* FenetreProgression() override { return enCours_; }
+    bool CommenceExport() override;
+    bool ExportArrete() const override { return operations_.Etat().arretDemande; }
+    void TermineExport(bool ecrit) override;
+    bool OperationEnCours() const override { return operations_.EnCours(); }
+    // The progress window shown or hidden, and the keyboard given, as the operations' state says:
+    // the one place every road that starts or ends a long operation comes to.
+    void MontreOperations();
+    // The progress window's close (its buttons, Escape, its close box): the run or the save asked
+    // to stop, a count closed.
+    void FermeProgression();
     TFenetreConfImp* FenetreImpression() override { return confImp_; }
     void ConstruitOngletAide(QWidget* onglet);
     // The tabs that the start tab hides, built and given their state once.
@@ -157,6 +169,8 @@ private:
     void CreeFenetresSecondaires();
 
     routines::Routines routines_;
+    // The long operations: the run or the save under way, the progress window and the keys.
+    ormaquine::recherche::Operations operations_;
     std::string installation_;
     std::unique_ptr<ormaquine::Recherche> recherche_;
     ormaquine::recherche::Reponses reponses_;

@@ -104,7 +104,8 @@ void TOngletReponses::ClicEntete(int colonne) {
 }
 
 void TOngletReponses::EnregistrerReponses() {
-    if (ordre_.empty()) return;
+    // Not while a run fills the rows, nor a save writes them.
+    if (ordre_.empty() || commandes_.OperationEnCours()) return;
     static int indexFiltre = 1;
     static QString nom;
     const QString dossier = QString::fromStdString(rech::DossierFichiersOrmaquine(commandes_.Installation()));
@@ -132,16 +133,13 @@ void TOngletReponses::EnregistrerReponses() {
     }
     nom = QFileInfo(QString::fromStdString(c.chemin)).fileName();
     rech::ResultatExport r;
-    if (TFenetreEnCours* enCours = commandes_.FenetreProgression(); *c.format == rech::FormatExport::Classeur && enCours != nullptr) {
-        enCours->ExportEnCours = true;
-        enCours->ExportAnnule = false;
-        enCours->show();
+    if (*c.format == rech::FormatExport::Classeur && commandes_.CommenceExport()) {
+        TFenetreEnCours* enCours = commandes_.FenetreProgression();
         r = rech::EcritExport(c.chemin, Source(), *c.format, [this, enCours](int32_t ecrites) {
             enCours->AfficheEtatExport(ecrites, ordre_.size());
-            return !enCours->ExportAnnule;
+            return !commandes_.ExportArrete();
         });
-        enCours->ExportEnCours = false;
-        enCours->hide();
+        commandes_.TermineExport(r.ok);
     } else {
         r = rech::EcritExport(c.chemin, Source(), *c.format);
     }
@@ -149,7 +147,7 @@ void TOngletReponses::EnregistrerReponses() {
 }
 
 void TOngletReponses::ExportPelorn() {
-    if (ordre_.empty()) return;
+    if (ordre_.empty() || commandes_.OperationEnCours()) return;
     const rech::FichierPropose propose = rech::FichierProposeListePerso(
         rech::DossierListesPerso(commandes_.Installation()), DepuisCp1252(etat_->Titre).toStdString(),
         dernierePelorn_.toStdString());

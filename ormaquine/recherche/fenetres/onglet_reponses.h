@@ -36,6 +36,14 @@ public:
     // The progress window (a .xlsx save) and the print set-up: null before the first frame.
     virtual TFenetreEnCours* FenetreProgression() = 0;
     virtual TFenetreConfImp* FenetreImpression() = 0;
+    // A spreadsheet save is a long operation of the window's: it starts (false: another one works,
+    // or the progress window is not made yet), learns whether its progress window was closed,
+    // ends (`ecrit`: the file was written, whole or up to the stop).
+    virtual bool CommenceExport() = 0;
+    virtual bool ExportArrete() const = 0;
+    virtual void TermineExport(bool ecrit) = 0;
+    // A run or a save under way: the answers are not saved meanwhile.
+    virtual bool OperationEnCours() const = 0;
 
 protected:
     ~CommandesReponses() = default;

@@ -682,7 +682,7 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     Principale()->OngletFormulaire()->ComboLgMax->setCurrentIndex(5);
     // F5 counts: the progress window stays on its count and the tab does not change.
     QTest::keyClick(Principale(), Qt::Key_F5);
-    EXPECT_FALSE(EnCours()->AfficherListe);
+    EXPECT_FALSE(EnCours()->AfficherListe());
     EXPECT_TRUE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
     const size_t n = Principale()->OrdreReponses().size();
@@ -1091,7 +1091,7 @@ TEST_F(Ormaquine, TouchesPendantUneRechercheNeLArretentPas) {
             // The list on demand, and the next runs show theirs again.
             Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursAfficher"));
             EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
-            EnCours()->AfficherListe = true;
+            EXPECT_TRUE(EnCours()->AfficherListe());
         }
     }
     EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().startsWith("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\t\n}"))
@@ -1625,12 +1625,12 @@ TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
     Saisit(Principale()->OngletFormulaire()->EditLO, "aeirst");
     Touche(Qt::Key_F5);
     ASSERT_TRUE(EnCours()->isVisible());
-    EXPECT_FALSE(EnCours()->AfficherListe);
+    EXPECT_FALSE(EnCours()->AfficherListe());
     AuPremierPlan(EnCours());
     QTest::keyClick(EnCours()->focusWidget() != nullptr ? EnCours()->focusWidget() : EnCours(), Qt::Key_F4);
     EXPECT_FALSE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
-    EXPECT_TRUE(EnCours()->AfficherListe);
+    EXPECT_TRUE(EnCours()->AfficherListe());
     Principale()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
@@ -1766,7 +1766,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     QWidget* enCours = EnCours()->focusWidget() != nullptr ? EnCours()->focusWidget() : EnCours();
     QTest::keyClick(enCours, Qt::Key_F5);
     EXPECT_TRUE(EnCours()->isVisible());
-    EXPECT_FALSE(EnCours()->AfficherListe);
+    EXPECT_FALSE(EnCours()->AfficherListe());
     QTest::keyClick(enCours, Qt::Key_F4);
     EXPECT_FALSE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
@@ -2338,7 +2338,7 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();
     EXPECT_TRUE(fs::exists(dossier_ / "anagrammes.xlsx"));
     EXPECT_FALSE(EnCours()->isVisible());
-    EXPECT_FALSE(EnCours()->ExportEnCours);
+    EXPECT_FALSE(EnCours()->ExportEnCours());
     // Another extension is refused with a message, nothing written.
     chemin = QString::fromStdString((dossier_ / "anagrammes.doc").string());
     Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();

@@ -18,8 +18,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -49,12 +51,15 @@
 #include "ormaquine/recherche/fenetres/fenetre.h"
 #include "ormaquine/recherche/fenetres/options.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
+#include "ormaquine/recherche/affichage.h"
+#include "plateforme/qt/textes.h"
 #include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/places.h"
 #include "tests/ormaquine/recherche/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -303,11 +308,11 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
                        auto* champ = d != nullptr ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
                        return champ != nullptr && champ->text().endsWith("reponses.xlsx");
                    }});
-    pas.push_back({"export_lance", [] { return Touches({"Return"}); }, [] { return EnCours()->ExportEnCours; }});
+    pas.push_back({"export_lance", [] { return Touches({"Return"}); }, [] { return EnCours()->ExportEnCours(); }});
     // Sent from the export's own turn of the events, the click is read before it writes on.
     pas.push_back({"export_annule", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
-                   [] { return !EnCours()->ExportEnCours && !EnCours()->isVisible(); },
-                   [] { return EnCours()->ExportEnCours && EnCours()->isVisible(); }});
+                   [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible(); },
+                   [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
     QRect principale;
     Quitte(pas, "quitte", principale);
     Execute(std::move(pas));
@@ -684,5 +689,265 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
     fin.push_back({"deux_ecrans_reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Principale()->isVisible(); }});
     Execute(std::move(fin));
 }
+
+// --- The roads that start or end a long operation (a count, a search stopped or not, a query
+// file imported, a spreadsheet save done or failed), each from a fresh start, checked alike at
+// their end: the progress window shown only when the road leaves a count on it; a key pressed
+// then reaches the window that shows (the main window's field, or the progress window); the
+// answers' count, grid and quick panel say what the window holds; the main window's title; no
+// file left half-written.
+
+// Where the keys go: the widget each press reaches first.
+class ReceveurTouches : public QObject {
+public:
+    ReceveurTouches() { qApp->installEventFilter(this); }
+    ~ReceveurTouches() override { qApp->removeEventFilter(this); }
+    QPointer<QWidget> shift;  // the widget a Shift press reached first (not its parents, to which it goes on)
+    bool recu = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!recu && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Shift && o->isWidgetType()) {
+            shift = static_cast<QWidget*>(o);
+            recu = true;
+        }
+        return false;
+    }
+};
+
+// A search over, the keyboard settled on a window of the program that shows.
+bool Apaise() {
+    return !Principale()->LancementEnCours && QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() != nullptr &&
+           QApplication::activeWindow()->isVisible() && QApplication::activePopupWidget() == nullptr;
+}
+
+// The form's count of the words of AEIRST, left on the progress window, which has the keys.
+void Compte(std::deque<Pas>& pas) {
+    pas.push_back({"compte_onglet", [] { return Touches({"F3"}); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditLO; }});
+    pas.push_back({"compte_lettres", [] { return Tape("aeirst"); },
+                   [] { return Principale()->OngletFormulaire()->EditLO->text().compare("aeirst", Qt::CaseInsensitive) == 0; }});
+    pas.push_back({"compte_f5", [] { return Touches({"F5"}); }, [] {
+                       return !Principale()->LancementEnCours && EnCours()->isVisible() && EnCours()->isActiveWindow() &&
+                              !Principale()->OrdreReponses().empty();
+                   }});
+}
+
+// A quick search of the anagrams of `mot`, typed in the quick tab's field after a click on the tab.
+void Rapide(std::deque<Pas>& pas, const QString& mot) {
+    pas.push_back({"rapide_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); }, [] {
+                       return Principale()->OngletActif() == TFenetre::kOngletRapide &&
+                              QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot;
+                   }});
+    pas.push_back({"rapide_mot", [mot] { return QStringList{"key", "ctrl+a", "BackSpace", "type", mot}; },
+                   [mot] { return Principale()->OngletRapide()->EditRapideMot->text() == mot.toUpper(); }});
+    pas.push_back({"rapide_entree", [] { return Touches({"Return"}); }, [mot] {
+                       return !Principale()->LancementEnCours &&
+                              Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de " + mot.toUpper());
+                   }});
+}
+
+// A file named in the file dialog in front, then Return.
+void NommeFichier(std::deque<Pas>& pas, const std::string& nom, const fs::path& chemin, std::function<bool()> atteinte) {
+    pas.push_back({nom + "_nom", [chemin] { return QStringList{"key", "ctrl+a", "BackSpace", "type", QString::fromStdString(chemin.string())}; },
+                   [chemin] {
+                       auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                       auto* champ = d != nullptr ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                       return champ != nullptr && champ->text().endsWith(QString::fromStdString(chemin.filename().string()));
+                   }});
+    pas.push_back({nom + "_valide", [] { return Touches({"Return"}); }, std::move(atteinte)});
+}
+
+// The answers saved under `chemin` from the answers tab.
+void Enregistre(std::deque<Pas>& pas, const fs::path& chemin, std::function<bool()> atteinte) {
+    pas.push_back({"enregistre_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+    pas.push_back({"enregistre_dialogue", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer")); },
+                   [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+    NommeFichier(pas, "enregistre", chemin, std::move(atteinte));
+}
+
+// A message box in front, answered by Return.
+void RepondBoite(std::deque<Pas>& pas, const std::string& nom) {
+    pas.push_back({nom, [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
+                   [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+}
+
+struct Route {
+    std::string nom;
+    std::function<void(std::deque<Pas>&, const fs::path& dossier)> route;
+    bool progression = false;  // the road leaves a count on the progress window
+    // The field of the main window that the keys reach at the end (null: any of its widgets).
+    std::function<QWidget*()> champ;
+    // The file the road writes: whole ("" when none), or absent.
+    std::string fichier;
+    bool fichierEcrit = false;
+    // Paths whose writes or reads fail while the road runs ("" for none).
+    std::string ecritureRefusee, lectureRefusee;
+    // No query runs on the road (the answers' count keeps its first caption).
+    bool sansRecherche = false;
+};
+
+QWidget* ChampRapide() { return Principale()->OngletRapide()->EditRapideMot; }
+
+const char kRequeteImportee[] = "SRC{LXD8;} MOT{LONGUEUR 4; LETTRES OBLIGATOIRES \"Z\";}";
+
+void PrintTo(const Route& r, std::ostream* os) { *os << r.nom; }
+
+const Route kRoutes[] = {
+    // A count closed, then a quick search: it shows its list, and the keys stay in the quick field.
+    {"compte_ferme_par_fermer_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         pas.push_back({"ferme", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
+                        [] { return !EnCours()->isVisible(); }});
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "", false, "", "", false},
+    {"compte_ferme_par_echap_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         pas.push_back({"echap", [] { return Touches({"Escape"}); }, [] { return !EnCours()->isVisible(); }});
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "", false, "", "", false},
+    // The close box's command (Alt+F4 to the window manager, which closes the active window).
+    {"compte_ferme_par_sa_case_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         pas.push_back({"case", [] { return Touches({"alt+F4"}); }, [] { return !EnCours()->isVisible(); }});
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "", false, "", "", false},
+    // A count left on screen: the quick search that follows counts too, on the progress window.
+    {"compte_garde_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         Rapide(pas, "ruinerai");
+     }, true, nullptr, "", false, "", "", false},
+    // F4 in the progress window: the list of the count, in the answers tab.
+    {"compte_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         pas.push_back({"f4", [] { return Touches({"F4"}); }, [] {
+                            return !EnCours()->isVisible() && Principale()->OngletActif() == TFenetre::kOngletReponses;
+                        }});
+     }, false, nullptr, "", false, "", "", false},
+    // A heavy query stopped by "Fermer" while it runs: the previous answers stay.
+    {"recherche_arretee", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         RequeteLourde(pas, "lourde", [] { return true; });
+         pas.back().atteinte = [] { return EnCours()->isVisible() && Principale()->LancementEnCours; };
+         pas.push_back({"arrete", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
+                        [] { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }});
+     }, false, nullptr, "", false, "", "", false},
+    // A query file opened from the menu runs at once and shows its answers.
+    {"requete_importee", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         std::ofstream(dossier / "requete.txt", std::ios::binary) << kRequeteImportee << "\r\n";
+         pas.push_back({"import_menu", [] { return Touches({"alt+f"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"import_ouvrir", [] { return Touches({"Return"}); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+         NommeFichier(pas, "import", dossier / "requete.txt", [] {
+             return !Principale()->LancementEnCours && !EnCours()->isVisible() &&
+                    Principale()->OngletActif() == TFenetre::kOngletReponses && !Principale()->OrdreReponses().empty();
+         });
+     }, false, nullptr, "", false, "", "", false},
+    // A query file that cannot be read: said in a box, nothing runs.
+    {"requete_illisible", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         std::ofstream(dossier / "illisible.txt", std::ios::binary) << kRequeteImportee << "\r\n";
+         pas.push_back({"illisible_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
+         pas.push_back({"illisible_importer", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtn7")); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+         NommeFichier(pas, "illisible", dossier / "illisible.txt",
+                      [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+         RepondBoite(pas, "illisible_message");
+     }, false, nullptr, "", false, "", "illisible.txt", false},
+    // A spreadsheet save through the progress window, whole.
+    {"classeur_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         Enregistre(pas, dossier / "anagrammes.xlsx", [] { return QApplication::activeModalWidget() == nullptr && !EnCours()->isVisible(); });
+     }, false, nullptr, "anagrammes.xlsx", true, "", "", false},
+    // A save the disk refuses: said in a box, no file, nothing half-written.
+    {"classeur_refuse", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         Enregistre(pas, dossier / "refuse.xlsx", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+         RepondBoite(pas, "refuse_message");
+     }, false, nullptr, "refuse.xlsx", false, "refuse.xlsx", "", false},
+    {"texte_refuse", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         Enregistre(pas, dossier / "refuse.txt", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+         RepondBoite(pas, "refuse_message");
+     }, false, nullptr, "refuse.txt", false, "refuse.txt", "", false},
+    // The list for Pelorn and the query file, refused by the disk: said in a box, nothing written.
+    {"liste_pelorn_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"pelorn_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+         pas.push_back({"pelorn_dialogue", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesExportPelorn")); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+         NommeFichier(pas, "pelorn", dossier / "pelorn.txt",
+                      [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+         RepondBoite(pas, "pelorn_message");
+     }, false, nullptr, "pelorn.txt", false, "pelorn.txt", "", false},
+    {"requete_enregistree_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         pas.push_back({"requete_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
+         pas.push_back({"requete_dialogue", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtn6")); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+         NommeFichier(pas, "requete", dossier / "requete.txt",
+                      [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+         RepondBoite(pas, "requete_message");
+     }, false, nullptr, "requete.txt", false, "requete.txt", "", true},
+};
+
+class RoutesX11 : public ScenarioX11, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
+    const Route& r = GetParam();
+    std::optional<essais::EchecEcriture> ecriture;
+    std::optional<essais::EchecLecture> lecture;
+    if (!r.ecritureRefusee.empty()) ecriture.emplace(ENOSPC, r.ecritureRefusee);
+    if (!r.lectureRefusee.empty()) lecture.emplace(EACCES, r.lectureRefusee);
+    Demarre();
+    ReceveurTouches touches;
+    std::deque<Pas> pas;
+    r.route(pas, dossier_);
+    // The probe: a Shift press, once the keyboard has settled on a window that shows.
+    pas.push_back({"sonde", [&touches] {
+                       touches.recu = false;
+                       return Touches({"shift"});
+                   },
+                   [&touches] { return touches.recu; }, Apaise});
+    // Each road's pictures under its own name.
+    for (Pas& p : pas) p.nom = r.nom + "_" + p.nom;
+    Execute(std::move(pas));
+    SCOPED_TRACE(r.nom);
+    TFenetre* f = Principale();
+    // The progress window shows only on a count left there, and the keys go to the window that shows.
+    EXPECT_EQ(EnCours()->isVisible(), r.progression);
+    ASSERT_NE(touches.shift.data(), nullptr);
+    EXPECT_EQ(touches.shift->window(), r.progression ? static_cast<QWidget*>(EnCours()) : static_cast<QWidget*>(f))
+        << touches.shift->objectName().toStdString() << " dans " << touches.shift->window()->objectName().toStdString();
+    if (r.champ) {
+        EXPECT_EQ(touches.shift.data(), r.champ()) << touches.shift->objectName().toStdString();
+    }
+    // What shows is what the window holds.
+    const size_t n = f->OrdreReponses().size();
+    const QString compte = f->OngletReponses()->LabelNbReponses->text();
+    if (!r.sansRecherche) {
+        EXPECT_EQ(compte.toStdString(),
+                  ormaquine::recherche::TexteNombreReponses(plateforme::qt::DepuisCp1252(f->EtatTri().Titre).toStdString(), n));
+    } else {
+        EXPECT_EQ(compte, U("Aucune réponse."));
+    }
+    EXPECT_EQ(f->Grille()->model()->rowCount(), static_cast<int>(std::min<size_t>(n, 32000)));
+    if (f->RequeteRapide) {
+        EXPECT_EQ(f->OngletRapide()->MemoRapide->NbLignes(), static_cast<int>(n));
+    }
+    EXPECT_EQ(f->windowTitle(), U("Ormaquine 7 LXD 8"));
+    // Nothing half-written.
+    if (!r.fichier.empty()) {
+        EXPECT_EQ(fs::exists(dossier_ / r.fichier), r.fichierEcrit);
+        for (const auto& e : fs::directory_iterator(dossier_))
+            EXPECT_FALSE(e.path().filename().string().starts_with("." + r.fichier)) << "temporaire laissé : " << e.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesX11, ::testing::ValuesIn(kRoutes),
+                         [](const ::testing::TestParamInfo<Route>& i) { return i.param.nom; });
 
 }  // namespace

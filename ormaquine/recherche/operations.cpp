@@ -1,0 +1,37 @@
+#include "ormaquine/recherche/operations.h"
+
+namespace ormaquine::recherche {
+
+bool Operations::Commence(Operation operation) {
+    if (EnCours() || operation == Operation::Aucune) return false;
+    etat_.enCours = operation;
+    etat_.arretDemande = false;
+    etat_.progressionVisible = true;
+    etat_.clavier = Clavier::Progression;
+    return true;
+}
+
+void Operations::Termine(Issue issue, bool reponses) {
+    if (!EnCours()) return;
+    const bool recherche = etat_.enCours == Operation::Recherche;
+    etat_.enCours = Operation::Aucune;
+    etat_.arretDemande = false;
+    // A run that found nothing stays on its "Aucune réponse !", one that counted on its count:
+    // the progress window is then all that tells the result, and it keeps the keys until closed.
+    const bool resteSurLeCompte =
+        recherche && issue == Issue::Faite && etat_.progressionVisible && (etat_.compteSeul || !reponses);
+    etat_.progressionVisible = resteSurLeCompte;
+    etat_.clavier = resteSurLeCompte ? Clavier::Progression : Clavier::Principale;
+}
+
+void Operations::FermeProgression() {
+    // The window goes at once, and the keys come back to the main window; an operation at work
+    // stops at its next check (its end finds the window gone and leaves it so). Closed, a count
+    // ends the counting: the next runs show their lists.
+    if (EnCours()) etat_.arretDemande = true;
+    etat_.compteSeul = false;
+    etat_.progressionVisible = false;
+    etat_.clavier = Clavier::Principale;
+}
+
+}  // namespace ormaquine::recherche

@@ -1,0 +1,53 @@
+#pragma once
+// The long operations of the search window and what the window shows around them. A query run
+// (a quick search, the form's list or count, an expert query, a query file imported and run, with
+// the load of the lists it names) and a spreadsheet save are long: the progress window shows
+// while they work and holds the keys, and closing it stops them. Every road that starts one,
+// ends one (done, stopped, failed) or closes the progress window goes through a command here;
+// the window then shows or hides its progress window and gives the keyboard from this state
+// alone, never from what its own widgets happen to show.
+namespace ormaquine::recherche {
+
+enum class Operation { Aucune, Recherche, Export };
+// How an operation ended: its work done, stopped by the progress window's close, or failed (an
+// error of the query or of its lists, a file that could not be written).
+enum class Issue { Faite, Arretee, Echouee };
+// The window that holds the keys.
+enum class Clavier { Principale, Progression };
+
+struct EtatOperations {
+    Operation enCours = Operation::Aucune;
+    // The runs only count (the form's "Compter les mots (F5)", the menu's F5): a run that ends
+    // with answers leaves the progress window on its count, until the user closes it.
+    bool compteSeul = false;
+    bool progressionVisible = false;
+    // The progress window was closed while the operation worked: it stops at its next check.
+    bool arretDemande = false;
+    Clavier clavier = Clavier::Principale;
+};
+
+class Operations {
+public:
+    const EtatOperations& Etat() const { return etat_; }
+    bool EnCours() const { return etat_.enCours != Operation::Aucune; }
+    // The form's buttons and the menu's F4 and F5: the list, or a count only, for the next runs.
+    void DemandeListe(bool liste) { etat_.compteSeul = !liste; }
+    // An operation starts: the progress window shows and takes the keys. False, and nothing
+    // changes, while another one works.
+    bool Commence(Operation operation);
+    // The operation under way ends. A run done with answers while counting stays on screen on
+    // its count (with the keys); a run done without an answer leaves its "Aucune réponse !"
+    // there too. Any other end takes the progress window away and gives the keys back to the
+    // main window.
+    void Termine(Issue issue, bool reponses);
+    // The progress window closed by its user ("Fermer", Escape, its close box, "Afficher (F4)",
+    // the main window's close): it goes, and the keys come back to the main window; an operation
+    // at work is asked to stop and ends through Termine. Closed, a count ends the counting: the
+    // next runs show their lists.
+    void FermeProgression();
+
+private:
+    EtatOperations etat_;
+};
+
+}  // namespace ormaquine::recherche

@@ -1,0 +1,138 @@
+// The long operations of the search window: every road that starts or ends a run or a save, or
+// closes the progress window, against the same checks (what works, whether the progress window
+// shows, which window holds the keys, whether the next runs count or list).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ormaquine/recherche/operations.h"
+
+namespace rech = ormaquine::recherche;
+using rech::Clavier;
+using rech::Issue;
+using rech::Operation;
+
+namespace {
+
+struct Route {
+    std::string nom;
+    std::function<void(rech::Operations&)> route;
+    // The state expected at its end.
+    Operation enCours;
+    bool progression;
+    Clavier clavier;
+    bool compteSeul;
+    bool arret;
+};
+
+void Compte(rech::Operations& o) {
+    o.DemandeListe(false);
+    ASSERT_TRUE(o.Commence(Operation::Recherche));
+    o.Termine(Issue::Faite, true);
+}
+
+void Liste(rech::Operations& o) {
+    ASSERT_TRUE(o.Commence(Operation::Recherche));
+    o.Termine(Issue::Faite, true);
+}
+
+TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
+    const std::vector<Route> routes = {
+        {"liste", Liste, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"liste_sans_reponse", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.Termine(Issue::Faite, false);
+         }, Operation::Aucune, true, Clavier::Progression, false, false},
+        {"compte", Compte, Operation::Aucune, true, Clavier::Progression, true, false},
+        // The count closed by "Fermer", Escape or its close box: the next quick search shows its list.
+        {"compte_ferme_puis_rapide", [](rech::Operations& o) {
+             Compte(o);
+             o.FermeProgression();
+             Liste(o);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // A count left on screen: the next runs count too, until it is closed.
+        {"compte_garde_puis_rapide", [](rech::Operations& o) {
+             Compte(o);
+             Liste(o);
+         }, Operation::Aucune, true, Clavier::Progression, true, false},
+        {"compte_puis_liste_f4", [](rech::Operations& o) {
+             Compte(o);
+             o.DemandeListe(true);
+             o.FermeProgression();
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"recherche_en_cours", [](rech::Operations& o) { ASSERT_TRUE(o.Commence(Operation::Recherche)); },
+         Operation::Recherche, true, Clavier::Progression, false, false},
+        // Stopped: the window goes at the close, the run ends at its next check.
+        {"recherche_arretee_fermee", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.FermeProgression();
+         }, Operation::Recherche, false, Clavier::Principale, false, true},
+        {"recherche_arretee", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.FermeProgression();
+             o.Termine(Issue::Arretee, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // Closed too late to stop (its words tested): the answers show, the window stays closed.
+        {"recherche_fermee_trop_tard", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.FermeProgression();
+             o.Termine(Issue::Faite, false);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"comptage_arrete", [](rech::Operations& o) {
+             o.DemandeListe(false);
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.FermeProgression();
+             o.Termine(Issue::Arretee, false);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"requete_en_erreur", [](rech::Operations& o) {
+             o.DemandeListe(false);
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.Termine(Issue::Echouee, false);
+         }, Operation::Aucune, false, Clavier::Principale, true, false},
+        {"export_fait", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             o.Termine(Issue::Faite, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"export_arrete", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             o.FermeProgression();
+             o.Termine(Issue::Arretee, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"export_en_echec", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             o.Termine(Issue::Echouee, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // A save from a count left on screen: the save's end takes the window away.
+        {"compte_puis_export", [](rech::Operations& o) {
+             Compte(o);
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             o.Termine(Issue::Faite, true);
+         }, Operation::Aucune, false, Clavier::Principale, true, false},
+        // A second operation while one works changes nothing.
+        {"deux_a_la_fois", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             EXPECT_FALSE(o.Commence(Operation::Export));
+             EXPECT_FALSE(o.Commence(Operation::Recherche));
+         }, Operation::Recherche, true, Clavier::Progression, false, false},
+        {"fermee_sans_rien", [](rech::Operations& o) { o.FermeProgression(); },
+         Operation::Aucune, false, Clavier::Principale, false, false},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        rech::Operations o;
+        r.route(o);
+        const rech::EtatOperations& e = o.Etat();
+        EXPECT_EQ(e.enCours, r.enCours);
+        EXPECT_EQ(e.progressionVisible, r.progression);
+        EXPECT_EQ(e.clavier, r.clavier);
+        EXPECT_EQ(e.compteSeul, r.compteSeul);
+        EXPECT_EQ(e.arretDemande, r.arret);
+        // The one invariant of every state: the keys are with the progress window exactly while
+        // it shows.
+        EXPECT_EQ(e.clavier == Clavier::Progression, e.progressionVisible);
+    }
+}
+
+}  // namespace
