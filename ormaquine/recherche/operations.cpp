@@ -22,6 +22,9 @@ void Operations::Termine(Issue issue, bool reponses) {
         recherche && issue == Issue::Faite && etat_.progressionVisible && (etat_.compteSeul || !reponses);
     etat_.progressionVisible = resteSurLeCompte;
     etat_.clavier = resteSurLeCompte ? Clavier::Progression : Clavier::Principale;
+    // The counting lasts while a count is on the progress window: an end that takes the window
+    // away (an error, a save that used it) ends it as a close does.
+    if (!resteSurLeCompte) etat_.compteSeul = false;
 }
 
 void Operations::FermeProgression() {

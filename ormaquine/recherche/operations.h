@@ -18,7 +18,9 @@ enum class Clavier { Principale, Progression };
 struct EtatOperations {
     Operation enCours = Operation::Aucune;
     // The runs only count (the form's "Compter les mots (F5)", the menu's F5): a run that ends
-    // with answers leaves the progress window on its count, until the user closes it.
+    // with answers leaves the progress window on its count. The counting lasts while a count is
+    // on the progress window: whatever takes the window away (its close, an error, a save that
+    // used it) ends it, and the next runs show their lists.
     bool compteSeul = false;
     bool progressionVisible = false;
     // The progress window was closed while the operation worked: it stops at its next check.
@@ -37,8 +39,8 @@ public:
     bool Commence(Operation operation);
     // The operation under way ends. A run done with answers while counting stays on screen on
     // its count (with the keys); a run done without an answer leaves its "Aucune réponse !"
-    // there too. Any other end takes the progress window away and gives the keys back to the
-    // main window.
+    // there too. Any other end takes the progress window away, ends the counting and gives the
+    // keys back to the main window.
     void Termine(Issue issue, bool reponses);
     // The progress window closed by its user ("Fermer", Escape, its close box, "Afficher (F4)",
     // the main window's close): it goes, and the keys come back to the main window; an operation

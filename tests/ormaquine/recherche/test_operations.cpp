@@ -90,7 +90,7 @@ TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
              o.DemandeListe(false);
              ASSERT_TRUE(o.Commence(Operation::Recherche));
              o.Termine(Issue::Echouee, false);
-         }, Operation::Aucune, false, Clavier::Principale, true, false},
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
         {"export_fait", [](rech::Operations& o) {
              ASSERT_TRUE(o.Commence(Operation::Export));
              o.Termine(Issue::Faite, true);
@@ -104,12 +104,19 @@ TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
              ASSERT_TRUE(o.Commence(Operation::Export));
              o.Termine(Issue::Echouee, true);
          }, Operation::Aucune, false, Clavier::Principale, false, false},
-        // A save from a count left on screen: the save's end takes the window away.
+        // A save from a count left on screen: the save's end takes the window away, and the
+        // counting with it.
         {"compte_puis_export", [](rech::Operations& o) {
              Compte(o);
              ASSERT_TRUE(o.Commence(Operation::Export));
              o.Termine(Issue::Faite, true);
-         }, Operation::Aucune, false, Clavier::Principale, true, false},
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // A count without an answer stays on its "Aucune réponse !", and counts on.
+        {"compte_sans_reponse", [](rech::Operations& o) {
+             o.DemandeListe(false);
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.Termine(Issue::Faite, false);
+         }, Operation::Aucune, true, Clavier::Progression, true, false},
         // A second operation while one works changes nothing.
         {"deux_a_la_fois", [](rech::Operations& o) {
              ASSERT_TRUE(o.Commence(Operation::Recherche));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -734,14 +735,14 @@ void Compte(std::deque<Pas>& pas) {
 }
 
 // A quick search of the anagrams of `mot`, typed in the quick tab's field after a click on the tab.
-void Rapide(std::deque<Pas>& pas, const QString& mot) {
-    pas.push_back({"rapide_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); }, [] {
-                       return Principale()->OngletActif() == TFenetre::kOngletRapide &&
-                              QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot;
-                   }});
+void Rapide(std::deque<Pas>& pas, const QString& mot, std::function<bool()> atteinte = nullptr) {
+    pas.push_back({"rapide_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({"rapide_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     pas.push_back({"rapide_mot", [mot] { return QStringList{"key", "ctrl+a", "BackSpace", "type", mot}; },
                    [mot] { return Principale()->OngletRapide()->EditRapideMot->text() == mot.toUpper(); }});
-    pas.push_back({"rapide_entree", [] { return Touches({"Return"}); }, [mot] {
+    pas.push_back({"rapide_entree", [] { return Touches({"Return"}); }, atteinte ? atteinte : [mot] {
                        return !Principale()->LancementEnCours &&
                               Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de " + mot.toUpper());
                    }});
@@ -771,6 +772,18 @@ void Enregistre(std::deque<Pas>& pas, const fs::path& chemin, std::function<bool
 void RepondBoite(std::deque<Pas>& pas, const std::string& nom) {
     pas.push_back({nom, [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
                    [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+}
+
+// LXD 8 without its conjugated forms chosen in the quick tab's dictionary, by its list.
+void ChoisitListe(std::deque<Pas>& pas) {
+    pas.push_back({"liste_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({"liste_ouvre", [] { return ClicSur(Principale()->OngletRapide()->ComboRapideSrc); },
+                   [] { return Principale()->OngletRapide()->ComboRapideSrc->view()->isVisible(); }});
+    pas.push_back({"liste_choisie", [] { return Touches({"Down", "Down", "Down", "Down", "Down", "Down", "Return"}); }, [] {
+                       return !Principale()->OngletRapide()->ComboRapideSrc->view()->isVisible() &&
+                              Principale()->OngletRapide()->ComboRapideSrc->currentIndex() == 6;
+                   }});
 }
 
 struct Route {
@@ -818,6 +831,13 @@ const Route kRoutes[] = {
          Compte(pas);
          Rapide(pas, "ruinerai");
      }, true, nullptr, "", false, "", "", false},
+    // A count's answers saved as a spreadsheet, whose save takes the progress window over: the
+    // count gone with it, the next quick search shows its list.
+    {"compte_enregistre_puis_rapide", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Compte(pas);
+         Enregistre(pas, dossier / "compte.xlsx", [] { return QApplication::activeModalWidget() == nullptr && !EnCours()->isVisible(); });
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "compte.xlsx", true, "", "", false},
     // F4 in the progress window: the list of the count, in the answers tab.
     {"compte_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
@@ -872,6 +892,20 @@ const Route kRoutes[] = {
          Enregistre(pas, dossier / "refuse.txt", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "refuse_message");
      }, false, nullptr, "refuse.txt", false, "refuse.txt", "", false},
+    // Another word list chosen in the quick tab: the search loads it, then shows its answers.
+    {"liste_changee", [](std::deque<Pas>& pas, const fs::path&) {
+         ChoisitListe(pas);
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "", false, "", "", false},
+    // The same search stopped by "Fermer" as soon as it shows: whatever it had reached (the
+    // lists loaded or not), the window shows what it holds.
+    {"liste_changee_arretee", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         ChoisitListe(pas);
+         Rapide(pas, "aeinrst", [] { return EnCours()->isVisible() && Principale()->LancementEnCours; });
+         pas.push_back({"arrete", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
+                        [] { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }});
+     }, false, nullptr, "", false, "", "", false},
     // The list for Pelorn and the query file, refused by the disk: said in a box, nothing written.
     {"liste_pelorn_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
