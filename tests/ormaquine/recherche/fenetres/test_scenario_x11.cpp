@@ -838,6 +838,12 @@ const Route kRoutes[] = {
          Enregistre(pas, dossier / "compte.xlsx", [] { return QApplication::activeModalWidget() == nullptr && !EnCours()->isVisible(); });
          Rapide(pas, "ruinerai");
      }, false, ChampRapide, "compte.xlsx", true, "", "", false},
+    // A quick search without an answer stays on the progress window's "Aucune réponse !", with
+    // the keys; Escape closes it, and the keys are back in the quick field.
+    {"rapide_sans_reponse_puis_echap", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "zzqx", [] { return !Principale()->LancementEnCours && EnCours()->isVisible() && EnCours()->isActiveWindow(); });
+         pas.push_back({"echap", [] { return Touches({"Escape"}); }, [] { return !EnCours()->isVisible(); }});
+     }, false, ChampRapide, "", false, "", "", false},
     // F4 in the progress window: the list of the count, in the answers tab.
     {"compte_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
