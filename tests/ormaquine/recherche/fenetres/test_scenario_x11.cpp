@@ -7,6 +7,8 @@
 // damaged lists, each stop and each damage a road of its own.
 // On two monitors (avec_openbox.sh --deux-ecrans), the windows opened from a main window lying
 // across the line between them, and the dictionary given a word.
+// A table of the roads that start or end a long operation (counts, stopped searches, imported
+// queries, saves done or refused, another word list), each checked alike at its end.
 // Each step waits, with a bound far above what a loaded machine needs, for what its keys bring;
 // a picture of the screen is left in the build folder after each one.
 #include <gtest/gtest.h>
