@@ -489,8 +489,13 @@ void TFenetre::MontreOperations() {
     if (enCours_ == nullptr) return;
     const rech::EtatOperations& e = operations_.Etat();
     if (e.progressionVisible) {
-        if (!enCours_->isVisible()) enCours_->show();
-        if (e.clavier == rech::Clavier::Progression) {
+        // Shown, it takes the keys from the window manager as it maps; already on screen (a
+        // count left there), it is asked for them. An activation asked before the map would be
+        // carried out at the map, were the window hidden again meanwhile (a short save): the
+        // program would then hold the keys for a hidden window.
+        if (!enCours_->isVisible()) {
+            enCours_->show();
+        } else if (e.clavier == rech::Clavier::Progression) {
             enCours_->raise();
             enCours_->activateWindow();
         }

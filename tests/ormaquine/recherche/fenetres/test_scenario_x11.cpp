@@ -124,13 +124,23 @@ private:
         occupe_ = true;
         Pas& p = pas_.front();
         if (!envoye_) {
+            if (!attend_) {
+                attend_ = true;
+                debut_ = Horloge::now();
+            }
             if (p.pret()) {
                 envoye_ = true;
+                attend_ = false;
                 debut_ = Horloge::now();
                 const QStringList args = p.touches();
                 if (!args.isEmpty()) {
                     EXPECT_EQ(QProcess::execute("xdotool", args), 0) << p.nom;
                 }
+            } else if (Horloge::now() - debut_ > std::chrono::minutes(3)) {
+                // Never ready (the keyboard held by no window that shows, say): a failure, not a wait without end.
+                ADD_FAILURE() << "étape jamais prête : " << p.nom;
+                Capture("echec_" + p.nom);
+                echec_ = true;
             }
         } else if (p.atteinte()) {
             QTest::qWait(100);  // the window manager's last paint, for the picture
@@ -155,7 +165,7 @@ private:
     }
     std::deque<Pas> pas_;
     QTimer minuterie_;
-    bool envoye_ = false, echec_ = false, occupe_ = false;
+    bool envoye_ = false, echec_ = false, occupe_ = false, attend_ = false;
     Horloge::time_point debut_;
 };
 
