@@ -75,4 +75,43 @@ RectangleEcran PlaceSurLesEcrans(RectangleEcran p, const RectangleEcran& defaut,
     return p;
 }
 
+bool AtteintZone(const RectangleEcran& cadre, const RectangleEcran& interdite) {
+    const Zone a = ZoneDe(cadre), b = ZoneDe(interdite);
+    if (a.Vide() || b.Vide()) return false;
+    return std::max(a.gauche, b.gauche) < std::min(a.droite, b.droite) && std::max(a.haut, b.haut) < std::min(a.bas, b.bas);
+}
+
+RectangleEcran PlaceHorsZone(RectangleEcran voulue, const RectangleEcran& refuge, const MargesCadre& cadre,
+                             const std::vector<RectangleEcran>& ecrans, const RectangleEcran& interdite) {
+    if (ecrans.empty()) return voulue;
+    std::vector<RectangleEcran> permis;
+    for (const RectangleEcran& e : ecrans)
+        if (!AtteintZone(e, interdite)) permis.push_back(e);
+    if (permis.empty()) permis = ecrans;
+    const auto cadreA = [&](const RectangleEcran& q) {
+        return RectangleEcran{q.x - cadre.gauche, q.y - cadre.haut, q.largeur + cadre.gauche + cadre.droite,
+                              q.hauteur + cadre.haut + cadre.bas};
+    };
+    // Off the zone, frame included, with its whole title bar on the monitors left (a window taller
+    // than the room below it may go on past their bottom: it is still taken by its title bar).
+    const auto acceptee = [&](const RectangleEcran& q) {
+        const RectangleEcran c = cadreA(q);
+        if (AtteintZone(c, interdite)) return false;
+        const RectangleEcran barre{c.x, c.y, c.largeur, std::max<int32_t>(cadre.haut, 1)};
+        return Couverte(ZoneDe(barre), permis);
+    };
+    if (acceptee(voulue)) return voulue;
+    RectangleEcran p = voulue;
+    p.x = refuge.x;
+    p.y = refuge.y;
+    if (acceptee(p)) return p;
+    // Onto the first monitor left, as far inside it as its size allows.
+    const Zone e = ZoneDe(permis.front());
+    p.x = static_cast<int32_t>(std::max<int64_t>(
+        e.gauche + cadre.gauche, std::min<int64_t>(p.x, e.droite - cadre.droite - int64_t{p.largeur})));
+    p.y = static_cast<int32_t>(
+        std::max<int64_t>(e.haut + cadre.haut, std::min<int64_t>(p.y, e.bas - cadre.bas - int64_t{p.hauteur})));
+    return p;
+}
+
 }  // namespace plateforme

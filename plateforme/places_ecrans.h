@@ -33,4 +33,14 @@ bool CouvertParLesEcrans(const RectangleEcran& r, const std::vector<RectangleEcr
 RectangleEcran PlaceSurLesEcrans(RectangleEcran voulue, const RectangleEcran& defaut, const MargesCadre& cadre,
                                  const std::vector<RectangleEcran>& ecrans);
 
+// Where a window kept off a part of the desktop, `interdite` (the monitor of a display board;
+// empty: none), goes: at `voulue` when its frame does not reach that part and its whole title bar
+// lies on the monitors that do not reach it (all of them when each does), else at `refuge` on the
+// same terms, else on the first of those monitors, as far inside it as its size allows. Sizes are
+// kept.
+RectangleEcran PlaceHorsZone(RectangleEcran voulue, const RectangleEcran& refuge, const MargesCadre& cadre,
+                             const std::vector<RectangleEcran>& ecrans, const RectangleEcran& interdite);
+// Whether a window's frame reaches the part of the desktop kept free (never when that part is empty).
+bool AtteintZone(const RectangleEcran& cadre, const RectangleEcran& interdite);
+
 }  // namespace plateforme

@@ -197,10 +197,13 @@ private:
         QSize taille(0, 0);
         if (taille_ == TailleGardee::Entiere && r.width() > 0 && r.height() > 0) taille = r.size();
         else if (taille_ == TailleGardee::Hauteur && r.height() > 0) taille = QSize(fenetre_->width(), r.height());
+        // A held window's kept place that the monitors no longer hold, or that reaches the
+        // forbidden zone, is refused by the hold's rule.
+        const QPoint place = CadreTenu(fenetre_, QRect(r.topLeft(), taille.isEmpty() ? fenetre_->size() : taille)).topLeft();
         placement_ = true;
-        MetAuCadre(fenetre_, QRect(r.topLeft(), taille));
+        MetAuCadre(fenetre_, QRect(place, taille));
         placement_ = false;
-        voulu_ = r.topLeft();
+        voulu_ = place;
     }
 
     QWidget* fenetre_;
@@ -236,6 +239,152 @@ void MetCadreA(QWidget* fenetre, QPoint cadre) {
             fenetre, [fenetre] { return QRect(fenetre->property(kCadreDonne).toPoint(), QSize(0, 0)); },
             [](const QRect&) {}, TailleGardee::Aucune);
     MetAuCadre(fenetre, QRect(cadre, QSize(0, 0)));
+}
+
+namespace {
+
+QRect& Zone() {
+    static QRect zone;
+    return zone;
+}
+
+RectangleEcran Rectangle(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The frame of a window put at `coin` (its frame's top-left) at its size.
+QRect CadreEntier(const QWidget* fenetre, QPoint coin) {
+    const QMargins bords = BordsPrevus(fenetre);
+    return QRect(coin, fenetre->size().grownBy(bords));
+}
+
+class GardienZone : public QObject {
+public:
+    GardienZone(QWidget* fenetre, std::function<QPoint()> refuge, GlisseSurZone glisse)
+        : QObject(fenetre), fenetre_(fenetre), refuge_(std::move(refuge)), glisse_(glisse) {
+        Tous().push_back(this);
+        fenetre->installEventFilter(this);
+        if (fenetre->isVisible()) client_ = fenetre->geometry().topLeft();
+    }
+    ~GardienZone() override { std::erase(Tous(), this); }
+
+    static std::vector<GardienZone*>& Tous() {
+        static std::vector<GardienZone*> tous;
+        return tous;
+    }
+    static GardienZone* De(const QWidget* fenetre) {
+        for (GardienZone* g : Tous())
+            if (g->fenetre_ == fenetre) return g;
+        return nullptr;
+    }
+
+    // The rule: `cadre` (frame top-left, size without the frame) wholly on the monitors that do not
+    // reach the zone, else the refuge.
+    QRect Regle(const QRect& cadre) const {
+        const QMargins bords = BordsPrevus(fenetre_);
+        const MargesCadre marges{bords.left(), bords.top(), bords.right(), bords.bottom()};
+        const QSize taille = (cadre.isEmpty() ? fenetre_->size() : cadre.size()).expandedTo(fenetre_->minimumSize());
+        const RectangleEcran voulue{cadre.x() + bords.left(), cadre.y() + bords.top(), taille.width(), taille.height()};
+        const std::vector<RectangleEcran> zones = ZonesEcrans();
+        const RectangleEcran interdite = Rectangle(Zone());
+        RectangleEcran defaut{voulue};
+        if (refuge_) {
+            const QPoint r = refuge_();
+            defaut.x = r.x() + bords.left();
+            defaut.y = r.y() + bords.top();
+        } else {
+            // Centred on the main monitor, or the first that the zone leaves free.
+            const RectangleEcran* e = zones.empty() ? nullptr : &zones.front();
+            for (const RectangleEcran& z : zones)
+                if (!AtteintZone(z, interdite)) {
+                    e = &z;
+                    break;
+                }
+            if (e != nullptr) {
+                defaut.x = e->x + (e->largeur - taille.width() - bords.left() - bords.right()) / 2 + bords.left();
+                defaut.y = e->y + (e->hauteur - taille.height() - bords.top() - bords.bottom()) / 2 + bords.top();
+            }
+        }
+        const RectangleEcran p = PlaceHorsZone(voulue, defaut, marges, zones, interdite);
+        return QRect(p.x - bords.left(), p.y - bords.top(), p.largeur, p.hauteur);
+    }
+
+    // The zone set: off it, when the window on screen reaches it.
+    void ZoneChangee() {
+        if (!fenetre_->isVisible()) return;
+        QPoint coin = CadreDe(fenetre_).topLeft();
+        if (AtteintLaZone(coin)) {
+            coin = Regle(CadreDe(fenetre_)).topLeft();
+            Met(coin);
+        }
+        client_ = coin + QPoint(BordsPrevus(fenetre_).left(), BordsPrevus(fenetre_).top());
+    }
+
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet != fenetre_) return false;
+        if (e->type() == QEvent::Show) {
+            // Shown on the zone (a place given before the show): off it.
+            QPoint coin = fenetre_->pos();
+            if (AtteintLaZone(coin)) {
+                coin = Regle(QRect(coin, fenetre_->size())).topLeft();
+                Met(coin);
+            }
+            client_ = coin + QPoint(BordsPrevus(fenetre_).left(), BordsPrevus(fenetre_).top());
+        } else if (e->type() == QEvent::Move && fenetre_->isVisible()) {
+            const QPoint coin = CadreDe(fenetre_).topLeft();
+            if (glisse_ == GlisseSurZone::Permise || !AtteintLaZone(coin)) {
+                client_ = fenetre_->geometry().topLeft();
+                return false;
+            }
+            // Moved onto the zone (a drag): back at its last place off it, known by its client
+            // area's (while the window manager maps a window, its frame's place is not known yet),
+            // its frame around it as it is now. The move is not told further: the window's record
+            // keeps its place.
+            QPoint vers = coin;
+            if (client_) vers = *client_ - QPoint(BordsPrevus(fenetre_).left(), BordsPrevus(fenetre_).top());
+            Met(Regle(QRect(vers, fenetre_->size())).topLeft());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool AtteintLaZone(QPoint coin) const {
+        return AtteintZone(Rectangle(CadreEntier(fenetre_, coin)), Rectangle(Zone()));
+    }
+    void Met(QPoint coin) {
+        if (coin == CadreDe(fenetre_).topLeft() && coin == fenetre_->pos()) return;
+        // On screen with its frame: moved by its frame alone (the client area's place given as
+        // well, the window manager may take it for the frame's while the referee drags the
+        // window, and the window comes back a title bar lower).
+        if (QWindow* natif = fenetre_->windowHandle(); fenetre_->isVisible() && Encadree(natif) && natif->handle() != nullptr) {
+            natif->setFramePosition(coin);
+            return;
+        }
+        MetAuCadre(fenetre_, QRect(coin, QSize()));
+    }
+
+    QWidget* fenetre_;
+    std::function<QPoint()> refuge_;
+    GlisseSurZone glisse_;
+    std::optional<QPoint> client_;  // the last place of its client area off the zone while shown
+};
+
+}  // namespace
+
+void FixeZoneInterdite(const QRect& zone) {
+    Zone() = zone;
+    for (GardienZone* g : std::vector<GardienZone*>(GardienZone::Tous())) g->ZoneChangee();
+}
+
+QRect ZoneInterdite() { return Zone(); }
+
+void TiensHorsZone(QWidget* fenetre, std::function<QPoint()> refuge, GlisseSurZone glisse) {
+    if (fenetre == nullptr || GardienZone::De(fenetre) != nullptr) return;
+    new GardienZone(fenetre, std::move(refuge), glisse);
+}
+
+QRect CadreTenu(const QWidget* fenetre, const QRect& cadre) {
+    const GardienZone* g = GardienZone::De(fenetre);
+    return g != nullptr ? g->Regle(cadre) : cadre;
 }
 
 std::vector<RectangleEcran> ZonesEcrans() {

@@ -103,6 +103,26 @@ std::vector<RectangleEcran> ZonesEcrans();
 // of them too; else, as with nothing kept, at its own size centred on the main monitor.
 QRect CadreSurLesEcrans(const QWidget* fenetre, const QRect& cadre);
 
+// A part of the desktop that the program's held windows keep off (the monitor of a display board
+// that the players watch); an empty rectangle: none. Setting it moves each held window on screen
+// that reaches it (a window that may be dragged there too) where the rule below puts it.
+void FixeZoneInterdite(const QRect& zone);
+QRect ZoneInterdite();
+
+// Whether the user may drag a held window onto the forbidden zone (the program never puts it there).
+enum class GlisseSurZone { Refusee, Permise };
+
+// Holds a top-level window wholly on the monitors and off the forbidden zone, on every road: each
+// show (at the place kept by GardeCadre, or given before the show), the zone set over it, a drag.
+// A place refused is taken for `refuge()` (its frame's top-left; without one, centred on the main
+// monitor), by the rule of every program (plateforme::PlaceHorsZone); a drag onto the zone leaves it
+// at the last place it held off it. Holding it again changes nothing.
+void TiensHorsZone(QWidget* fenetre, std::function<QPoint()> refuge = {},
+                   GlisseSurZone glisse = GlisseSurZone::Refusee);
+// Where a held window kept at `cadre` (frame top-left, size without the frame; an empty size: its
+// own) opens: `cadre` itself when the rule allows it; a window not held, `cadre`.
+QRect CadreTenu(const QWidget* fenetre, const QRect& cadre);
+
 // The settings file of the running program: its executable's path with ".INI" (the file is
 // found whatever the case of its name). A test, or a program keeping its settings elsewhere,
 // names another file with FixeFichierReglages; "" restores the default.

@@ -47,4 +47,38 @@ TEST(PlacesEcrans, UneFenetreGardeeResteSurLesMoniteurs) {
     }
 }
 
+// The same rule for a window kept off a monitor (the display board's, here the right one): the
+// window of 362 x 450 inside, the same frame; its refuge at left 300, top 100.
+TEST(PlacesEcrans, UneFenetreTenueResteHorsDuMoniteurInterdit) {
+    using R = RectangleEcran;
+    const MargesCadre cadre{1, 20, 1, 1};
+    const R refuge{300, 100, 362, 450};
+    const std::vector<R> deux{{0, 0, 1280, 1024}, {1280, 0, 1280, 1024}};
+    const R droite{1280, 0, 1280, 1024}, gauche{0, 0, 1280, 1024};
+    const struct {
+        const char* nom;
+        R voulue, interdite;
+        R attendu;
+    } cas[] = {
+        {"sur le moniteur permis", {500, 100, 362, 450}, droite, {500, 100, 362, 450}},
+        {"sur le moniteur interdit", {1500, 100, 362, 450}, droite, {300, 100, 362, 450}},
+        {"à cheval sur les deux", {1000, 100, 362, 450}, droite, {300, 100, 362, 450}},
+        {"cadre touchant le moniteur interdit", {918, 100, 362, 450}, droite, {300, 100, 362, 450}},
+        {"cadre au bord du moniteur permis", {917, 100, 362, 450}, droite, {917, 100, 362, 450}},
+        {"hors des moniteurs", {2700, 100, 362, 450}, droite, {300, 100, 362, 450}},
+        {"sans moniteur interdit : le second permis", {1500, 100, 362, 450}, {}, {1500, 100, 362, 450}},
+        {"refuge sur le moniteur interdit : sur le premier permis", {500, 100, 362, 450}, gauche, {1281, 100, 362, 450}},
+        {"plus haute que la place sous elle, sa barre de titre sur le moniteur", {500, 600, 362, 900}, droite, {500, 600, 362, 900}},
+        {"barre de titre au-dessus des moniteurs", {500, 10, 362, 450}, droite, {300, 100, 362, 450}},
+        {"barre de titre dépassant à droite du bureau", {2400, 100, 362, 450}, {}, {300, 100, 362, 450}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(plateforme::PlaceHorsZone(c.voulue, refuge, cadre, deux, c.interdite), c.attendu);
+    }
+    EXPECT_TRUE(plateforme::AtteintZone({1279, 0, 10, 10}, droite));
+    EXPECT_FALSE(plateforme::AtteintZone({1270, 0, 10, 10}, droite));
+    EXPECT_FALSE(plateforme::AtteintZone({1500, 0, 10, 10}, {}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "arbitrage/fichiers/fenetres/tableau.h"
 
 #include <QEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QFile>
 #include <QFrame>
@@ -19,6 +20,7 @@
 
 #include "plateforme/qt/ecrans.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
@@ -245,40 +247,33 @@ void TTableau::resizeEvent(QResizeEvent* e) {
     if (redimensionne) redimensionne();
 }
 
+void TTableau::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (deplace) deplace();
+}
+
 namespace zozodurad::fenetres_tableau {
-
-// Undoes a move of a detached window onto the board's monitor.
-class TableauElectronique::Garde : public QObject {
-public:
-    explicit Garde(TableauElectronique& t) : t_(t) {}
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(objet);
-        if (w != nullptr && e->type() == QEvent::Move && w->isWindow()) {
-            if (t_.ChevaucheEcran(w->frameGeometry()) && places_.count(w)) {
-                w->move(places_[w]);
-                return true;
-            }
-            places_[w] = w->pos();
-        }
-        if (e->type() == QEvent::Destroy) places_.erase(static_cast<QWidget*>(objet));
-        return false;
-    }
-    std::map<QWidget*, QPoint> places_;
-
-private:
-    TableauElectronique& t_;
-};
 
 TableauElectronique::TableauElectronique(const Partie& partie, const Grille& grille,
                                          const parametres::ParametresPartie& parametres, std::string dossierProgramme)
-    : partie_(partie), grille_(grille), parametres_(parametres), dossier_(std::move(dossierProgramme)),
-      garde_(std::make_unique<Garde>(*this)) {}
+    : partie_(partie), grille_(grille), parametres_(parametres), dossier_(std::move(dossierProgramme)) {}
 
 TableauElectronique::~TableauElectronique() { CacheSansForme(); }
 
 void TableauElectronique::CacheSansForme() {
     forme_.reset();
     affiche_ = false;
+    plateforme::qt::FixeZoneInterdite(QRect());
+}
+
+void TableauElectronique::SuitEcranTableau() {
+    if (!affiche_ || !forme_ || !forme_->isVisible()) return;
+    // The monitor the board stands on now (the one it was given, or another when the monitors
+    // changed): the windows keep off that one.
+    const QPoint centre = forme_->geometry().center();
+    for (const QRect& e : plateforme::qt::GeometriesEcrans())
+        if (e.contains(centre)) ecranTableau_ = e;
+    plateforme::qt::FixeZoneInterdite(ecranTableau_);
 }
 
 bool TableauElectronique::MTabAfficheClick(QWidget* principale, std::initializer_list<QWidget*> fenetres, QPoint refuge) {
@@ -298,8 +293,14 @@ bool TableauElectronique::MTabAfficheClick(QWidget* principale, std::initializer
     forme_->setGeometry(ecranTableau_);
     affiche_ = true;
     Rafraichit();
-    forme_->redimensionne = [this] { Rafraichit(); };
-    // The detached windows that lie on the board's monitor come back over the main window.
+    forme_->redimensionne = [this] {
+        Rafraichit();
+        SuitEcranTableau();
+    };
+    forme_->deplace = [this] { SuitEcranTableau(); };
+    // The held windows keep off the board's monitor from now on: those on it leave it.
+    plateforme::qt::FixeZoneInterdite(ecranTableau_);
+    // The detached windows given that still lie on the board's monitor come back over the main window.
     for (QWidget* w : fenetres)
         if (w != nullptr && ChevaucheEcran(w->frameGeometry())) w->move(refuge);
     if (principale != nullptr) principale->activateWindow();
@@ -309,6 +310,7 @@ bool TableauElectronique::MTabAfficheClick(QWidget* principale, std::initializer
 void TableauElectronique::MTabCacheClick() {
     if (forme_) {
         forme_->redimensionne = nullptr;
+        forme_->deplace = nullptr;
         forme_->resize(0, 0);
         forme_->hide();
     }
@@ -662,10 +664,6 @@ bool TableauElectronique::ChevaucheEcran(const QRect& propose) const {
     return tableau::ChevaucheEcran(ecran, r);
 }
 
-void TableauElectronique::ProtegeFenetre(QWidget* fenetre) {
-    if (fenetre == nullptr) return;
-    garde_->places_[fenetre] = fenetre->pos();
-    fenetre->installEventFilter(garde_.get());
-}
+void TableauElectronique::ProtegeFenetre(QWidget* fenetre) { plateforme::qt::TiensHorsZone(fenetre); }
 
 }  // namespace zozodurad::fenetres_tableau

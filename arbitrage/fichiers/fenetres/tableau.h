@@ -12,7 +12,8 @@
 //   - a new game: EffaceTableau then EffaceChevaletTableau(false) when shown;
 //   - the chronometer: AfficheChrono each second;
 //   - the option dialogs: Rafraichit (the whole board laid out and painted again);
-//   - the detached windows: ProtegeFenetre(window) keeps each one off the board's monitor.
+//   - the detached windows: the board's monitor is the forbidden zone of the held windows
+//     (plateforme::qt::FixeZoneInterdite) while it shows; ProtegeFenetre(window) holds a window.
 // What is painted is decided by arbitrage/fichiers/tableau.h.
 #include <QPixmap>
 #include <QWidget>
@@ -59,9 +60,12 @@ public:
     // Told when the form takes another size (its monitor's resolution changed, or the window
     // manager fitted it): the board is laid out again for it.
     std::function<void()> redimensionne;
+    // Told when the form moves (to another monitor).
+    std::function<void()> deplace;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 };
 
 namespace zozodurad::fenetres_tableau {
@@ -122,13 +126,15 @@ public:
     // Whether a window moved to `propose` (its frame, desktop coordinates) would reach the
     // board's monitor; false while the board is hidden.
     bool ChevaucheEcran(const QRect& propose) const;
-    // Keeps a detached window off the board's monitor: a move onto it is undone.
+    // Keeps a window off the board's monitor by the rule of the held windows
+    // (plateforme::qt::TiensHorsZone, the board's monitor being the forbidden zone while it shows):
+    // a move onto it is undone, a show onto it goes to the main monitor.
     void ProtegeFenetre(QWidget* fenetre);
     const tableau::Disposition& Disposition() const { return d_; }
 
 private:
-    class Garde;
     void CacheSansForme();
+    void SuitEcranTableau();
     void PrepareTuilesTableau();
     void PrepareChevaletTableau();
     void PrepareCasesTableau();
@@ -148,7 +154,6 @@ private:
     int colonneRepere_ = tableau::kAucunRepere, ligneRepere_ = tableau::kAucunRepere;
     bool tuilesCreees_ = false;
     std::array<QPixmap, kNbLettres> tuiles_, jokers_, chevalet_;
-    std::unique_ptr<Garde> garde_;
 };
 
 }  // namespace zozodurad::fenetres_tableau

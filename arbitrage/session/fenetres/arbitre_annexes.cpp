@@ -30,6 +30,16 @@ void GardePlace(QWidget* fenetre, SessionArbitrage& session, SessionArbitrage::C
         [&session, cadre](const RectangleSauve& r) { session.GardeCadre(cadre, r); }, taille);
 }
 
+// The detached windows stay on the monitors and off the display board's, whatever road puts
+// them somewhere: a kept place, the board shown or moved over them, a drag. Refused, the side
+// windows go over the solution list (their place when none is kept), the others to the middle of
+// the main monitor. The extensions may be dragged onto the board's monitor by the referee.
+void AnnexesArbitre::TiensHorsTableau(QWidget* fenetre, bool laterale, plateforme::qt::GlisseSurZone glisse) {
+    std::function<QPoint()> refuge;
+    if (laterale) refuge = [this] { return vue_.arbitre.ListeSolutionsEcran().topLeft(); };
+    plateforme::qt::TiensHorsZone(fenetre, std::move(refuge), glisse);
+}
+
 TKrono* AnnexesArbitre::Krono() {
     if (krono_ == nullptr) {
         krono_ = std::make_unique<TKrono>(vue_.arbitre);
@@ -48,6 +58,7 @@ TSac* AnnexesArbitre::Sac() {
         PrepareTuilesTirage(vue_.images, session_.Parametres(), vue_.demarrageEnCours() ? nullptr : &session_.PartieEnCours());
         sac_ = std::make_unique<TSac>(vue_.arbitre);
         GardePlace(sac_.get(), session_, SessionArbitrage::Cadre::Sac, plateforme::qt::TailleGardee::Aucune);
+        TiensHorsTableau(sac_.get(), false);
     }
     return sac_.get();
 }
@@ -55,6 +66,7 @@ TSac* AnnexesArbitre::Sac() {
 TChoix* AnnexesArbitre::Choix() {
     if (choix_ == nullptr) {
         choix_ = std::make_unique<TChoix>(vue_.arbitre);
+        TiensHorsTableau(choix_.get(), true);
         IndiceListeChoix();
     }
     return choix_.get();
@@ -65,6 +77,7 @@ TParty* AnnexesArbitre::Party() {
         party_ = std::make_unique<TParty>(vue_.arbitre);
         // Its height follows the game's length.
         GardePlace(party_.get(), session_, SessionArbitrage::Cadre::Partie, plateforme::qt::TailleGardee::Aucune);
+        TiensHorsTableau(party_.get(), true);
     }
     return party_.get();
 }
@@ -73,12 +86,16 @@ TProl* AnnexesArbitre::Prol() {
     if (prol_ == nullptr) {
         prol_ = std::make_unique<TProl>(vue_.arbitre);
         GardePlace(prol_.get(), session_, SessionArbitrage::Cadre::Prolongement, plateforme::qt::TailleGardee::Entiere);
+        TiensHorsTableau(prol_.get(), true, plateforme::qt::GlisseSurZone::Permise);
     }
     return prol_.get();
 }
 
 TDef* AnnexesArbitre::Def() {
-    if (def_ == nullptr) def_ = std::make_unique<TDef>(vue_.arbitre);
+    if (def_ == nullptr) {
+        def_ = std::make_unique<TDef>(vue_.arbitre);
+        TiensHorsTableau(def_.get(), false);
+    }
     return def_.get();
 }
 

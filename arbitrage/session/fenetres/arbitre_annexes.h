@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "plateforme/qt/places.h"
 
 namespace zozodurad::fenetres {
 
@@ -48,6 +49,8 @@ public:
     bool TuilesTirage() const { return tuilesTirage_; }
 
 private:
+    void TiensHorsTableau(QWidget* fenetre, bool laterale,
+                          plateforme::qt::GlisseSurZone glisse = plateforme::qt::GlisseSurZone::Refusee);
     VueAnnexes vue_;
     SessionArbitrage& session_;
     bool tuilesTirage_ = false;

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
-#include <QToolBar>
 
 #include <cstring>
 
@@ -111,14 +110,9 @@ void HoteTableau::MajMenu() {
 }
 
 bool HoteTableau::MTabAfficheClick() {
-    // The move choice, the extensions and the overview come back over the solution list when
-    // they lie on the board's monitor.
-    const QRect liste = a_.ListeSolutionsEcran();
-    QPoint refuge = liste.topLeft();
-    if (barreOutils_ != nullptr) refuge.ry() -= barreOutils_->height();
-    const std::array<QWidget*, 3> laterales = a_.Annexes().FenetresLaterales();
-    const bool ok = tableau_->MTabAfficheClick(
-        &a_.Fenetre(), {laterales[0], laterales[1], laterales[2]}, refuge);
+    // The windows held off the board's monitor that lie on it leave it, each to its refuge (the
+    // move choice, the extensions and the overview over the solution list).
+    const bool ok = tableau_->MTabAfficheClick(&a_.Fenetre());
     if (ok) RelieListePartie();
     MajMenu();
     a_.Fenetre().show();
@@ -205,7 +199,6 @@ void HoteTableau::InstalleMenu(const MenusFenetre& menus) {
     QMenuBar* barre = a_.Fenetre().menuBar();
     QMenu* menu = CreeMenu(barre);
     barre->insertMenu(menus.aide != nullptr ? menus.aide->menuAction() : nullptr, menu);
-    barreOutils_ = menus.barre;
     connect(menu, &QMenu::aboutToShow, this, [this] { MajMenu(); });
 }
 

@@ -4,11 +4,12 @@
 // the draw shown to the players, the end-of-game list's clicks; and the rule that keeps every
 // other window of the program off the board's monitor.
 //
-// The keep-off rule is one application-wide filter: every top-level window that shows (the
-// draw window, the move choice, the overview, the chronometer, the searches, the ranking, the
-// message boxes ...) is handed to the board's guard the first time it shows, so a window added
-// later gets the rule without any code of its own. The extensions window and the online help
-// are left free.
+// The keep-off rule is the window-place layer's (plateforme::qt::TiensHorsZone), the board's
+// monitor its forbidden zone while the board shows. The detached windows are held by their holder
+// (AnnexesArbitre) with their refuges; every other top-level window that shows (the chronometer,
+// the searches, the ranking, the message boxes ...) is held by one application-wide filter the
+// first time it shows, so a window added later gets the rule without any code of its own. The
+// online help is left free, and the extensions may be dragged onto the board's monitor.
 #include <QObject>
 
 #include <cstdint>
@@ -20,7 +21,6 @@
 class QMenu;
 class QAction;
 class QWidget;
-class QToolBar;
 class TSTitre;
 
 namespace zozodurad::fenetres_tableau {
@@ -81,7 +81,6 @@ private:
     std::unique_ptr<fenetres_tableau::TableauElectronique> tableau_;
     QMenu* menu_ = nullptr;
     QAction *affiche_ = nullptr, *cache_ = nullptr;
-    QToolBar* barreOutils_ = nullptr;  // its height off the windows' refuge
 };
 
 // The option dialogs' state kept for the whole run: the environment's "an aspect changed" and

@@ -15,12 +15,20 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <QCursor>
+#include <QScreen>
+
+#include <iostream>
 #include <map>
+#include <memory>
 
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/fenetres/tableau.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
 #include "arbitrage/session/fenetres/aide_en_ligne.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/prolongements.h"
 #include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/recherche_directe.h"
 #include "arbitrage/session/fenetres/reliquat.h"
@@ -49,14 +57,14 @@ bool Encadree(const QWidget* w) { return plateforme::qt::Encadree(w->windowHandl
 
 // A drag of the window by the middle of its title bar, by (60, 40).
 constexpr QPoint kDeplacement(60, 40);
-std::vector<std::string> Glisse(const QWidget* w) {
+std::vector<std::string> Glisse(const QWidget* w, QPoint deplacement = kDeplacement) {
     const QRect c = w->windowHandle()->frameGeometry();
     const int x = c.center().x(), y = c.top() + w->windowHandle()->frameMargins().top() / 2;
     // The window manager takes a press for a drag once the window is settled, and the moves
     // one by one.
     return {"sleep", "0.3", "mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1",
             "sleep", "0.1", "mousemove_relative", "--sync", "5", "5", "sleep", "0.1", "mousemove_relative", "--sync",
-            std::to_string(kDeplacement.x() - 5), std::to_string(kDeplacement.y() - 5), "sleep", "0.1", "mouseup", "1"};
+            std::to_string(deplacement.x() - 5), std::to_string(deplacement.y() - 5), "sleep", "0.1", "mouseup", "1"};
 }
 
 // A point of a widget on the desktop, as the window system places its window.
@@ -116,19 +124,24 @@ void OuvreDeplaceRouvre(std::deque<Etape>& etapes, const std::string& nom, std::
     etapes.push_back({nom + "_refermee", Touches({"Escape"}), [fenetre, &f] { return fenetre() == nullptr && Active(&f); }});
 }
 
+// A command of the main window's menu bar by the mouse: the menu's title clicked, then the item.
+std::vector<Etape> ParLeMenu(TArbitre& f, const char* menu, const char* commande, const std::string& etapeMenu,
+                             const std::string& etape, std::function<bool()> atteinte) {
+    return {{etapeMenu, {}, [&f, menu] { return Visible(f.findChild<QMenu*>(menu)); },
+             [&f, menu] {
+                 auto* barre = f.menuBar();
+                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>(menu)->menuAction()).center());
+             }},
+            {etape, {}, std::move(atteinte), [&f, menu, commande] {
+                 auto* m = f.findChild<QMenu*>(menu);
+                 return Clique(m, m->actionGeometry(f.findChild<QAction*>(commande)).center());
+             }}};
+}
+
 // The display board shown on the second monitor by the menu "Tableau électronique": its title
 // clicked in the menu bar, then "Afficher le tableau".
 std::vector<Etape> AfficheTableau(TArbitre& f, const std::string& menu, const std::string& tableau) {
-    return {{menu, {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
-             [&f] {
-                 auto* barre = f.menuBar();
-                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
-             }},
-            {tableau, {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
-             [&f] {
-                 auto* m = f.findChild<QMenu*>("MTableau");
-                 return Clique(m, m->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
-             }}};
+    return ParLeMenu(f, "MTableau", "MTabAffiche", menu, tableau, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); });
 }
 
 // Quits by Ctrl+Q, the real question answered by Enter (its default button, OK).
@@ -412,6 +425,339 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
     etapes.push_back({"09_choix_ferme", Touches({"Escape"}), [&f, reliquat] { return !Choix() && !Visible(reliquat) && Active(&f); }});
     Quitte(etapes, f);
     EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("reliquat_")));
+}
+
+// The windows that keep their frame (the draw, the move choice, the extensions, the overview, the
+// definitions) on two monitors with the display board, by road: a place kept on the board's
+// monitor, a place kept on a monitor that is gone, the board moved to the other monitor, the board
+// shown over an open window, a drag by the title bar. Each case is a row of a table: where the
+// window lands (its frame as the window system places it), on the monitors, off the board's
+// monitor (the extensions may be dragged there), over the solution list when it is a side window
+// refused its place; then the settings after a real quit keep the place where it landed.
+
+// The monitor that holds the display board's window; empty while the board is hidden.
+QRect MoniteurTableau() {
+    auto* t = Ouverte<::TTableau>();
+    if (t == nullptr || !t->isVisible()) return {};
+    for (const QScreen* e : QGuiApplication::screens())
+        if (e->geometry().contains(t->geometry().center())) return e->geometry();
+    return {};
+}
+QRect CadreReel(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
+// The window that has the keys (a check only: nothing is activated).
+bool EnAvant(const QWidget* w) { return w != nullptr && w->isVisible() && QApplication::activeWindow() == w; }
+
+// Whether the window, framed, has kept its frame's place for a few turns of the steps (the window
+// manager's and the program's last moves done).
+struct Repos {
+    QPoint place;
+    int tours = 0;
+    bool operator()(const QWidget* w) {
+        if (w == nullptr || !w->isVisible() || !Encadree(w)) return false;
+        const QPoint p = CadreReel(w).topLeft();
+        if (p != place) {
+            place = p;
+            tours = 0;
+            return false;
+        }
+        return ++tours >= 4;
+    }
+};
+
+enum class Attendu { HorsTableau, SurTableau };
+
+struct Ligne {
+    std::string fenetre, route;
+    QRect cadre, tableau;
+    bool surMoniteurs, horsTableau, auRefuge;
+};
+
+class TableHorsTableau {
+public:
+    explicit TableHorsTableau(TArbitre& f) : f_(f) {}
+    // The steps of one case: `ouvre` (keys, or a drag computed when the step comes) brings
+    // `fenetre` on screen or moves it; once it rests, the checks. `refuge`: a side window refused
+    // its place is over the solution list.
+    void Cas(std::deque<Etape>& etapes, const std::string& nomFenetre, const std::string& route,
+             std::function<QWidget*()> fenetre, std::vector<std::string> touches,
+             std::function<std::vector<std::string>()> calcul = nullptr, bool refuge = false,
+             Attendu attendu = Attendu::HorsTableau, std::shared_ptr<QPoint> laissee = nullptr) {
+        auto repos = std::make_shared<Repos>();
+        const std::string nom = route + "_" + nomFenetre;
+        etapes.push_back({nom, std::move(touches), [fenetre, repos] { return (*repos)(fenetre()); }, std::move(calcul)});
+        etapes.push_back({nom + "_verifiee", {}, [this, fenetre, nomFenetre, route, refuge, attendu, laissee] {
+                              Verifie(fenetre(), nomFenetre, route, refuge, attendu);
+                              if (laissee && fenetre() != nullptr && !MoniteurTableau().isNull()) {
+                                  EXPECT_EQ(CadreReel(fenetre()).topLeft(), *laissee)
+                                      << nomFenetre << " / " << route << " : un glissement refusé la laisse où elle était";
+                              }
+                              return true;
+                          }});
+    }
+    // A drag of the window by its title bar by (dx, 0), ended when the pointer has moved once
+    // more after the button's release.
+    void Glissement(std::deque<Etape>& etapes, const std::string& nomFenetre, const std::string& route,
+                    std::function<QWidget*()> fenetre, int dx, Attendu attendu = Attendu::HorsTableau) {
+        auto fin = std::make_shared<QPoint>();
+        auto avant = std::make_shared<QPoint>();
+        etapes.push_back({route + "_" + nomFenetre + "_glisse", {}, [fin] { return QCursor::pos() == *fin; },
+                          [fenetre, fin, avant, dx] {
+                              std::vector<std::string> v = Glisse(fenetre(), QPoint(dx, 0));
+                              const QRect c = CadreReel(fenetre());
+                              *avant = c.topLeft();
+                              *fin = QPoint(c.center().x() + dx, c.top() + fenetre()->windowHandle()->frameMargins().top() / 2 + 1);
+                              for (const char* x : {"mousemove_relative", "--sync", "0", "1"}) v.push_back(x);
+                              return v;
+                          }});
+        // Refused while the board shows: the window stays where it was (checked then).
+        Cas(etapes, nomFenetre, route, fenetre, {}, nullptr, false, attendu,
+            attendu == Attendu::HorsTableau ? avant : nullptr);
+    }
+    void Verifie(QWidget* w, const std::string& nomFenetre, const std::string& route, bool refuge, Attendu attendu) {
+        SCOPED_TRACE(nomFenetre + " / " + route);
+        EXPECT_NE(w, nullptr);
+        if (w == nullptr) return;
+        const QRect c = CadreReel(w), tableau = MoniteurTableau();
+        const QPoint coin = f_.ListeSolutionsEcran().topLeft();
+        Ligne l{nomFenetre, route, c, tableau, QGuiApplication::primaryScreen()->virtualGeometry().contains(c),
+                !c.intersects(tableau), c.topLeft() == coin};
+        EXPECT_TRUE(l.surMoniteurs) << "hors des moniteurs";
+        if (attendu == Attendu::HorsTableau) {
+            EXPECT_TRUE(l.horsTableau) << "sur le moniteur du tableau";
+        } else {
+            EXPECT_FALSE(l.horsTableau) << "le glissement vers le tableau refusé";
+        }
+        if (refuge) {
+            EXPECT_TRUE(l.auRefuge) << "pas sur la liste des solutions";
+        }
+        lignes_.push_back(l);
+        places_[nomFenetre] = c.topLeft();
+    }
+    // The table, for the person who reads the test's output.
+    void Montre() const {
+        for (const Ligne& l : lignes_)
+            std::cout << l.route << " | " << l.fenetre << " | cadre " << l.cadre.x() << "," << l.cadre.y() << " "
+                      << l.cadre.width() << "x" << l.cadre.height() << " | tableau " << l.tableau.x() << "," << l.tableau.y()
+                      << " | sur les moniteurs " << l.surMoniteurs << " | hors du tableau " << l.horsTableau
+                      << " | sur la liste " << l.auRefuge << "\n";
+    }
+    // The places kept in the settings after the quit: where each window was last seen.
+    void VerifieReglages(const DossierProgramme& d, std::initializer_list<const char*> fenetres) const {
+        const Reglages r = LitReglagesEssai(d.Reglages_());
+        const std::map<std::string, zozodurad::fichiers::Rectangle> gardes{
+            {"tirage", r.sac}, {"choix", r.choix}, {"partie", r.partie}, {"prolongements", r.prolongement}};
+        for (const char* n : fenetres) {
+            SCOPED_TRACE(n);
+            ASSERT_TRUE(places_.count(n));
+            const zozodurad::fichiers::Rectangle& g = gardes.at(n);
+            EXPECT_EQ(QPoint(g.gauche, g.haut), places_.at(n)) << "place gardée dans les réglages";
+        }
+    }
+    std::map<std::string, QPoint> places_;
+
+private:
+    TArbitre& f_;
+    std::vector<Ligne> lignes_;
+};
+
+QWidget* Fenetre(QWidget* w) { return w != nullptr && w->isVisible() ? w : nullptr; }
+QWidget* FenetreTirage() { return Fenetre(Ouverte<TSac>()); }
+QWidget* FenetreChoix() { return Fenetre(Ouverte<TChoix>()); }
+QWidget* FenetreProl() { return Fenetre(Ouverte<TProl>()); }
+QWidget* FenetrePartie() { return Fenetre(Ouverte<TParty>()); }
+
+// The main window at a place of its own (not maximized, on the first monitor), the kept places
+// of the detached windows as a road wants them.
+Reglages ReglagesRoute(const DossierProgramme& d, zozodurad::fichiers::Rectangle sac, zozodurad::fichiers::Rectangle choix, zozodurad::fichiers::Rectangle partie, zozodurad::fichiers::Rectangle prol) {
+    Reglages r = LitReglagesEssai(d.Reglages_());
+    r.principaleMaximisee = false;
+    r.principale = {60, 40, 820, 1100};
+    r.sac = sac;
+    r.choix = choix;
+    r.partie = partie;
+    r.prolongement = prol;
+    return r;
+}
+
+// The windows of one move, each a case of the road: the draw (F4), the choice, the extensions
+// from it (P), the move played with every table's points, the overview (F9).
+void TourDesFenetres(std::deque<Etape>& etapes, TableHorsTableau& table, const std::string& route, TArbitre& f,
+                     const Partie& p) {
+    table.Cas(etapes, "tirage", route, FenetreTirage, Touches({"F4"}));
+    etapes.push_back({route + "_tirage_tape", Tape("esartin"), [] {
+                          auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+                          return e != nullptr && e->text() == "ESARTIN";
+                      }});
+    etapes.push_back({route + "_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }});
+    table.Cas(etapes, "choix", route, FenetreChoix, {},
+              [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }, true);
+    table.Cas(etapes, "prolongements", route, FenetreProl, Touches({"p"}), nullptr, true);
+    etapes.push_back({route + "_prolongements_fermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
+    etapes.push_back({route + "_coup_joue", Touches({"Return"}), [&p] { return p.coupCourant == 1 && !Choix(); }});
+    etapes.push_back({route + "_points", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[0].pointsComplets != 0; }});
+    table.Cas(etapes, "partie", route, FenetrePartie, Touches({"F9"}), nullptr, true);
+    etapes.push_back({route + "_partie_fermee", Touches({"Escape"}), [&f] { return FenetrePartie() == nullptr && EnAvant(&f); }});
+}
+
+// Places kept on the display board's monitor (the right one): each window opens on the main
+// monitor, the side windows over the solution list; the settings keep that place after a real
+// quit, and a new start opens the overview there again.
+TEST(EcranArbitre, FenetresGardeesSurLeMoniteurDuTableau) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {1700, 300, -1, -1}, {1500, 100, 450, 362},
+                                                               {1600, 120, 450, 362}, {1550, 140, 450, 362})));
+    std::map<std::string, QPoint> places;
+    {
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        TableHorsTableau table(f);
+        std::deque<Etape> etapes;
+        for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
+        TourDesFenetres(etapes, table, "place_sur_tableau", f, l.Session().PartieEnCours());
+        Quitte(etapes, f);
+        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_1_")));
+        table.Montre();
+        table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements"});
+        places = table.places_;
+    }
+    {
+        // A new start: the overview where it landed, the board shown again.
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        std::deque<Etape> etapes;
+        for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
+        auto repos = std::make_shared<Repos>();
+        etapes.push_back({"partie", Touches({"F9"}), [repos, &places] {
+                              return (*repos)(FenetrePartie()) && CadreReel(FenetrePartie()).topLeft() == places["partie"];
+                          }});
+        etapes.push_back({"partie_fermee", Touches({"Escape"}), [&f] { return FenetrePartie() == nullptr && EnAvant(&f); }});
+        Quitte(etapes, f);
+        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_1b_")));
+    }
+}
+
+// Places kept on a monitor that is gone (beyond the right edge of the desktop), the board hidden:
+// each window opens on the monitors, the side windows over the solution list.
+TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {2900, 300, -1, -1}, {2700, 100, 450, 362},
+                                                               {3000, 120, 450, 362}, {2650, 140, 450, 362})));
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    TableHorsTableau table(f);
+    std::deque<Etape> etapes;
+    TourDesFenetres(etapes, table, "moniteur_disparu", f, l.Session().PartieEnCours());
+    Quitte(etapes, f);
+    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2_")));
+    table.Montre();
+    table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements"});
+}
+
+// The board moved to the other monitor: shown on the right one, hidden, the main window dragged
+// onto the right monitor, shown again (now on the left one, where the windows' places are kept):
+// each window opens off it, the side windows over the solution list.
+TEST(EcranArbitre, FenetresApresLeTableauDeplace) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {700, 500, -1, -1}, {800, 100, 450, 362},
+                                                               {850, 120, 450, 362}, {820, 140, 450, 362})));
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    const QRect gauche = QGuiApplication::screens()[0]->geometry();
+    TableHorsTableau table(f);
+    std::deque<Etape> etapes;
+    for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau_a_droite")) etapes.push_back(std::move(e));
+    for (Etape& e : ParLeMenu(f, "MTableau", "MTabCache", "menu_cache", "tableau_cache",
+                              [&f] { return !f.HoteDuTableau().Affiche() && EnAvant(&f); }))
+        etapes.push_back(std::move(e));
+    etapes.push_back({"principale_a_droite", {}, [&f, gauche] { return Encadree(&f) && CadreReel(&f).left() >= gauche.right(); },
+                      [&f] { return Glisse(&f, QPoint(1300, 0)); }});
+    for (Etape& e : AfficheTableau(f, "menu_tableau2", "tableau_a_gauche")) etapes.push_back(std::move(e));
+    etapes.push_back({"tableau_sur_la_gauche", {}, [gauche] { return MoniteurTableau() == gauche; }});
+    TourDesFenetres(etapes, table, "tableau_deplace", f, l.Session().PartieEnCours());
+    Quitte(etapes, f);
+    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_3_")));
+    table.Montre();
+    table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements"});
+}
+
+// Drags by the title bar onto the board's monitor: refused for the draw, the choice, the overview
+// and the definitions (each stays off it), allowed for the extensions. Then the definitions,
+// dragged onto the right monitor while the board is hidden, leave it when the board is shown.
+TEST(EcranArbitre, FenetresGlisseesVersLeTableau) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {-1, -1, -1, -1}, {-1, -1, 450, 362},
+                                                               {-1, -1, 450, 362}, {-1, -1, 450, 362})));
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    const Partie& p = l.Session().PartieEnCours();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    TableHorsTableau table(f);
+    std::deque<Etape> etapes;
+    const std::string route = "glisse";
+    for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
+    table.Cas(etapes, "tirage", "ouverte", FenetreTirage, Touches({"F4"}));
+    table.Glissement(etapes, "tirage", route, FenetreTirage, 1300);
+    etapes.push_back({route + "_tirage_tape", Tape("esartin"), [] {
+                          auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+                          return e != nullptr && e->text() == "ESARTIN";
+                      }});
+    etapes.push_back({route + "_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }});
+    table.Cas(etapes, "choix", "ouverte", FenetreChoix, {},
+              [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; });
+    table.Glissement(etapes, "choix", route, FenetreChoix, 1300);
+    table.Cas(etapes, "prolongements", "ouverte", FenetreProl, Touches({"p"}));
+    table.Glissement(etapes, "prolongements", route, FenetreProl, 1300, Attendu::SurTableau);
+    etapes.push_back({route + "_prolongements_fermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
+    etapes.push_back({route + "_coup_joue", Touches({"Return"}), [&p] { return p.coupCourant == 1 && !Choix(); }});
+    etapes.push_back({route + "_points", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[0].pointsComplets != 0; }});
+    table.Cas(etapes, "partie", "ouverte", FenetrePartie, Touches({"F9"}));
+    table.Glissement(etapes, "partie", route, FenetrePartie, 1300);
+    etapes.push_back({route + "_partie_fermee", Touches({"Escape"}), [&f] { return FenetrePartie() == nullptr && EnAvant(&f); }});
+    // The definitions, opened by their menu while the board is hidden, dragged onto the right
+    // monitor; the board shown over them; then dragged towards it again.
+    auto definitions = [] { return Fenetre(Ouverte<TDef>()); };
+    for (Etape& e : ParLeMenu(f, "MTableau", "MTabCache", "menu_cache", "tableau_cache",
+                              [&f] { return !f.HoteDuTableau().Affiche() && EnAvant(&f); }))
+        etapes.push_back(std::move(e));
+    for (Etape& e : ParLeMenu(f, "MenuRecherche", "DefinitionsItem", "menu_recherche", "definitions",
+                              [definitions] { return definitions() != nullptr && Encadree(definitions()); }))
+        etapes.push_back(std::move(e));
+    table.Glissement(etapes, "definitions", "tableau_cache", definitions, 1300);
+    etapes.push_back({"definitions_sur_la_droite", {}, [definitions] {
+                          return CadreReel(definitions()).intersects(QGuiApplication::screens()[1]->geometry());
+                      }});
+    for (Etape& e : AfficheTableau(f, "menu_tableau2", "tableau2")) etapes.push_back(std::move(e));
+    table.Cas(etapes, "definitions", "tableau_affiche_sur_la_fenetre", definitions, {});
+    table.Glissement(etapes, "definitions", route, definitions, 1300);
+    etapes.push_back({"definitions_fermees", {}, [definitions] { return definitions() == nullptr; }, [definitions] {
+                          auto* b = definitions()->findChild<QPushButton*>("BFermeDef");
+                          return Clique(b, b->rect().center());
+                      }});
+    Quitte(etapes, f);
+    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_4_")));
+    table.Montre();
+    table.VerifieReglages(d, {"choix", "partie", "prolongements"});
 }
 
 }  // namespace
