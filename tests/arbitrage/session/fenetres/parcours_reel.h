@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include "arbitrage/session/fenetres/tirage.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/qt/xdotool.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace essais_zozodurad_reel {
@@ -356,6 +358,40 @@ private:
 inline bool RetourFenetrePrincipale(TArbitre& f) {
     return QTest::qWaitFor(
         [&] { return QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &f; }, 20000);
+}
+
+// The program itself (its executable `executable`, linked into the program folder `dossier`, where
+// it reads the settings file beside it) started in `p` on the game the folder names: its main
+// window's X id (the title names the game's type) once the windows it builds after its first frame
+// (the chronometer) are there and it holds the keys; empty, with the failure told, when it does not
+// come.
+inline QString DemarreExecutable(QProcess& p, const std::string& dossier, const char* executable) {
+    const std::filesystem::path programme = std::filesystem::path(dossier) / "Zozodurad";
+    std::error_code e;
+    std::filesystem::create_hard_link(executable, programme, e);
+    if (e) std::filesystem::copy_file(executable, programme);
+    p.setWorkingDirectory(QString::fromStdString(dossier));
+    p.start(QString::fromStdString(programme.string()), {});
+    if (!p.waitForStarted(5000)) {
+        ADD_FAILURE() << "le programme ne démarre pas";
+        return {};
+    }
+    const QString fenetre = essais_qt::AttendFenetre("Partie normale", 60);
+    if (fenetre.isEmpty()) {
+        ADD_FAILURE() << "la fenêtre du programme n'est pas venue";
+        return {};
+    }
+    EXPECT_FALSE(essais_qt::AttendFenetre("Sonneries", 60).isEmpty()) << "pas de chronomètre";
+    if (!QTest::qWaitFor(
+            [&] {
+                QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
+                return essais_qt::Xdotool({"getactivewindow"}) == fenetre;
+            },
+            30000)) {
+        ADD_FAILURE() << "la fenêtre du programme ne prend pas le clavier";
+        return {};
+    }
+    return fenetre;
 }
 
 }  // namespace essais_zozodurad_reel

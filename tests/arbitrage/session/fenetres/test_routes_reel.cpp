@@ -114,28 +114,8 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Depart());
     S().Ferme();
     l.reset();
-    // The executable in the program folder: it reads the settings file beside it.
-    const std::filesystem::path programme = std::filesystem::path(d.Chemin()) / "Zozodurad";
-    std::error_code e;
-    std::filesystem::create_hard_link(KB_ZOZODURAD, programme, e);
-    if (e) std::filesystem::copy_file(KB_ZOZODURAD, programme);
     QProcess p;
-    p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
-    p.start(QString::fromStdString(programme.string()), {});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    // Its main window (the title names the game's type) active, the word list loaded.
-    const QString fenetre = essais_qt::AttendFenetre("Partie normale", 60);
-    ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre du programme n'est pas venue";
-    // The windows it builds after its first frame (the chronometer) come first; then the keys go
-    // to its main window.
-    EXPECT_FALSE(essais_qt::AttendFenetre("Sonneries", 60).isEmpty()) << "pas de chronomètre";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
-            return essais_qt::Xdotool({"getactivewindow"}) == fenetre;
-        },
-        30000))
-        << "la fenêtre du programme ne prend pas le clavier";
+    ASSERT_FALSE(DemarreExecutable(p, d.Chemin(), KB_ZOZODURAD).isEmpty());
     QProcess::execute("xdotool", {"type", "--delay", "80", QString::number(top)});
     // Killed once its autosave has written the point (its period is 10 s), whatever time the
     // machine takes to get there.

@@ -292,24 +292,8 @@ TEST_F(SelectionReel, PlaceGardeeApresArretBrutal) {
     ASSERT_TRUE(S().Sauve());
     S().Ferme();
     l.reset();
-    const std::filesystem::path programme = std::filesystem::path(d.Chemin()) / "Zozodurad";
-    std::error_code e;
-    std::filesystem::create_hard_link(KB_ZOZODURAD, programme, e);
-    if (e) std::filesystem::copy_file(KB_ZOZODURAD, programme);
     QProcess p;
-    p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
-    p.start(QString::fromStdString(programme.string()), {});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    const QString fenetre = essais_qt::AttendFenetre("Partie normale", 60);
-    ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre du programme n'est pas venue";
-    EXPECT_FALSE(essais_qt::AttendFenetre("Sonneries", 60).isEmpty()) << "pas de chronomètre";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
-            return essais_qt::Xdotool({"getactivewindow"}) == fenetre;
-        },
-        30000))
-        << "la fenêtre du programme ne prend pas le clavier";
+    ASSERT_FALSE(DemarreExecutable(p, d.Chemin(), KB_ZOZODURAD).isEmpty());
     QProcess::execute("xdotool", {"key", "End"});
     const std::string fichier = d / kPartieEssai;
     EXPECT_TRUE(QTest::qWaitFor(
