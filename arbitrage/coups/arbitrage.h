@@ -110,6 +110,17 @@ public:
     bool CoupSelectionnable(int coup) const;
     // The editor's text was replaced (typing that went on into the editor, a paste).
     void TexteCelluleModifie(std::string_view texte);
+    // The sheet's place: the first table shown right of the identity columns and the first row
+    // in view (row 0 the headings). The game record keeps it (its left column 3 + 3 x table and
+    // its top row, 1 for the first), and so does the game's file: a game loaded brings its own, a
+    // new game starts on table 1 at the top. The sheet shows the record's place and changes it
+    // only through PlaceFeuille.
+    int PremiereTableVue() const;
+    int PremiereLigneVue() const;
+    // The sheet scrolled (its fold moved to show the selection, the wheel, the zoom): the game
+    // keeps the place; a scroll of the referee's (not the sheet's preparation at a load) has the
+    // game saved by the next autosave, so that a program stopped then shows the same tables again.
+    void PlaceFeuille(int premiereTable, int premiereLigne);
 
     // --- Points entry
     Verdict VerifieScore(int32_t v) const;

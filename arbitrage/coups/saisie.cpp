@@ -80,6 +80,25 @@ int Arbitrage::DerniereTableEnJeu() const {
     return -1;
 }
 
+int Arbitrage::PremiereTableVue() const {
+    // A file of another program may hold any column: the table whose group holds it.
+    const int t = (std::max<int32_t>(partie_.colonneGaucheFeuille, 3) - 3) / 3;
+    return std::clamp(t, 0, std::max(NbTables() - 1, 0));
+}
+
+int Arbitrage::PremiereLigneVue() const {
+    return std::clamp<int32_t>(partie_.ligneHautFeuille - 1, 0, kNbCoups);
+}
+
+void Arbitrage::PlaceFeuille(int premiereTable, int premiereLigne) {
+    const int32_t colonne = 3 + 3 * std::clamp(premiereTable, 0, std::max(NbTables() - 1, 0));
+    const int32_t ligne = 1 + std::clamp(premiereLigne, 0, kNbCoups);
+    if (colonne == partie_.colonneGaucheFeuille && ligne == partie_.ligneHautFeuille) return;
+    partie_.colonneGaucheFeuille = colonne;
+    partie_.ligneHautFeuille = ligne;
+    if (!selectionProgrammee && !chargementEnCours) services_.PlaceModifiee();
+}
+
 std::string Arbitrage::Libelle(int t) const {
     const Joueur& j = partie_.tables[t];
     return std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable));

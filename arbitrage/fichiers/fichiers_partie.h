@@ -75,8 +75,6 @@ public:
     // The main window comes back to the loaded game: solution frame, sheet position, board and
     // rack ruler at the current move, sheet state and focus.
     virtual void RestaureFenetre() {}
-    // The score sheet's first visible column and row, kept in the game record at each save.
-    virtual void PositionFeuille(int32_t& /*colonne*/, int32_t& /*ligne*/) {}
     // The window places and switches, into the settings before they are written.
     virtual void ActualiseReglages(Reglages& /*r*/) {}
     // After each save of the game: whether the game file now holds the game.

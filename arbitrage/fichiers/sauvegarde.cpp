@@ -69,7 +69,7 @@ bool FichiersPartie::SauvePartie(bool ditParLAppelant) {
     const std::string chemin = plateforme::ResoutChemin(Absolu(cheminPartie));
     plateforme::CreeDossiers(DossierDe(chemin));
     partie_.NommeFichier(chemin.c_str());
-    services_.PositionFeuille(partie_.colonneGaucheFeuille, partie_.ligneHautFeuille);
+    // The sheet's place is the record's own (the sheet changes it through the rules): written as it stands.
     const bool ecrit = partie_.Ecrit() == kPartieLue;
     erreurSauvegarde_ = ecrit ? 0 : plateforme::DerniereErreurEcriture();
     partieNonEnregistree_ = !ecrit;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -182,28 +184,65 @@ std::string Feuille::MotAffiche(const std::string& mot) const {
 void Feuille::DimensionneFeuille() {
     const Partie& p = a_.partie();
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
-    setColumnCount(std::max(6, 3 * tables + 3));
-    setRowCount(std::max(2, p.coupCourant + 2));
+    {
+        // The cell Qt makes current when rows or columns go never moves the game's place.
+        const Dimensionnement d(*this);
+        setColumnCount(std::max(6, 3 * tables + 3));
+        setRowCount(std::max(2, p.coupCourant + 2));
+    }
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, aspect::LargeurColonne(c));
-    FixePremiereTable(premiereTable_);
+    // Another game, or its tables changed: the place its record keeps, never the one left by
+    // the game shown before.
+    AffichePlace();
     viewport()->update();
 }
 
-void Feuille::FixePremiereTable(int table) {
-    premiereTable_ = std::max(0, table);
+void Feuille::PliePremieresTables(int premiere) {
     // The identity columns stay; the tables left of the first shown are folded away.
-    for (int c = 3; c < columnCount(); ++c) setColumnHidden(c, aspect::TableDe(c) < premiereTable_);
+    for (int c = 3; c < columnCount(); ++c) {
+        const bool pliee = aspect::TableDe(c) < premiere;
+        if (isColumnHidden(c) != pliee) setColumnHidden(c, pliee);
+    }
+}
+
+void Feuille::AffichePlace() {
+    PliePremieresTables(a_.PremiereTableVue());
+    // Held back by the scroll bar's range while the sheet is smaller: updateGeometries puts it
+    // there once the sheet has its size.
+    verticalScrollBar()->setValue(a_.PremiereLigneVue());
+}
+
+void Feuille::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (verticalScrollBar()->value() != a_.PremiereLigneVue()) verticalScrollBar()->setValue(a_.PremiereLigneVue());
+}
+
+void Feuille::FixePremiereTable(int table) {
+    a_.PlaceFeuille(table, a_.PremiereLigneVue());
+    AffichePlace();
 }
 
 void Feuille::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (dimensionnement_) return;
+    // The rows' range as the sheet's size gives it now (a move added, the game changed).
+    executeDelayedItemsLayout();
+    int premiere = a_.PremiereTableVue();
     if (index.isValid() && index.column() >= 3) {
         const int t = aspect::TableDe(index.column());
-        if (t < premiereTable_) FixePremiereTable(t);
+        if (t < premiere) premiere = t;
         // Tables that fit right of the identity columns.
         const int visibles = std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
-        if (t >= premiereTable_ + visibles) FixePremiereTable(t - visibles + 1);
+        if (t >= premiere + visibles) premiere = t - visibles + 1;
+        PliePremieresTables(premiere);
     }
     QTableWidget::scrollTo(model()->index(index.row(), 0), hint);
+    // The place the sheet came to is the game's.
+    a_.PlaceFeuille(premiere, verticalScrollBar()->value());
+}
+
+void Feuille::wheelEvent(QWheelEvent* e) {
+    QTableWidget::wheelEvent(e);
+    a_.PlaceFeuille(a_.PremiereTableVue(), verticalScrollBar()->value());
 }
 
 void Feuille::FixeNegatif(bool negatif) {
@@ -213,10 +252,13 @@ void Feuille::FixeNegatif(bool negatif) {
 
 void Feuille::SuitSelection() {
     const int rangees = std::max(2, a_.partie().coupCourant + 2);
-    if (rowCount() != rangees) setRowCount(rangees);
+    if (rowCount() != rangees) {
+        const Dimensionnement d(*this);
+        setRowCount(rangees);
+    }
     const int c = 3 + 3 * a_.tableCourante, r = a_.Coup() + 1;
     if (c < columnCount() && r < rowCount()) {
-        if (aspect::TableDe(c) < premiereTable_) FixePremiereTable(aspect::TableDe(c));
+        if (aspect::TableDe(c) < a_.PremiereTableVue()) FixePremiereTable(aspect::TableDe(c));
         setCurrentCell(r, c);
     }
 }

@@ -21,15 +21,16 @@ class Feuille : public QTableWidget {
 public:
     Feuille(Arbitrage& arbitrage, QWidget* parent = nullptr);
 
-    // Rows and columns for the registered tables (DimensionneFeuille).
+    // Rows and columns for the registered tables (DimensionneFeuille), at the place the game keeps.
     void DimensionneFeuille();
     // Puts the selection where the rules have it and repaints.
     void Rafraichit();
     // One character (or Enter, Backspace, Ctrl+T, Ctrl+S, Escape) into the rules, as typed.
     void ToucheSimulee(int touche);
-    // The first table shown right of the identity columns (those stay in view).
+    // The first table shown right of the identity columns (those stay in view): the game's
+    // place, changed through the rules.
     void FixePremiereTable(int table);
-    int PremiereTable() const { return premiereTable_; }
+    int PremiereTable() const { return a_.PremiereTableVue(); }
     // The sheet's negative display (Ctrl+N).
     void FixeNegatif(bool negatif);
     bool Negatif() const { return negatif_; }
@@ -55,12 +56,27 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    // The rows in view as the game keeps them, once the sheet's size lets them be.
+    void updateGeometries() override;
 
 private:
     void SuitSelection();
+    // Shows the place the game keeps: the tables left of its first one folded away, its first row
+    // at the top.
+    void AffichePlace();
+    void PliePremieresTables(int premiere);
+    // While the rows or columns change count: the cell Qt makes current meanwhile is not
+    // scrolled to (the selection of the rules follows).
+    struct Dimensionnement {
+        explicit Dimensionnement(Feuille& f) : f_(f), avant_(f.dimensionnement_) { f.dimensionnement_ = true; }
+        ~Dimensionnement() { f_.dimensionnement_ = avant_; }
+        Feuille& f_;
+        bool avant_;
+    };
     Arbitrage& a_;
     mutable std::map<std::string, std::string> graphies_;
-    int premiereTable_ = 0;
+    bool dimensionnement_ = false;
     bool negatif_ = false;
 };
 

@@ -77,6 +77,63 @@ TEST(FenetresFeuille, ColonnesDIdentiteFigees) {
     EXPECT_FALSE(w.feuille.isColumnHidden(3));
 }
 
+// The sheet shows the place the game keeps and keeps there the place it comes to: the fold of
+// tables reached by the keys and the rows scrolled to the move shown; another game's record (a
+// game opened) brings its own place, a new game's the first table at the top.
+TEST(FenetresFeuille, PlaceGardeeParLaPartie) {
+    QApplication& app = essais_qt::Application();
+    (void)app;
+    essais_arbitrage::Feuille f{12};
+    for (int m = 0; m < 12; ++m) f.Joue(m, 30, {10, 20, 30});
+    zozodurad::Feuille feuille(f.a);
+    feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);  // three tables, eight rows
+    feuille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    f.a.SelectionneCellule(0, 11);
+    feuille.DimensionneFeuille();
+    feuille.Rafraichit();
+    const Partie& p = *f.partie;
+    auto vue = [&] { return std::pair{feuille.PremiereTable(), feuille.verticalScrollBar()->value()}; };
+    // The last move in view: the rows scrolled, kept by the game.
+    ASSERT_GT(feuille.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(p.ligneHautFeuille, 1 + feuille.verticalScrollBar()->value());
+    // End, then Left twice: the fold follows the selection, and the game keeps it.
+    QTest::keyClick(&feuille, Qt::Key_End);
+    EXPECT_EQ(f.a.tableCourante, 11);
+    EXPECT_EQ(feuille.PremiereTable(), 9);
+    EXPECT_EQ(p.colonneGaucheFeuille, 3 + 3 * 9);
+    EXPECT_GT(f.services.placesModifiees, 0) << "the autosave does not keep the place";
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&feuille, Qt::Key_Left);
+    EXPECT_EQ(feuille.PremiereTable(), 8);
+    EXPECT_EQ(p.colonneGaucheFeuille, 3 + 3 * 8);
+    const auto gardee = vue();
+
+    // Another game's record in service (as a game opened leaves it): its place, not the one left.
+    Partie autre = p;
+    autre.colonneGaucheFeuille = 3 + 3 * 2;
+    autre.ligneHautFeuille = 6;  // its selection in view: table 4 at the last move
+    autre.tableFeuille = 3;
+    *f.partie = autre;
+    f.a.PrepareFeuille();
+    feuille.DimensionneFeuille();
+    feuille.Rafraichit();
+    EXPECT_EQ(vue(), std::pair(2, 5));
+    EXPECT_EQ(f.a.tableCourante, 3);
+    for (int c = 3; c < 3 + 3 * 2; ++c) EXPECT_TRUE(feuille.isColumnHidden(c)) << c;
+    EXPECT_FALSE(feuille.isColumnHidden(3 + 3 * 2));
+    // The first game again: its place again.
+    *f.partie = autre;
+    f.partie->colonneGaucheFeuille = 3 + 3 * gardee.first;
+    f.partie->ligneHautFeuille = 1 + gardee.second;
+    feuille.DimensionneFeuille();
+    EXPECT_EQ(vue(), gardee);
+    // A new game: the first table, at the top.
+    ASSERT_TRUE(AppliqueParametres(*f.partie, f.reglages));
+    feuille.DimensionneFeuille();
+    EXPECT_EQ(vue(), std::pair(0, 0));
+    EXPECT_FALSE(feuille.isColumnHidden(3));
+}
+
 // Each decision by its key and by its button, from the same state, leaves the same record.
 TEST(FenetresFeuille, DecisionParToucheEtParBoutonMemeEnregistrement) {
     struct Cas {

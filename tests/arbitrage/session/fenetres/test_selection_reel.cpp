@@ -16,11 +16,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
 
 #include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/session/barres_etat.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
@@ -283,6 +286,107 @@ TEST_F(SelectionReel, ClicDansLaGrilleDesCumuls) {
     ASSERT_TRUE(Deroule({{"cumuls_ferme", Touches({"Escape"}), [&] { return !grille()->isVisible() && Clavier(); }}}));
     VerifieSelection(1, 2, "grille des cumuls fermée");
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("grille_cumuls"));
+}
+
+// The tables the sheet shows whole, and the first row in view.
+struct VueFeuille {
+    std::vector<int> tables;
+    int ligne = 0;
+    bool operator==(const VueFeuille&) const = default;
+};
+VueFeuille Vue(zozodurad::Feuille* f) {
+    VueFeuille v;
+    for (int t = 0; 3 + 3 * t < f->columnCount(); ++t) {
+        const int c = 3 + 3 * t;
+        if (!f->isColumnHidden(c) && f->columnViewportPosition(c) >= 0 &&
+            f->columnViewportPosition(c) + zozodurad::aspect::kLargeurTable <= f->viewport()->width())
+            v.tables.push_back(t);
+    }
+    v.ligne = f->verticalScrollBar()->value();
+    return v;
+}
+std::string Texte(const VueFeuille& v) {
+    std::string t = "ligne " + std::to_string(v.ligne) + ", tables";
+    for (int x : v.tables) t += " " + std::to_string(x + 1);
+    return t;
+}
+
+// A game of 30 tables, more than the sheet shows: the referee goes to the last table by End and
+// back left past the first table shown, so that the sheet folds away the tables on the left;
+// Ctrl+Q and a new start show the same tables. Then "Ouvrir une ancienne partie" (Ctrl+O) on a
+// game kept on other tables: the sheet shows that game's tables, not those left on screen.
+TEST_F(SelectionReel, PlaceDeLaFeuilleGardee) {
+    constexpr int kTables = 30;
+    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, kTables);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the quit does not ask for the points
+    ASSERT_TRUE(JoueUnCoup(S()));
+    S().Signale(kChangeCellules);
+    F().DonneClavier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 5000));
+    zozodurad::Feuille* f = F().FeuilleScores();
+    ASSERT_EQ(f->PremiereTable(), 0);
+    ASSERT_TRUE(Deroule({{"place_fin", Touches({"End"}), [&] { return R().tableCourante == kTables - 1; }}}));
+    const int visibles = kTables - f->PremiereTable();
+    ASSERT_GT(f->PremiereTable(), 0) << "the sheet shows every table: the test's game is too small";
+    // Left until the table left of the first one shown: the fold moves one table back.
+    const int cible = f->PremiereTable() - 1;
+    std::vector<std::string> gauche{"key", "--delay", "80"};
+    for (int i = 0; i < visibles; ++i) gauche.push_back("Left");
+    ASSERT_TRUE(Deroule({{"place_gauche", gauche, [&] { return R().tableCourante == cible; }}}));
+    EXPECT_EQ(f->PremiereTable(), cible);
+    const VueFeuille avant = Vue(f);
+    ASSERT_FALSE(avant.tables.empty());
+    EXPECT_EQ(avant.tables.front(), cible) << Texte(avant);
+    EXPECT_EQ(P().colonneGaucheFeuille, 3 + 3 * cible);
+
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("place_feuille"));
+    f = F().FeuilleScores();
+    QTest::qWait(200);  // the window manager's last paint
+    CaptureEcran("selection_place_relance");
+    EXPECT_EQ(f->PremiereTable(), cible);
+    EXPECT_EQ(Vue(f), avant) << "avant : " << Texte(avant) << " ; après : " << Texte(Vue(f));
+
+    // Another game, kept with table 8 current and the sheet from table 7 on.
+    {
+        Partie autre;
+        ASSERT_TRUE(AppliqueParametres(autre, parametres::ParametresParDefaut()));
+        autre.regles.type = TypePartie::Club;
+        autre.nbTables = autre.nbInscrits = kTables;
+        for (int t = 0; t < kTables; ++t) {
+            std::snprintf(autre.tables[t].nom, sizeof autre.tables[t].nom, "Autre %d", t + 1);
+            std::snprintf(autre.tables[t].libelleTable, sizeof autre.tables[t].libelleTable, "%d", t + 1);
+        }
+        autre.tableFeuille = 7;
+        autre.colonneGaucheFeuille = 3 + 3 * 6;
+        ASSERT_EQ(autre.EcritFichier((d / "Parties/Autre.CLP").c_str()), 0);
+    }
+    auto ouvre = [] { return essais_qt::FenetreMontree<TOuvre>(); };
+    ASSERT_TRUE(Deroule({
+        {"place_ouvrir", Touches({"ctrl+o"}), [&] { return ouvre() != nullptr && QApplication::activeWindow() == ouvre(); }},
+        {"place_choix", {},
+         [&] {
+             auto* liste = ouvre()->findChild<QTreeWidget*>("ListOuvre");
+             return liste != nullptr && liste->currentItem() != nullptr && liste->currentItem()->text(0).contains("Autre");
+         },
+         [&] {
+             auto* liste = ouvre()->findChild<QTreeWidget*>("ListOuvre");
+             for (int i = 0; liste != nullptr && i < liste->topLevelItemCount(); ++i)
+                 if (liste->topLevelItem(i)->text(0).contains("Autre")) {
+                     const QPoint g = liste->viewport()->mapToGlobal(liste->visualItemRect(liste->topLevelItem(i)).center());
+                     return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+                 }
+             ADD_FAILURE() << "« Autre » absente de la liste des parties";
+             return std::vector<std::string>{};
+         }},
+        {"place_ouverte", Touches({"alt+o"}),
+         [&] { return S().Fichiers().cheminPartie.ends_with("Autre.CLP") && Modale() == nullptr && ouvre() == nullptr; }},
+    })) << TexteModale().toStdString();
+    EXPECT_EQ(f->PremiereTable(), 6);
+    const VueFeuille ouverte = Vue(f);
+    ASSERT_FALSE(ouverte.tables.empty());
+    EXPECT_EQ(ouverte.tables.front(), 6) << Texte(ouverte);
+    EXPECT_EQ(ouverte.ligne, 0);
 }
 
 // The program itself (its executable) started on the game, the selection moved by End only (no

@@ -371,3 +371,82 @@ TEST(SessionSansFenetre, DossierDuProgramme) {
 }
 
 }  // namespace
+
+// The sheet's place (its first table shown and its first row in view) is the game's: a scroll
+// of the referee's marks the game to be saved, the save writes it, and every road that puts a
+// game in service shows that game's own place: a file opened (whatever the game before it
+// showed), the game of the last start read again, a new game and the next game of a series (the
+// first table, at the top).
+TEST(SessionSansFenetre, PlaceDeLaFeuilleGardeeParLaPartie) {
+    struct Places : ServicesArbitrage {
+        void PlaceModifiee() override { ++modifiees; }
+        int modifiees = 0;
+    } services;
+    essais::DossierTemporaire d;
+    SessionArbitrage s(d.Chemin());
+    Arbitrage& a = s.CreeArbitrage(services);
+    Partie& jeu = AccesSession::PartieDe(s);
+    AccesSession::ParametresDe(s).FixeTypePartie(uint8_t(TypePartie::Club));
+    jeu.regles.type = TypePartie::Club;
+    auto place = [&] { return std::pair{a.PremiereTableVue(), a.PremiereLigneVue()}; };
+    // A game of 20 tables, shown from its first table at the top.
+    auto partie = [&](const std::string& nom, std::pair<int, int> p) {
+        s.Fichiers().cheminPartie = nom;
+        jeu.nbTables = jeu.nbInscrits = 20;
+        a.PlaceFeuille(p.first, p.second);
+        ASSERT_TRUE(s.Sauve());
+    };
+    EXPECT_EQ(place(), std::pair(0, 0));
+    ASSERT_NO_FATAL_FAILURE(partie("Parties/Place.CLP", {12, 4}));
+    EXPECT_EQ(services.modifiees, 1);
+    // Written as the record's left column (3 + 3 x table) and top row (1 the first).
+    Partie lue;
+    ASSERT_EQ(lue.LitFichier((d / "Parties/Place.CLP").c_str()), kPartieLue);
+    EXPECT_EQ(lue.colonneGaucheFeuille, 3 + 3 * 12);
+    EXPECT_EQ(lue.ligneHautFeuille, 5);
+    a.PlaceFeuille(12, 4);
+    EXPECT_EQ(services.modifiees, 1) << "the same place changes nothing";
+    ASSERT_NO_FATAL_FAILURE(partie("Parties/Autre.CLP", {3, 0}));
+
+    struct Route {
+        const char* nom;
+        std::function<void()> route;
+        std::pair<int, int> attendue;
+    };
+    auto ouvre = [&](const char* nom) {
+        return [&, nom] {
+            a.PlaceFeuille(7, 2);  // the game left showed other tables
+            s.Fichiers().cheminPartie = nom;
+            ASSERT_TRUE(s.Fichiers().ChargePartie());
+        };
+    };
+    auto nouvelle = [&](uint8_t type) {
+        return [&, type] {
+            a.PlaceFeuille(7, 2);
+            AccesSession::ParametresDe(s).FixeTypePartie(type);
+            if (type == uint8_t(TypePartie::Trap)) jeu.regles.numeroPartieSerie = jeu.regles.nbPartiesSerie = 1;
+            s.Fichiers().memesTables = true;
+            s.Fichiers().NouvellePartie(0);
+        };
+    };
+    const Route routes[] = {
+        {"ouverture d'une partie", ouvre("Parties/Place.CLP"), {12, 4}},
+        {"ouverture d'une autre partie", ouvre("Parties/Autre.CLP"), {3, 0}},
+        {"dernière partie au démarrage",
+         [&] {
+             a.PlaceFeuille(7, 2);
+             s.Fichiers().cheminPartie = "Parties/Place.CLP";
+             s.Fichiers().ChargeDernierePartie();
+         },
+         {12, 4}},
+        {"nouvelle partie, mêmes tables", nouvelle(uint8_t(TypePartie::Club)), {0, 0}},
+        {"partie suivante d'un TRAP", nouvelle(uint8_t(TypePartie::Trap)), {0, 0}},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        ASSERT_NO_FATAL_FAILURE(r.route());
+        EXPECT_EQ(place(), r.attendue);
+        EXPECT_EQ(s.PartieEnCours().colonneGaucheFeuille, 3 + 3 * r.attendue.first);
+        EXPECT_EQ(s.PartieEnCours().ligneHautFeuille, 1 + r.attendue.second);
+    }
+}
