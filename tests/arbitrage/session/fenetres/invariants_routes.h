@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -74,6 +75,15 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
         EXPECT_EQ(feuille->currentRow(), affiche + 1) << "la feuille est sur un autre coup";
         EXPECT_EQ(feuille->currentColumn(), 3 + 3 * a.tableCourante) << "la feuille est sur une autre table";
     }
+    // The sheet at the place the game keeps: the tables left of its first one folded away, the
+    // others shown, its first row at the top (when the sheet's size lets it be).
+    for (int colonne = 3; colonne < feuille->columnCount(); ++colonne)
+        EXPECT_EQ(feuille->isColumnHidden(colonne), aspect::TableDe(colonne) < a.PremiereTableVue())
+            << "colonne " << colonne << " : la feuille n'est pas à la place gardée par la partie (première table "
+            << a.PremiereTableVue() + 1 << ")";
+    EXPECT_EQ(feuille->verticalScrollBar()->value(),
+              std::min(a.PremiereLigneVue(), feuille->verticalScrollBar()->maximum()))
+        << "la feuille n'est pas à la première ligne gardée par la partie";
     // Nothing framed but a solution of the displayed move.
     if (f.Plateau()->Encadre()) {
         const Solution& s = f.Plateau()->Surcouche()->SolutionEncadree();

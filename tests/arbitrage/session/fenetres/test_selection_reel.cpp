@@ -310,6 +310,7 @@ std::string Texte(const VueFeuille& v) {
     for (int x : v.tables) t += " " + std::to_string(x + 1);
     return t;
 }
+void PrintTo(const VueFeuille& v, std::ostream* o) { *o << Texte(v); }
 
 // A game of 30 tables, more than the sheet shows: the referee goes to the last table by End and
 // back left past the first table shown, so that the sheet folds away the tables on the left;
