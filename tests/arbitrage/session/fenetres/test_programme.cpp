@@ -297,9 +297,15 @@ TEST(Demarrage, ListeChargeeApresLaPremiereImage) {
 
 // The chronometer is a window of its own, built and shown just after the main window's first
 // frame, at its saved place. F11 pressed before that frame builds it, shows it and starts it.
+// (Its saved place one that the test's 800 x 600 screen holds: the default one lies past its
+// right edge, and a place off the monitors is brought onto them.)
 TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
     DossierProgramme d;
     SANS_DONNEES_PASSE(d);
+    Reglages reglages = LitReglagesEssai(d.Reglages_());
+    reglages.chrono.gauche = 500;
+    reglages.chrono.haut = 25;
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), reglages));
     essais_qt::MessagesEnregistres messages;
     for (const bool f11 : {false, true}) {
         Lancement l(d, false);
