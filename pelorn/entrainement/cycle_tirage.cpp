@@ -272,6 +272,22 @@ void CycleTirage::FinTirage(bool trouve) {
         c_.listes.rates.Ecrit();
         c_.listes.trouves.Ecrit();
     }
+    // The draw's end reaches the disk once it is on screen: a program stopped after it (a crash, a
+    // power cut) finds the session's words and seconds and its draws searched, and loses at most
+    // the draw that follows. Written only for the block as the draw left it: an option change that
+    // comes first writes the block as played itself, and keeps the options it changes off the disk
+    // until "OUI".
+    const BlocParametres fin = Bloc();
+    c_.differe([this, fin] {
+        if (Bloc() == fin) EcritFinTirage();
+    });
+}
+
+void CycleTirage::EcritFinTirage() {
+    // The list the block counts goes first.
+    c_.listes.EcritTravail();
+    c_.parametres.Ecrit();
+    c_.finTirageEcrite();
 }
 
 void CycleTirage::Verrouille() {

@@ -42,6 +42,9 @@ struct ContexteCycle {
     // draws to search, whose synced write can take longer than a frame). The window runs it once
     // its event loop turns; without a window it runs at once.
     std::function<void(std::function<void()>)> differe = [](std::function<void()> travail) { travail(); };
+    // A draw's end has been written (EcritFinTirage): the window writes what it keeps of the
+    // session beside the block (the session's last draw, for its record).
+    std::function<void()> finTirageEcrite = [] {};
 };
 
 // Draws of exactly two anagrams shown in word order (OrdreAlpha off): one word becomes the rack
@@ -124,6 +127,9 @@ private:
     void Joue(Son s);
     void LanceChrono();
     void FinTirage(bool trouve);
+    // What a draw's end changed, on disk: the list of draws to search, then the block with the
+    // session's counters.
+    void EcritFinTirage();
     void EnregistreSession();
     void VideReponse();
     void VerifieReponse();

@@ -423,7 +423,22 @@ ContexteCycle TEcran::Contexte() {
     ContexteCycle c{*moteur_, *parametres_, *listes_, score_, reglages_.tempsNiveau, dossier_ + "/" + kFichierScores};
     // The periodic save waits until the new draw is painted.
     c.differe = [this](std::function<void()> travail) { ApresImage(std::move(travail)); };
+    // A draw's end written: the session's last draw with it, for its record after a restart.
+    c.finTirageEcrite = [this] {
+        NoteDernierTirage();
+        EcritReglages(fichierIni_, reglages_);
+    };
     return c;
+}
+
+void TEcran::NoteDernierTirage() {
+    // The session goes on at the next start: its last draw with it, for its record.
+    reglages_.dernierTirage = {};
+    if (const BlocParametres& b = parametres_->bloc; cycle_ != nullptr && b.Entier(champ::MotsSession) != 0) {
+        const CycleTirage::DernierTirage d = cycle_->DernierTirageSession();
+        reglages_.dernierTirage = {d.tirage, d.trouvees, d.solutions, b.Entier(champ::MotsSession),
+                                   b.Entier(champ::SecondesSession)};
+    }
 }
 
 void TEcran::ApresImage(std::function<void()> travail) {
@@ -456,13 +471,7 @@ bool TEcran::EcritTout() {
     reglages_.gauche = isMaximized() ? -1 : x();
     reglages_.hauteur = height();
     reglages_.largeur = width();
-    // The session goes on at the next start: its last draw with it, for its record.
-    reglages_.dernierTirage = {};
-    if (const BlocParametres& b = parametres_->bloc; cycle_ != nullptr && b.Entier(champ::MotsSession) != 0) {
-        const CycleTirage::DernierTirage d = cycle_->DernierTirageSession();
-        reglages_.dernierTirage = {d.tirage, d.trouvees, d.solutions, b.Entier(champ::MotsSession),
-                                   b.Entier(champ::SecondesSession)};
-    }
+    NoteDernierTirage();
     ok = EcritReglages(fichierIni_, reglages_) && ok;
     ok = EcritParamScores(fichierIni_, reglagesScores_) && ok;
     listes_->EcritTravail();

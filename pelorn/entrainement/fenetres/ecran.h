@@ -143,6 +143,8 @@ private:
     void LanceApresImage();
     void Avertit(const QString& texte);
     bool EcritTout();
+    // The session's last draw into the settings, when the session has words (else none).
+    void NoteDernierTirage();
     // A level button: the session ends at its level, then the block takes the new level and
     // the records of that level are read.
     void ChangeNiveau(int niveau);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -30,11 +31,14 @@
 
 #include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/listes_tirages.h"
 #include "pelorn/entrainement/reglages.h"
+#include "pelorn/entrainement/scores.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/xdotool.h"
 
 using namespace pelorn;
 using namespace essais_pelorn_x11;
@@ -285,5 +289,146 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
         Verifie(*ecran, r.attendu, "au démarrage suivant");
         Touches({"alt+F4"});
         ASSERT_TRUE(Attends([&ecran] { return !ecran->isVisible(); }));
+    }
+}
+
+namespace {
+
+BlocParametres BlocSurDisque(const essais_pelorn::InstallFixture& f) {
+    ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+    p.Lit();
+    return p.bloc;
+}
+
+// The program itself (Pelorn, linked into the program folder, whose settings file it then reads
+// beside it) started on the folder: its main window holding the keys.
+QString DemarrePelorn(QProcess& p, const std::string& dossier) {
+    const std::filesystem::path programme = std::filesystem::path(dossier) / "Pelorn";
+    std::error_code e;
+    std::filesystem::create_hard_link(KB_PELORN, programme, e);
+    if (e) std::filesystem::copy_file(KB_PELORN, programme);
+    p.setWorkingDirectory(QString::fromStdString(dossier));
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromStdString(programme.string()), {});
+    if (!p.waitForStarted(5000)) {
+        ADD_FAILURE() << "Pelorn ne démarre pas";
+        return {};
+    }
+    const QString fenetre = essais_qt::AttendFenetre(QStringLiteral("^Pelorn "), 60);
+    if (fenetre.isEmpty()) {
+        ADD_FAILURE() << "la fenêtre de Pelorn n'est pas venue";
+        return {};
+    }
+    if (!Attends([&] {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenetre});
+            return essais_qt::Xdotool({QStringLiteral("getactivewindow")}) == fenetre;
+        })) {
+        ADD_FAILURE() << "la fenêtre de Pelorn ne prend pas le clavier";
+        return {};
+    }
+    return fenetre;
+}
+
+// How a run of the program ends.
+enum class Fin { Tue, Quitte };
+
+}  // namespace
+
+// A session played in the program itself by X keys (two draws found, five words), then the program
+// killed (SIGKILL) once the last draw's end is on disk, or closed by Alt+F4. Started again, the
+// session goes on: its words, mean and rank shown again, its draws searched and found kept, and
+// the next missed draw records it once, with its words counted once.
+TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
+    const struct {
+        const char* nom;
+        Fin fin;
+    } fins[] = {{"tue", Fin::Tue}, {"quitte", Fin::Quitte}};
+    for (const auto& r : fins) {
+        SCOPED_TRACE(r.nom);
+        essais_pelorn::InstallFixture f;
+        const std::string dossier = f.Dossier();
+        essais_qt::DossierCourant courant(dossier);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        const std::string ini = f / "Pelorn.INI";
+        plateforme::qt::FixeFichierReglages(ini);
+        essais_qt::SonsEnregistres sons;
+        // Level Débutant (40 s a word); two records of the level at 5 letters, 9 and 3 words.
+        essais_pelorn::PrepareSeance(f, {"AEIMR", "ADEIR", "AEIMR", "ADEIR"}, 0, 5, 5, [](BlocParametres& b) {
+            b.FixeEntier(champ::NbPossibles, 4);
+            b.FixeOctet(champ::SansInfoTirage, 1);
+        });
+        for (const int mots : {9, 3}) {
+            FicheScore fiche;
+            fiche.chrono = 40, fiche.longueur = 5, fiche.mots = mots, fiche.secondes = mots * 10, fiche.pseudo = "Autre";
+            ASSERT_TRUE(AjouteScoreFichier(f / kFichierScores, fiche));
+        }
+        {
+            ReglagesPelorn reglages = LitReglages(ini, dossier, 740, 1024);
+            reglages.haut = 30, reglages.gauche = 50, reglages.largeur = 1024, reglages.hauteur = 740;
+            ASSERT_TRUE(EcritReglages(ini, reglages));
+        }
+        QProcess pelorn;
+        ASSERT_FALSE(DemarrePelorn(pelorn, dossier).isEmpty());
+        // Each draw asked by F5 (the list is short: the block is written with each draw taken),
+        // then found by typing its words.
+        int cherches = BlocSurDisque(f).Entier(champ::NbCherches);
+        for (const char* mots : {"maireaimermarieramie", "aider"}) {
+            Touches({"F5"});
+            ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == cherches + 1; })) << "pas de tirage";
+            ++cherches;
+            Tape(mots);
+        }
+        // The last draw's end on disk: the session's five words.
+        ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::MotsSession) == 5; }))
+            << "la fin du tirage n'est pas écrite : " << BlocSurDisque(f).Entier(champ::MotsSession) << " mots sur le disque";
+        Capture(std::string("seance_") + r.nom + "_1");
+        if (r.fin == Fin::Tue) {
+            pelorn.kill();
+            ASSERT_TRUE(pelorn.waitForFinished(30000));
+            EXPECT_EQ(pelorn.exitStatus(), QProcess::CrashExit);
+        } else {
+            Touches({"alt+F4"});
+            ASSERT_TRUE(pelorn.waitForFinished(60000)) << "Alt+F4 n'a pas fermé Pelorn";
+            EXPECT_EQ(pelorn.exitStatus(), QProcess::NormalExit);
+        }
+        const BlocParametres ecrit = BlocSurDisque(f);
+        const int32_t secondes = ecrit.Entier(champ::SecondesSession);
+        EXPECT_EQ(ecrit.Entier(champ::MotsSession), 5);
+        EXPECT_GE(secondes, 5);
+
+        // Started again on the folder.
+        essais_qt::GardeModale garde(300000);
+        std::unique_ptr<TEcran> ecran = Demarre();
+        ASSERT_NE(ecran, nullptr);
+        TEcran& e = *ecran;
+        QTest::qWait(300);
+        Capture(std::string("seance_") + r.nom + "_2");
+        const BlocParametres& b = e.Parametres().bloc;
+        EXPECT_EQ(b.Entier(champ::MotsSession), 5);
+        EXPECT_EQ(b.Entier(champ::SecondesSession), secondes);
+        EXPECT_EQ(b.Entier(champ::NbCherches), cherches);
+        EXPECT_EQ(e.Listes().travail, (std::vector<std::string>{"AEIMR", "ADEIR"}));
+        // The session shown again: its words, its mean, its rank among the level's records.
+        char moyenne[16];
+        std::snprintf(moyenne, sizeof moyenne, "%05.02f", double(secondes) / 5);
+        EXPECT_EQ(C<QLabel>(e, "TextNbMot")->text(), QStringLiteral("5"));
+        EXPECT_EQ(C<QLabel>(e, "TextMoyenne")->text().toStdString(), moyenne);
+        EXPECT_EQ(C<QLabel>(e, "TextRang")->text(), QStringLiteral("2"));
+        // The next draw missed ends the session: its record, given by Enter, counts its words once.
+        ReponseModale pseudo([] { return Modale<QDialog>("SaisieHigh") != nullptr; }, [] { Touches({"Return"}); });
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); })) << "F5 ne donne pas de tirage";
+        Touches({"Escape"});
+        ASSERT_TRUE(Attends([&] { return pseudo.Faite() && !e.Cycle().EnCours() && QApplication::activeModalWidget() == nullptr; }))
+            << "le pseudo n'est pas demandé";
+        const std::vector<FicheScore> fiches = LitScores(f / kFichierScores);
+        ASSERT_EQ(fiches.size(), 3u);
+        EXPECT_EQ(fiches.back().mots, 5) << "la séance comptée deux fois";
+        EXPECT_EQ(fiches.back().secondes, secondes);
+        EXPECT_EQ(fiches.back().tirage, "AEIMR");
+        EXPECT_EQ(BlocSurDisque(f).Entier(champ::MotsSession), 0);
+        Touches({"alt+F4"});
+        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
     }
 }
