@@ -8,6 +8,7 @@
 
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"
+#include "plateforme/qt/touches_anterieures.h"
 
 namespace {
 constexpr int kLongueurPseudo = 15;
@@ -39,6 +40,9 @@ TSaisieHigh::TSaisieHigh(QWidget* parent, const QString& pseudo) : QDialog(paren
     connect(BNonNom, &QPushButton::clicked, this, &QDialog::reject);
     // Its title whole, without maximise button.
     plateforme::qt::DialogueFixe(this);
+    // Asked when the clock runs out, while the player may still be typing a word: the letters and
+    // the Enter typed for the draw neither fill the pseudo nor record it.
+    plateforme::qt::IgnoreTouchesAnterieures(this);
 }
 
 std::optional<std::string> pelorn::DemandePseudo(QWidget* parent, const std::string& pseudo) {

@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -428,6 +431,111 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
         EXPECT_EQ(fiches.back().secondes, secondes);
         EXPECT_EQ(fiches.back().tirage, "AEIMR");
         EXPECT_EQ(BlocSurDisque(f).Entier(champ::MotsSession), 0);
+        Touches({"alt+F4"});
+        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+    }
+}
+
+// Keys typed through X while the pseudo box is on its way to the screen: mapped and given the keys
+// by the window manager (the X focus on its window), not painted yet. Typed from its first exposure,
+// before the program paints it: they wait in the program's queue for when it has.
+class TapeAvantImage : public QObject {
+public:
+    explicit TapeAvantImage(QStringList touches) : touches_(std::move(touches)) { qApp->installEventFilter(this); }
+    ~TapeAvantImage() override { qApp->removeEventFilter(this); }
+    // The keys went to the box's window.
+    bool Tapees() const { return tapees_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("SaisieHigh") && !fait_) {
+            if (QWindow* fenetre = static_cast<QWidget*>(o)->windowHandle()) fenetre->installEventFilter(this);
+        }
+        if (e->type() == QEvent::Expose && qobject_cast<QWindow*>(o) != nullptr && !fait_) {
+            fait_ = true;
+            const QString id = QString::number(static_cast<QWindow*>(o)->winId());
+            // The window manager gives it the keys; the program's event loop stands still meanwhile.
+            QElapsedTimer duree;
+            duree.start();
+            while (!(tapees_ = essais_qt::Xdotool({QStringLiteral("getwindowfocus")}) == id) && duree.elapsed() < 10000)
+                QThread::msleep(10);
+            Touches(touches_);
+        }
+        return false;
+    }
+
+private:
+    QStringList touches_;
+    bool fait_ = false, tapees_ = false;
+};
+
+// The roads that end a session with words while the player is typing for the draw (the clock driven
+// to its end by the test, or Escape that abandons the draw): letters and an Enter typed by X keys as
+// the pseudo box comes to the screen, before it is painted. Each with the same checks: the box shows
+// the pseudo proposed, untouched and still open; the keys typed once it is up land in it; Enter
+// records the session under that pseudo, once.
+TEST(EcranRoutes, PseudoSansLesTouchesDuTirage) {
+    const struct {
+        const char* nom;
+        bool chrono;  // the clock driven to its end, else Escape on the empty answer
+    } routes[] = {{"chrono_ecoule", true}, {"echap", false}};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.nom);
+        essais_pelorn::InstallFixture f;
+        const std::string dossier = f.Dossier();
+        essais_qt::DossierCourant courant(dossier);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        essais_qt::SonsEnregistres sons;
+        essais_pelorn::PrepareSeance(f, {"ADEIR", "AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
+            b.FixeEntier(champ::NbPossibles, 2);
+            b.FixeOctet(champ::SansInfoTirage, 1);
+        });
+        {
+            ReglagesPelorn reglages = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
+            reglages.haut = 30, reglages.gauche = 50, reglages.largeur = 1024, reglages.hauteur = 740;
+            ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", reglages));
+        }
+        essais_qt::GardeModale garde(300000);
+        std::unique_ptr<TEcran> ecran = Demarre();
+        ASSERT_NE(ecran, nullptr);
+        TEcran& e = *ecran;
+        // A word found: the session has one.
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }));
+        Tape("aider");
+        ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); }));
+        ASSERT_EQ(e.Parametres().bloc.Entier(champ::MotsSession), 1);
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }));
+        // In the box once it is up: what the keys typed before left there, then a pseudo typed.
+        QString avant;
+        bool ouverte = false;
+        ReponseModale pseudo([] { return Modale<QDialog>("SaisieHigh") != nullptr; }, [&] {
+            auto* nom = C<QLineEdit>(*Modale<QDialog>("SaisieHigh"), "EditNom");
+            avant = nom->text();
+            ouverte = true;
+            Capture(std::string("pseudo_") + r.nom);
+            Tape("Zoe");
+            ASSERT_TRUE(Attends([nom] { return nom->text() == QStringLiteral("Zoe"); })) << nom->text().toStdString();
+            Touches({"Return"});
+        });
+        const TapeAvantImage avance({"z", "u", "t", "Return"});
+        if (r.chrono) {
+            while (e.Cycle().EnCours()) e.OngletEntrainement().ChronoTimer();
+        } else {
+            Touches({"Escape"});
+        }
+        ASSERT_TRUE(Attends([&] { return pseudo.Faite() && !e.Cycle().EnCours() && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(avance.Tapees()) << "la boîte n'a pas eu les touches avant d'être peinte";
+        EXPECT_TRUE(ouverte) << "la boîte s'est fermée sur les touches du tirage";
+        EXPECT_EQ(avant, QStringLiteral("Inconnu")) << "les touches du tirage ont rempli la boîte";
+        const std::vector<FicheScore> fiches = LitScores(f / kFichierScores);
+        ASSERT_EQ(fiches.size(), 1u);
+        EXPECT_EQ(fiches[0].pseudo, "Zoe");
+        EXPECT_EQ(fiches[0].mots, 1);
+        EXPECT_EQ(e.Parametres().bloc.Entier(champ::MotsSession), 0);
         Touches({"alt+F4"});
         ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
     }
