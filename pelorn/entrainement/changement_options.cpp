@@ -15,6 +15,29 @@ bool OptionDuChangement(size_t octet) {
 }
 }  // namespace
 
+void MontreOptionsChangees(CycleTirage& cycle, ScoreSession& score, const BlocParametres& b) {
+    cycle.OptionsChangees();
+    score.OptionsChangees(b);
+}
+
+void ChangeNiveau(CycleTirage& cycle, const ContexteCycle& c, int niveau, bool ecrire) {
+    BlocParametres& b = c.parametres.bloc;
+    if (niveau < 0 || niveau >= kNbNiveaux || niveau == b.Octet(champ::Niveau)) return;
+    // The session ends at once: its record carries the old level.
+    cycle.FinSession();
+    b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
+    c.score.ChargeRecords(c.cheminScores, b, c.tempsNiveau);
+    MontreOptionsChangees(cycle, c.score, b);
+    if (ecrire) c.parametres.Ecrit();
+}
+
+void ChangeModeChrono(CycleTirage& cycle, const ContexteCycle& c, bool ecrire) {
+    cycle.FinSession();
+    c.score.ChargeRecords(c.cheminScores, c.parametres.bloc, c.tempsNiveau);
+    MontreOptionsChangees(cycle, c.score, c.parametres.bloc);
+    if (ecrire) c.parametres.Ecrit();
+}
+
 void ChangementOptions::Modifie(CycleTirage& cycle, const ContexteCycle& c, bool gestionAutoRates,
                                 const Ecritures& ecritures, const std::function<void(BlocParametres&)>& change) {
     if (!ouvert_) {
@@ -23,6 +46,7 @@ void ChangementOptions::Modifie(CycleTirage& cycle, const ContexteCycle& c, bool
         // without its information (the options stay in view for the change).
         cycle.FinSession(true);
         c.score.SessionEnAttente();
+        MontreOptionsChangees(cycle, c.score, c.parametres.bloc);
         const uint8_t source = c.parametres.bloc.Octet(champ::Source);
         if (ecritures.avantFusion) ecritures.avantFusion();
         c.listes.FusionneListes(source, gestionAutoRates);

@@ -14,6 +14,20 @@
 
 namespace pelorn {
 
+// What every change of options shows once its session has ended, whatever the road (the options
+// panel and its confirmation window, the settings tab's level and countdown mode): no rank, and
+// the clock at the time a word of the level the next draw starts from. The window then shows the
+// score box and the clock again.
+void MontreOptionsChangees(CycleTirage& cycle, ScoreSession& score, const BlocParametres& b);
+
+// A level chosen on the settings tab: the session ends at the old level (its record carries it),
+// the block takes the new level, the level's records are read. `ecrire`: the block is written with
+// it (not while an option change waits for "OUI", whose options stay off the disk until then).
+void ChangeNiveau(CycleTirage& cycle, const ContexteCycle& c, int niveau, bool ecrire);
+// The countdown mode changed (the block holds the new one): the session ends and the records are
+// read again; the block is written as for a level.
+void ChangeModeChrono(CycleTirage& cycle, const ContexteCycle& c, bool ecrire);
+
 class ChangementOptions {
 public:
     struct Ecritures {

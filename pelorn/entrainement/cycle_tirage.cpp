@@ -244,6 +244,15 @@ void CycleTirage::NouvelleListe() {
     nbTrouvees_ = 0;
     for (auto& p : places_) p.clear();
     VideReponse();
+    OptionsChangees();
+}
+
+void CycleTirage::OptionsChangees() {
+    if (enCours_) return;
+    const int niveau = Bloc().Octet(champ::Niveau);
+    const int temps = c_.tempsNiveau[niveau < kNbNiveaux ? niveau : 0];
+    chronoRouge_ = temps <= 5;
+    texteChrono_ = Minutes(std::max(temps, 0));
 }
 
 void CycleTirage::FinTirage(bool trouve) {

@@ -85,6 +85,10 @@ public:
     // A new list of draws is to be prepared ("OUI" to an option change): the save counter
     // restarts and no draw is shown.
     void NouvelleListe();
+    // The options changed between draws (a level, the countdown mode, the options of the draws):
+    // the clock shows the time a word of the level the next draw starts from. Nothing while a
+    // draw runs.
+    void OptionsChangees();
 
     // --- Help.
     void AideParNumero(int n);

@@ -254,6 +254,16 @@ void ScoreSession::SessionEnAttente() {
     affichage.nbMots = "0";
     affichage.moyenne = "-";
     affichage.scoreRouge = false;
+    affichage.rang = "-";
+    affichage.rangRouge = false;
+    affichage.recordRouge = false;
+}
+
+void ScoreSession::OptionsChangees(const BlocParametres& b) {
+    if (b.Entier(champ::MotsSession) != 0) return;
+    affichage.rang = "-";
+    affichage.rangRouge = false;
+    affichage.recordRouge = false;
 }
 
 bool ScoreSession::MotTrouve(BlocParametres& b, int32_t secondes) {

@@ -103,8 +103,12 @@ public:
     // A new draw while the session has no word: the fields show "-" and the caption is navy.
     void DebutTirage(const BlocParametres& b);
     // The session ended by a change of the options, a new list to come: no word ("0"), no mean
-    // ("-"), lit as a session to come rather than the one ended.
+    // ("-"), no rank, no record reached, lit as a session to come rather than the one ended.
     void SessionEnAttente();
+    // The options changed (a level, the countdown mode, the draws' options): a session without
+    // words has no rank ("-") and has reached no record (the caption navy), whatever the one ended
+    // had among the old setting's records.
+    void OptionsChangees(const BlocParametres& b);
     // The end of a session. With a pseudo the record is appended and inserted in the best 50;
     // without, nothing is recorded. The counters return to 0 either way, and the block is written
     // with them, the record and the block as one step (fin_session.h). Returns whether a record

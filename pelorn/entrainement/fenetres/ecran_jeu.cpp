@@ -26,6 +26,7 @@
 #include <tuple>
 
 #include "pelorn/recherche/recherche.h"
+#include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/disposition.h"
 #include "pelorn/entrainement/fenetres/images_pelorn.h"
 #include "pelorn/entrainement/fenetres/indications_onglets.h"
@@ -96,19 +97,11 @@ void TEcran::RouleListes(bool deroule) {
 }
 
 void TEcran::ChangeNiveau(int niveau) {
-    if (niveau < 0 || niveau >= kNbNiveaux || niveau == parametres_->bloc.Octet(champ::Niveau)) return;
-    // A change of level ends the session at once: its record carries the old level.
-    cycle_->FinSession();
-    BlocParametres& b = parametres_->bloc;
-    b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
-    score_.ChargeRecords(dossier_ + "/" + kFichierScores, b, reglages_.tempsNiveau);
-    score_.AfficheScore(b);
+    pelorn::ChangeNiveau(*cycle_, Contexte(), niveau, !confirmation_->Ouvert());
     jeu_->Synchronise();
 }
 
 void TEcran::ChangeModeChrono() {
-    // The session ends: its record, then the records of the mode's level again.
-    cycle_->FinSession();
-    score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau);
+    pelorn::ChangeModeChrono(*cycle_, Contexte(), !confirmation_->Ouvert());
     jeu_->Synchronise();
 }

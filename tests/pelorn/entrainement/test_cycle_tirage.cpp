@@ -101,6 +101,12 @@ TEST(CycleTirage, ReponsesTrouveesEtScore) {
     EXPECT_EQ(s.listes.trouvesSession, std::vector<std::string>{"AIMER"});
     EXPECT_TRUE(s.listes.ratesSession.empty()) << "a draw found whole is never missed";
     EXPECT_EQ(s.parametres.bloc.Entier(champ::MotsSession), 4);
+    // The draw's end is on disk: a program stopped now keeps the session's words and seconds.
+    ParametresPelorn disque(s.parametres.Chemin());
+    ASSERT_TRUE(disque.Lit());
+    EXPECT_EQ(disque.bloc.Entier(champ::MotsSession), 4);
+    EXPECT_EQ(disque.bloc.Entier(champ::SecondesSession), s.parametres.bloc.Entier(champ::SecondesSession));
+    EXPECT_EQ(disque.bloc.Entier(champ::NbCherches), 1);
 
     // Next draw, with a joker: a letter without its tile takes the joker's.
     ASSERT_TRUE(s.cycle->NouveauTirage());

@@ -11,9 +11,12 @@
 //  - the personal file in use edited and saved in its window, left by "Ferme", then "OUI";
 //  - the same, the window left by Escape;
 //  - the same, the window left by its close box;
-//  - a level chosen between two draws (no option change open).
+//  - a level chosen between two draws (no option change open);
+//  - the training without countdown ticked and unticked there.
+// Each road ends a session with a word first.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +100,9 @@ void OuvreChangement(TEcran& e) {
     TOKDlg* dlg = e.OKDlg();
     ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
         << "la confirmation n'est pas venue";
+    // The session is over: no rank, the level's clock.
+    EXPECT_EQ(C<QLabel>(e, "TextRang")->text(), QStringLiteral("-")) << "sous la confirmation";
+    EXPECT_EQ(C<QLabel>(e, "TextChrono")->text(), QString::fromStdString(e.Cycle().TexteChrono()));
 }
 
 void Annule(TEcran& e) {
@@ -154,10 +160,21 @@ std::string LegendeMots(int n) {
 }
 
 // The checks of every road: the state shown agrees with the logic's, and the next key reaches
-// the draw.
-void Verifie(TEcran& e, const Attendu& a, const std::string& quand) {
+// the draw. Right after the road (`apresRoute`), the clock shows the time a word of the level the
+// next draw starts from.
+void Verifie(TEcran& e, const Attendu& a, const std::string& quand, bool apresRoute) {
     SCOPED_TRACE(quand);
     const BlocParametres& b = e.Parametres().bloc;
+    // The session the road ended (or none) has no rank; the clock is the level's.
+    EXPECT_EQ(C<QLabel>(e, "TextRang")->text(), QStringLiteral("-"));
+    if (apresRoute) {
+        EXPECT_EQ(C<QLabel>(e, "TextChrono")->text(), QStringLiteral("00:%1").arg(kTemps[a.niveau], 2, 10, QLatin1Char('0')));
+    }
+    // The list's counters: the block's.
+    const bool liste = b.Entier(champ::NbPossibles) != 0;
+    for (const auto& [nom, position] : {std::pair{"STPossible", champ::NbPossibles}, std::pair{"STCherche", champ::NbCherches},
+                                        std::pair{"STRestant", champ::NbRestants}})
+        EXPECT_EQ(C<QLabel>(e, nom)->text(), liste ? QString::number(b.Entier(position)) : QStringLiteral("-")) << nom;
     // Level: the block, the settings tab, the score box.
     EXPECT_EQ(b.Octet(champ::Niveau), a.niveau);
     EXPECT_TRUE(C<QRadioButton>(e, ("RBNiveau" + std::to_string(a.niveau)).c_str())->isChecked());
@@ -245,6 +262,16 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
              Choisit(e, "RBNiveau1");
          },
          {1, true, std::nullopt}},
+        {"sans_chronometre_entre_deux_tirages", false,
+         [](TEcran& e) {
+             Onglet(e, 2);
+             auto* sans = C<QCheckBox>(e, "CBEntraine");
+             Clique(sans);
+             ASSERT_TRUE(Attends([sans] { return sans->isChecked(); }));
+             Clique(sans);
+             ASSERT_TRUE(Attends([sans] { return !sans->isChecked(); }));
+         },
+         {4, true, std::nullopt}},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);
@@ -275,11 +302,21 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
             std::unique_ptr<TEcran> ecran = Demarre();
             ASSERT_NE(ecran, nullptr);
             TEcran& e = *ecran;
+            // A session with a word (a rank, a clock that ran): the road ends it, its pseudo
+            // declined by Escape.
+            Touches({"F5"});
+            ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }));
+            Tape("aider");
+            ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); }));
+            ASSERT_EQ(e.Parametres().bloc.Entier(champ::MotsSession), 1);
+            ASSERT_EQ(C<QLabel>(e, "TextRang")->text(), QStringLiteral("1"));
+            ReponseModale pseudo([] { return Modale<QDialog>("SaisieHigh") != nullptr; }, [] { Touches({"Escape"}); });
             r.parcours(e);
             if (::testing::Test::HasFatalFailure()) return;
             QTest::qWait(300);
             Capture(std::string(r.nom) + "_1");
-            Verifie(e, r.attendu, "après la route");
+            EXPECT_TRUE(pseudo.Faite()) << "la séance n'a pas fini";
+            Verifie(e, r.attendu, "après la route", true);
             // Closed by Alt+F4: everything written.
             Touches({"alt+F4"});
             ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
@@ -289,7 +326,7 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
         ASSERT_NE(ecran, nullptr);
         QTest::qWait(300);
         Capture(std::string(r.nom) + "_2");
-        Verifie(*ecran, r.attendu, "au démarrage suivant");
+        Verifie(*ecran, r.attendu, "au démarrage suivant", false);
         Touches({"alt+F4"});
         ASSERT_TRUE(Attends([&ecran] { return !ecran->isVisible(); }));
     }
