@@ -1,6 +1,6 @@
 #include "ormaquine/recherche/fichiers_requete.h"
 
-#include <filesystem>
+#include <cerrno>
 
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
@@ -60,19 +60,74 @@ ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_
     return r;
 }
 
+namespace {
+
+// The message of a file that cannot be imported: its name, its folder, the cause.
+std::string MessageImport(const std::string& chemin, std::string raison) {
+    const size_t barre = chemin.rfind('/');
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    std::string texte = "La requête « " + nom + " » n'a pas pu être importée";
+    if (barre != std::string::npos) texte += " du dossier « " + (barre == 0 ? std::string("/") : chemin.substr(0, barre)) + " »";
+    if (!raison.empty() && raison[0] >= 'a' && raison[0] <= 'z') raison[0] = static_cast<char>(raison[0] - 'a' + 'A');
+    return texte + " :\n" + raison + ".\nLa requête en cours et les réponses affichées restent telles quelles.";
+}
+
+// Bytes that no text of a query holds: the C0 controls but tab, CR and LF, DEL, and the five
+// bytes Windows-1252 leaves unassigned.
+bool OctetDeControle(unsigned char o) {
+    return (o < 0x20 && o != '\t' && o != '\r' && o != '\n') || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F ||
+           o == 0x90 || o == 0x9D;
+}
+
+// The line (1-based) of byte i.
+size_t LigneDe(std::string_view t, size_t i) {
+    size_t ligne = 1;
+    for (size_t k = 0; k < i && k < t.size(); ++k)
+        if (t[k] == '\n' || (t[k] == '\r' && (k + 1 >= t.size() || t[k + 1] != '\n'))) ++ligne;
+    return ligne;
+}
+
+}  // namespace
+
 LectureRequete ChargeRequete(const std::string& chemin) {
     LectureRequete r;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(chemin, ec)) return r;
-    const auto octets = plateforme::LitFichier(chemin);
-    if (!octets) {
-        r.message = "Impossible de lire le fichier « " + chemin + " ».";
+    const auto echec = [&](std::string raison) {
+        r.message = MessageImport(chemin, std::move(raison));
         return r;
-    }
+    };
+    // Known before it is read: what stands at the path, and how big the file is.
+    if (const std::string raison = plateforme::RaisonFichierNonOrdinaire(chemin); !raison.empty()) return echec(raison);
+    if (const auto taille = plateforme::TailleFichier(chemin); taille && *taille > kTailleMaxFichierRequete)
+        return echec("le fichier est bien trop gros pour une requête (" + std::to_string(*taille / 1024) +
+                     " Ko ; une requête en fait au plus " + std::to_string(kTailleMaxFichierRequete / 1024) + ")");
+    errno = 0;
+    const auto lus = plateforme::LitFichier(chemin);
+    if (!lus) return echec(plateforme::RaisonEchecLecture(chemin, errno));
+    std::string_view octets(reinterpret_cast<const char*>(lus->data()), lus->size());
+    // Grown meanwhile (a file still being written): the same limit.
+    if (octets.size() > kTailleMaxFichierRequete) return echec("le fichier est bien trop gros pour une requête");
+    if (!octets.empty() && octets.back() == '\x1A') octets.remove_suffix(1);  // an old end-of-file mark
+    if (octets.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return echec(octets.empty() ? "le fichier est vide" : "le fichier ne contient que des blancs");
     // A query written by a UTF-8 editor, whole or a line added to it, reads as the same query:
     // each line is brought to Windows-1252, the memo's and the query language's code page.
-    for (const std::string& l : LignesFichierRequete(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size())))
-        r.texte += plateforme::EnWindows1252(l).texte + "\r\n";
+    size_t perdus = 0, lignePerdue = 0, numero = 0;
+    std::string texte;
+    for (const std::string& l : LignesFichierRequete(octets)) {
+        ++numero;
+        const plateforme::TexteWindows1252 ligne = plateforme::EnWindows1252(l);
+        if (ligne.caracteresPerdus > 0 && lignePerdue == 0) lignePerdue = numero;
+        perdus += ligne.caracteresPerdus;
+        texte += ligne.texte + "\r\n";
+    }
+    if (perdus > 0)
+        return echec("il est écrit en UTF-8 avec " + (perdus == 1 ? std::string("un caractère") : std::to_string(perdus) + " caractères") +
+                     " que le jeu Windows-1252 des requêtes n'a pas (ligne " + std::to_string(lignePerdue) + ")");
+    for (size_t i = 0; i < texte.size(); ++i)
+        if (OctetDeControle(static_cast<unsigned char>(texte[i])))
+            return echec("ce n'est pas un fichier texte : il contient des octets de contrôle (ligne " + std::to_string(LigneDe(texte, i)) +
+                         "), il est peut-être endommagé");
+    r.texte = std::move(texte);
     r.ok = true;
     return r;
 }

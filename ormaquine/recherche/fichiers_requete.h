@@ -1,6 +1,7 @@
 #pragma once
 // Query files of the expert tab: the memo's text stored as Windows-1252 bytes, every line break
 // written as one carriage return, nothing else; read back whatever their line ends.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,20 @@ struct ResultatFichierRequete {
 // "Enregistrer": an empty memo writes nothing (ok false, no message); a file that cannot be
 // written is reported.
 ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memo);
-// "Importer": the memo's text, or nothing when the file does not exist or cannot be read
-// (the memo keeps its text; a read failure is reported).
+// "Importer": the memo's text (Windows-1252, CR LF), or the message saying why the file cannot be
+// a query: missing, no file (a folder, a pipe...), not readable, empty, too big, not text
+// (control bytes: a damaged or binary file) or holding characters Windows-1252 lacks. A failed
+// read gives nothing to the memo: the query there and the answers shown stay as they are.
+// A query written by a UTF-8 editor whose characters Windows-1252 has reads as the same query.
 struct LectureRequete {
     bool ok = false;
     std::string texte;
-    std::string message;
+    std::string message;  // UTF-8, when !ok: always said
 };
 LectureRequete ChargeRequete(const std::string& chemin);
+// A query file is a few lines: past this size a file is no query (nothing of it is read).
+inline constexpr uint64_t kTailleMaxFichierRequete = 1u << 20;
+// The title of the box of a failed import.
+inline constexpr const char* kTitreImportImpossible = "Importation impossible";
 
 }  // namespace ormaquine::recherche

@@ -121,9 +121,11 @@ void TOngletExpert::ImporterRequete() {
     const QString chemin = commandes_.DemandeUnFichier(false, U("Importer une requête"), DossierRequetes(),
                                                         U("Tous les fichiers (*)"), nullptr, {});
     if (chemin.isEmpty()) return;
+    // A file that is no query is said, with its cause; the memo and the answers stay.
     const rech::LectureRequete l = rech::ChargeRequete(chemin.toStdString());
     if (!l.ok) {
-        if (!l.message.empty()) plateforme::qt::AfficheMessage(window(), QString::fromStdString(l.message));
+        plateforme::qt::BoiteMessage(window(), QString::fromStdString(l.message), U(rech::kTitreImportImpossible),
+                                     plateforme::qt::IconeMessage::Avertissement);
         return;
     }
     QString t = DepuisCp1252(l.texte);

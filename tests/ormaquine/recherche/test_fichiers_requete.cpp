@@ -1,13 +1,20 @@
 // Query files of the expert tab: bytes written, lines read back, names.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/requetes.h"
 #include "tests/ormaquine/recherche/fenetre_essais.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 namespace rech = ormaquine::recherche;
 
 namespace {
+
+void EcritTexte(const std::string& chemin, const std::string& octets) { essais::EcritFichier(chemin, std::vector<uint8_t>(octets.begin(), octets.end())); }
 
 TEST(FichiersRequete, OctetsEtLignes) {
     EXPECT_EQ(rech::OctetsFichierRequete("SRC\r\n{\r\n}\r\n"), "SRC\r{\r}\r");
@@ -29,11 +36,12 @@ TEST(FichiersRequete, EnregistrerPuisImporter) {
     const rech::LectureRequete lu = rech::ChargeRequete(d / "q.txt");
     ASSERT_TRUE(lu.ok);
     EXPECT_EQ(lu.texte, memo);
-    // An empty memo writes nothing; a missing file loads nothing; a bad folder is reported.
+    // An empty memo writes nothing; a missing file loads nothing, and says so; a bad folder is
+    // reported.
     EXPECT_FALSE(rech::EnregistreRequete(d / "vide", "").ok);
     EXPECT_FALSE(std::filesystem::exists(d / "vide.txt"));
     EXPECT_FALSE(rech::ChargeRequete(d / "absent.txt").ok);
-    EXPECT_EQ(rech::ChargeRequete(d / "absent.txt").message, "");
+    EXPECT_NE(rech::ChargeRequete(d / "absent.txt").message.find("Le fichier n'existe pas."), std::string::npos);
     EXPECT_NE(rech::EnregistreRequete("/inexistant-kb/q", memo).message, "");
 }
 
@@ -49,6 +57,58 @@ TEST(FichiersRequete, ImporterUnFichierUtf8) {
         ASSERT_TRUE(lu.ok);
         EXPECT_EQ(lu.texte, attendu) << octets;
     }
+}
+
+// A file that is no query gives the memo nothing, and the message names the file, its folder and
+// the cause in French, then says that nothing else changes: one case a cause.
+TEST(FichiersRequete, FichiersQuiNeSontPasDesRequetes) {
+    essais::DossierTemporaire d;
+    const std::string requete = "SRC{LXD8;}\r\nDST{TITRE \"Autre\";}\r\n";
+    const struct {
+        const char* cas;
+        std::function<void(const std::string& chemin)> prepare;
+        const char* cause;
+    } cas[] = {
+        {"absent", [](const std::string&) {}, "Le fichier n'existe pas."},
+        {"dossier", [](const std::string& c) { std::filesystem::create_directory(c); }, "C'est un dossier, pas un fichier."},
+        {"fifo", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, "C'est un tube nommé (FIFO), pas un fichier."},
+        {"utf8_hors_windows1252",
+         [](const std::string& c) { EcritTexte(c, "SRC{LXD8;}\nDST{TITRE \"Bonhomme \xE2\x98\x83 \xE2\x82\xAC\";}\n"); },
+         "Il est écrit en UTF-8 avec un caractère que le jeu Windows-1252 des requêtes n'a pas (ligne 2)."},
+        {"binaire", [](const std::string& c) { EcritTexte(c, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); },
+         "Ce n'est pas un fichier texte : il contient des octets de contrôle (ligne 2), il est peut-être endommagé."},
+        {"vide", [](const std::string& c) { EcritTexte(c, ""); }, "Le fichier est vide."},
+        {"blancs", [](const std::string& c) { EcritTexte(c, "  \r\n\t\r\n"); }, "Le fichier ne contient que des blancs."},
+        {"enorme", [](const std::string& c) { EcritTexte(c, std::string((1u << 20) + 1, 'A')); },
+         "Le fichier est bien trop gros pour une requête (1024 Ko ; une requête en fait au plus 1024)."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const std::string chemin = d / (std::string(c.cas) + ".txt");
+        c.prepare(chemin);
+        const rech::LectureRequete lu = rech::ChargeRequete(chemin);
+        EXPECT_FALSE(lu.ok);
+        EXPECT_EQ(lu.texte, "");
+        EXPECT_EQ(lu.message, "La requête « " + std::string(c.cas) + ".txt » n'a pas pu être importée du dossier « " +
+                                  std::string(d.Chemin()) + " » :\n" + c.cause +
+                                  "\nLa requête en cours et les réponses affichées restent telles quelles.");
+    }
+    // A file the user may not read (which root always could: the refusal is the disk's).
+    const std::string interdit = d / "interdit.txt";
+    EcritTexte(interdit, requete);
+    {
+        essais::EchecLecture refus(EACCES, "interdit.txt");
+        const rech::LectureRequete lu = rech::ChargeRequete(interdit);
+        EXPECT_FALSE(lu.ok);
+        EXPECT_NE(lu.message.find(":\nAccès refusé.\n"), std::string::npos) << lu.message;
+    }
+    // The same file readable is a query, whatever its line ends, its end-of-file mark or its
+    // accents written in UTF-8.
+    EXPECT_TRUE(rech::ChargeRequete(interdit).ok);
+    EcritTexte(interdit, "DST{TITRE \"R\xC3\xA9sum\xC3\xA9 \xE2\x82\xAC\";}\r\x1A");
+    const rech::LectureRequete lu = rech::ChargeRequete(interdit);
+    ASSERT_TRUE(lu.ok) << lu.message;
+    EXPECT_EQ(lu.texte, "DST{TITRE \"R\xE9sum\xE9 \x80\";}\r\n");
 }
 
 }  // namespace
