@@ -145,7 +145,7 @@ int32_t Recherche::ChargeSourcesDefaut(const OptionsRecherche& options) {
     etat_->NbSources = 0;
     etat_->NbFichiersSources = 0;
     AjouteSource(*etat_, "LXD8", "");
-    const int32_t code = ChargeSources(options);
+    const int32_t code = ChargeSources(*etat_, options);
     // Outside a run no row names the lists loaded before.
     FinDesListesPrecedentes();
     return code;
@@ -185,10 +185,10 @@ void Recherche::FinDesListesPrecedentes() {
 // service, with the rows they give; the caller decides what becomes of the program. Memory may
 // run out anywhere in a reload (a list's words, the merge of several lists, the splash's hook):
 // that too reports, the new set released, so the program keeps running on its previous state.
-int32_t Recherche::ChargeSources(const OptionsRecherche& options) {
+int32_t Recherche::ChargeSources(const EtatRequete& etat, const OptionsRecherche& options) {
     using G = MessageRecherche::Genre;
     try {
-        return RechargeSources(options);
+        return RechargeSources(etat, options);
     } catch (const std::bad_alloc&) {
         Message(G::Erreur, "Une exception est survenue lors du chargement du dictionnaire ...");
         Message(G::Erreur, "Mémoire insuffisante.");
@@ -197,13 +197,13 @@ int32_t Recherche::ChargeSources(const OptionsRecherche& options) {
     }
 }
 
-int32_t Recherche::RechargeSources(const OptionsRecherche& options) {
+int32_t Recherche::RechargeSources(const EtatRequete& etat, const OptionsRecherche& options) {
     std::vector<std::string> sources, chemins;
-    for (int32_t k = 0; k < etat_->NbSources && k < kMaxSources; ++k)
-        if (!etat_->Sources[static_cast<size_t>(k)].empty()) InsereTrie(sources, etat_->Sources[static_cast<size_t>(k)]);
-    for (int32_t k = 0; k < etat_->NbFichiersSources && k < kMaxSources; ++k)
-        if (!etat_->FichiersSources[static_cast<size_t>(k)].empty())
-            InsereTrie(chemins, etat_->FichiersSources[static_cast<size_t>(k)]);
+    for (int32_t k = 0; k < etat.NbSources && k < kMaxSources; ++k)
+        if (!etat.Sources[static_cast<size_t>(k)].empty()) InsereTrie(sources, etat.Sources[static_cast<size_t>(k)]);
+    for (int32_t k = 0; k < etat.NbFichiersSources && k < kMaxSources; ++k)
+        if (!etat.FichiersSources[static_cast<size_t>(k)].empty())
+            InsereTrie(chemins, etat.FichiersSources[static_cast<size_t>(k)]);
     if (dico_ && sources == dico_->Noms() && chemins == dico_->Chemins()) return kRechercheFaite;
 
     // The new set is loaded beside the one in service, which goes only once it is in.
@@ -254,15 +254,22 @@ int32_t Recherche::RechargeSources(const OptionsRecherche& options) {
 
 int32_t Recherche::ExecuteRequete(std::string_view texte, RecepteurReponses& reponses, SuiviRecherche& suivi,
                                   const OptionsRecherche& options) {
-    // Whatever way the run ends, it is over when this returns, with the lists its rows name.
+    // Whatever way the run ends, it is over when this returns, with the lists its rows name and
+    // the parsed query they were given by: the run's own when it changed the rows, else the one
+    // before it, untouched.
     struct FinExecution {
         Recherche& r;
         ~FinExecution() {
             r.executionEnCours_ = false;
             r.annulable_ = false;
+            if (r.reponsesRemplacees_) std::swap(r.etat_, r.etatLancement_);
             r.FinDesListesPrecedentes();
         }
     } fin{*this};
+    // The run parses into a copy of the state in service: what the query does not name (its tab,
+    // the fields a variant's form does not use) stays as the last query left it.
+    if (!etatLancement_) etatLancement_ = std::make_unique<EtatRequete>();
+    *etatLancement_ = *etat_;
     executionEnCours_ = true;
     reponsesRemplacees_ = false;
     // A close from the start on stops the run; one left from an earlier run does not.
@@ -272,12 +279,18 @@ int32_t Recherche::ExecuteRequete(std::string_view texte, RecepteurReponses& rep
     return execution.Lance(texte);
 }
 
+bool Recherche::Retrie(const std::function<void(EtatRequete& etat, std::vector<int32_t>& ordre)>& tri) {
+    if (executionEnCours_) return false;
+    tri(*etat_, ordreReponses_);
+    return true;
+}
+
 // --- Execution.
 
 const std::vector<std::string> Execution::kAucunMot;
 
 Execution::Execution(Recherche& r, RecepteurReponses& reponses, SuiviRecherche& suivi, const OptionsRecherche& options)
-    : r_(r), reponses_(reponses), suivi_(suivi), options_(options), etat_(*r.etat_) {
+    : r_(r), reponses_(reponses), suivi_(suivi), options_(options), etat_(*r.etatLancement_) {
     place_.maximum = options.maxLiens;
     liensVariantes_.Reprend(std::move(r_.stockLiens_));
 }
@@ -329,7 +342,7 @@ int32_t Execution::Lance(std::string_view texte) {
     // and lists stay.
     if (AnnuleeAvantLesTests()) return kRechercheFaite;
     suivi_.Etape(EtapeRecherche::ChargementDictionnaire, r_);
-    if (r_.ChargeSources(options_) != kRechercheFaite) {
+    if (r_.ChargeSources(etat_, options_) != kRechercheFaite) {
         // The lists of the previous rows are still loaded: the rows stay with them.
         FinSurErreur();
         suivi_.Etape(EtapeRecherche::Abandon, r_);

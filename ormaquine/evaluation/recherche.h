@@ -173,7 +173,17 @@ public:
         if (annulable_) rechercheAnnulee_ = true;
     }
 
+    // The rows shown in another order (a click on a column header): `tri` edits the sort keys of
+    // the parsed query and sorts the display order by them, both the search's own. Refused (false)
+    // while a query runs: its rows are not there yet.
+    bool Retrie(const std::function<void(EtatRequete& etat, std::vector<int32_t>& ordre)>& tri);
+
     // --- State read by the window and the progress window.
+    // The parsed query of the rows: that of the last run that changed them (its title, columns,
+    // grouping and sort keys, as a header click left them). A run parses into a state of its own,
+    // which takes this one's place only when the run gives its rows or ends on an error (none); a
+    // run stopped, or whose lists could not be loaded, leaves this one exactly as it was, with the
+    // rows it describes. Before any run: no title, no key.
     const EtatRequete& Etat() const { return *etat_; }
     // The word lists the rows name: while a run that loaded other lists has not given its rows
     // yet, those of the previous rows.
@@ -213,8 +223,8 @@ public:
 private:
     friend class Execution;
 
-    int32_t ChargeSources(const OptionsRecherche& options);
-    int32_t RechargeSources(const OptionsRecherche& options);
+    int32_t ChargeSources(const EtatRequete& etat, const OptionsRecherche& options);
+    int32_t RechargeSources(const EtatRequete& etat, const OptionsRecherche& options);
     void Message(MessageRecherche::Genre genre, std::string texte, bool seul = false);
 
     // The lists held before a run loaded others, kept with what goes with them until the run
@@ -225,6 +235,9 @@ private:
 
     std::string dossierInstall_;
     std::unique_ptr<EtatRequete> etat_;
+    // The parsed query of the run under way (a copy of etat_ before its parse, so that what a
+    // query does not name stays as the last one left it).
+    std::unique_ptr<EtatRequete> etatLancement_;
     std::unique_ptr<Dico> dico_;
     std::unique_ptr<ListesChargees> dicoPrecedent_;
     std::vector<std::string> listeSources_;

@@ -180,6 +180,15 @@ std::optional<std::string> RefusTri(std::string_view cle, bool regrouper) {
     return std::string("Cette colonne ne peut pas être triée.");
 }
 
+std::optional<std::string> TrieParEntete(Recherche& recherche, const Reponses& reponses, std::string_view cle) {
+    if (auto refus = RefusTri(cle, recherche.Etat().Regrouper)) return refus;
+    recherche.Retrie([&](EtatRequete& etat, std::vector<int32_t>& ordre) {
+        CliqueTri(etat, cle);
+        TrieReponses(ordre, reponses, etat);
+    });
+    return std::nullopt;
+}
+
 void TrieReponses(std::vector<int32_t>& ordre, const Reponses& rep, const EtatRequete& e) {
     struct Cle {
         int liste;

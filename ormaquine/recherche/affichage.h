@@ -19,6 +19,7 @@
 
 namespace ormaquine {
 class Dico;
+class Recherche;
 }
 
 namespace ormaquine::recherche {
@@ -85,6 +86,11 @@ std::optional<std::string> RefusTri(std::string_view cle, bool regrouper);
 // Sorts the display order by the query's sort keys over the table's values: LNG and NBV as
 // numbers, MOT and TIR as texts, APP by length then text, ENT by the normalised entries.
 void TrieReponses(std::vector<int32_t>& ordre, const Reponses& reponses, const EtatRequete& etat);
+// The click on the header of the column of `cle`, the one command of the sort by a header: the
+// search's sort keys edited (CliqueTri) and its display order sorted by them over the table's
+// values. The refusal's text when the column cannot be sorted (nothing changes), else none.
+// Nothing happens while a query runs.
+std::optional<std::string> TrieParEntete(Recherche& recherche, const Reponses& reponses, std::string_view cle);
 
 // --- Definitions of an answer row.
 // The definition numbers that an answer row shows in its ENT and DEF cells and their hints, in

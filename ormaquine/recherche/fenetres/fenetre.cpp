@@ -83,6 +83,7 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     source_.reponses = &reponses_;
     source_.ordre = &ordre_;
     source_.dico = [this]() -> ormaquine::Dico* { return recherche_ ? recherche_->DicoCourant() : nullptr; };
+    source_.etat = [this]() -> const ormaquine::EtatRequete* { return recherche_ ? &recherche_->Etat() : nullptr; };
     source_.graphe021 = &graphe021_;
     source_.routines = &routines_;
 
@@ -146,12 +147,9 @@ void TFenetre::ConstruitOngletAide(QWidget* onglet) {
 void TFenetre::ConstruitOngletsCaches() {
     if (ongletsConstruits_) return;
     ongletsConstruits_ = true;
-    // The sort state of the answers, which their tab shows (a large record: made with the tab).
-    etatTri_ = std::make_unique<ormaquine::EtatRequete>();
-    source_.etat = etatTri_.get();
     ongletFormulaire_->Construit();
     ongletExpert_->Construit();
-    ongletReponses_->Construit(*etatTri_);
+    ongletReponses_->Construit();
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
     ongletRapide_->AchevePanneau();
     // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
@@ -443,8 +441,8 @@ void TFenetre::LanceRequete(const std::string& texte) {
 }
 
 void TFenetre::AfficheResultats(bool rapide) {
+    // The run's parsed query is the search's now: the title and the keys are read from it.
     const ormaquine::EtatRequete& etat = recherche_->Etat();
-    *etatTri_ = etat;
     ordre_ = recherche_->OrdreReponses();
     source_.numeros = &recherche_->NumerosReponses();
     const size_t n = ordre_.size();

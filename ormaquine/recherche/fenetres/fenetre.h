@@ -3,7 +3,8 @@
 // answers, help), the menus and the keys. It holds the search state (the search, the answers'
 // rows and order, the query's sort record, the form's data) and is assembled from parts that own
 // their controls: the quick tab (TOngletRapide), the form (TOngletFormulaire), the expert memo
-// (TOngletExpert) and the answers (TOngletReponses). Each part sees the window through a narrow
+// (TOngletExpert) and the answers (TOngletReponses). The parsed query of the answers (title,
+// grouping, sort keys) is the search's own (Recherche::Etat), read where it is shown. Each part sees the window through a narrow
 // interface of commands (CommandesRapide, CommandesFormulaire, CommandesExpert,
 // CommandesReponses); the window runs every query and tells the parts what changed. The run, the
 // answers table, the grid's runs, the exports and the print arithmetic live in ormaquine/recherche
@@ -121,8 +122,6 @@ public:
     TOngletRapide* OngletRapide() { return ongletRapide_; }
     GrilleReponses* Grille() { return ongletReponses_->Grille(); }
     const std::string& Installation() const override { return installation_; }
-    // The query state of the last run, whose sort keys a header click edits.
-    const ormaquine::EtatRequete& EtatTri() const { return *etatTri_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -175,7 +174,6 @@ private:
     std::unique_ptr<ormaquine::Recherche> recherche_;
     ormaquine::recherche::Reponses reponses_;
     std::vector<int32_t> ordre_;
-    std::unique_ptr<ormaquine::EtatRequete> etatTri_;
     std::vector<uint8_t> graphe021_;
     SourceGrille source_;
     ormaquine::recherche::FormulaireRecherche formulaire_;

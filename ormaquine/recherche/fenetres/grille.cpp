@@ -141,7 +141,8 @@ rech::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
         d.segments.push_back(rech::Segment{.texte = std::move(texte), .police = rech::PoliceDessin::Arial,
                                          .gras = gras, .y = y});
     };
-    const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
+    const ormaquine::EtatRequete* etat = s.etat ? s.etat() : nullptr;
+    const bool regrouper = etat != nullptr && etat->Regrouper;
     if (cle == "MOT" || cle == "VAR") {
         std::string mot;
         int32_t index = -1;
@@ -231,8 +232,9 @@ void EnteteReponses::paintSection(QPainter* p, const QRect& rect, int section) c
     if (s_.reponses == nullptr || section >= s_.reponses->NbColonnes()) return;
     QRect r = rect;
     const std::string cle = Cle(s_, section);
-    if (s_.etat != nullptr && s_.etat->NbClesTri > 0 && s_.etat->ClesTri[0] == cle) {
-        const bool asc = plateforme::qt::DepuisCp1252(s_.etat->SensTri[0]).toUpper() == "ASC";
+    const ormaquine::EtatRequete* etat = s_.etat ? s_.etat() : nullptr;
+    if (etat != nullptr && etat->NbClesTri > 0 && etat->ClesTri[0] == cle) {
+        const bool asc = plateforme::qt::DepuisCp1252(etat->SensTri[0]).toUpper() == "ASC";
         const int l = r.left(), t = r.top();
         const QPoint haut[3] = {QPoint(l + 2, t + 16), QPoint(l + 8, t + 4), QPoint(l + 14, t + 16)};
         const QPoint bas[3] = {QPoint(l + 2, t + 4), QPoint(l + 8, t + 16), QPoint(l + 14, t + 4)};
@@ -312,7 +314,8 @@ int GrilleReponses::LargeurTitre(int colonne) const {
     QFont f = horizontalHeader()->font();
     f.setBold(false);
     const QString titre = QString::fromStdString(s.reponses->TitreColonne(colonne));
-    const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
+    const ormaquine::EtatRequete* etat = s.etat ? s.etat() : nullptr;
+    const bool regrouper = etat != nullptr && etat->Regrouper;
     const bool triable = rech::Reponses::ColonneTriable(s.reponses->Colonnes[static_cast<size_t>(colonne)], regrouper);
     return 2 + (triable ? 16 : 0) + QFontMetrics(f).horizontalAdvance(titre) + 6;
 }
@@ -360,7 +363,8 @@ bool GrilleReponses::Bulle(const QPoint& pos, const QPoint& global, bool pause) 
     if (!pause && cellule == celluleBulle_) return false;
     celluleBulle_ = cellule;
     const std::string cle = Cle(s, i.column());
-    const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
+    const ormaquine::EtatRequete* etat = s.etat ? s.etat() : nullptr;
+    const bool regrouper = etat != nullptr && etat->Regrouper;
     const rech::Bulle b = rech::TexteBulle(cle, static_cast<size_t>(n), *s.reponses, s.dico ? s.dico() : nullptr, regrouper);
     const QString t = DepuisCp1252(b.texte);
     const auto& l = s.reponses->LargeursDefinitions;

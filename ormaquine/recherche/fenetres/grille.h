@@ -30,7 +30,9 @@ struct SourceGrille {
     const std::vector<int32_t>* ordre = nullptr;     // display position -> answer row
     const std::vector<int32_t>* numeros = nullptr;   // answer row -> word index
     std::function<ormaquine::Dico*()> dico;
-    const ormaquine::EtatRequete* etat = nullptr;     // grouping and sort keys
+    // The search's parsed query (grouping and sort keys), read where it is drawn: null before the
+    // search exists.
+    std::function<const ormaquine::EtatRequete*()> etat;
     const std::vector<uint8_t>* graphe021 = nullptr;
     const routines::Routines* routines = nullptr;
     bool etoile = false;

@@ -51,9 +51,8 @@ TOngletReponses::TOngletReponses(SourceGrille& source, std::vector<int32_t>& ord
     setObjectName("OngletReponses");
 }
 
-void TOngletReponses::Construit(ormaquine::EtatRequete& etat) {
+void TOngletReponses::Construit() {
     if (grille_ != nullptr) return;
-    etat_ = &etat;
     QWidget* onglet = this;
     auto* v = new QVBoxLayout(onglet);
     auto* groupe = Nomme(new QGroupBox(U("Réponses :"), onglet), "GroupBoxReponsesReponses");
@@ -83,22 +82,30 @@ void TOngletReponses::Construit(ormaquine::EtatRequete& etat) {
     connect(imprimer, &QPushButton::clicked, this, &TOngletReponses::ImprimerReponses);
 }
 
+const ormaquine::EtatRequete& TOngletReponses::Etat() const {
+    static const ormaquine::EtatRequete kAucune;
+    const ormaquine::Recherche* recherche = commandes_.Recherche();
+    return recherche != nullptr ? recherche->Etat() : kAucune;
+}
+
 rech::SourceExport TOngletReponses::Source() const {
     ormaquine::Recherche* recherche = commandes_.Recherche();
     ormaquine::Dico* dico = recherche != nullptr ? recherche->DicoCourant() : nullptr;
-    return rech::SourceExport{*source_.reponses, ordre_, etat_->Regrouper, dico != nullptr ? &dico->Mots() : nullptr};
+    return rech::SourceExport{*source_.reponses, ordre_, Etat().Regrouper, dico != nullptr ? &dico->Mots() : nullptr};
 }
 
 void TOngletReponses::ClicEntete(int colonne) {
     if (colonne < 0 || colonne >= source_.reponses->NbColonnes() || ordre_.empty()) return;
+    ormaquine::Recherche* recherche = commandes_.Recherche();
+    if (recherche == nullptr || recherche->ExecutionEnCours()) return;
     const std::string cle = source_.reponses->Colonnes[static_cast<size_t>(colonne)];
-    if (const auto refus = rech::RefusTri(cle, etat_->Regrouper)) {
+    if (const auto refus = rech::TrieParEntete(*recherche, *source_.reponses, cle)) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(*refus), U("Tri impossible"),
                                      plateforme::qt::IconeMessage::Information);
         return;
     }
-    rech::CliqueTri(*etat_, cle);
-    rech::TrieReponses(ordre_, *source_.reponses, *etat_);
+    // The order the search now has, under the keys it now has.
+    ordre_ = recherche->OrdreReponses();
     grille_->Modele().Recharge();
     grille_->horizontalHeader()->viewport()->update();
 }
@@ -109,7 +116,7 @@ void TOngletReponses::EnregistrerReponses() {
     static int indexFiltre = 1;
     static QString nom;
     const QString dossier = QString::fromStdString(rech::DossierFichiersOrmaquine(commandes_.Installation()));
-    if (!etat_->Titre.empty()) nom = QString::fromStdString(rech::NomFichierPropose(DepuisCp1252(etat_->Titre).toStdString()));
+    if (!Etat().Titre.empty()) nom = QString::fromStdString(rech::NomFichierPropose(DepuisCp1252(Etat().Titre).toStdString()));
     // "name|pattern|name|pattern" into Qt's "name (pattern);;name (pattern)".
     const QStringList morceaux = QString::fromStdString(rech::FiltreExport()).split('|');
     QStringList filtres;
@@ -149,7 +156,7 @@ void TOngletReponses::EnregistrerReponses() {
 void TOngletReponses::ExportPelorn() {
     if (ordre_.empty() || commandes_.OperationEnCours()) return;
     const rech::FichierPropose propose = rech::FichierProposeListePerso(
-        rech::DossierListesPerso(commandes_.Installation()), DepuisCp1252(etat_->Titre).toStdString(),
+        rech::DossierListesPerso(commandes_.Installation()), DepuisCp1252(Etat().Titre).toStdString(),
         dernierePelorn_.toStdString());
     QString chemin = commandes_.DemandeUnFichier(
         true, U("Export vers Pelorn"), CheminPropose(QString::fromStdString(propose.dossier), QString::fromStdString(propose.nom)),
@@ -168,7 +175,7 @@ void TOngletReponses::ImprimerReponses() {
     confImp->Etat.ImprimerDemande = false;
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.
-    const DispositionImpression d = etat_->Regrouper ? DispositionImpression::Entrees : DispositionImpression::Mots;
+    const DispositionImpression d = Etat().Regrouper ? DispositionImpression::Entrees : DispositionImpression::Mots;
     // The printer first: without one, the printout may go to a PDF file, or nothing happens
     // (the layout dialog is not opened for nothing).
     QString pdf;
@@ -177,9 +184,9 @@ void TOngletReponses::ImprimerReponses() {
                                                 TFenetreConfImp::NomDocument(d));
         if (pdf.isEmpty()) return;
     }
-    confImp->PrepareImpression(d, ordre_.size(), DepuisCp1252(etat_->Titre).toStdString());
+    confImp->PrepareImpression(d, ordre_.size(), DepuisCp1252(Etat().Titre).toStdString());
     if (!confImp->Etat.ImprimerDemande) return;
-    const SourceImpression s{&*source_.reponses, &ordre_, &commandes_.Recherche()->NumerosReponses(), commandes_.Recherche()->DicoCourant(), etat_};
+    const SourceImpression s{&*source_.reponses, &ordre_, &commandes_.Recherche()->NumerosReponses(), commandes_.Recherche()->DicoCourant(), &Etat()};
     QString erreur;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = confImp->Imprime(s, erreur, pdf);

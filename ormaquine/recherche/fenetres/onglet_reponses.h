@@ -1,9 +1,10 @@
 #pragma once
 // The "Réponses" tab of the word search's main window: the answers' count and grid, the sort by
 // a header click, the saves (text, CSV, .xlsx with its progress), the list for Pelorn and the
-// printout. The rows, their order and the query's sort record are the main window's; the tab
-// changes them only through the logic's sort (CliqueTri, TrieReponses) and redraws itself when
-// the window tells it a run or the settings changed.
+// printout. The rows and the query (title, grouping, sort keys) are the search's; the order shown
+// is the main window's copy of the search's. The tab changes them only through the logic's sort
+// (TrieParEntete), then shows the order the search then has, and redraws itself when the window
+// tells it a run or the settings changed.
 #include <QString>
 #include <QWidget>
 
@@ -56,8 +57,8 @@ public:
     // order it shows, which a header click sorts.
     TOngletReponses(SourceGrille& source, std::vector<int32_t>& ordre, CommandesReponses& commandes);
 
-    // The controls, built once the window's first frame is drawn, over the query's sort record.
-    void Construit(ormaquine::EtatRequete& etat);
+    // The controls, built once the window's first frame is drawn.
+    void Construit();
 
     void ClicEntete(int colonne);
     void EnregistrerReponses();
@@ -79,11 +80,12 @@ public:
 
 private:
     ormaquine::recherche::SourceExport Source() const;
+    // The search's parsed query of the answers (an empty one before the search exists).
+    const ormaquine::EtatRequete& Etat() const;
 
     SourceGrille& source_;
     std::vector<int32_t>& ordre_;
     CommandesReponses& commandes_;
-    ormaquine::EtatRequete* etat_ = nullptr;
     GrilleReponses* grille_ = nullptr;
     // The file chosen at the last export for Pelorn (empty: none yet).
     QString dernierePelorn_;

@@ -584,6 +584,80 @@ TEST(RechercheAnnulee, FermerAvantLesTestsArreteLaRecherche) {
     }
 }
 
+// The parsed query of the rows (title, tab, grouping, columns, sort keys) goes with them: a run
+// that leaves the rows as they were (its lists not loaded, or stopped at any step before its rows)
+// leaves it exactly as it was, and it stays so while a run goes on; a run that gives its rows
+// brings its own, whose keys a header click then edits with the display order.
+TEST(RechercheEchouee, LaRequeteEnServiceResteCelleDesReponses) {
+    using E = ormaquine::EtapeRecherche;
+    ListeFixture l;
+    l.Mots(GrandeListe());
+    // (One string a line: two on a line are one string.)
+    const std::string bonne = "MOT{SQ \"ZZ*\";}\nTRI{LNG DESC;MOT ASC;}\nDST{TITRE \"Bonne\"; ONGLET REPONSES; COLONNES MOT LNG;}";
+    const std::string autre = "MOT{LG 3;REGROUPER;}TRI{MOT DESC;}DST{TITRE \"Autre\"; ONGLET RAPIDE; COLONNES ENT MOT;}";
+    const struct {
+        const char* route;
+        std::string texte;
+        std::optional<E> etape;
+        int32_t annuleA;
+        int32_t code;
+    } routes[] = {
+        {"liste absente", "SRC{LXD7;}" + autre, std::nullopt, -1, ormaquine::kRechercheSourcesEchec},
+        {"arret a l'analyse", autre, E::AnalyseSyntaxique, -1, kRechercheFaite},
+        {"arret au chargement", autre, E::ChargementDictionnaire, -1, kRechercheFaite},
+        {"arret avant les tests", autre, E::PreparationCriteres, -1, kRechercheFaite},
+        {"arret pendant les tests", autre, std::nullopt, 1, kRechercheFaite},
+    };
+    // What a window shows of the query in service.
+    const auto vue = [](const ormaquine::Recherche& r) {
+        const ormaquine::EtatRequete& e = r.Etat();
+        std::string t = e.Titre + "|" + e.Onglet + "|" + (e.Regrouper ? "R" : "-") + "|";
+        for (const std::string& c : e.Colonnes) t += c + " ";
+        for (int k = 0; k < e.NbClesTri; ++k) t += "|" + e.ClesTri[static_cast<size_t>(k)] + " " + e.SensTri[static_cast<size_t>(k)];
+        return t;
+    };
+    for (const auto& c : routes) {
+        SCOPED_TRACE(c.route);
+        RechercheEssai essai(l);
+        ASSERT_EQ(essai.Lance(bonne), kRechercheFaite) << essai.Messages();
+        const std::string avant = vue(essai.R());
+        ASSERT_EQ(avant, "Bonne|REPONSES|-|MOT LNG |LNG DESC|MOT ASC");
+        const std::vector<int32_t> ordre = essai.R().OrdreReponses();
+        ASSERT_EQ(ordre.size(), 5u);
+        // Seen from the progress window while the other query runs: the one in service.
+        std::vector<std::string> pendant;
+        struct Suivi : essais::SuiviEssai {
+            std::function<void(const ormaquine::Recherche&)> temoin;
+            void Etape(E e, const ormaquine::Recherche& r) override {
+                temoin(r);
+                SuiviEssai::Etape(e, r);
+            }
+        } suivi;
+        suivi.temoin = [&](const ormaquine::Recherche& r) { pendant.push_back(vue(r)); };
+        suivi.annuleEtape = c.etape;
+        suivi.annuleA = c.annuleA;
+        const std::string texte = c.texte.starts_with("SRC") ? c.texte : "SRC{LXD8;}" + c.texte;
+        EXPECT_EQ(essai.R().ExecuteRequete(texte, essai.reponses, suivi), c.code) << essai.Messages();
+        EXPECT_FALSE(essai.R().ReponsesRemplacees());
+        EXPECT_EQ(vue(essai.R()), avant);
+        EXPECT_EQ(essai.R().OrdreReponses(), ordre);
+        for (const std::string& v : pendant) EXPECT_EQ(v, avant);
+        // A header click on LNG: its direction turns, on the rows and the keys in service.
+        EXPECT_TRUE(essai.R().Retrie([](ormaquine::EtatRequete& e, std::vector<int32_t>& o) {
+            e.SensTri[0] = "ASC";
+            std::reverse(o.begin(), o.end());
+        }));
+        EXPECT_EQ(vue(essai.R()), "Bonne|REPONSES|-|MOT LNG |LNG ASC|MOT ASC");
+        EXPECT_EQ(essai.R().OrdreReponses(), std::vector<int32_t>(ordre.rbegin(), ordre.rend()));
+        // The other query run to its end: its own query comes into service with its rows.
+        suivi.annuleEtape.reset();
+        suivi.annuleA = -1;
+        EXPECT_EQ(essai.Lance(autre), kRechercheFaite) << essai.Messages();
+        EXPECT_TRUE(essai.R().ReponsesRemplacees());
+        EXPECT_EQ(vue(essai.R()), "Autre|RAPIDE|R|ENT MOT |MOT DESC");
+    }
+}
+
 // A cancel in the first pass of a pattern variant skips the second; a cancel in the second
 // stops it at its next progress call.
 TEST(RechercheAnnulee, LaSecondePasseSuitLAnnulation) {

@@ -810,7 +810,7 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
     ASSERT_GT(Principale()->OrdreReponses().size(), 1u);
     auto* entete = Principale()->Grille()->horizontalHeader();
-    const auto& etat = Principale()->EtatTri();
+    const auto& etat = Principale()->Recherche()->Etat();
     const auto premier = Principale()->OrdreReponses();
     // A click on MOT: the main key is MOT, then its direction turns.
     QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(entete->sectionViewportPosition(0) + 20, 5));
@@ -938,6 +938,131 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     Touche(Qt::Key_Return);
     EXPECT_FALSE(Principale()->Recherche()->RechercheAnnulee());
     EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), avant);
+}
+
+// Every road that changes the query or its answers, each checked alike from the same answers: the
+// title shown, the search's own query (title and sort keys), the memo's text, then a header click
+// (the keys it sorts by are the search's) and a save (the name it proposes is the title, the rows
+// it writes are in the order of those keys). A file that is no query, one whose list cannot be
+// loaded, a stopped run, a reset memo and a change of tab leave the answers, their title and keys
+// as they were; a good file and a run bring their own.
+TEST_F(Ormaquine, RoutesDeLaRequeteGardentTitreEtClesDesReponses) {
+    Demarre();
+    QString ouvert, propose;
+    const fs::path enregistre = dossier_ / "reponses.txt";
+    Principale()->DemandeFichier = [&](bool enregistrer, const QString&, const QString& chemin, const QString&, QString*) {
+        if (!enregistrer) return ouvert;
+        propose = chemin;
+        return QString::fromStdString(enregistre.string());
+    };
+    const QString bonne = "SRC{LXD8;}\nMOT{LONGUEUR 4;LETTRES OBLIGATOIRES \"Z\";}\nTRI{LNG ASC;MOT DESC;}\n"
+                          "DST{TITRE \"Mots en Z\";\nCOLONNES MOT LNG TIR;}";
+    const std::string autre = "SRC{LXD8;}\r\nMOT{LONGUEUR 5;LETTRES OBLIGATOIRES \"ZZ\";}\r\nTRI{MOT ASC;}\r\n"
+                              "DST{TITRE \"Deux Z\";\r\nCOLONNES MOT LNG;}\r\n";
+    const auto Fichier = [this](const char* nom, const std::string& octets) {
+        std::ofstream(dossier_ / nom, std::ios::binary) << octets;
+        return QString::fromStdString((dossier_ / nom).string());
+    };
+    const auto Importe = [&](const QString& chemin) {
+        ouvert = chemin;
+        Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRequete).center());
+        Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
+    };
+    struct Attendu {
+        QString titre, memo;
+        std::string cles, clesApresClic;  // "KEY DIR|KEY DIR"
+        bool croissant;                   // the words saved after the click
+        QString message;                  // the part of the box that says why ("" for no box)
+    };
+    const Attendu gardee{"Mots en Z", bonne, "LNG ASC|MOT DESC", "MOT ASC|LNG ASC", true, ""};
+    const Attendu deuxZ{"Deux Z", QString::fromStdString(autre).replace("\r\n", "\n"), "MOT ASC", "MOT DESC", false, ""};
+    const auto Avec = [](Attendu a, QString memo, QString message = {}) {
+        if (!memo.isNull()) a.memo = memo;
+        a.message = message;
+        return a;
+    };
+    const QString lxd7 = "SRC{LXD7;}\nMOT{LONGUEUR 3;}\nTRI{MOT DESC;}\nDST{TITRE \"Autre liste\";}\n";
+    const struct {
+        const char* route;
+        std::function<void()> geste;
+        Attendu attendu;
+    } routes[] = {
+        {"fichier binaire", [&] { Importe(Fichier("binaire.txt", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))); },
+         Avec(gardee, {}, U("Ce n'est pas un fichier texte"))},
+        {"fichier utf8", [&] { Importe(Fichier("neige.txt", "SRC{LXD8;}\nDST{TITRE \"Bonhomme \xE2\x98\x83\";}\nTRI{MOT DESC;}\n")); },
+         Avec(gardee, {}, U("que le jeu Windows-1252 des requêtes n'a pas (ligne 2)"))},
+        {"fichier vide", [&] { Importe(Fichier("vide.txt", "")); }, Avec(gardee, {}, U("Le fichier est vide."))},
+        {"dossier", [&] {
+             fs::create_directories(dossier_ / "dossier.txt");
+             Importe(QString::fromStdString((dossier_ / "dossier.txt").string()));
+         }, Avec(gardee, {}, U("C'est un dossier, pas un fichier."))},
+        {"liste absente", [&] { Importe(Fichier("lxd7.txt", lxd7.toStdString())); },
+         Avec(gardee, lxd7, U("Un fichier Razuvir n'a pas pu être ouvert."))},
+        {"recherche arretee", [&] {
+             PendantLaRecherche([] { Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); });
+             LanceEnExpert("SRC{LXD8;}\nVAR{INSERER \"?\";}\nTRI{MOT DESC;}\nDST{TITRE \"Lourde\";}");
+         }, Avec(gardee, "SRC{LXD8;}\nVAR{INSERER \"?\";}\nTRI{MOT DESC;}\nDST{TITRE \"Lourde\";}")},
+        {"nouvelle requete", [&] {
+             Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRequete).center());
+             Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiserRequete"));
+         }, Avec(gardee, "SRC\n{\n\tLXD8;\n}\nMOT\n{\n\t\n}\n")},
+        {"rapide puis expert", [&] {
+             Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
+             Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRequete).center());
+         }, gardee},
+        {"bon fichier", [&] { Importe(Fichier("deux_z.txt", autre)); }, deuxZ},
+        {"requete lancee", [&] { LanceEnExpert(deuxZ.memo); }, deuxZ},
+    };
+    const auto Cles = [] {
+        const ormaquine::EtatRequete& e = Principale()->Recherche()->Etat();
+        std::string t;
+        for (int k = 0; k < e.NbClesTri; ++k)
+            t += (k > 0 ? "|" : "") + e.ClesTri[static_cast<size_t>(k)] + " " + e.SensTri[static_cast<size_t>(k)];
+        return t;
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        LanceEnExpert(bonne);
+        ASSERT_EQ(Principale()->OngletReponses()->LabelNbReponses->text().left(11), U("Mots en Z :"));
+        const auto ordre = Principale()->OrdreReponses();
+        ASSERT_GT(ordre.size(), 1u);
+        messages_.demandes.clear();
+        r.geste();
+        const Attendu& a = r.attendu;
+        // The box, when one comes: the cause, and what is kept.
+        if (a.message.isEmpty()) {
+            EXPECT_TRUE(messages_.demandes.empty()) << messages_.demandes.front().texte;
+        } else {
+            ASSERT_EQ(messages_.demandes.size(), 1u);
+            EXPECT_TRUE(messages_.demandes[0].texte.contains(a.message)) << messages_.demandes[0].texte;
+        }
+        if (a.titre == gardee.titre) {
+            EXPECT_EQ(Principale()->OrdreReponses(), ordre);
+        }
+        const size_t n = Principale()->OrdreReponses().size();
+        EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text().toStdString(),
+                  ormaquine::recherche::TexteNombreReponses(a.titre.toStdString(), n));
+        EXPECT_EQ(plateforme::qt::DepuisCp1252(Principale()->Recherche()->Etat().Titre), a.titre);
+        EXPECT_EQ(Cles(), a.cles);
+        EXPECT_EQ(Principale()->OngletExpert()->MemoRequete->toPlainText(), a.memo);
+        // A click on the header of MOT, then the answers saved as text.
+        Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletReponses).center());
+        auto* entete = Principale()->Grille()->horizontalHeader();
+        ASSERT_EQ(Principale()->LesReponses().Colonnes.front(), "MOT");
+        Clic(entete->viewport(), QPoint(entete->sectionViewportPosition(0) + 20, entete->height() / 2));
+        EXPECT_EQ(Cles(), a.clesApresClic);
+        Clic(Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer"));
+        EXPECT_EQ(QFileInfo(propose).fileName(), a.titre);
+        QStringList mots;
+        std::ifstream f(enregistre, std::ios::binary);
+        const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (const QString& ligne : plateforme::qt::DepuisCp1252(octets).split("\r\n", Qt::SkipEmptyParts).mid(1)) mots << ligne.section('\t', 0, 0);
+        ASSERT_EQ(static_cast<size_t>(mots.size()), n);
+        QStringList tries = mots;
+        tries.sort();
+        if (!a.croissant) std::reverse(tries.begin(), tries.end());
+        EXPECT_EQ(mots, tries);
+    }
 }
 
 // While a query runs (the progress window up), a quick button, the form's button and "Importer"

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -982,7 +984,7 @@ TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
     const QString compte = f->OngletReponses()->LabelNbReponses->text();
     if (!r.sansRecherche) {
         EXPECT_EQ(compte.toStdString(),
-                  ormaquine::recherche::TexteNombreReponses(plateforme::qt::DepuisCp1252(f->EtatTri().Titre).toStdString(), n));
+                  ormaquine::recherche::TexteNombreReponses(plateforme::qt::DepuisCp1252(f->Recherche()->Etat().Titre).toStdString(), n));
     } else {
         EXPECT_EQ(compte, U("Aucune réponse."));
     }
@@ -1001,5 +1003,125 @@ TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, RoutesX11, ::testing::ValuesIn(kRoutes),
                          [](const ::testing::TestParamInfo<Route>& i) { return i.param.nom; });
+
+// The keys of the search's query, "KEY DIR|KEY DIR".
+std::string ClesDeTri() {
+    const ormaquine::EtatRequete& e = Principale()->Recherche()->Etat();
+    std::string t;
+    for (int k = 0; k < e.NbClesTri; ++k) t += (k > 0 ? "|" : "") + e.ClesTri[static_cast<size_t>(k)] + " " + e.SensTri[static_cast<size_t>(k)];
+    return t;
+}
+
+// A query run, then files that are no query (or whose list cannot be loaded) opened by the menu's
+// keys, each said in a box answered by Enter: the answers, their title and the search's query stay
+// those of the query run; then a click on a column's header sorts by that query's keys, and the
+// save proposes its title and writes that order.
+TEST_F(ScenarioX11, FichiersDeRequeteRefusesGardentTitreEtCles) {
+    Demarre();
+    const QString bonne = QStringLiteral("SRC{LXD8;}\nMOT{LONGUEUR 4;LETTRES OBLIGATOIRES \"Z\";}\nTRI{LNG ASC;MOT DESC;}\n"
+                                         "DST{TITRE \"Mots en Z\";\nCOLONNES MOT LNG TIR;}");
+    std::deque<Pas> pas;
+    RequeteExperte(pas, "bonne", bonne, [] { return RunFinie() && !Principale()->OrdreReponses().empty(); });
+    // Typed line by line, Enter between them (one string a line).
+    const Pas lance = pas.back();
+    pas.erase(pas.begin() + 3, pas.end());
+    QString tape;
+    for (const QString& ligne : bonne.split('\n')) {
+        if (!tape.isEmpty()) {
+            tape += '\n';
+            pas.push_back({"bonne_entree", [] { return Touches({"Return"}); },
+                           [tape] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == tape; }});
+        }
+        tape += ligne;
+        pas.push_back({"bonne_ligne", [ligne] { return Tape(ligne); },
+                       [tape] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == tape; }});
+    }
+    pas.push_back(lance);
+    Execute(std::move(pas));
+    const std::vector<int32_t> ordre = Principale()->OrdreReponses();
+    const QString compte = Principale()->OngletReponses()->LabelNbReponses->text();
+    ASSERT_TRUE(compte.startsWith(U("Mots en Z : "))) << compte.toStdString();
+    ASSERT_EQ(ClesDeTri(), "LNG ASC|MOT DESC");
+
+    const QString lxd7 = QStringLiteral("SRC{LXD7;}\nMOT{LONGUEUR 3;}\nTRI{MOT DESC;}\nDST{TITRE \"Autre liste\";}\n");
+    const fs::path fifo = dossier_ / "tube.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* cas;
+        std::optional<std::string> octets;  // none: made beforehand
+        QString cause;
+        QString memo;  // the memo's text after the box
+    } fichiers[] = {
+        {"binaire", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), U("Ce n'est pas un fichier texte"), bonne},
+        {"utf8", std::string("SRC{LXD8;}\nDST{TITRE \"Bonhomme \xE2\x98\x83\";}\nTRI{MOT DESC;}\n"), U("UTF-8"), bonne},
+        {"vide", std::string(), U("Le fichier est vide."), bonne},
+        {"tube", std::nullopt, U("C'est un tube nommé (FIFO), pas un fichier."), bonne},
+        {"enorme", std::string((1u << 20) + 10, 'A'), U("bien trop gros"), bonne},
+        {"liste_absente", lxd7.toStdString(), U("Un fichier Razuvir n'a pas pu être ouvert."), lxd7},
+    };
+    QString boite;
+    for (const auto& f : fichiers) {
+        SCOPED_TRACE(f.cas);
+        const fs::path chemin = f.octets ? dossier_ / (std::string(f.cas) + ".txt") : fifo;
+        if (f.octets) std::ofstream(chemin, std::ios::binary) << *f.octets;
+        const std::string nom = std::string("refuse_") + f.cas;
+        std::deque<Pas> p;
+        p.push_back({nom + "_menu", [] { return Touches({"alt+f"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+        p.push_back({nom + "_ouvrir", [] { return Touches({"Return"}); },
+                     [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+        NommeFichier(p, nom, chemin, [&boite] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (b == nullptr || !b->isActiveWindow()) return false;
+            boite = b->text();
+            return true;
+        });
+        p.push_back({nom + "_ok", [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr && RunFinie(); }});
+        Execute(std::move(p));
+        EXPECT_TRUE(boite.contains(f.cause)) << boite.toStdString();
+        EXPECT_EQ(Principale()->OrdreReponses(), ordre);
+        EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), compte);
+        EXPECT_EQ(plateforme::qt::DepuisCp1252(Principale()->Recherche()->Etat().Titre), U("Mots en Z"));
+        EXPECT_EQ(ClesDeTri(), "LNG ASC|MOT DESC");
+        EXPECT_EQ(Principale()->OngletExpert()->MemoRequete->toPlainText(), f.memo);
+    }
+
+    // A click on the header of MOT, then the answers saved as text.
+    const fs::path enregistre = dossier_ / "reponses.txt";
+    QString propose;
+    std::deque<Pas> fin;
+    fin.push_back({"tri_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+    fin.push_back({"tri_clic", [] {
+                       QHeaderView* entete = Principale()->Grille()->horizontalHeader();
+                       return ClicSur(entete->viewport(), QPoint(entete->sectionViewportPosition(0) + 20, entete->height() / 2));
+                   },
+                   [ordre] { return Principale()->OrdreReponses() != ordre; }});
+    fin.push_back({"enregistre_dialogue", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer")); },
+                   [&propose] {
+                       auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                       auto* champ = d != nullptr ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                       if (champ == nullptr || !d->isActiveWindow()) return false;
+                       propose = champ->text();
+                       return true;
+                   }});
+    NommeFichier(fin, "enregistre", enregistre, [] { return QApplication::activeModalWidget() == nullptr; });
+    fin.push_back({"quitte", [] { return Touches({"alt+F4"}); }, [] { return !Principale()->isVisible(); }});
+    std::string cles;
+    fin[2].pret = [&cles] {
+        cles = ClesDeTri();
+        return true;
+    };
+    Execute(std::move(fin));
+    EXPECT_EQ(cles, "MOT ASC|LNG ASC");
+    EXPECT_EQ(propose, U("Mots en Z"));
+    std::ifstream lu(enregistre, std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    QStringList mots;
+    for (const QString& ligne : plateforme::qt::DepuisCp1252(octets).split("\r\n", Qt::SkipEmptyParts).mid(1)) mots << ligne.section('\t', 0, 0);
+    EXPECT_EQ(static_cast<size_t>(mots.size()), ordre.size());
+    QStringList tries = mots;
+    tries.sort();
+    EXPECT_EQ(mots, tries);
+}
 
 }  // namespace
