@@ -1033,8 +1033,10 @@ TEST_F(Ormaquine, RoutesDeLaRequeteGardentTitreEtClesDesReponses) {
         if (a.message.isEmpty()) {
             EXPECT_TRUE(messages_.demandes.empty()) << messages_.demandes.front().texte;
         } else {
-            ASSERT_EQ(messages_.demandes.size(), 1u);
-            EXPECT_TRUE(messages_.demandes[0].texte.contains(a.message)) << messages_.demandes[0].texte;
+            EXPECT_EQ(messages_.demandes.size(), 1u);
+            if (!messages_.demandes.empty()) {
+                EXPECT_TRUE(messages_.demandes[0].texte.contains(a.message)) << messages_.demandes[0].texte;
+            }
         }
         if (a.titre == gardee.titre) {
             EXPECT_EQ(Principale()->OrdreReponses(), ordre);
@@ -1048,7 +1050,7 @@ TEST_F(Ormaquine, RoutesDeLaRequeteGardentTitreEtClesDesReponses) {
         // A click on the header of MOT, then the answers saved as text.
         Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletReponses).center());
         auto* entete = Principale()->Grille()->horizontalHeader();
-        ASSERT_EQ(Principale()->LesReponses().Colonnes.front(), "MOT");
+        EXPECT_EQ(Principale()->LesReponses().Colonnes.front(), "MOT");
         Clic(entete->viewport(), QPoint(entete->sectionViewportPosition(0) + 20, entete->height() / 2));
         EXPECT_EQ(Cles(), a.clesApresClic);
         Clic(Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer"));
@@ -1057,7 +1059,7 @@ TEST_F(Ormaquine, RoutesDeLaRequeteGardentTitreEtClesDesReponses) {
         std::ifstream f(enregistre, std::ios::binary);
         const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (const QString& ligne : plateforme::qt::DepuisCp1252(octets).split("\r\n", Qt::SkipEmptyParts).mid(1)) mots << ligne.section('\t', 0, 0);
-        ASSERT_EQ(static_cast<size_t>(mots.size()), n);
+        EXPECT_EQ(static_cast<size_t>(mots.size()), n);
         QStringList tries = mots;
         tries.sort();
         if (!a.croissant) std::reverse(tries.begin(), tries.end());
