@@ -107,8 +107,6 @@ LectureRequete ChargeRequete(const std::string& chemin) {
     // Grown meanwhile (a file still being written): the same limit.
     if (octets.size() > kTailleMaxFichierRequete) return echec("le fichier est bien trop gros pour une requête");
     if (!octets.empty() && octets.back() == '\x1A') octets.remove_suffix(1);  // an old end-of-file mark
-    if (octets.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return echec(octets.empty() ? "le fichier est vide" : "le fichier ne contient que des blancs");
     // A query written by a UTF-8 editor, whole or a line added to it, reads as the same query:
     // each line is brought to Windows-1252, the memo's and the query language's code page.
     size_t perdus = 0, lignePerdue = 0, numero = 0;
@@ -120,6 +118,9 @@ LectureRequete ChargeRequete(const std::string& chemin) {
         perdus += ligne.caracteresPerdus;
         texte += ligne.texte + "\r\n";
     }
+    // Nothing but line ends (and a byte order mark): empty; blanks too: no query either.
+    if (texte.find_first_not_of("\r\n") == std::string::npos) return echec("le fichier est vide");
+    if (texte.find_first_not_of(" \t\r\n") == std::string::npos) return echec("le fichier ne contient que des blancs");
     if (perdus > 0)
         return echec("il est écrit en UTF-8 avec " + (perdus == 1 ? std::string("un caractère") : std::to_string(perdus) + " caractères") +
                      " que le jeu Windows-1252 des requêtes n'a pas (ligne " + std::to_string(lignePerdue) + ")");
