@@ -211,13 +211,25 @@ TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(erreur), QString(), plateforme::qt::IconeMessage::Erreur);
         aTerminer_ = true;
     }
-
-    fmaj_ = new TFMaj(this, *this);
-    fdetailMaj_ = new TFDetailMaj(this, *this);
-    fhotline_ = new TFHotline(this);
 }
 
 TLanceur::~TLanceur() = default;
+
+// Built at their first use, not before the launcher's first frame, then kept until the end.
+TFMaj* TLanceur::FMaj() {
+    if (fmaj_ == nullptr) fmaj_ = new TFMaj(this, *this);
+    return fmaj_;
+}
+
+TFDetailMaj* TLanceur::FDetailMaj() {
+    if (fdetailMaj_ == nullptr) fdetailMaj_ = new TFDetailMaj(this, *this);
+    return fdetailMaj_;
+}
+
+TFHotline* TLanceur::FHotline() {
+    if (fhotline_ == nullptr) fhotline_ = new TFHotline(this);
+    return fhotline_;
+}
 
 void TLanceur::FixeVerrou(std::function<void()> libere, std::function<void()> reprend) {
     libereVerrou_ = std::move(libere);
@@ -290,7 +302,7 @@ void TLanceur::FinVerification() {
     const auto choix = plateforme::qt::BoiteMessage(this, U(kalimbor::kQuestionMiseAJour), QString(),
                                                     plateforme::qt::IconeMessage::Information,
                                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    if (choix == QMessageBox::Ok) fdetailMaj_->exec();
+    if (choix == QMessageBox::Ok) FDetailMaj()->exec();
 }
 
 void TLanceur::ButtonClick(int ligne) {
@@ -315,10 +327,10 @@ void TLanceur::BMajClick() {
                                      plateforme::qt::IconeMessage::Avertissement);
         return;
     }
-    fmaj_->exec();
+    FMaj()->exec();
 }
 
-void TLanceur::BHotlineClick() { fhotline_->exec(); }
+void TLanceur::BHotlineClick() { FHotline()->exec(); }
 
 void TLanceur::BQuitterClick() { close(); }
 

@@ -23,7 +23,7 @@ class TLanceur : public QWidget, public ServicesMaj {
 
 public:
     // Reads the install folder; when it is unusable the errors are shown and ATerminer() is
-    // true. Creates the update, notes and remote-help windows, kept until the end.
+    // true.
     explicit TLanceur(QWidget* parent = nullptr);
     ~TLanceur() override;
 
@@ -62,9 +62,10 @@ public:
     // "Kalimbor.ini" of the current folder.
     QString FichierReglages() const override;
 
-    TFMaj* FMaj() const { return fmaj_; }
-    TFDetailMaj* FDetailMaj() const { return fdetailMaj_; }
-    TFHotline* FHotline() const { return fhotline_; }
+    // The update, notes and remote-help windows, created at their first use and kept until the end.
+    TFMaj* FMaj();
+    TFDetailMaj* FDetailMaj();
+    TFHotline* FHotline();
 
 protected:
     bool event(QEvent* evenement) override;

@@ -162,6 +162,9 @@ TFDetailMaj::TFDetailMaj(QWidget* parent, ServicesMaj& services) : QDialog(paren
     BitBtn1 = Bouton("BitBtn1", "Ne pas mettre à jour", this);
     connect(BBMaj, &QPushButton::clicked, this, &TFDetailMaj::BBMajClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFDetailMaj::BitBtn1Click);
+    // In place from the start: the window may be built after the launcher is shown, when no
+    // resize comes before its own showing.
+    PlaceControles();
 }
 
 void TFDetailMaj::showEvent(QShowEvent* evenement) {
@@ -172,6 +175,10 @@ void TFDetailMaj::showEvent(QShowEvent* evenement) {
 
 void TFDetailMaj::resizeEvent(QResizeEvent* evenement) {
     QDialog::resizeEvent(evenement);
+    PlaceControles();
+}
+
+void TFDetailMaj::PlaceControles() {
     const int l = width(), h = height();
     RichEdit1->setGeometry(12, 96, l - 24, h - 200);
     BBMaj->setGeometry(12, h - 92, (l - 36) / 2, 32);

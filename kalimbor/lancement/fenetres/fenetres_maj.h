@@ -77,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
+    // The notes, the two buttons below them, at the window's size.
+    void PlaceControles();
     // The reply is in (the window is still open): written, or its failure said, then shown.
     void FinNotes(const plateforme::qt::ReponseHttp& reponse);
     // Loads "Vesperon7.rtf" into the text; when `signaleAbsence`, says so if there is none.
