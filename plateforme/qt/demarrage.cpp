@@ -1,5 +1,8 @@
 #include "plateforme/qt/demarrage.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
@@ -50,24 +53,76 @@ void PrepareCode() {
 #endif
 }
 
+// The preparation under way, if any: Qt's calls at the application's making and going find it
+// here.
+std::mutex gVerrouEnCours;
+PreparationDemarrage* gEnCours = nullptr;
+
 }  // namespace
+
+void PreparationDemarrage::ApplicationPrete() {
+    const std::lock_guard<std::mutex> garde(gVerrouEnCours);
+    if (gEnCours == nullptr) return;
+    {
+        const std::lock_guard<std::mutex> g(gEnCours->verrou_);
+        gEnCours->applicationPrete_ = true;
+    }
+    gEnCours->signal_.notify_all();
+}
+
+void PreparationDemarrage::ApplicationFinit() {
+    const std::lock_guard<std::mutex> garde(gVerrouEnCours);
+    if (gEnCours == nullptr) return;
+    std::unique_lock<std::mutex> g(gEnCours->verrou_);
+    gEnCours->arret_ = true;
+    gEnCours->signal_.notify_all();
+    gEnCours->signal_.wait(g, [] { return !gEnCours->dansQt_; });
+}
 
 // FcInit reads the configuration once per process: two callers at once each build one, the first
 // finished is kept and the other freed (fontconfig is thread-safe since 2.10). Qt's font database
 // calls it again on its first font and gets the one already read.
+// Qt's font list is built under Qt's lock of the font database, whichever thread asks first; the
+// application object calls ApplicationPrete at its making (once its platform is there: Qt's
+// start-up routines come after it) and ApplicationFinit at its going, before its platform goes.
 PreparationDemarrage::PreparationDemarrage(ModulesImages images, PagesCode code) {
+    {
+        const std::lock_guard<std::mutex> garde(gVerrouEnCours);
+        gEnCours = this;
+    }
+    static std::once_flag inscrite;
+    std::call_once(inscrite, [] { qAddPostRoutine(&PreparationDemarrage::ApplicationFinit); });
     try {
         fil_ = std::thread([this, images, code] {
             if (code == PagesCode::Preparees) PrepareCode();
             FcInit();
             if (images == ModulesImages::Charges) ChargeModulesImages(modules_);
+            std::unique_lock<std::mutex> g(verrou_);
+            signal_.wait(g, [this] { return applicationPrete_ || arret_; });
+            if (arret_) return;
+            dansQt_ = true;
+            g.unlock();
+            QFontDatabase::families();
+            g.lock();
+            dansQt_ = false;
+            signal_.notify_all();
         });
     } catch (const std::system_error&) {
         // No thread to be had: the first text and the first picture do the work, as without this object.
     }
+    // Called at once when the application object is there already; a routine added again is
+    // called again, and finds the preparation under way, or none.
+    qAddPreRoutine(&PreparationDemarrage::ApplicationPrete);
 }
 
 PreparationDemarrage::~PreparationDemarrage() {
+    {
+        const std::lock_guard<std::mutex> garde(gVerrouEnCours);
+        if (gEnCours == this) gEnCours = nullptr;
+        const std::lock_guard<std::mutex> g(verrou_);
+        arret_ = true;
+    }
+    signal_.notify_all();
     if (fil_.joinable()) fil_.join();
     // Qt holds its own handles on the modules it uses: closing ours unloads only those it never used.
     for (void* m : modules_) ::dlclose(m);

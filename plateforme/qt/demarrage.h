@@ -13,10 +13,16 @@
 //   a fault of the kernel, dear on a virtual machine. This comes first, while the program builds
 //   its application object.
 //
-// Both happen on a thread of its own; the program finds them ready, or does the work itself when
+// - Qt's list of the system's fonts (every face the configuration names, with its styles), which
+//   Qt builds at the first text laid out, once per process: built as soon as the application
+//   object exists, while the program reads its settings and builds its windows.
+//
+// All happen on a thread of its own; the program finds them ready, or does the work itself when
 // the thread is late (the font library keeps whichever configuration comes first, the dynamic
-// loader loads a module once), so the program never waits for the thread. The thread touches only
-// the font library's and the dynamic loader's own state, never the program's nor Qt's.
+// loader loads a module once), so the program never waits for the thread, except for the list of
+// fonts while the thread is building it (Qt's own lock: the program would otherwise build it
+// itself). The thread touches only the font library's, the dynamic loader's and Qt's font list's
+// own state, never the program's; it leaves Qt alone before the application object goes.
 //
 //     int main(int argc, char** argv) {
 //         const plateforme::qt::PreparationDemarrage preparation;
@@ -25,6 +31,8 @@
 //
 // Keep the object alive for the whole main(): its destructor waits for the thread (at most the
 // set-ups' own time), so that nothing runs in the process after main() returns.
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -44,9 +52,19 @@ public:
     PreparationDemarrage(const PreparationDemarrage&) = delete;
     PreparationDemarrage& operator=(const PreparationDemarrage&) = delete;
 
+    // Called by Qt: the application object is made (its platform, which has the font list, is
+    // there); the application object is going.
+    static void ApplicationPrete();
+    static void ApplicationFinit();
+
 private:
     std::thread fil_;
     std::vector<void*> modules_;  // written by the thread only, read after it ends
+    std::mutex verrou_;
+    std::condition_variable signal_;
+    bool applicationPrete_ = false;  // the three guarded by verrou_
+    bool arret_ = false;             // the application goes, or the object: Qt is left alone
+    bool dansQt_ = false;            // the thread is building the font list
 };
 
 }  // namespace plateforme::qt
