@@ -197,9 +197,13 @@ private:
         QSize taille(0, 0);
         if (taille_ == TailleGardee::Entiere && r.width() > 0 && r.height() > 0) taille = r.size();
         else if (taille_ == TailleGardee::Hauteur && r.height() > 0) taille = QSize(fenetre_->width(), r.height());
-        // A held window's kept place that the monitors no longer hold, or that reaches the
-        // forbidden zone, is refused by the hold's rule.
-        const QPoint place = CadreTenu(fenetre_, QRect(r.topLeft(), taille.isEmpty() ? fenetre_->size() : taille)).topLeft();
+        // A kept place that the monitors no longer hold is refused, whichever road shows the
+        // window, by the rule of every program; a held window's, or one that reaches the
+        // forbidden zone, by the hold's rule.
+        const QRect tenu = CadreTenu(fenetre_, QRect(r.topLeft(), taille.isEmpty() ? fenetre_->size() : taille));
+        const QPoint place = tenu.topLeft();
+        // Refused, a kept size goes with its place: the window opens at the size the rule gives.
+        if (!taille.isEmpty()) taille = tenu.size();
         placement_ = true;
         MetAuCadre(fenetre_, QRect(place, taille));
         placement_ = false;
@@ -384,7 +388,7 @@ void TiensHorsZone(QWidget* fenetre, std::function<QPoint()> refuge, GlisseSurZo
 
 QRect CadreTenu(const QWidget* fenetre, const QRect& cadre) {
     const GardienZone* g = GardienZone::De(fenetre);
-    return g != nullptr ? g->Regle(cadre) : cadre;
+    return g != nullptr ? g->Regle(cadre) : CadreSurLesEcrans(fenetre, cadre);
 }
 
 std::vector<RectangleEcran> ZonesEcrans() {
@@ -413,9 +417,16 @@ QRect CadreSurLesEcrans(const QWidget* fenetre, const QRect& cadre) {
     RectangleEcran defaut{0, 0, propre.width(), propre.height()};
     const std::vector<RectangleEcran> zones = ZonesEcrans();
     if (!zones.empty()) {
+        // Centred at the size it opens with: the kept one, unless the monitors together cannot
+        // hold it (then its own, as the rule says).
+        QRect bureau;
+        for (const RectangleEcran& z : zones) bureau |= QRect(z.x, z.y, z.largeur, z.hauteur);
+        QSize ouverte = taille;
+        if (ouverte.width() + bords.left() + bords.right() > bureau.width()) ouverte.setWidth(propre.width());
+        if (ouverte.height() + bords.top() + bords.bottom() > bureau.height()) ouverte.setHeight(propre.height());
         const RectangleEcran& e = zones.front();
-        const int largeur = propre.width() + bords.left() + bords.right();
-        const int hauteur = propre.height() + bords.top() + bords.bottom();
+        const int largeur = ouverte.width() + bords.left() + bords.right();
+        const int hauteur = ouverte.height() + bords.top() + bords.bottom();
         defaut.x = e.x + (e.largeur - largeur) / 2 + bords.left();
         defaut.y = e.y + (e.hauteur - hauteur) / 2 + bords.top();
     }

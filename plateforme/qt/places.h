@@ -85,7 +85,8 @@ enum class TailleGardee { Aucune, Hauteur, Entiere };
 // Keeps a top-level window's frame (as CadreDe gives it) in its caller's record, the program's
 // settings in memory, for as long as the window lives. Each time the window is shown it is put
 // at `lit()` (a negative top: no place saved, the window keeps the place it was given), with the
-// saved height or size as `taille` says; whenever it is moved or resized while shown, and when it
+// saved height or size as `taille` says, unless the place is refused (CadreTenu: off the monitors,
+// or against the hold of TiensHorsZone); whenever it is moved or resized while shown, and when it
 // hides, its frame goes to `ecrit`. A window whose native window already exists (shown before,
 // or made by a control) is put back by its frame too: its frame is where it was left, never
 // a title bar higher.
@@ -100,7 +101,8 @@ std::vector<RectangleEcran> ZonesEcrans();
 // Where a top-level window kept at `cadre` (its frame's top-left corner with its size without the
 // frame, as CadreDe gives it; an empty size: the window's own) opens, by the rule of every program
 // (plateforme::PlaceSurLesEcrans): as kept when the window lies wholly on the monitors, across two
-// of them too; else, as with nothing kept, at its own size centred on the main monitor.
+// of them too; else centred on the main monitor at the kept size (its own when the monitors
+// together cannot hold the kept one), as with nothing kept.
 QRect CadreSurLesEcrans(const QWidget* fenetre, const QRect& cadre);
 
 // A part of the desktop that the program's held windows keep off (the monitor of a display board
@@ -119,8 +121,9 @@ enum class GlisseSurZone { Refusee, Permise };
 // at the last place it held off it. Holding it again changes nothing.
 void TiensHorsZone(QWidget* fenetre, std::function<QPoint()> refuge = {},
                    GlisseSurZone glisse = GlisseSurZone::Refusee);
-// Where a held window kept at `cadre` (frame top-left, size without the frame; an empty size: its
-// own) opens: `cadre` itself when the rule allows it; a window not held, `cadre`.
+// Where a window kept at `cadre` (frame top-left, size without the frame; an empty size: its own)
+// opens: a held window by the hold's rule (`cadre` itself when the rule allows it), any other by
+// the monitors' rule (CadreSurLesEcrans). GardeCadre puts every kept place back through it.
 QRect CadreTenu(const QWidget* fenetre, const QRect& cadre);
 
 // The settings file of the running program: its executable's path with ".INI" (the file is

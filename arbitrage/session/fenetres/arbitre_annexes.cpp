@@ -33,7 +33,8 @@ void GardePlace(QWidget* fenetre, SessionArbitrage& session, SessionArbitrage::C
 // The detached windows stay on the monitors and off the display board's, whatever road puts
 // them somewhere: a kept place, the board shown or moved over them, a drag. Refused, the side
 // windows go over the solution list (their place when none is kept), the others to the middle of
-// the main monitor. The extensions may be dragged onto the board's monitor by the referee.
+// the main monitor. The extensions may be dragged onto the board's monitor by the referee. The
+// chronometer is held the same way from its construction.
 void AnnexesArbitre::TiensHorsTableau(QWidget* fenetre, bool laterale, plateforme::qt::GlisseSurZone glisse) {
     std::function<QPoint()> refuge;
     if (laterale) refuge = [this] { return vue_.arbitre.ListeSolutionsEcran().topLeft(); };
@@ -47,6 +48,8 @@ TKrono* AnnexesArbitre::Krono() {
         // for, or left on another monitor in a former session.
         plateforme::qt::GardeFenetreEntiere(krono_.get());
         GardePlace(krono_.get(), session_, SessionArbitrage::Cadre::Chrono, plateforme::qt::TailleGardee::Entiere);
+        // Held from the start like the other detached windows, whichever road shows it first.
+        TiensHorsTableau(krono_.get(), false);
         PlaceKrono();
     }
     return krono_.get();
@@ -115,13 +118,15 @@ void AnnexesArbitre::ConstruitFenetresDifferees() {
 
 void AnnexesArbitre::PlaceKrono() {
     if (krono_ == nullptr) return;
-    // The chronometer at its saved place, shown when the parameters say so.
+    // The chronometer at its saved place, shown when the parameters say so. The place goes through
+    // the windows' rule as at a show: on the monitors, off the display board's.
     const RectangleSauve& r = session_.CadreGarde(SessionArbitrage::Cadre::Chrono);
     if (r.haut >= 0 && r.largeur > 0) {
-        krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));  // a frame
+        krono_->Place(plateforme::qt::CadreTenu(krono_.get(), QRect(r.gauche, r.haut, r.largeur, r.hauteur)));  // a frame
     } else {
         const QRect liste = vue_.arbitre.ListeSolutionsEcran();  // top right of the solution list
-        krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
+        const QPoint coin(liste.right() - krono_->width() - 8, liste.top() + 8);
+        krono_->Place(plateforme::qt::CadreTenu(krono_.get(), QRect(coin, QSize())).topLeft());
     }
     if (vue_.arbitre.Fenetre().isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
 }

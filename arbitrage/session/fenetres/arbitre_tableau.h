@@ -5,9 +5,10 @@
 // other window of the program off the board's monitor.
 //
 // The keep-off rule is the window-place layer's (plateforme::qt::TiensHorsZone), the board's
-// monitor its forbidden zone while the board shows. The detached windows are held by their holder
-// (AnnexesArbitre) with their refuges; every other top-level window that shows (the chronometer,
-// the searches, the ranking, the message boxes ...) is held by one application-wide filter the
+// monitor its forbidden zone while the board shows. The detached windows (the chronometer among
+// them) are held by their holder (AnnexesArbitre) from their construction, with their refuges;
+// every other top-level window that shows (the searches, the ranking, the message boxes ...) is
+// held by one application-wide filter the
 // first time it shows, so a window added later gets the rule without any code of its own. The
 // online help is left free, and the extensions may be dragged onto the board's monitor.
 #include <QObject>

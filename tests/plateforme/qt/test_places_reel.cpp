@@ -139,6 +139,40 @@ TEST_F(PlacesReelles, UnCadreGardeRevientSansMonter) {
     EXPECT_EQ(x.height(), voulu.height());
 }
 
+// A window kept by GardeCadre and held by no zone, its record on a monitor that is gone (or a
+// damaged file): at each show, its first one and a later one alike, it opens centred on the main
+// monitor at its kept size, wholly on it, never where the record says; then the record follows it.
+TEST_F(PlacesReelles, UnCadreGardeHorsDesMoniteursRevientAuCentre) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint perdue : {QPoint(99999, 120), QPoint(-3000, -2000), QPoint(ecran.right() - 100, 50)}) {
+        SCOPED_TRACE(std::to_string(perdue.x()) + ", " + std::to_string(perdue.y()));
+        QRect garde(perdue, QSize(300, 200));
+        QWidget w(nullptr, Qt::Tool);
+        w.setWindowTitle(QStringLiteral("Gardée"));
+        w.resize(150, 90);
+        plateforme::qt::GardeCadre(&w, [&] { return garde; }, [&](const QRect& r) { garde = r; },
+                                   plateforme::qt::TailleGardee::Entiere);
+        for (int ouverture = 0; ouverture < 2; ++ouverture) {
+            SCOPED_TRACE(ouverture);
+            garde.moveTopLeft(perdue);
+            MontreEncadree(w);
+            const QRect cadre = w.windowHandle()->frameGeometry();
+            EXPECT_TRUE(ecran.contains(cadre)) << cadre.x() << ", " << cadre.y();
+            // (Centred by its frame when the window manager's edges are known, else by its inside.)
+            const QMargins bords = w.windowHandle()->frameMargins();
+            EXPECT_LE((cadre.center() - ecran.center()).manhattanLength(),
+                      2 + bords.left() + bords.right() + bords.top() + bords.bottom())
+                << cadre.x() << ", " << cadre.y();
+            EXPECT_EQ(w.size(), QSize(300, 200));
+            EXPECT_EQ(garde.topLeft(), cadre.topLeft());
+            w.hide();
+            QTest::qWait(50);
+        }
+    }
+}
+
 // A secondary window that closes gives the keys back to the window that opened it, to the
 // control that had them, even when it has no owner the window manager could fall back on.
 TEST_F(PlacesReelles, LaFenetreQuiSeFermeRendLesTouches) {

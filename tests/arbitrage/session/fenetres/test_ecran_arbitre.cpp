@@ -428,12 +428,14 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
 }
 
 // The windows that keep their frame (the draw, the move choice, the extensions, the overview, the
-// definitions) on two monitors with the display board, by road: a place kept on the board's
-// monitor, a place kept on a monitor that is gone, the board moved to the other monitor, the board
-// shown over an open window, a drag by the title bar. Each case is a row of a table: where the
-// window lands (its frame as the window system places it), on the monitors, off the board's
-// monitor (the extensions may be dragged there), over the solution list when it is a side window
-// refused its place; then the settings after a real quit keep the place where it landed.
+// definitions, the chronometer) on two monitors with the display board, by road: a place kept on
+// the board's monitor, a place kept on a monitor that is gone, the board moved to the other
+// monitor, the board shown over an open window, a drag by the title bar; the chronometer shown at
+// the start by its setting, or by F11 after the main window's first frame. Each case is a row of a
+// table: where the window lands (its frame as the window system places it), on the monitors, off
+// the board's monitor (the extensions may be dragged there), over the solution list when it is a
+// side window refused its place; the chronometer leaves the keys to the main window; then the
+// settings after a real quit keep the place where it landed.
 
 // The monitor that holds the display board's window; empty while the board is hidden.
 QRect MoniteurTableau() {
@@ -465,6 +467,18 @@ struct Repos {
 };
 
 enum class Attendu { HorsTableau, SurTableau };
+// Where a window refused its place lands: a side window over the solution list, the others (the
+// chronometer, the help) centred on a monitor, the main one unless the board holds it.
+enum class Refuge { Aucun, Liste, Centre };
+
+// Whether the frame is centred on the free area of one of the monitors.
+bool AuCentreDUnMoniteur(const QRect& cadre) {
+    for (const QScreen* e : QGuiApplication::screens()) {
+        const QPoint d = cadre.center() - e->availableGeometry().center();
+        if (std::abs(d.x()) <= 2 && std::abs(d.y()) <= 2) return true;
+    }
+    return false;
+}
 
 struct Ligne {
     std::string fenetre, route;
@@ -476,11 +490,11 @@ class TableHorsTableau {
 public:
     explicit TableHorsTableau(TArbitre& f) : f_(f) {}
     // The steps of one case: `ouvre` (keys, or a drag computed when the step comes) brings
-    // `fenetre` on screen or moves it; once it rests, the checks. `refuge`: a side window refused
-    // its place is over the solution list.
+    // `fenetre` on screen or moves it; once it rests, the checks. `refuge`: where the window lands,
+    // refused its place.
     void Cas(std::deque<Etape>& etapes, const std::string& nomFenetre, const std::string& route,
              std::function<QWidget*()> fenetre, std::vector<std::string> touches,
-             std::function<std::vector<std::string>()> calcul = nullptr, bool refuge = false,
+             std::function<std::vector<std::string>()> calcul = nullptr, Refuge refuge = Refuge::Aucun,
              Attendu attendu = Attendu::HorsTableau, std::shared_ptr<QPoint> laissee = nullptr) {
         auto repos = std::make_shared<Repos>();
         const std::string nom = route + "_" + nomFenetre;
@@ -510,25 +524,27 @@ public:
                               return v;
                           }});
         // Refused while the board shows: the window stays where it was (checked then).
-        Cas(etapes, nomFenetre, route, fenetre, {}, nullptr, false, attendu,
+        Cas(etapes, nomFenetre, route, fenetre, {}, nullptr, Refuge::Aucun, attendu,
             attendu == Attendu::HorsTableau ? avant : nullptr);
     }
-    void Verifie(QWidget* w, const std::string& nomFenetre, const std::string& route, bool refuge, Attendu attendu) {
+    void Verifie(QWidget* w, const std::string& nomFenetre, const std::string& route, Refuge refuge, Attendu attendu) {
         SCOPED_TRACE(nomFenetre + " / " + route);
         EXPECT_NE(w, nullptr);
         if (w == nullptr) return;
         const QRect c = CadreReel(w), tableau = MoniteurTableau();
         const QPoint coin = f_.ListeSolutionsEcran().topLeft();
         Ligne l{nomFenetre, route, c, tableau, QGuiApplication::primaryScreen()->virtualGeometry().contains(c),
-                !c.intersects(tableau), c.topLeft() == coin};
+                !c.intersects(tableau), refuge == Refuge::Centre ? AuCentreDUnMoniteur(c) : c.topLeft() == coin};
         EXPECT_TRUE(l.surMoniteurs) << "hors des moniteurs";
         if (attendu == Attendu::HorsTableau) {
             EXPECT_TRUE(l.horsTableau) << "sur le moniteur du tableau";
         } else {
             EXPECT_FALSE(l.horsTableau) << "le glissement vers le tableau refusé";
         }
-        if (refuge) {
+        if (refuge == Refuge::Liste) {
             EXPECT_TRUE(l.auRefuge) << "pas sur la liste des solutions";
+        } else if (refuge == Refuge::Centre) {
+            EXPECT_TRUE(l.auRefuge) << "pas au centre d'un moniteur";
         }
         lignes_.push_back(l);
         places_[nomFenetre] = c.topLeft();
@@ -539,13 +555,14 @@ public:
             std::cout << l.route << " | " << l.fenetre << " | cadre " << l.cadre.x() << "," << l.cadre.y() << " "
                       << l.cadre.width() << "x" << l.cadre.height() << " | tableau " << l.tableau.x() << "," << l.tableau.y()
                       << " | sur les moniteurs " << l.surMoniteurs << " | hors du tableau " << l.horsTableau
-                      << " | sur la liste " << l.auRefuge << "\n";
+                      << " | au refuge " << l.auRefuge << "\n";
     }
     // The places kept in the settings after the quit: where each window was last seen.
     void VerifieReglages(const DossierProgramme& d, std::initializer_list<const char*> fenetres) const {
         const Reglages r = LitReglagesEssai(d.Reglages_());
         const std::map<std::string, zozodurad::fichiers::Rectangle> gardes{
-            {"tirage", r.sac}, {"choix", r.choix}, {"partie", r.partie}, {"prolongements", r.prolongement}};
+            {"tirage", r.sac}, {"choix", r.choix}, {"partie", r.partie}, {"prolongements", r.prolongement},
+            {"chrono", r.chrono}};
         for (const char* n : fenetres) {
             SCOPED_TRACE(n);
             ASSERT_TRUE(places_.count(n));
@@ -565,6 +582,7 @@ QWidget* FenetreTirage() { return Fenetre(Ouverte<TSac>()); }
 QWidget* FenetreChoix() { return Fenetre(Ouverte<TChoix>()); }
 QWidget* FenetreProl() { return Fenetre(Ouverte<TProl>()); }
 QWidget* FenetrePartie() { return Fenetre(Ouverte<TParty>()); }
+QWidget* FenetreChrono() { return Fenetre(Ouverte<TKrono>()); }
 
 // The main window at a place of its own (not maximized, on the first monitor), the kept places
 // of the detached windows as a road wants them.
@@ -579,6 +597,23 @@ Reglages ReglagesRoute(const DossierProgramme& d, zozodurad::fichiers::Rectangle
     return r;
 }
 
+// The chronometer on a road (brought on screen by `touches`, or on screen already), its kept place
+// refused: a row of the table; it never takes the keys from the main window.
+void CasChrono(std::deque<Etape>& etapes, TableHorsTableau& table, const std::string& route, TArbitre& f,
+               std::vector<std::string> touches = {}) {
+    table.Cas(etapes, "chrono", route, FenetreChrono, std::move(touches), nullptr, Refuge::Centre);
+    etapes.push_back({route + "_chrono_clavier", {}, [&f] { return EnAvant(&f); }});
+}
+
+// The chronometer hidden at the start, as its setting "Chronomètre visible (et actif)" unticked
+// says (set before the main window's first frame builds it).
+void ChronoCacheAuDemarrage(Lancement& l) {
+    ASSERT_EQ(l.Fenetre().Annexes().KronoConstruit(), nullptr);
+    zozodurad::session::ReglagesChrono r = zozodurad::session::ReglagesChrono::De(l.Session().Parametres());
+    r.visible = false;
+    l.Session().GardeReglagesChrono(r);
+}
+
 // The windows of one move, each a case of the road: the draw (F4), the choice, the extensions
 // from it (P), the move played with every table's points, the overview (F9).
 void TourDesFenetres(std::deque<Etape>& etapes, TableHorsTableau& table, const std::string& route, TArbitre& f,
@@ -590,12 +625,12 @@ void TourDesFenetres(std::deque<Etape>& etapes, TableHorsTableau& table, const s
                       }});
     etapes.push_back({route + "_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }});
     table.Cas(etapes, "choix", route, FenetreChoix, {},
-              [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }, true);
-    table.Cas(etapes, "prolongements", route, FenetreProl, Touches({"p"}), nullptr, true);
+              [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }, Refuge::Liste);
+    table.Cas(etapes, "prolongements", route, FenetreProl, Touches({"p"}), nullptr, Refuge::Liste);
     etapes.push_back({route + "_prolongements_fermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
     etapes.push_back({route + "_coup_joue", Touches({"Return"}), [&p] { return p.coupCourant == 1 && !Choix(); }});
     etapes.push_back({route + "_points", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[0].pointsComplets != 0; }});
-    table.Cas(etapes, "partie", route, FenetrePartie, Touches({"F9"}), nullptr, true);
+    table.Cas(etapes, "partie", route, FenetrePartie, Touches({"F9"}), nullptr, Refuge::Liste);
     etapes.push_back({route + "_partie_fermee", Touches({"Escape"}), [&f] { return FenetrePartie() == nullptr && EnAvant(&f); }});
 }
 
@@ -607,22 +642,29 @@ TEST(EcranArbitre, FenetresGardeesSurLeMoniteurDuTableau) {
     SANS_DONNEES_PASSE(d);
     essais_qt::Application();
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
-    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {1700, 300, -1, -1}, {1500, 100, 450, 362},
-                                                               {1600, 120, 450, 362}, {1550, 140, 450, 362})));
+    {
+        // The chronometer hidden, at a place on the board's monitor.
+        Reglages r = ReglagesRoute(d, {1700, 300, -1, -1}, {1500, 100, 450, 362}, {1600, 120, 450, 362},
+                                   {1550, 140, 450, 362});
+        r.chrono = {1650, 600, 120, 230};
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+    }
     std::map<std::string, QPoint> places;
     {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
+        ChronoCacheAuDemarrage(l);
         TArbitre& f = l.Fenetre();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
         TableHorsTableau table(f);
         std::deque<Etape> etapes;
         for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
+        CasChrono(etapes, table, "place_sur_tableau_F11", f, Touches({"F11"}));
         TourDesFenetres(etapes, table, "place_sur_tableau", f, l.Session().PartieEnCours());
         Quitte(etapes, f);
         EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_1_")));
         table.Montre();
-        table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements"});
+        table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements", "chrono"});
         places = table.places_;
     }
     {
@@ -644,25 +686,59 @@ TEST(EcranArbitre, FenetresGardeesSurLeMoniteurDuTableau) {
 }
 
 // Places kept on a monitor that is gone (beyond the right edge of the desktop), the board hidden:
-// each window opens on the monitors, the side windows over the solution list.
+// each window opens on the monitors, the side windows over the solution list. The chronometer,
+// kept there too, shown at the start by its setting, then (the program started again with it
+// hidden) by F11 after the main window's first frame; and the online help, kept there too, centred.
 TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
     DossierProgramme d(true, 4);
     SANS_DONNEES_PASSE(d);
     essais_qt::Application();
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
-    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {2900, 300, -1, -1}, {2700, 100, 450, 362},
-                                                               {3000, 120, 450, 362}, {2650, 140, 450, 362})));
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
-    TArbitre& f = l.Fenetre();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
-    TableHorsTableau table(f);
-    std::deque<Etape> etapes;
-    TourDesFenetres(etapes, table, "moniteur_disparu", f, l.Session().PartieEnCours());
-    Quitte(etapes, f);
-    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2_")));
-    table.Montre();
-    table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements"});
+    const zozodurad::fichiers::Rectangle chronoDisparu{2900, 200, 120, 230};
+    {
+        Reglages r = ReglagesRoute(d, {2900, 300, -1, -1}, {2700, 100, 450, 362}, {3000, 120, 450, 362},
+                                   {2650, 140, 450, 362});
+        r.chrono = chronoDisparu;
+        r.aide = {2900, 150, 500, 700};
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+    }
+    {
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        TableHorsTableau table(f);
+        std::deque<Etape> etapes;
+        CasChrono(etapes, table, "moniteur_disparu_demarrage", f);
+        TourDesFenetres(etapes, table, "moniteur_disparu", f, l.Session().PartieEnCours());
+        // The online help too, though it is no detached window (and may go onto the board's monitor).
+        table.Cas(etapes, "aide", "moniteur_disparu", [] { return Fenetre(Ouverte<THelp>()); }, Touches({"ctrl+F1"}),
+                  nullptr, Refuge::Centre);
+        etapes.push_back({"moniteur_disparu_aide_fermee", Touches({"Escape"}), [&f] { return Ouverte<THelp>() == nullptr && EnAvant(&f); }});
+        Quitte(etapes, f);
+        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2_")));
+        table.Montre();
+        table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements", "chrono"});
+    }
+    {
+        // Started again, the chronometer's place on the monitor that is gone, the chronometer
+        // hidden: F11 once the main window is drawn.
+        Reglages r = LitReglagesEssai(d.Reglages_());
+        r.chrono = chronoDisparu;
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        ChronoCacheAuDemarrage(l);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        TableHorsTableau table(f);
+        std::deque<Etape> etapes;
+        CasChrono(etapes, table, "moniteur_disparu_F11", f, Touches({"F11"}));
+        Quitte(etapes, f);
+        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2b_")));
+        table.Montre();
+        table.VerifieReglages(d, {"chrono"});
+    }
 }
 
 // The board moved to the other monitor: shown on the right one, hidden, the main window dragged
@@ -673,8 +749,12 @@ TEST(EcranArbitre, FenetresApresLeTableauDeplace) {
     SANS_DONNEES_PASSE(d);
     essais_qt::Application();
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
-    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), ReglagesRoute(d, {700, 500, -1, -1}, {800, 100, 450, 362},
-                                                               {850, 120, 450, 362}, {820, 140, 450, 362})));
+    {
+        Reglages r = ReglagesRoute(d, {700, 500, -1, -1}, {800, 100, 450, 362}, {850, 120, 450, 362},
+                                   {820, 140, 450, 362});
+        r.chrono = {750, 600, 120, 230};  // shown at the start by its setting, on the left monitor
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+    }
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
@@ -690,11 +770,12 @@ TEST(EcranArbitre, FenetresApresLeTableauDeplace) {
                       [&f] { return Glisse(&f, QPoint(1300, 0)); }});
     for (Etape& e : AfficheTableau(f, "menu_tableau2", "tableau_a_gauche")) etapes.push_back(std::move(e));
     etapes.push_back({"tableau_sur_la_gauche", {}, [gauche] { return MoniteurTableau() == gauche; }});
+    CasChrono(etapes, table, "tableau_deplace", f);
     TourDesFenetres(etapes, table, "tableau_deplace", f, l.Session().PartieEnCours());
     Quitte(etapes, f);
     EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_3_")));
     table.Montre();
-    table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements"});
+    table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements", "chrono"});
 }
 
 // Drags by the title bar onto the board's monitor: refused for the draw, the choice, the overview
