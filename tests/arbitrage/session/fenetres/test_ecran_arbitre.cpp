@@ -7,6 +7,7 @@
 // included, and the settings keep the places.
 // Each step leaves a picture of the desktop in the build folder (arbitre_*.png).
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "arbitrage/session/fenetres/prolongements.h"
 #include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/recherche_directe.h"
+#include "arbitrage/session/fenetres/reglages_chrono.h"
 #include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
@@ -600,8 +602,8 @@ Reglages ReglagesRoute(const DossierProgramme& d, zozodurad::fichiers::Rectangle
 // The chronometer on a road (brought on screen by `touches`, or on screen already), its kept place
 // refused: a row of the table; it never takes the keys from the main window.
 void CasChrono(std::deque<Etape>& etapes, TableHorsTableau& table, const std::string& route, TArbitre& f,
-               std::vector<std::string> touches = {}) {
-    table.Cas(etapes, "chrono", route, FenetreChrono, std::move(touches), nullptr, Refuge::Centre);
+               std::vector<std::string> touches = {}, std::function<std::vector<std::string>()> calcul = nullptr) {
+    table.Cas(etapes, "chrono", route, FenetreChrono, std::move(touches), std::move(calcul), Refuge::Centre);
     etapes.push_back({route + "_chrono_clavier", {}, [&f] { return EnAvant(&f); }});
 }
 
@@ -688,7 +690,8 @@ TEST(EcranArbitre, FenetresGardeesSurLeMoniteurDuTableau) {
 // Places kept on a monitor that is gone (beyond the right edge of the desktop), the board hidden:
 // each window opens on the monitors, the side windows over the solution list. The chronometer,
 // kept there too, shown at the start by its setting, then (the program started again with it
-// hidden) by F11 after the main window's first frame; and the online help, kept there too, centred.
+// hidden) by F11 after the main window's first frame, then by its set-up opened from the menu; and
+// the online help, kept there too, centred.
 TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
     DossierProgramme d(true, 4);
     SANS_DONNEES_PASSE(d);
@@ -736,6 +739,39 @@ TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
         CasChrono(etapes, table, "moniteur_disparu_F11", f, Touches({"F11"}));
         Quitte(etapes, f);
         EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2b_")));
+        table.Montre();
+        table.VerifieReglages(d, {"chrono"});
+    }
+    {
+        // Once more, the chronometer shown by its set-up: the menu "Options", "Configurer le
+        // Chronomètre", "Chronomètre visible (et actif)" ticked, "Fermeture".
+        Reglages r = LitReglagesEssai(d.Reglages_());
+        r.chrono = chronoDisparu;
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        ChronoCacheAuDemarrage(l);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        TableHorsTableau table(f);
+        std::deque<Etape> etapes;
+        auto reglage = [] { return Active(Ouverte<TParChrono>()) ? Ouverte<TParChrono>() : nullptr; };
+        for (Etape& e : ParLeMenu(f, "MenuOptions", "ChronoItem", "menu_options", "configuration",
+                                  [reglage] { return reglage() != nullptr; }))
+            etapes.push_back(std::move(e));
+        etapes.push_back({"visible_coche", {}, [reglage] {
+                              return reglage() != nullptr && reglage()->findChild<QCheckBox*>("CheckChrVisible")->isChecked();
+                          },
+                          [reglage] {
+                              auto* c = reglage()->findChild<QCheckBox*>("CheckChrVisible");
+                              return Clique(c, QPoint(8, c->height() / 2));
+                          }});
+        CasChrono(etapes, table, "moniteur_disparu_menu", f, {}, [reglage] {
+            auto* b = reglage()->findChild<QPushButton*>("BoutonFerme");
+            return Clique(b, b->rect().center());
+        });
+        Quitte(etapes, f);
+        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2c_")));
         table.Montre();
         table.VerifieReglages(d, {"chrono"});
     }
