@@ -109,11 +109,19 @@ void MetAuCadre(QWidget* fenetre, const QRect& cadre) {
 
 namespace {
 
+bool Tenue(const QWidget* fenetre);
+
+// Where the record comes from: kept from before (a former session, another monitor), or given by
+// the program for this opening from its parent's place (MetCadreA: a dialog, which the dialogs'
+// keeper holds whole on its parent's monitor).
+enum class Record { Garde, Donne };
+
 class GardienCadre : public QObject {
 public:
     GardienCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void(const QRect&)> ecrit,
-                 TailleGardee taille)
-        : QObject(fenetre), fenetre_(fenetre), lit_(std::move(lit)), ecrit_(std::move(ecrit)), taille_(taille) {
+                 TailleGardee taille, Record record = Record::Garde)
+        : QObject(fenetre), fenetre_(fenetre), lit_(std::move(lit)), ecrit_(std::move(ecrit)), taille_(taille),
+          record_(record) {
         fenetre->installEventFilter(this);
     }
 
@@ -200,7 +208,8 @@ private:
         // A kept place that the monitors no longer hold is refused, whichever road shows the
         // window, by the rule of every program; a held window's, or one that reaches the
         // forbidden zone, by the hold's rule.
-        const QRect tenu = CadreTenu(fenetre_, QRect(r.topLeft(), taille.isEmpty() ? fenetre_->size() : taille));
+        const QRect voulu(r.topLeft(), taille.isEmpty() ? fenetre_->size() : taille);
+        const QRect tenu = record_ == Record::Donne && !Tenue(fenetre_) ? voulu : CadreTenu(fenetre_, voulu);
         const QPoint place = tenu.topLeft();
         // Refused, a kept size goes with its place: the window opens at the size the rule gives.
         if (!taille.isEmpty()) taille = tenu.size();
@@ -217,6 +226,7 @@ private:
     std::function<QRect()> lit_;
     std::function<void(const QRect&)> ecrit_;
     TailleGardee taille_;
+    Record record_;
     bool placement_ = false;
 };
 
@@ -239,9 +249,9 @@ void MetCadreA(QWidget* fenetre, QPoint cadre) {
     const bool garde = fenetre->property(kCadreDonne).isValid();
     fenetre->setProperty(kCadreDonne, cadre);
     if (!garde)
-        GardeCadre(
+        new GardienCadre(
             fenetre, [fenetre] { return QRect(fenetre->property(kCadreDonne).toPoint(), QSize(0, 0)); },
-            [](const QRect&) {}, TailleGardee::Aucune);
+            [](const QRect&) {}, TailleGardee::Aucune, Record::Donne);
     MetAuCadre(fenetre, QRect(cadre, QSize(0, 0)));
 }
 
@@ -385,6 +395,10 @@ void TiensHorsZone(QWidget* fenetre, std::function<QPoint()> refuge, GlisseSurZo
     if (fenetre == nullptr || GardienZone::De(fenetre) != nullptr) return;
     new GardienZone(fenetre, std::move(refuge), glisse);
 }
+
+namespace {
+bool Tenue(const QWidget* fenetre) { return GardienZone::De(fenetre) != nullptr; }
+}  // namespace
 
 QRect CadreTenu(const QWidget* fenetre, const QRect& cadre) {
     const GardienZone* g = GardienZone::De(fenetre);

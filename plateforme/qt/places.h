@@ -76,7 +76,9 @@ bool Encadree(const QWindow* natif);
 // screen, else at its next show, its first one included, when the window manager has not told
 // its frame yet (a plain move would put the window's inside there, its title bar above). The
 // window is kept by GardeCadre, `cadre` its record: each later show without a new place given
-// puts it there again.
+// puts it there again. A place given so, for this opening, is not checked against the monitors
+// (a dialog is kept whole on its parent's monitor by GardeDialoguesEntiers), unless the window is
+// held (TiensHorsZone).
 void MetCadreA(QWidget* fenetre, QPoint cadre);
 
 // What a window that keeps its frame puts back of its size besides its place.
