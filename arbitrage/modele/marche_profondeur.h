@@ -153,6 +153,11 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
 #else
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
 #endif
+        // With jokers, the letter's children are asked for from memory at once: the steps of
+        // this depth take long enough to hide the wait, and the walk goes below most letters it
+        // tries. (Without jokers, here and in the walks past the rack, measured and not kept:
+        // 1.00-1.04 times as long, its few steps per letter hiding less than the request costs.)
+        if (J) __builtin_prefetch(noeuds_ + (uint32_t(e) & kFormeFils));
         const int li = l + 1;
         // lettresTirage_ holds the letters the rack still has.
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
@@ -296,6 +301,7 @@ inline void Marcheur::ProfondeurUneCaseJokers(uint32_t noeud, uint32_t lettres, 
 #else
         const uint64_t e = noeuds_[noeud + (tous ? rang++ : RangLettre(lettres, l))];
 #endif
+        __builtin_prefetch(noeuds_ + (uint32_t(e) & kFormeFils));  // (as in ProfondeurForme)
         const int li = l + 1;
         const int16_t utilise = int16_t(cr_.utilise[li] + 1);
         cr_.utilise[li] = utilise;
