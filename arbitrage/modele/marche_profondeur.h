@@ -178,6 +178,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         // (Past the rack, a walk without joker never reads numeroMot_.)
         if (J || U == 0) ++numeroMot_;
         const uint32_t lettresFils = uint32_t(e >> 32);
+        if (J) lettresFils_ = lettresFils;
         if constexpr (U == 0) {
             const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
@@ -543,6 +544,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
     [[maybe_unused]] const uint16_t* const finsCase = finsCase_[d];
     const uint32_t* const acceptePlus = accepte_[d] + (i + 1) * pas;
     const bool* const finIci = finPossible_[d] + i * pas;
+    [[maybe_unused]] const uint32_t fils = lettresFils_;
     const Vivante* v = CourantesDe(listes, 0, d);
     const Vivante* const fin2 = v + nbCourantes_[i][d];
     for (; v != fin2; ++v) {
@@ -554,11 +556,13 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             if (compte && !(acc & kOccupee) && !JokerPossible<true>(jokers, v->croisees, s, d, l, i, exces)) continue;
             const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             if (finsCase[s] & suites) {  // (Suit)
+                // (Written whatever it takes, and listed only when it takes a letter of the
+                // node's children at the next depth, without a branch: ListeSiFils.)
                 const uint32_t accPlus = acceptePlus[s];
-                courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s, uint16_t(jokers)};
+                courantesPlus[nbCourantesPlus] = {accPlus, croisees, s, uint16_t(jokers)};
+                nbCourantesPlus += ListeSiFils(accPlus, fils);
                 Unions(accPlus, croisees, fixesPlus, videsPlus);
                 UnionJoker(accPlus, jokers, videsJokerPlus);
-                resultat = true;
             }
             if (fin && finIci[s] && LimiteOkSelon(s + i * pas, limite)) {
                 jokersSens[s] = jokers;
@@ -583,6 +587,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             if (fin && finIci[s] && LimiteOkSelon(s + i * pas, limite)) PoseSelonRack<false>(s, d, i);
         }
     }
+    if (J) resultat = nbCourantesPlus != 0;
     nbCourantes_[i + 1][d] = nbCourantesPlus;
     fixesVives_[i + 1][d] = J ? fixesPlus : fixesPlus & kMasqueLibre;
     if (J) videsVives_[i + 1][d] = videsPlus;
@@ -651,12 +656,15 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             const uint32_t pris = Pris(acc, croisees);
             if (!(pris & suites)) return;  // (SuitesMarche)
             fixesPlus |= pris;
-        }
-        Vivante& suivante = courantesPlus[nbCourantesPlus++];
-        suivante.EcritSansJokers(acc, croisees, s);
-        if constexpr (J) {
+            courantesPlus[nbCourantesPlus++].EcritSansJokers(acc, croisees, s);
+        } else {
+            Vivante& suivante = courantesPlus[nbCourantesPlus];
+            suivante.EcritSansJokers(acc, croisees, s);
             const uint32_t jokers = jokersSens[s];
             suivante.jokers = uint16_t(jokers);
+            // (lettresFils_ read in place: a variable named here would be captured by the
+            // closure in the walk without jokers too, whose code would change for nothing.)
+            nbCourantesPlus += ListeSiFils(acc, lettresFils_);
             Unions(acc, croisees, fixesPlus, videsPlus);
             UnionJoker(acc, jokers, videsJokerPlus);
         }
@@ -708,7 +716,8 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
                     } else {
                         const uint32_t acc = accepte_[d][s + plus];
                         // (A length list's entry needs no jokers: the walk's own are the square's.)
-                        longueursPlus[nbLongueursPlus++].EcritSansJokers(acc, profil, s);
+                        longueursPlus[nbLongueursPlus].EcritSansJokers(acc, profil, s);
+                        nbLongueursPlus += ListeSiFils(acc, lettresFils_);
                         unionLongueursPlus |= acc;
                     }
                 }

@@ -235,6 +235,15 @@ private:
         }
     }
 
+    // With jokers, a square written at the end of a list of the next depth stays listed (1, else
+    // 0 to add to the list's count) only when what it accepts there, acc, takes one of the
+    // letters `fils` of the node's children: else no word below the prefix goes over it.
+    // (About a fifth of the squares listed with one joker on the benchmark's board with jokers
+    // on it, 6-7 % on the others. Without a branch: a test before the entry is written, measured
+    // and not kept, took 1.01-1.03 times as long.) Its share of the list's unions may stay: they
+    // are read for the node's children only.
+    static int ListeSiFils(uint32_t acc, uint32_t fils) { return int((acc & fils) != 0); }
+
     // Adds an empty square of a current list of the next depth that still has a joker of the rack
     // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
     void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
@@ -680,6 +689,10 @@ private:
     uint32_t unionLongueurs_[kNbProfondeurs][2];
     uint32_t unionLettres_[kNbProfondeurs][2];
     uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
+    // Walks with jokers: the letters of the children of the node whose letter the steps of the
+    // walk are placing, set before they run (a square goes on below only when it takes one of
+    // them at the next depth). (Here, in the room left before pile_.)
+    uint32_t lettresFils_ = 0;
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
     // In pile_, by depth and direction: current, length. (Set by Lance for the walk over the
     // lists: the first move's walk has none.)
