@@ -87,6 +87,12 @@ inline uint32_t Marcheur::Possibles(int i, bool parentTirage) {
     };
     sens(std::integral_constant<int, kHorizontal>{});
     sens(std::integral_constant<int, kVertical>{});
+    // (A letter here that no list of this depth takes is tried only for the squares whose first
+    // constraint lies deeper. Counted on the benchmark's positions, such letters are few: 0-2 %
+    // of those tried while the prefix comes from the rack (22 of 4672 on the board with jokers
+    // on it), three quarters or more of them laying no word below: per-node masks of the letters
+    // reachable at each depth below, which would leave those out, are not built. About half of
+    // the letters tried at those depths lay no word either, but through squares that take them.)
     if (parentTirage && i < a_.ProfondeurMax)
         possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
     if (filtre_ && i < longueurFiltre_) {
@@ -155,8 +161,9 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
 #endif
         // With jokers, the letter's children are asked for from memory at once: the steps of
         // this depth take long enough to hide the wait, and the walk goes below most letters it
-        // tries. (Without jokers, here and in the walks past the rack, measured and not kept:
-        // 1.00-1.04 times as long, its few steps per letter hiding less than the request costs.)
+        // tries. (Measured and not kept: without jokers at the rack's depths, 0.93-0.97 times as
+        // long on the board with jokers on it but 1.01-1.04 on the others; in the walks without
+        // jokers past the rack, 1.00-1.01; the last sibling's line asked for too, 1.02-1.03.)
         if (J) __builtin_prefetch(noeuds_ + (uint32_t(e) & kFormeFils));
         const int li = l + 1;
         // lettresTirage_ holds the letters the rack still has.
