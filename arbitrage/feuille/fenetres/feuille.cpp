@@ -1,5 +1,6 @@
 #include "arbitrage/feuille/fenetres/feuille.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,9 @@
 #include <QWheelEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "arbitrage/feuille/aspect_feuille.h"
 #include "plateforme/qt/noms_sons.h"
@@ -199,22 +203,59 @@ void Feuille::DimensionneFeuille() {
 
 void Feuille::PliePremieresTables(int premiere) {
     // The identity columns stay; the tables left of the first shown are folded away.
+    bool change = false;
     for (int c = 3; c < columnCount(); ++c) {
         const bool pliee = aspect::TableDe(c) < premiere;
-        if (isColumnHidden(c) != pliee) setColumnHidden(c, pliee);
+        if (isColumnHidden(c) != pliee) {
+            setColumnHidden(c, pliee);
+            change = true;
+        }
     }
+    if (change) Q_EMIT PlaceAffichee();
+}
+
+void Feuille::PliePremieresLignes(int pli) {
+    // The headings' row stays; the move rows above the first shown are folded away under it.
+    bool change = false;
+    for (int r = 1; r < rowCount(); ++r) {
+        const bool pliee = r <= pli;
+        if (isRowHidden(r) != pliee) {
+            setRowHidden(r, pliee);
+            change = true;
+        }
+    }
+    if (change) Q_EMIT PlaceAffichee();
+}
+
+int Feuille::LignesTenues() const {
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+int Feuille::PliMaximal() const { return std::max(0, rowCount() - LignesTenues()); }
+
+int Feuille::LignesPliees() const {
+    int pli = 0;
+    while (pli + 1 < rowCount() && isRowHidden(pli + 1)) ++pli;
+    return pli;
+}
+
+int Feuille::PositionLigne(int r) const {
+    const int pli = LignesPliees();
+    if (r < 1 || r > pli || pli + 1 >= rowCount()) return rowViewportPosition(r);
+    return rowViewportPosition(pli + 1) - (pli + 1 - r) * verticalHeader()->defaultSectionSize();
 }
 
 void Feuille::AffichePlace() {
     PliePremieresTables(a_.PremiereTableVue());
-    // Held back by the scroll bar's range while the sheet is smaller: updateGeometries puts it
-    // there once the sheet has its size.
-    verticalScrollBar()->setValue(a_.PremiereLigneVue());
+    // As many rows folded as the sheet's height lets be: updateGeometries folds the rest once the
+    // sheet has its size. The sheet never scrolls: the headings stay on top.
+    PliePremieresLignes(std::min(a_.PremiereLigneVue(), PliMaximal()));
+    verticalScrollBar()->setValue(0);
 }
 
 void Feuille::updateGeometries() {
     QTableWidget::updateGeometries();
-    if (verticalScrollBar()->value() != a_.PremiereLigneVue()) verticalScrollBar()->setValue(a_.PremiereLigneVue());
+    AffichePlace();
 }
 
 void Feuille::FixePremiereTable(int table) {
@@ -235,14 +276,40 @@ void Feuille::scrollTo(const QModelIndex& index, ScrollHint hint) {
         if (t >= premiere + visibles) premiere = t - visibles + 1;
         PliePremieresTables(premiere);
     }
-    QTableWidget::scrollTo(model()->index(index.row(), 0), hint);
+    int pli = LignesPliees();
+    const int r = index.isValid() ? index.row() : 0;
+    if (r >= 1) {
+        // The move rows wholly in view under the headings.
+        const int n = std::max(1, LignesTenues() - 1);
+        switch (hint) {
+        case PositionAtTop: pli = r - 1; break;
+        case PositionAtBottom: pli = r - n; break;
+        case PositionAtCenter: pli = r - 1 - (n - 1) / 2; break;
+        default:
+            if (r <= pli) pli = r - 1;
+            else if (r > pli + n) pli = r - n;
+            break;
+        }
+        pli = std::clamp(pli, 0, PliMaximal());
+    }
     // The place the sheet came to is the game's.
-    a_.PlaceFeuille(premiere, verticalScrollBar()->value());
+    a_.PlaceFeuille(premiere, pli);
+    AffichePlace();
+    horizontalScrollBar()->setValue(0);
 }
 
 void Feuille::wheelEvent(QWheelEvent* e) {
-    QTableWidget::wheelEvent(e);
-    a_.PlaceFeuille(a_.PremiereTableVue(), verticalScrollBar()->value());
+    // A notch folds or unfolds the system's count of rows (three by default); the headings stay.
+    const QPoint d = e->angleDelta();
+    if (std::abs(d.x()) > std::abs(d.y()) || (e->modifiers() & Qt::AltModifier)) return QTableWidget::wheelEvent(e);
+    e->accept();
+    molette_ += d.y();
+    const int crans = molette_ / 120;
+    if (crans == 0) return;
+    molette_ -= crans * 120;
+    const int pli = std::clamp(LignesPliees() - crans * QApplication::wheelScrollLines(), 0, PliMaximal());
+    a_.PlaceFeuille(a_.PremiereTableVue(), pli);
+    AffichePlace();
 }
 
 void Feuille::FixeNegatif(bool negatif) {

@@ -1,6 +1,6 @@
 #pragma once
-// The score sheet `Feuille` (a row a move, three columns a table, the three identity columns kept
-// in view), the one-row cumulative grid `GrilleCumul` with its information panel `PanelInfo`, and
+// The score sheet `Feuille` (a row a move under the headings' row, three columns a table; the
+// headings and the three identity columns kept in view), the one-row cumulative grid `GrilleCumul` with its information panel `PanelInfo`, and
 // the decision bar with the keypad. They paint what aspect_feuille.h decides and send every key
 // and click into zozodurad::Arbitrage; a decision button and its key take one path, ToucheSimulee.
 #include <QFrame>
@@ -47,11 +47,21 @@ public:
     Arbitrage& arbitrage() { return a_; }
     // Brings a cell into view by folding tables away on the left, never by sliding the identity
     // columns out of sight.
+    // and a row into view by folding rows away under the headings, never by sliding the headings
+    // out of sight.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The move rows folded away under the headings (rows 1 to LignesPliees() hidden): the game's
+    // first row, as far as the sheet's height lets it be.
+    int LignesPliees() const;
+    // Where row r stands in the viewport, or would stand when folded away: a folded row above the
+    // first row shown, as if the rows scrolled under the headings.
+    int PositionLigne(int r) const;
 
 Q_SIGNALS:
     // The rules changed something the rest of the window shows (counters, captions).
     void Modifiee();
+    // The rows or tables folded away changed: what is drawn over the cells follows.
+    void PlaceAffichee();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -66,6 +76,11 @@ private:
     // at the top.
     void AffichePlace();
     void PliePremieresTables(int premiere);
+    void PliePremieresLignes(int pli);
+    // Rows wholly in view, the headings' row among them (at least 1).
+    int LignesTenues() const;
+    // The most rows that may be folded away: the last row at the bottom, never empty rows below.
+    int PliMaximal() const;
     // While the rows or columns change count: the cell Qt makes current meanwhile is not
     // scrolled to (the selection of the rules follows).
     struct Dimensionnement {
@@ -78,6 +93,7 @@ private:
     mutable std::map<std::string, std::string> graphies_;
     bool dimensionnement_ = false;
     bool negatif_ = false;
+    int molette_ = 0;  // the wheel's turn not yet a whole notch
 };
 
 // The one-row grid of claimed (mode 0) or previous (mode 1) cumulative scores.

@@ -284,6 +284,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         });
         for (QScrollBar* b : {feuilleScores_->verticalScrollBar(), feuilleScores_->horizontalScrollBar()})
             connect(b, &QScrollBar::valueChanged, this, [this] { affichage_->ReplaceReperes(); });
+        // The rows folded away under the headings, or the tables on the left: the labels follow.
+        connect(feuilleScores_, &zozodurad::Feuille::PlaceAffichee, this, [this] { affichage_->ReplaceReperes(); });
         feuilleScores_->graphie = [this](const std::string& mot) {
             return session_.GrapheCharge() ? session_.GraphieAccentuee(mot) : std::string();
         };

@@ -199,7 +199,7 @@ void AffichageArbitre::AfficheReperes(int table, int coup) {
     numTable_->adjustSize();
     // Beside the row at the sheet's left edge, and above the table's points column.
     const QPoint origine = feuille->viewport()->mapTo(centre, QPoint(0, 0));
-    const int y = origine.y() + feuille->rowViewportPosition(r);
+    const int y = origine.y() + feuille->PositionLigne(r);
     numCoup_->move(std::max(0, origine.x() - numCoup_->width()), y + (feuille->rowHeight(r) - numCoup_->height()) / 2);
     const int x = origine.x() + feuille->columnViewportPosition(3 + 3 * table);
     numTable_->move(std::max(0, x), std::max(0, origine.y() - numTable_->height()));

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "arbitrage/feuille/aspect_feuille.h"
 #include "arbitrage/feuille/fenetres/commandes_feuille.h"
@@ -38,6 +40,28 @@ struct Fenetre {
     zozodurad::Feuille feuille;
     PanneauDecisions panneau;
 };
+
+// The headings' row on top of the viewport, the move rows folded away under it (as the game keeps
+// them) and the others following it: the sheet itself never scrolls.
+// The move rows folded away under the headings (rows 1 to n hidden).
+int LignesPliees(const QTableView& f) {
+    int n = 0;
+    while (n + 1 < f.model()->rowCount() && f.isRowHidden(n + 1)) ++n;
+    return n;
+}
+
+void VerifieEntetes(const zozodurad::Feuille& f, const std::string& quoi) {
+    SCOPED_TRACE(quoi);
+    EXPECT_EQ(f.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(f.isRowHidden(0)) << "the headings are folded away";
+    EXPECT_EQ(f.rowViewportPosition(0), 0) << "the headings are out of view";
+    EXPECT_EQ(f.rowAt(1), 0);
+    const int pli = LignesPliees(f);
+    for (int r = 1; r < f.rowCount(); ++r) EXPECT_EQ(f.isRowHidden(r), r <= pli) << "row " << r;
+    if (pli + 1 < f.rowCount()) {
+        EXPECT_EQ(f.rowViewportPosition(pli + 1), f.rowHeight(0));
+    }
+}
 
 TEST(FenetresFeuille, LaSaisieSauteLesTablesHorsJeu) {
     Fenetre w;
@@ -93,10 +117,11 @@ TEST(FenetresFeuille, PlaceGardeeParLaPartie) {
     feuille.DimensionneFeuille();
     feuille.Rafraichit();
     const Partie& p = *f.partie;
-    auto vue = [&] { return std::pair{feuille.PremiereTable(), feuille.verticalScrollBar()->value()}; };
-    // The last move in view: the rows scrolled, kept by the game.
-    ASSERT_GT(feuille.verticalScrollBar()->value(), 0);
-    EXPECT_EQ(p.ligneHautFeuille, 1 + feuille.verticalScrollBar()->value());
+    auto vue = [&] { return std::pair{feuille.PremiereTable(), LignesPliees(feuille)}; };
+    // The last move in view: the first rows folded away under the headings, kept by the game.
+    ASSERT_GT(LignesPliees(feuille), 0);
+    EXPECT_EQ(p.ligneHautFeuille, 1 + LignesPliees(feuille));
+    VerifieEntetes(feuille, "last move");
     // End, then Left twice: the fold follows the selection, and the game keeps it.
     QTest::keyClick(&feuille, Qt::Key_End);
     EXPECT_EQ(f.a.tableCourante, 11);
@@ -118,6 +143,7 @@ TEST(FenetresFeuille, PlaceGardeeParLaPartie) {
     feuille.DimensionneFeuille();
     feuille.Rafraichit();
     EXPECT_EQ(vue(), std::pair(2, 5));
+    VerifieEntetes(feuille, "another game");
     EXPECT_EQ(f.a.tableCourante, 3);
     for (int c = 3; c < 3 + 3 * 2; ++c) EXPECT_TRUE(feuille.isColumnHidden(c)) << c;
     EXPECT_FALSE(feuille.isColumnHidden(3 + 3 * 2));
@@ -127,11 +153,98 @@ TEST(FenetresFeuille, PlaceGardeeParLaPartie) {
     f.partie->ligneHautFeuille = 1 + gardee.second;
     feuille.DimensionneFeuille();
     EXPECT_EQ(vue(), gardee);
+    VerifieEntetes(feuille, "first game again");
     // A new game: the first table, at the top.
     ASSERT_TRUE(AppliqueParametres(*f.partie, f.reglages));
     feuille.DimensionneFeuille();
     EXPECT_EQ(vue(), std::pair(0, 0));
+    VerifieEntetes(feuille, "new game");
     EXPECT_FALSE(feuille.isColumnHidden(3));
+}
+
+// A long game on a sheet of eight rows: the headings stay on top whatever brings the rows into
+// view (the arrows, the wheel, the bottom of the view asked for, a taller sheet), the place the
+// sheet comes to is the game's, and a click hits the move drawn where it is clicked.
+TEST(FenetresFeuille, EntetesToujoursEnVue) {
+    QApplication& app = essais_qt::Application();
+    (void)app;
+    essais_arbitrage::Feuille f{3};
+    constexpr int kCoups = 30;
+    for (int m = 0; m < kCoups; ++m) f.Joue(m, 30, {10, 20, 30});
+    zozodurad::Feuille feuille(f.a);
+    feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);  // eight rows, the headings among them
+    feuille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    feuille.DimensionneFeuille();
+    feuille.Rafraichit();
+    const Partie& p = *f.partie;
+    // The last move played (row kCoups): at the bottom, seven move rows under the headings.
+    EXPECT_EQ(feuille.currentRow(), kCoups);
+    EXPECT_EQ(LignesPliees(feuille), kCoups - 7);
+    EXPECT_EQ(p.ligneHautFeuille, 1 + LignesPliees(feuille));
+    VerifieEntetes(feuille, "last move");
+    // Up to the first move: the rows unfold one by one once the selection reaches the top.
+    for (int i = 0; i < kCoups - 1; ++i) QTest::keyClick(&feuille, Qt::Key_Up);
+    EXPECT_EQ(f.a.Coup(), 0);
+    EXPECT_EQ(LignesPliees(feuille), 0);
+    EXPECT_EQ(p.ligneHautFeuille, 1);
+    VerifieEntetes(feuille, "Up to the first move");
+    // Down to the tenth move: the selection at the bottom.
+    for (int i = 0; i < 9; ++i) QTest::keyClick(&feuille, Qt::Key_Down);
+    EXPECT_EQ(LignesPliees(feuille), 10 - 7);
+    VerifieEntetes(feuille, "Down");
+    // The wheel: a notch towards the user folds three rows, one away unfolds them; never past the
+    // last row at the bottom nor above the first move.
+    auto molette = [&](int crans) {
+        const QPoint ici(20, 60);
+        QWheelEvent e(ici, feuille.viewport()->mapToGlobal(ici), {}, QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(feuille.viewport(), &e);
+    };
+    molette(-1);
+    EXPECT_EQ(LignesPliees(feuille), 3 + QApplication::wheelScrollLines());
+    EXPECT_EQ(p.ligneHautFeuille, 1 + LignesPliees(feuille));
+    VerifieEntetes(feuille, "wheel down");
+    molette(-20);
+    EXPECT_EQ(LignesPliees(feuille), feuille.rowCount() - 8);
+    VerifieEntetes(feuille, "wheel to the end");
+    // A click on the second row shown takes its move, not the one folded away there.
+    const int pli = LignesPliees(feuille);
+    const int ligne = pli + 2;
+    ASSERT_LT(ligne, kCoups + 1);
+    QTest::mouseClick(feuille.viewport(), Qt::LeftButton, {},
+                      QPoint(feuille.columnViewportPosition(3) + 10, feuille.rowViewportPosition(ligne) + 10));
+    EXPECT_EQ(f.a.Coup(), ligne - 1);
+    EXPECT_EQ(feuille.currentRow(), ligne);
+    EXPECT_EQ(feuille.rowAt(feuille.rowViewportPosition(ligne) + 10), ligne);
+    VerifieEntetes(feuille, "click");
+    // A click on the headings takes no move.
+    QTest::mouseClick(feuille.viewport(), Qt::LeftButton, {}, QPoint(feuille.columnViewportPosition(3) + 10, 10));
+    EXPECT_EQ(f.a.Coup(), ligne - 1);
+    molette(20);
+    EXPECT_EQ(LignesPliees(feuille), 0);
+    VerifieEntetes(feuille, "wheel to the top");
+    // The bottom of the view asked for (the zoom) and the top.
+    feuille.scrollTo(feuille.model()->index(20, 3), QAbstractItemView::PositionAtBottom);
+    EXPECT_EQ(LignesPliees(feuille), 20 - 7);
+    VerifieEntetes(feuille, "bottom");
+    feuille.scrollTo(feuille.model()->index(5, 3), QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(LignesPliees(feuille), 4);
+    EXPECT_EQ(p.ligneHautFeuille, 5);
+    VerifieEntetes(feuille, "top");
+    // A taller sheet shows the rows of the place it keeps; one too short for it folds no more than
+    // fills it, the game keeping its place for a taller sheet again.
+    feuille.scrollTo(feuille.model()->index(kCoups, 3), QAbstractItemView::PositionAtBottom);
+    const int gardee = p.ligneHautFeuille;
+    feuille.resize(feuille.width(), 20 * 20 + 10);
+    QApplication::processEvents();
+    EXPECT_EQ(LignesPliees(feuille), feuille.rowCount() - 20);
+    EXPECT_EQ(p.ligneHautFeuille, gardee);
+    VerifieEntetes(feuille, "taller");
+    feuille.resize(feuille.width(), 8 * 20 + 10);
+    QApplication::processEvents();
+    EXPECT_EQ(LignesPliees(feuille), gardee - 1);
+    VerifieEntetes(feuille, "shorter again");
 }
 
 // Each decision by its key and by its button, from the same state, leaves the same record.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,36 @@ inline std::vector<int> Lettres(const zozodurad::session::Reglette& r) {
     std::vector<int> v;
     for (const zozodurad::session::PlaceReglette& p : r.lettres) v.push_back(p.indexLettre);
     return v;
+}
+
+// The move rows folded away under the sheet's headings (rows 1 to n hidden).
+inline int LignesPliees(const QTableView& f) {
+    int n = 0;
+    while (n + 1 < f.model()->rowCount() && f.isRowHidden(n + 1)) ++n;
+    return n;
+}
+
+// The sheet's headings (row 0) in view at the top of its viewport, and under them the game's first
+// row (`premiere`, rows before it folded away), as far as the sheet's height lets it be: a sheet
+// too short for that place shows its last row at the bottom, no empty space under it.
+inline void VerifieEntetesEnVue(const QTableView& feuille, int premiere) {
+    EXPECT_EQ(feuille.verticalScrollBar()->value(), 0) << "la feuille a défilé : ses en-têtes sont hors de vue";
+    EXPECT_FALSE(feuille.isRowHidden(0)) << "les en-têtes de la feuille sont repliés";
+    EXPECT_EQ(feuille.rowViewportPosition(0), 0) << "les en-têtes de la feuille ne sont pas en haut de la feuille";
+    const int lignes = feuille.model()->rowCount();
+    const int pli = LignesPliees(feuille);
+    for (int r = pli + 1; r < lignes; ++r)
+        EXPECT_FALSE(feuille.isRowHidden(r)) << "ligne " << r << " repliée sous les premières lignes montrées";
+    if (pli + 1 < lignes) {
+        EXPECT_EQ(feuille.rowViewportPosition(pli + 1), feuille.rowHeight(0)) << "la première ligne montrée n'est pas sous les en-têtes";
+    }
+    if (pli != premiere) {
+        EXPECT_LT(pli, premiere) << "la feuille n'est pas à la première ligne gardée par la partie (" << premiere + 1 << ")";
+        const int h = feuille.rowHeight(0), bas = feuille.rowViewportPosition(lignes - 1) + h;
+        EXPECT_TRUE(bas <= feuille.viewport()->height() && bas + h > feuille.viewport()->height())
+            << "la feuille n'est pas à la première ligne gardée par la partie (" << premiere + 1 << "), ni sur sa dernière ligne ("
+            << pli + 1 << " montrée la première)";
+    }
 }
 
 inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::session::SessionArbitrage& session,
@@ -81,9 +112,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
         EXPECT_EQ(feuille->isColumnHidden(colonne), aspect::TableDe(colonne) < a.PremiereTableVue())
             << "colonne " << colonne << " : la feuille n'est pas à la place gardée par la partie (première table "
             << a.PremiereTableVue() + 1 << ")";
-    EXPECT_EQ(feuille->verticalScrollBar()->value(),
-              std::min(a.PremiereLigneVue(), feuille->verticalScrollBar()->maximum()))
-        << "la feuille n'est pas à la première ligne gardée par la partie";
+    VerifieEntetesEnVue(*feuille, a.PremiereLigneVue());
     // Nothing framed but a solution of the displayed move.
     if (f.Plateau()->Encadre()) {
         const Solution& s = f.Plateau()->Surcouche()->SolutionEncadree();

@@ -288,7 +288,7 @@ TEST_F(SelectionReel, ClicDansLaGrilleDesCumuls) {
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("grille_cumuls"));
 }
 
-// The tables the sheet shows whole, and the first row in view.
+// The tables the sheet shows whole, and the move rows folded away under the headings.
 struct VueFeuille {
     std::vector<int> tables;
     int ligne = 0;
@@ -302,7 +302,7 @@ VueFeuille Vue(zozodurad::Feuille* f) {
             f->columnViewportPosition(c) + zozodurad::aspect::kLargeurTable <= f->viewport()->width())
             v.tables.push_back(t);
     }
-    v.ligne = f->verticalScrollBar()->value();
+    v.ligne = LignesPliees(*f);
     return v;
 }
 std::string Texte(const VueFeuille& v) {
@@ -388,6 +388,93 @@ TEST_F(SelectionReel, PlaceDeLaFeuilleGardee) {
     ASSERT_FALSE(ouverte.tables.empty());
     EXPECT_EQ(ouverte.tables.front(), 6) << Texte(ouverte);
     EXPECT_EQ(ouverte.ligne, 0);
+}
+
+// A game longer than the sheet holds: the referee goes up to the first move by the arrows and down
+// to the last again, presses PageDown, PageUp, Home and End, turns the wheel up and down over the
+// sheet; Ctrl+Q and a new start; then a move played by keys (the selection follows it to its new
+// row). After each the headings stay on top of the sheet and the sheet shows the game's place (with
+// every road's checks); the new start shows the rows where the wheel left them.
+TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
+    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the quit does not ask for the points
+    zozodurad::Feuille* f = F().FeuilleScores();
+    const int tenues = f->viewport()->height() / f->rowHeight(0);
+    ASSERT_GT(tenues, 4);
+    while (P().coupCourant < tenues + 6) ASSERT_TRUE(JoueUnCoup(S())) << "coup " << P().coupCourant + 1;
+    S().Signale(kChangeCellules);
+    F().DonneClavier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 5000));
+    const int dernier = P().coupCourant - 1;
+    // The moves played by the session, not yet painted: the window's checks come with the keys.
+    VerifieSelection(0, dernier, "longue partie", false);
+    ASSERT_GT(LignesPliees(*f), 0) << "the sheet shows every move: the test's game is too short";
+
+    auto repete = [](const char* touche, int n) {
+        std::vector<std::string> v{"key", "--delay", "60"};
+        for (int i = 0; i < n; ++i) v.push_back(touche);
+        return v;
+    };
+    ASSERT_TRUE(Deroule({{"entetes_haut", repete("Up", dernier), [&] { return P().coupAffiche == 0; }}}));
+    VerifieSelection(0, 0, "flèche haut jusqu'au premier coup");
+    EXPECT_EQ(LignesPliees(*f), 0);
+    ASSERT_TRUE(Deroule({{"entetes_bas", repete("Down", dernier), [&] { return P().coupAffiche == dernier; }}}));
+    VerifieSelection(0, dernier, "flèche bas jusqu'au dernier coup");
+    const int pli = LignesPliees(*f);
+    EXPECT_GT(pli, 0);
+    // The page keys do not move the sheet; Home and End move the selection along its row.
+    ASSERT_TRUE(Deroule({{"entetes_pages", Touches({"Next", "Prior", "Next", "End"}), [&] { return R().tableCourante == 2; }}}));
+    VerifieSelection(2, dernier, "pages et fin");
+    EXPECT_EQ(LignesPliees(*f), pli);
+    ASSERT_TRUE(Deroule({{"entetes_debut", Touches({"Home"}), [&] { return R().tableCourante == 0; }}}));
+    VerifieSelection(0, dernier, "début");
+
+    // The wheel over the sheet: two notches up, then three down, to the last row at the bottom.
+    auto molette = [f](int bouton, int crans) {
+        return [f, bouton, crans] {
+            const QPoint g = f->viewport()->mapToGlobal(QPoint(f->columnViewportPosition(3) + 10, f->viewport()->height() / 2));
+            return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()),
+                                            "click", "--repeat", std::to_string(crans), "--delay", "80", std::to_string(bouton)};
+        };
+    };
+    const int cran = QApplication::wheelScrollLines();
+    const int haut = std::max(0, pli - 2 * cran);
+    ASSERT_TRUE(Deroule({{"entetes_molette_haut", {}, [&] { return LignesPliees(*f) == haut; }, molette(4, 2)}}));
+    VerifieInvariants(F(), S(), "molette vers le haut");
+    EXPECT_EQ(P().ligneHautFeuille, 1 + haut);
+    const int bas = f->rowCount() - tenues;  // the last row at the bottom
+    ASSERT_GT(bas, pli) << "the selection's row is the last row: the wheel could not fold one more";
+    ASSERT_TRUE(Deroule({{"entetes_molette_bas", {}, [&] { return LignesPliees(*f) == bas; }, molette(5, 3)}}));
+    VerifieInvariants(F(), S(), "molette vers le bas");
+    EXPECT_EQ(P().ligneHautFeuille, 1 + bas);
+
+    // Ctrl+Q and a new start: the rows where the wheel left them, the headings on top.
+    ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("entetes"));
+    f = F().FeuilleScores();
+    QTest::qWait(200);  // the window manager's last paint
+    CaptureEcran("selection_entetes_relance");
+    EXPECT_EQ(LignesPliees(*f), bas) << "la relance ne montre pas les lignes gardées par la partie";
+
+    // A move played by keys: the selection on table 1 of the move just played, in view.
+    auto choix = [] { return Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible(); };
+    auto tirage = [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); };
+    const int coups = P().coupCourant;
+    ASSERT_TRUE(Deroule({
+        {"entetes_tirage", Touches({"F4"}), [&] { return tirage() && QApplication::activeWindow() == Ouverte<TSac>(); }},
+        {"entetes_tirage_auto", Touches({"Return"}),
+         [&] { return Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage")->text().size() >= 7; }},
+        {"entetes_tirage_garde", Touches({"Return"}), [&] { return !tirage() && Modale() == nullptr; }},
+        {"entetes_choix", {}, [&] { return choix() && QApplication::activeWindow() == Ouverte<TChoix>(); },
+         [&] { return choix() ? std::vector<std::string>{} : Touches({"F5"}); }},
+        {"entetes_coup_joue", Touches({"Return"}),
+         [&] { return !choix() && P().coupCourant == coups + 1 && QApplication::activeWindow() == &F(); }},
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    VerifieSelection(0, coups, "coup joué sur une longue partie");
+    const QRect cellule = f->visualRect(f->model()->index(coups + 1, 3));
+    EXPECT_TRUE(f->viewport()->rect().contains(cellule)) << "la ligne du coup joué est hors de vue";
+    CaptureEcran("selection_entetes_coup_joue");
 }
 
 // The program itself (its executable) started on the game, the selection moved by End only (no
