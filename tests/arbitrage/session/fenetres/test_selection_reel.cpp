@@ -409,7 +409,8 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     const int dernier = P().coupCourant - 1;
     // The moves played by the session, not yet painted: the window's checks come with the keys.
     VerifieSelection(0, dernier, "longue partie", false);
-    ASSERT_GT(LignesPliees(*f), 0) << "the sheet shows every move: the test's game is too short";
+    ASSERT_GT(f->rowCount(), tenues + 4) << "the sheet holds every move: the test's game is too short";
+    EXPECT_GT(LignesPliees(*f), 0) << "the last move out of view";
 
     auto repete = [](const char* touche, int n) {
         std::vector<std::string> v{"key", "--delay", "60"};
