@@ -110,9 +110,10 @@ public:
     bool CoupSelectionnable(int coup) const;
     // The editor's text was replaced (typing that went on into the editor, a paste).
     void TexteCelluleModifie(std::string_view texte);
-    // The sheet's place: the first table shown right of the identity columns and the first row
-    // in view (row 0 the headings). The game record keeps it (its left column 3 + 3 x table and
-    // its top row, 1 for the first), and so does the game's file: a game loaded brings its own, a
+    // The sheet's place: the first table shown right of the identity columns and the move rows
+    // folded away under the headings, which stay on top (0: the first move right under them). The
+    // game record keeps it (its left column 3 + 3 x table and its top row under the headings, 1
+    // for the first move), and so does the game's file: a game loaded brings its own, a
     // new game starts on table 1 at the top. The sheet shows the record's place and changes it
     // only through PlaceFeuille.
     int PremiereTableVue() const;
