@@ -299,16 +299,26 @@ void Feuille::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void Feuille::wheelEvent(QWheelEvent* e) {
-    // A notch folds or unfolds the system's count of rows (three by default); the headings stay.
-    const QPoint d = e->angleDelta();
-    if (std::abs(d.x()) > std::abs(d.y()) || (e->modifiers() & Qt::AltModifier)) return QTableWidget::wheelEvent(e);
+    // A notch folds or unfolds the system's count of rows (three by default), or, turned sideways
+    // (or with Alt), one table: the headings and the identity columns stay.
     e->accept();
-    molette_ += d.y();
+    const QPoint d = e->angleDelta();
+    const bool lateral = std::abs(d.x()) > std::abs(d.y()) || (e->modifiers() & Qt::AltModifier);
+    if (lateral != moletteLaterale_) molette_ = 0;
+    moletteLaterale_ = lateral;
+    molette_ += std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y();
     const int crans = molette_ / 120;
     if (crans == 0) return;
     molette_ -= crans * 120;
-    const int pli = std::clamp(LignesPliees() - crans * QApplication::wheelScrollLines(), 0, PliMaximal());
-    a_.PlaceFeuille(a_.PremiereTableVue(), pli);
+    int table = a_.PremiereTableVue(), pli = LignesPliees();
+    if (lateral) {
+        // Never past the last table at the right edge.
+        const int visibles = std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
+        table = std::clamp(table - crans, 0, std::max(0, std::clamp<int>(a_.partie().nbTables, 0, kNbTables) - visibles));
+    } else {
+        pli = std::clamp(pli - crans * QApplication::wheelScrollLines(), 0, PliMaximal());
+    }
+    a_.PlaceFeuille(table, pli);
     AffichePlace();
 }
 

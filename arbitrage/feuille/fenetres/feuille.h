@@ -94,6 +94,7 @@ private:
     bool dimensionnement_ = false;
     bool negatif_ = false;
     int molette_ = 0;  // the wheel's turn not yet a whole notch
+    bool moletteLaterale_ = false;
 };
 
 // The one-row grid of claimed (mode 0) or previous (mode 1) cumulative scores.

@@ -99,6 +99,26 @@ TEST(FenetresFeuille, ColonnesDIdentiteFigees) {
     w.feuille.Rafraichit();
     EXPECT_EQ(w.feuille.PremiereTable(), 0);
     EXPECT_FALSE(w.feuille.isColumnHidden(3));
+    // The wheel turned sideways (or with Alt) folds a table a notch, never past the last table at
+    // the right edge; the identity columns stay, and the game keeps the place.
+    auto molette = [&](QPoint angle, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        const QPoint ici(300, 60);
+        QWheelEvent e(ici, w.feuille.viewport()->mapToGlobal(ici), {}, angle, Qt::NoButton, m, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.feuille.viewport(), &e);
+    };
+    struct Cas {
+        QPoint angle;
+        Qt::KeyboardModifiers mod;
+        int premiere;
+    } cas[] = {{{-120, 0}, Qt::NoModifier, 1}, {{0, -120}, Qt::AltModifier, 2}, {{-360, 0}, Qt::NoModifier, 3},
+               {{120, 0}, Qt::NoModifier, 2}, {{480, 0}, Qt::NoModifier, 0}};
+    for (const Cas& c : cas) {
+        molette(c.angle, c.mod);
+        EXPECT_EQ(w.feuille.PremiereTable(), c.premiere) << c.angle.x() << "," << c.angle.y();
+        EXPECT_EQ(w.f.partie->colonneGaucheFeuille, 3 + 3 * c.premiere);
+        EXPECT_EQ(w.feuille.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(w.feuille.columnViewportPosition(0), 0) << "the identity columns slid out of view";
+    }
 }
 
 // The sheet shows the place the game keeps and keeps there the place it comes to: the fold of
