@@ -487,6 +487,9 @@ bool SessionArbitrage::FinTirage() {
     const Coup& c = partie->coups[m];
     if (!c.tire) return false;
     if (m == 0) servicesMoteur_->PrepareRechercheInitiale();
+    // Every played move's points in, as the rules count them now: not as the sheet's last
+    // drawing of its headings left the flag, which may come before the last points typed.
+    if (arbitrage != nullptr) arbitrage->MajSaisiesCompletes();
     Sauve();
     return (partie->saisiesCompletes || m == 0) && !partie->finPartie && reglages.f5Automatique;
 }
