@@ -63,6 +63,37 @@ TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     EXPECT_FALSE(s.RefusTirage(true).has_value());  // a claim-search window open lets it go on
 }
 
+// F4 on an empty bag: the choice follows when every played move's points are in, as the rules
+// count them then, whatever the sheet's last drawing of its headings left in the game's flag
+// (drawn before the last points typed: not complete); one move without all its points: no choice.
+TEST(SessionSansFenetre, TirageSansSacSuitLesSaisiesDuMoment) {
+    ServicesArbitrage services;
+    essais::DossierTemporaire d;
+    SessionArbitrage s(d.Chemin());
+    s.CreeArbitrage(services);
+    Partie& jeu = AccesSession::PartieDe(s);
+    Sac& sac = AccesSession::SacDe(s);
+    s.Fichiers().cheminPartie = "Parties/Sac.CLP";
+    jeu.nbTables = jeu.nbInscrits = 2;
+    sac.PrepareSac(s.Parametres());
+    for (int e = 0; e < kNbLettres; ++e)
+        while (sac.PrendLettre(LettreDIndex(e), true)) {
+        }
+    for (int m = 0; m < 2; ++m) jeu.coups[m].tire = jeu.coups[m].joue = 1;
+    jeu.coupCourant = jeu.coupAffiche = 2;
+    std::strcpy(sac.chevalet.lettres, "EIS");
+    sac.chevalet.nbGardees = 3;
+    for (const bool complet : {true, false}) {
+        SCOPED_TRACE(complet ? "every move's points in" : "move 2 without all its points");
+        jeu.coups[0].pointsComplets = 1;
+        jeu.coups[1].pointsComplets = complet ? 1 : 0;
+        jeu.saisiesCompletes = complet ? 0 : 1;  // what the last drawing left
+        jeu.coups[2].tire = 0;
+        ASSERT_TRUE(s.TirageSansSac());
+        EXPECT_EQ(s.FinTirage(), complet);
+    }
+}
+
 // A new game after a TRAP's game follows the series unless a new one is asked: its count kept
 // and its tables reseated by the ranking when asked (the ranking computed only then); any other
 // new game starts the series' count again.
