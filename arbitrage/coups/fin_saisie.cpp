@@ -48,10 +48,7 @@ int Arbitrage::CompteParties() const {
 }
 
 bool Arbitrage::MajSaisiesCompletes() {
-    if (partie_.coupCourant <= 0) return partie_.saisiesCompletes != 0;
-    bool complet = true;
-    for (int m = 0; m < std::min<int>(partie_.coupCourant, kNbCoups); ++m)
-        complet = complet && partie_.coups[m].pointsComplets != 0;
+    const bool complet = SaisiesCompletes(partie_);
     partie_.saisiesCompletes = complet ? 1 : 0;
     return complet;
 }

@@ -1,5 +1,6 @@
 #include "arbitrage/modele/partie.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "outils/parametres.h"
@@ -108,6 +109,13 @@ void CopieEntreeLettre(const parametres::ParametresPartie& p, int e, TableLettre
     if (avecReserve) l.reserve = o[3];
     l.complement =
         static_cast<int32_t>(uint32_t(o[4]) | (uint32_t(o[5]) << 8) | (uint32_t(o[6]) << 16) | (uint32_t(o[7]) << 24));
+}
+
+bool SaisiesCompletes(const Partie& partie) {
+    if (partie.coupCourant <= 0) return partie.saisiesCompletes != 0;
+    for (int m = 0; m < std::min<int>(partie.coupCourant, kNbCoups); ++m)
+        if (partie.coups[m].pointsComplets == 0) return false;
+    return true;
 }
 
 bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {

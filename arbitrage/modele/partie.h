@@ -234,6 +234,11 @@ private:
 // style, a team size, a letter set or a premium multiplier that the game cannot use.
 bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p);
 
+// Whether every played move has all its tables' points in, as the moves' own marks say now; before
+// the first move, what the record holds. Read by whatever shows or acts on the completed entry (the
+// sheet's check mark, the look at the next draw, the end of a draw), never a copy of it.
+bool SaisiesCompletes(const Partie& partie);
+
 // Letter entry e (0 the joker) of the parameters: tiles, in bag (never above the tiles), value
 // and the 32-bit value; the spare byte too when `avecReserve`.
 void CopieEntreeLettre(const parametres::ParametresPartie& p, int e, TableLettres& l, bool avecReserve);

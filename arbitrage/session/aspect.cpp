@@ -238,7 +238,7 @@ Rectangle PlaceFenetreDetachee(const Rectangle& sauve, bool unSeulEcran, int lar
 
 bool VoirTirageSuivant(const Partie& p, int n, bool f5Automatique) {
     const int d = p.coupAffiche;
-    return p.saisiesCompletes && !f5Automatique && d + 1 < kNbCoups && p.coups[d + 1].tire && n != d + 1 && d > 0;
+    return SaisiesCompletes(p) && !f5Automatique && d + 1 < kNbCoups && p.coups[d + 1].tire && n != d + 1 && d > 0;
 }
 
 std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solution& s) {

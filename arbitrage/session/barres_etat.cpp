@@ -193,7 +193,7 @@ BoiteTirage BoiteTirageDuCoup(const Partie& partie, int n) {
 }
 
 bool RegardTirageSuivant(const Partie& partie, int rangee) {
-    if (!partie.saisiesCompletes || rangee < 1 || rangee > kNbCoups) return false;
+    if (!SaisiesCompletes(partie) || rangee < 1 || rangee > kNbCoups) return false;
     const Coup& c = partie.coups[rangee - 1];
     return c.tire && !c.joue;
 }

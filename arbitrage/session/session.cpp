@@ -487,11 +487,10 @@ bool SessionArbitrage::FinTirage() {
     const Coup& c = partie->coups[m];
     if (!c.tire) return false;
     if (m == 0) servicesMoteur_->PrepareRechercheInitiale();
-    // Every played move's points in, as the rules count them now: not as the sheet's last
-    // drawing of its headings left the flag, which may come before the last points typed.
+    // The record saved with the flag as the moves' points stand now.
     if (arbitrage != nullptr) arbitrage->MajSaisiesCompletes();
     Sauve();
-    return (partie->saisiesCompletes || m == 0) && !partie->finPartie && reglages.f5Automatique;
+    return (SaisiesCompletes(*partie) || m == 0) && !partie->finPartie && reglages.f5Automatique;
 }
 
 std::optional<Refus> SessionArbitrage::ChercheCoup() {

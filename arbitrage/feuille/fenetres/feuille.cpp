@@ -63,7 +63,7 @@ public:
             if (c == 0) Ecrit(*p, rc, 1, t, "N°");
             else if (c == 1) Ecrit(*p, rc, 1, t, QString::fromStdString(aspect::EnteteCoups(partie)));
             else if (c == 2) {
-                if (partie.coupCourant > 0 && f_.arbitrage().MajSaisiesCompletes()) Ecrit(*p, rc, 3, t, "✓");
+                if (partie.coupCourant > 0 && SaisiesCompletes(partie)) Ecrit(*p, rc, 3, t, "✓");
             } else {
                 const aspect::EnteteTable e = aspect::EnteteDeTable(partie.tables[aspect::TableDe(c)].libelleTable);
                 t.couleur = aspect::kVert;

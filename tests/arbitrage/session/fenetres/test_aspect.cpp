@@ -193,9 +193,13 @@ TEST(AspectPlateau, PlaceDesFenetresDetachees) {
     EXPECT_EQ(PlaceFenetreDetachee({50, 100, 400, 500}, true, 1280, liste, 362, 700), (Rectangle{50, 100, 400, 500}));
 }
 
+// The button follows the moves' points as they stand, not the game's flag as some earlier
+// drawing left it.
 TEST(AspectPlateau, BoutonDuTirageSuivant) {
     Partie p;
-    p.saisiesCompletes = 1;
+    p.coupCourant = 3;
+    for (int m = 0; m < 3; ++m) p.coups[m].tire = p.coups[m].joue = p.coups[m].pointsComplets = 1;
+    p.saisiesCompletes = 0;
     p.coupAffiche = 2;
     p.coups[3].tire = 1;
     EXPECT_TRUE(VoirTirageSuivant(p, 2, false));
@@ -204,7 +208,8 @@ TEST(AspectPlateau, BoutonDuTirageSuivant) {
     p.coupAffiche = 0;
     EXPECT_FALSE(VoirTirageSuivant(p, 0, false));
     p.coupAffiche = 2;
-    p.saisiesCompletes = 0;
+    p.coups[1].pointsComplets = 0;
+    p.saisiesCompletes = 1;
     EXPECT_FALSE(VoirTirageSuivant(p, 2, false));
 }
 

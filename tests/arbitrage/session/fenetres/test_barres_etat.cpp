@@ -228,11 +228,14 @@ TEST(BoiteDuTirage, RegardSurLeTirageSuivant) {
     p.coupCourant = 2;
     p.coups[0].tire = p.coups[0].joue = p.coups[1].joue = p.coups[1].tire = 1;
     p.coups[2].tire = 1;
-    p.saisiesCompletes = 1;
+    // The moves' points as they stand, whatever the game's flag an earlier drawing left.
+    p.coups[0].pointsComplets = p.coups[1].pointsComplets = 1;
+    p.saisiesCompletes = 0;
     EXPECT_TRUE(RegardTirageSuivant(p, 3));
     EXPECT_FALSE(RegardTirageSuivant(p, 2));  // played
     EXPECT_FALSE(RegardTirageSuivant(p, 0));  // the headings
-    p.saisiesCompletes = 0;
+    p.coups[1].pointsComplets = 0;
+    p.saisiesCompletes = 1;
     EXPECT_FALSE(RegardTirageSuivant(p, 3));  // an entry is still open
 }
 
