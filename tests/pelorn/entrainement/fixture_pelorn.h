@@ -14,6 +14,7 @@
 #include "pelorn/entrainement/bloc_parametres.h"
 #include "pelorn/entrainement/listes_tirages.h"
 #include "pelorn/entrainement/moteur_mots.h"
+#include "pelorn/entrainement/reglages.h"
 #include "tests/outils/aides_essais.h"
 
 namespace essais_pelorn {
@@ -129,6 +130,15 @@ inline std::vector<std::string> ListeBA() {
     std::vector<std::string> l = {"BA"};
     for (char c = 'A'; c <= 'Z'; ++c) l.push_back(std::string("BA") + c);
     return l;
+}
+
+// The window's place in the settings file `ini` as the display tests want it, on any of their
+// screens: 1024 x 740 at (50, 30); `perso` the personal list, when one is given.
+inline bool PlaceFenetreEssai(const std::string& ini, const std::string& dossier, const std::string& perso = {}) {
+    pelorn::ReglagesPelorn r = pelorn::LitReglages(ini, dossier, 740, 1024);
+    r.haut = 30, r.gauche = 50, r.largeur = 1024, r.hauteur = 740;
+    if (!perso.empty()) r.fichierPerso = perso;
+    return pelorn::EcritReglages(ini, r);
 }
 
 // A session in order over `tirages` at level `niveau`, draws of `longueurMin` to `longueurMax`

@@ -19,6 +19,7 @@
 #include <QCursor>
 #include <QScreen>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -723,9 +724,10 @@ TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
         table.Montre();
         table.VerifieReglages(d, {"tirage", "choix", "partie", "prolongements", "chrono"});
     }
-    {
-        // Started again, the chronometer's place on the monitor that is gone, the chronometer
-        // hidden: F11 once the main window is drawn.
+    // Started again, the chronometer's place on the monitor that is gone, the chronometer hidden
+    // at the start: `montre` shows it once the main window is drawn.
+    const auto relance = [&d, &chronoDisparu](const QString& prefixe,
+                                              const std::function<void(std::deque<Etape>&, TableHorsTableau&, TArbitre&)>& montre) {
         Reglages r = LitReglagesEssai(d.Reglages_());
         r.chrono = chronoDisparu;
         ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
@@ -736,25 +738,20 @@ TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
         TableHorsTableau table(f);
         std::deque<Etape> etapes;
-        CasChrono(etapes, table, "moniteur_disparu_F11", f, Touches({"F11"}));
+        montre(etapes, table, f);
         Quitte(etapes, f);
-        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2b_")));
+        EXPECT_TRUE(Deroule(std::move(etapes), prefixe));
         table.Montre();
         table.VerifieReglages(d, {"chrono"});
-    }
-    {
-        // Once more, the chronometer shown by its set-up: the menu "Options", "Configurer le
-        // Chronomètre", "Chronomètre visible (et actif)" ticked, "Fermeture".
-        Reglages r = LitReglagesEssai(d.Reglages_());
-        r.chrono = chronoDisparu;
-        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
-        Lancement l(d);
-        ASSERT_EQ(l.code, 0);
-        ChronoCacheAuDemarrage(l);
-        TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
-        TableHorsTableau table(f);
-        std::deque<Etape> etapes;
+    };
+    // By F11.
+    relance(QStringLiteral("hors_tableau_2b_"), [](std::deque<Etape>& etapes, TableHorsTableau& table, TArbitre& f) {
+        CasChrono(etapes, table, "moniteur_disparu_F11", f, Touches({"F11"}));
+    });
+    if (HasFatalFailure()) return;
+    // By its set-up: the menu "Options", "Configurer le Chronomètre", "Chronomètre visible (et
+    // actif)" ticked, "Fermeture".
+    relance(QStringLiteral("hors_tableau_2c_"), [](std::deque<Etape>& etapes, TableHorsTableau& table, TArbitre& f) {
         auto reglage = [] { return Active(Ouverte<TParChrono>()) ? Ouverte<TParChrono>() : nullptr; };
         for (Etape& e : ParLeMenu(f, "MenuOptions", "ChronoItem", "menu_options", "configuration",
                                   [reglage] { return reglage() != nullptr; }))
@@ -770,11 +767,7 @@ TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
             auto* b = reglage()->findChild<QPushButton*>("BoutonFerme");
             return Clique(b, b->rect().center());
         });
-        Quitte(etapes, f);
-        EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_2c_")));
-        table.Montre();
-        table.VerifieReglages(d, {"chrono"});
-    }
+    });
 }
 
 // The board moved to the other monitor: shown on the right one, hidden, the main window dragged

@@ -109,11 +109,7 @@ TEST(EcranChangements, SourcesSeanceEtArretBrutal) {
         b.FixeOctet(champ::SansInfoTirage, 1);
         b.FixeEntier(champ::NbPossibles, 4);
     });
-    {
-        ReglagesPelorn r = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
-        r.haut = 30, r.gauche = 50, r.largeur = 1024, r.hauteur = 740;
-        ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", r));
-    }
+    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
     {
         essais_qt::GardeModale garde(600000);
         std::unique_ptr<TEcran> ecran = Demarre();

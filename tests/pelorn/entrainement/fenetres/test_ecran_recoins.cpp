@@ -177,11 +177,7 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
     std::filesystem::create_directories(perso);
     ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "ramie", "AIMER", "X"}));
     ASSERT_TRUE(EcritListe((perso / "Vieux.txt").string(), {"AIMER"}));
-    {
-        ReglagesPelorn r = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
-        r.haut = 30, r.gauche = 50, r.largeur = 1024, r.hauteur = 740;
-        ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", r));
-    }
+    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
     essais_qt::GardeModale garde(600000);
     std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
     ASSERT_NE(ecran, nullptr);
@@ -307,11 +303,7 @@ TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
     std::filesystem::create_directories(f / "Fichiers TXT");
     std::filesystem::create_directories(f / "Trivo/Perso");
     ASSERT_TRUE(EcritListe(f / "Trivo/Perso/Mots.txt", {"MAIRE"}));
-    {
-        ReglagesPelorn r = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
-        r.haut = 30, r.gauche = 50, r.largeur = 1024, r.hauteur = 740;
-        ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", r));
-    }
+    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
     essais_qt::GardeModale garde(300000);
     std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
     ASSERT_NE(ecran, nullptr);

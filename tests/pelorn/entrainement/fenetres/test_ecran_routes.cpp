@@ -291,12 +291,8 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
             b.FixeOctet(champ::SansInfoTirage, 1);
             if (r.perso) b.FixeOctet(champ::Source, 4);
         });
-        {
-            ReglagesPelorn reglages = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
-            reglages.haut = 30, reglages.gauche = 50, reglages.largeur = 1024, reglages.hauteur = 740;
-            if (r.perso) reglages.fichierPerso = (perso / "Mots.txt").string();
-            ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", reglages));
-        }
+        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier,
+                                                     r.perso ? (perso / "Mots.txt").string() : std::string()));
         essais_qt::GardeModale garde(300000);
         {
             std::unique_ptr<TEcran> ecran = Demarre();
@@ -403,11 +399,7 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
             fiche.chrono = 40, fiche.longueur = 5, fiche.mots = mots, fiche.secondes = mots * 10, fiche.pseudo = "Autre";
             ASSERT_TRUE(AjouteScoreFichier(f / kFichierScores, fiche));
         }
-        {
-            ReglagesPelorn reglages = LitReglages(ini, dossier, 740, 1024);
-            reglages.haut = 30, reglages.gauche = 50, reglages.largeur = 1024, reglages.hauteur = 740;
-            ASSERT_TRUE(EcritReglages(ini, reglages));
-        }
+        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(ini, dossier));
         QProcess pelorn;
         ASSERT_FALSE(DemarrePelorn(pelorn, dossier).isEmpty());
         // Each draw asked by F5 (the list is short: the block is written with each draw taken),
@@ -529,11 +521,7 @@ TEST(EcranRoutes, PseudoSansLesTouchesDuTirage) {
             b.FixeEntier(champ::NbPossibles, 2);
             b.FixeOctet(champ::SansInfoTirage, 1);
         });
-        {
-            ReglagesPelorn reglages = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
-            reglages.haut = 30, reglages.gauche = 50, reglages.largeur = 1024, reglages.hauteur = 740;
-            ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", reglages));
-        }
+        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
         essais_qt::GardeModale garde(300000);
         std::unique_ptr<TEcran> ecran = Demarre();
         ASSERT_NE(ecran, nullptr);
