@@ -155,7 +155,7 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     AccesSession::PartieDe(s).coups[0].pointsComplets = 1;  // every table's points of move 1 entered
     f.DimensionneFeuille();
     QApplication::processEvents();
-    ASSERT_TRUE(s.PartieEnCours().saisiesCompletes);
+    ASSERT_TRUE(SaisiesCompletes(s.PartieEnCours()));
     auto* liste = f.findChild<QListWidget*>("ArbList");
     // The row of the move drawn but not played: its draw on the board, the list away.
     Survole(feuille->viewport(), {20, feuille->rowViewportPosition(2) + 3});
