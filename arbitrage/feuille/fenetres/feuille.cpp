@@ -231,6 +231,10 @@ int Feuille::LignesTenues() const {
     return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
 }
 
+int Feuille::TablesTenues() const {
+    return std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
+}
+
 int Feuille::PliMaximal() const { return std::max(0, rowCount() - LignesTenues()); }
 
 int Feuille::LignesPliees() const {
@@ -271,8 +275,7 @@ void Feuille::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (index.isValid() && index.column() >= 3) {
         const int t = aspect::TableDe(index.column());
         if (t < premiere) premiere = t;
-        // Tables that fit right of the identity columns.
-        const int visibles = std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
+        const int visibles = TablesTenues();
         if (t >= premiere + visibles) premiere = t - visibles + 1;
         PliePremieresTables(premiere);
     }
@@ -313,7 +316,7 @@ void Feuille::wheelEvent(QWheelEvent* e) {
     int table = a_.PremiereTableVue(), pli = LignesPliees();
     if (lateral) {
         // Never past the last table at the right edge.
-        const int visibles = std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
+        const int visibles = TablesTenues();
         table = std::clamp(table - crans, 0, std::max(0, std::clamp<int>(a_.partie().nbTables, 0, kNbTables) - visibles));
     } else {
         pli = std::clamp(pli - crans * QApplication::wheelScrollLines(), 0, PliMaximal());

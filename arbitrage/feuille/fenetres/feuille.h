@@ -79,6 +79,8 @@ private:
     void PliePremieresLignes(int pli);
     // Rows wholly in view, the headings' row among them (at least 1).
     int LignesTenues() const;
+    // Tables that fit right of the identity columns (at least 1).
+    int TablesTenues() const;
     // The most rows that may be folded away: the last row at the bottom, never empty rows below.
     int PliMaximal() const;
     // While the rows or columns change count: the cell Qt makes current meanwhile is not
