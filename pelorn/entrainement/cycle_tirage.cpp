@@ -57,6 +57,8 @@ bool CycleTirage::NouveauTirage() {
     nbTrouvees_ = 0;
     for (auto& p : places_) p.clear();
     travail.erase(travail.begin() + static_cast<std::ptrdiff_t>(index));
+    // Its last draw taken, the list is written empty: a start that follows has none left.
+    if (travail.empty()) c_.listes.travailEpuise = true;
     LanceChrono();
     if (++compteurSauvegarde_ > 10 || b.Entier(champ::NbRestants) < 100) {
         compteurSauvegarde_ = 0;
@@ -211,6 +213,9 @@ void CycleTirage::ReprendDernierTirage(DernierTirage d) {
 
 void CycleTirage::EnregistreSession() {
     if (Bloc().Entier(champ::MotsSession) == 0) return;
+    // The block still holds the options played (a change applies its own after the session's
+    // end): the run's draws wait on disk by its source while the pseudo is asked.
+    c_.listes.EcritSessionEnAttente(Bloc().Octet(champ::Source), c_.gestionAutoRates());
     ScoreSession::FinDeSession fin;
     fin.pseudo = c_.demandePseudo();
     const int niveau = Bloc().Octet(champ::Niveau);
@@ -272,22 +277,32 @@ void CycleTirage::FinTirage(bool trouve) {
             places_[p] = s.mot;
             s.place = static_cast<uint8_t>(++p);
         }
-    if (!trouve) EnregistreSession();
+    // Among the run's draws before the session's end: its pseudo dialog waits for the player with
+    // them on disk.
     if (!tirage_.empty()) {
         if (trouve) c_.listes.trouvesSession.push_back(tirage_);
         else if (nbTrouvees_ != static_cast<int>(solutions_.solutions.size())) c_.listes.ratesSession.push_back(tirage_);
     }
+    if (!trouve) EnregistreSession();
     if (compteurSauvegarde_ == 10) {
         c_.listes.rates.Ecrit();
         c_.listes.trouves.Ecrit();
     }
     // The draw's end reaches the disk once it is on screen: a program stopped after it (a crash, a
-    // power cut) finds the session's words and seconds and its draws searched, and loses at most
-    // the draw that follows. Written only for the block as the draw left it: an option change that
-    // comes first writes the block as played itself, and keeps the options it changes off the disk
-    // until "OUI".
+    // power cut) finds the session's words and seconds, its draws searched, and its found and
+    // missed draws waiting to be merged by the source played, and loses at most the draw that
+    // follows. The block is written only as the draw left it: an option change that comes first
+    // writes the block as played itself, and keeps the options it changes off the disk until
+    // "OUI". The draws waiting are written whatever came first: what is still unmerged then, by
+    // the source and the management of the missed draws in force at the draw's end (an option
+    // change merges the run's draws before it changes them).
     const BlocParametres fin = Bloc();
-    c_.differe([this, fin] {
+    const uint8_t source = fin.Octet(champ::Source);
+    const bool gestionAutoRates = c_.gestionAutoRates();
+    c_.differe([this, fin, source, gestionAutoRates] {
+        // The draws of the run first: the list of draws to search written after them no longer
+        // holds the draw that ended, which must then be among them.
+        c_.listes.EcritSessionEnAttente(source, gestionAutoRates);
         if (Bloc() == fin) EcritFinTirage();
     });
 }

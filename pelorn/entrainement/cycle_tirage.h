@@ -45,6 +45,10 @@ struct ContexteCycle {
     // A draw's end has been written (EcritFinTirage): the window writes what it keeps of the
     // session beside the block (the session's last draw, for its record).
     std::function<void()> finTirageEcrite = [] {};
+    // Whether found draws leave the missed draws' file when the missed draws are practised (the
+    // program-wide choice of the further-options dialog): the run's draws waiting to be merged
+    // are kept on disk with it.
+    std::function<bool()> gestionAutoRates = [] { return true; };
 };
 
 // Draws of exactly two anagrams shown in word order (OrdreAlpha off): one word becomes the rack
@@ -131,8 +135,8 @@ private:
     void Joue(Son s);
     void LanceChrono();
     void FinTirage(bool trouve);
-    // What a draw's end changed, on disk: the list of draws to search, then the block with the
-    // session's counters.
+    // What a draw's end changed, on disk (after the run's draws waiting to be merged): the list of
+    // draws to search, then the block with the session's counters.
     void EcritFinTirage();
     void EnregistreSession();
     void VideReponse();

@@ -1,6 +1,7 @@
 #include "pelorn/entrainement/listes_tirages.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "pelorn/entrainement/moteur_mots.h"
 #include "plateforme/cp1252.h"
@@ -122,10 +123,13 @@ ListesPelorn::ListesPelorn(const std::string& dossierProgramme) : dossier(dossie
     trouves.chemin = Chemin(dossier, kFichierTrouves);
 }
 
-void ListesPelorn::LitTravail() { LitTirages(Chemin(dossier, kFichierTravail), travail); }
+void ListesPelorn::LitTravail() {
+    LitTirages(Chemin(dossier, kFichierTravail), travail);
+    travailEpuise = false;
+}
 
 void ListesPelorn::EcritTravail() const {
-    if (!travail.empty()) EcritListe(Chemin(dossier, kFichierTravail), travail);
+    if (!travail.empty() || travailEpuise) EcritListe(Chemin(dossier, kFichierTravail), travail);
 }
 
 void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {
@@ -194,6 +198,71 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
     if (ratesGardes) ratesSession.clear();
     trouves.Lit();
     rates.Lit();
+    // Every draw of the run is in its files: nothing waits for a start that follows. Draws still
+    // waiting keep the record the last draw's end wrote, which holds them all (merging one again
+    // changes nothing: a draw joins a file only when it is not in it, and leaves the missed
+    // file only when it is there).
+    if (trouvesSession.empty() && ratesSession.empty()) {
+        std::error_code e;
+        std::filesystem::remove(CheminSessionEnAttente(), e);
+    }
+}
+
+std::string ListesPelorn::CheminSessionEnAttente() const { return Chemin(dossier, kFichierSessionEnAttente); }
+
+std::string SessionEnAttente::Encode() const {
+    std::string t = "Pelorn session 1\r\nsource=" + std::to_string(source) + "\r\nauto=" + (gestionAutoRates ? "1" : "0") + "\r\n";
+    for (const std::string& d : trouves) t += "T=" + d + "\r\n";
+    for (const std::string& d : rates) t += "R=" + d + "\r\n";
+    return t;
+}
+
+std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte) {
+    std::vector<std::string_view> lignes;
+    ParLigne(texte, [&](std::string_view l) { lignes.push_back(l); });
+    if (lignes.size() < 3 || lignes[0] != "Pelorn session 1" || lignes[1].size() != 8 || !lignes[1].starts_with("source=") ||
+        lignes[1][7] < '0' || lignes[1][7] > '4' || (lignes[2] != "auto=0" && lignes[2] != "auto=1"))
+        return std::nullopt;
+    SessionEnAttente s;
+    s.source = static_cast<uint8_t>(lignes[1][7] - '0');
+    s.gestionAutoRates = lignes[2] == "auto=1";
+    for (size_t i = 3; i < lignes.size(); ++i) {
+        const std::string_view l = lignes[i];
+        const std::string_view d = l.size() > 2 ? l.substr(2) : std::string_view();
+        const bool tirage = !d.empty() && d.size() <= 15 &&
+                            std::all_of(d.begin(), d.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; });
+        if (!tirage || (!l.starts_with("T=") && !l.starts_with("R="))) return std::nullopt;
+        (l[0] == 'T' ? s.trouves : s.rates).emplace_back(d);
+    }
+    return s;
+}
+
+bool ListesPelorn::EcritSessionEnAttente(uint8_t source, bool gestionAutoRates) const {
+    const std::string chemin = CheminSessionEnAttente();
+    if (trouvesSession.empty() && ratesSession.empty()) {
+        std::error_code e;
+        std::filesystem::remove(chemin, e);
+        return true;
+    }
+    const SessionEnAttente s{source, gestionAutoRates, trouvesSession, ratesSession};
+    return plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(chemin, s.Encode()));
+}
+
+void ListesPelorn::ReprendSessionEnAttente() {
+    const std::string chemin = CheminSessionEnAttente();
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) return;
+    const std::optional<SessionEnAttente> s =
+        SessionEnAttente::Decode(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+    if (!s || (s->trouves.empty() && s->rates.empty())) {
+        std::error_code e;
+        std::filesystem::remove(chemin, e);
+        return;
+    }
+    // Draws of this run come after them (none yet at start): the stopped run's go first.
+    trouvesSession.insert(trouvesSession.begin(), s->trouves.begin(), s->trouves.end());
+    ratesSession.insert(ratesSession.begin(), s->rates.begin(), s->rates.end());
+    FusionneListes(s->source, s->gestionAutoRates);
 }
 
 void ListesPelorn::AjouteFavori(const std::string& tirage) {

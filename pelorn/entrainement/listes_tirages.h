@@ -2,9 +2,13 @@
 // The trainer's draw lists: plain Windows-1252 text, one draw a line (letters A to Z, '?' for a
 // joker), lines ended by CR LF. Saved lists (favourites, missed, found) keep 16 counters by draw
 // length and a flag telling that their file was read or written in this run; the run's found
-// and missed draws are merged into the saved files at close according to the source of draws.
+// and missed draws are merged into the saved files at close (and at an option change) according
+// to the source of draws. Until they are, each draw's end keeps them on disk in a hidden record
+// beside the lists (EcritSessionEnAttente), which the next start merges when a stop (a crash, a
+// power cut) left it there (ReprendSessionEnAttente).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +56,21 @@ inline constexpr const char* kFichierFavoris = "Trivo/Fichier des tirages favori
 inline constexpr const char* kFichierRates = "Trivo/Fichier des tirages rat\xC3\xA9s.txt";
 inline constexpr const char* kFichierTrouves = "Trivo/Fichier des tirages trouv\xC3\xA9s.txt";
 inline constexpr const char* kFichierTravail = "Trivo/Fichier des tirages \xC3\xA0 chercher.txt";
+// The run's found and missed draws not merged yet, with the source and the management of the
+// missed draws they are to be merged by. Text, one item a line, CR LF:
+//   "Pelorn session 1", "source=S" (0 to 4), "auto=A" (0 or 1), then "T=draw" for each found draw
+//   and "R=draw" for each missed draw, in the run's order.
+inline constexpr const char* kFichierSessionEnAttente = "Trivo/.Tirages de la session";
+
+struct SessionEnAttente {
+    uint8_t source = 0;
+    bool gestionAutoRates = true;
+    ListeTirages trouves, rates;
+
+    std::string Encode() const;
+    // None when the text is not a whole record.
+    static std::optional<SessionEnAttente> Decode(std::string_view texte);
+};
 
 struct ListesPelorn {
     explicit ListesPelorn(const std::string& dossierProgramme);
@@ -62,15 +81,30 @@ struct ListesPelorn {
     ListeTirages perso;
     CompteurLongueurs compteursPerso{};
     ListeTirages trouvesSession, ratesSession;
+    // The list of draws to search was played to its end in this run (its last draw taken): its
+    // file is then written empty, so that a start that follows does not take its draws again.
+    bool travailEpuise = false;
 
     void LitTravail();
+    // Writes the list of draws to search when it holds draws, or when play emptied it.
     void EcritTravail() const;
     // The personal file turned into draws (lines of 2 to 15 letters after NormaliseMot and
     // TriLettres). False when the file cannot be read.
     bool ChargeFichierPerso(const std::string& fichierPerso);
     void AjouteTiragePerso(std::string_view ligne);
-    // The close merge (source: 0 prepared files ... 4 personal file).
+    // The close merge (source: 0 prepared files ... 4 personal file). Once nothing of the run is
+    // left to merge, the record of the draws waiting (EcritSessionEnAttente) goes.
     void FusionneListes(uint8_t source, bool gestionAutoRates);
+    // The run's draws not merged yet (trouvesSession, ratesSession), written atomically with the
+    // source and the management of the missed draws they are to be merged by; removed when there
+    // is none. A failure is told (plateforme::SuitEcriture). False when it could not be written.
+    bool EcritSessionEnAttente(uint8_t source, bool gestionAutoRates) const;
+    // At start, once the saved lists are read: the draws a stopped run left waiting are merged
+    // into the saved lists by the source they were played from, exactly as that run's close
+    // would have, and their record goes. A damaged record is removed, nothing merged. A merge
+    // that cannot write keeps them waiting in this run's lists, and their record.
+    void ReprendSessionEnAttente();
+    std::string CheminSessionEnAttente() const;
     // The favourite button: the draw joins the favourites (when absent) or leaves them (its first
     // equal line); the counters follow and the file is written at once.
     void AjouteFavori(const std::string& tirage);

@@ -28,6 +28,7 @@ ResultatPreparation PrepareListe(const ContexteCycle& e, uint8_t sourceJouee, bo
     ResultatPreparation r = PrepareTirages(b, e.listes.dossier, e.listes.perso, compte, compterSeulement);
     if (!compterSeulement) {
         AppliquePreparation(r, b, e.listes.travail);
+        e.listes.travailEpuise = false;
         if (r.listeRenouvelee && !r.pleine) e.listes.EcritTravail();
     }
     // Only a new list renews the session: a count leaves the session's words to its end, which

@@ -360,6 +360,8 @@ void TEcran::ChargeTout() {
     listes_->favoris.Lit();
     listes_->rates.Lit();
     listes_->trouves.Lit();
+    // The found and missed draws of a run that was stopped before its close merged them.
+    listes_->ReprendSessionEnAttente();
     // The personal file chosen in an earlier run is loaded whatever the source: its caption
     // counts its lines and choosing it as the source needs no new choice.
     if (reglages_.fichierPerso.size() > 2) listes_->ChargeFichierPerso(reglages_.fichierPerso);
@@ -423,6 +425,7 @@ ContexteCycle TEcran::Contexte() {
     ContexteCycle c{*moteur_, *parametres_, *listes_, score_, reglages_.tempsNiveau, dossier_ + "/" + kFichierScores};
     // The periodic save waits until the new draw is painted.
     c.differe = [this](std::function<void()> travail) { ApresImage(std::move(travail)); };
+    c.gestionAutoRates = [this] { return gestionAutoRates_; };
     // A draw's end written: the session's last draw with it, for its record after a restart.
     c.finTirageEcrite = [this] {
         NoteDernierTirage();
