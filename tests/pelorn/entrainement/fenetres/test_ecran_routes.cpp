@@ -565,3 +565,77 @@ TEST(EcranRoutes, PseudoSansLesTouchesDuTirage) {
         ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
     }
 }
+
+// The run's draws, one missed (Escape on an empty box) and one found by typing its words, played in
+// the program itself by X keys, from the prepared files and from the missed draws (whose found
+// draws leave the missed file); the program then killed (SIGKILL) once the last draw's end is on
+// disk. Started again, the found and missed files hold the run's draws merged by the source played,
+// each once; nothing waits any more, and a close by Alt+F4 merges nothing a second time.
+TEST(EcranRoutes, TiragesDUneSeanceTueeFusionnesAuDemarrage) {
+    const struct {
+        const char* nom;
+        uint8_t source;
+        std::vector<std::string> ratesAvant, ratesApres;
+    } cas[] = {
+        {"fichiers prepares", 0, {"ADEIR"}, {"ADEIR", "AEEMR"}},
+        {"tirages rates", 2, {"AEEMR", "AEIMR", "ADEIR"}, {"AEEMR", "ADEIR"}},
+    };
+    const std::vector<std::string> trouvesAvant = {"AEIM"}, trouvesApres = {"AEIM", "AEIMR"};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essais_pelorn::InstallFixture f;
+        const std::string dossier = f.Dossier();
+        essais_qt::DossierCourant courant(dossier);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        const std::string ini = f / "Pelorn.INI";
+        plateforme::qt::FixeFichierReglages(ini);
+        essais_qt::SonsEnregistres sons;
+        essais_pelorn::PrepareSeance(f, {"AEEMR", "AEIMR"}, 0, 5, 5, [&c](BlocParametres& b) {
+            b.FixeEntier(champ::NbPossibles, 2);
+            b.FixeOctet(champ::SansInfoTirage, 1);
+            b.FixeOctet(champ::Source, c.source);
+        });
+        ASSERT_TRUE(pelorn::EcritListe(f / kFichierRates, c.ratesAvant));
+        ASSERT_TRUE(pelorn::EcritListe(f / kFichierTrouves, trouvesAvant));
+        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(ini, dossier));
+        auto surDisque = [&f](const char* nom) {
+            std::vector<std::string> l;
+            pelorn::LitListe(f / nom, l);
+            return l;
+        };
+        QProcess pelorn;
+        ASSERT_FALSE(DemarrePelorn(pelorn, dossier).isEmpty());
+        // The first draw missed: F5, then Escape on the empty answer box (no word yet: no pseudo).
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == 2; })) << "pas de tirage";
+        Touches({"Escape"});
+        // The second found by its four words; its end on disk with the session's words.
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == 3; })) << "pas de second tirage";
+        Tape("maireaimermarieramie");
+        ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::MotsSession) == 4; }))
+            << "la fin du tirage n'est pas écrite";
+        Capture(std::string("tiragesTues_") + std::to_string(c.source) + "_1");
+        pelorn.kill();
+        ASSERT_TRUE(pelorn.waitForFinished(30000));
+        EXPECT_EQ(pelorn.exitStatus(), QProcess::CrashExit);
+
+        // Started again on the folder the kill left.
+        essais_qt::GardeModale garde(300000);
+        std::unique_ptr<TEcran> ecran = Demarre();
+        ASSERT_NE(ecran, nullptr);
+        TEcran& e = *ecran;
+        Capture(std::string("tiragesTues_") + std::to_string(c.source) + "_2");
+        EXPECT_EQ(surDisque(kFichierRates), c.ratesApres);
+        EXPECT_EQ(surDisque(kFichierTrouves), trouvesApres);
+        EXPECT_EQ(e.Listes().rates.lignes, c.ratesApres);
+        EXPECT_EQ(e.Listes().trouves.lignes, trouvesApres);
+        EXPECT_FALSE(std::filesystem::exists(e.Listes().CheminSessionEnAttente())) << "des tirages attendent encore";
+        EXPECT_TRUE(e.Listes().travail.empty());
+        Touches({"alt+F4"});
+        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+        EXPECT_EQ(surDisque(kFichierRates), c.ratesApres) << "fusionnés deux fois";
+        EXPECT_EQ(surDisque(kFichierTrouves), trouvesApres) << "fusionnés deux fois";
+    }
+}
