@@ -17,6 +17,14 @@ std::string Chemin(const std::string& dossier, const char* nom) {
 
 bool Contient(const ListeTirages& l, const std::string& t) { return std::find(l.begin(), l.end(), t) != l.end(); }
 
+// The record of the run's draws waiting goes once they are merged: an earlier failure to write it
+// is then forgotten (there is nothing left to write, and the close must not ask to try again).
+void RetireSessionEnAttente(const std::string& chemin) {
+    std::error_code e;
+    std::filesystem::remove(chemin, e);
+    if (!std::filesystem::exists(chemin, e)) plateforme::SuitEcriture(chemin, true);
+}
+
 // Calls `ligne` on each line of `texte`, its end (LF, or CR LF) left out; a last line without
 // its end only when it is not empty.
 template <typename F>
@@ -202,10 +210,7 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
     // waiting keep the record the last draw's end wrote, which holds them all (merging one again
     // changes nothing: a draw joins a file only when it is not in it, and leaves the missed
     // file only when it is there).
-    if (trouvesSession.empty() && ratesSession.empty()) {
-        std::error_code e;
-        std::filesystem::remove(CheminSessionEnAttente(), e);
-    }
+    if (trouvesSession.empty() && ratesSession.empty()) RetireSessionEnAttente(CheminSessionEnAttente());
 }
 
 std::string ListesPelorn::CheminSessionEnAttente() const { return Chemin(dossier, kFichierSessionEnAttente); }
@@ -240,8 +245,7 @@ std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte)
 bool ListesPelorn::EcritSessionEnAttente(uint8_t source, bool gestionAutoRates) const {
     const std::string chemin = CheminSessionEnAttente();
     if (trouvesSession.empty() && ratesSession.empty()) {
-        std::error_code e;
-        std::filesystem::remove(chemin, e);
+        RetireSessionEnAttente(chemin);
         return true;
     }
     const SessionEnAttente s{source, gestionAutoRates, trouvesSession, ratesSession};
@@ -255,8 +259,7 @@ void ListesPelorn::ReprendSessionEnAttente() {
     const std::optional<SessionEnAttente> s =
         SessionEnAttente::Decode(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
     if (!s || (s->trouves.empty() && s->rates.empty())) {
-        std::error_code e;
-        std::filesystem::remove(chemin, e);
+        RetireSessionEnAttente(chemin);
         return;
     }
     // Draws of this run come after them (none yet at start): the stopped run's go first.

@@ -333,3 +333,25 @@ TEST(SessionEnAttente, EnregistrementAbimeRetire) {
     EXPECT_EQ(l.rates.lignes, Liste{"ABC"});
     EXPECT_TRUE(l.ratesSession.empty());
 }
+
+// A record of the draws waiting that the disk refuses is told once; once the draws are merged it
+// is no longer among the files to write (the close would ask to try it again for nothing).
+TEST(SessionEnAttente, EnregistrementRefuseOublieUneFoisFusionne) {
+    essais::DossierTemporaire d;
+    fs::create_directories(d / "Trivo");
+    ListesPelorn l(d.Chemin());
+    l.rates.Lit();
+    l.trouves.Lit();
+    l.trouvesSession = {"ADEIR"};
+    l.ratesSession = {"AEEMR"};
+    plateforme::OublieEchecs();
+    {
+        essais::EchecEcriture disque(ENOSPC, ".Tirages");
+        EXPECT_FALSE(l.EcritSessionEnAttente(0, true));
+    }
+    EXPECT_EQ(plateforme::FichiersNonEcrits(), std::vector<std::string>{l.CheminSessionEnAttente()});
+    l.FusionneListes(0, true);
+    EXPECT_TRUE(plateforme::FichiersNonEcrits().empty());
+    EXPECT_EQ(l.trouves.lignes, Liste{"ADEIR"});
+    EXPECT_EQ(l.rates.lignes, Liste{"AEEMR"});
+}
