@@ -186,3 +186,55 @@ TEST(TueEnSessionPelorn, FichierPersonnelChoisiPuisTue) {
         EXPECT_TRUE(WIFEXITED(redemarrage) && WEXITSTATUS(redemarrage) == 0) << redemarrage;
     }
 }
+
+namespace {
+
+// A folder whose list holds a draw to find (AEIMR) then one to miss (AEEMR); the saved lists
+// hold neither.
+struct DossierDeuxTirages {
+    DossierDeuxTirages() {
+        ::setenv("KB_REGISTRE", (f / "registre.ini").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (f / "config").c_str(), 1);
+        std::filesystem::create_directories(f / "run");
+        ::chmod((f / "run").c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", (f / "run").c_str(), 1);
+        PrepareSeance(f, {"AEIMR", "AEEMR"}, 4, 5, 5, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 2); });
+        EXPECT_TRUE(pelorn::EcritListe(f / kFichierRates, {"ADEIR"}));
+        EXPECT_TRUE(pelorn::EcritListe(f / kFichierTrouves, {"AEIM"}));
+    }
+    InstallFixture f;
+    essais::TueAuxEcritures tueur{f.Dossier()};
+};
+
+}  // namespace
+
+// The session of the first test over two different draws, found then missed, killed at steps of
+// its saves spread over it: started again, each file holds each draw once at most, and every draw
+// whose end the run had kept on disk (its last record of the draws waiting) is in the file its
+// source sends it to.
+TEST(TueEnSessionPelorn, TiragesTrouvesEtRatesGardesUneFois) {
+    essais::EprouveTueries<DossierDeuxTirages>(
+        12, kFichierSessionEnAttente, [](DossierDeuxTirages& x) { Session(x.f); },
+        [](DossierDeuxTirages& x) {
+            bool garde = false;
+            const std::vector<uint8_t> octets = x.tueur.Releve(kFichierSessionEnAttente, &garde);
+            const std::optional<SessionEnAttente> attente =
+                garde ? SessionEnAttente::Decode(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()))
+                      : std::nullopt;
+            EXPECT_EQ(garde, attente.has_value()) << "un enregistrement des tirages en attente abîmé";
+            Lance l(x.f);
+            ListeTirages rates, trouves;
+            LitListe(x.f / kFichierRates, rates);
+            LitListe(x.f / kFichierTrouves, trouves);
+            for (const ListeTirages* liste : {&rates, &trouves})
+                for (const std::string& d : *liste)
+                    EXPECT_EQ(std::count(liste->begin(), liste->end(), d), 1) << d << " deux fois";
+            auto contient = [](const ListeTirages& liste, const char* d) { return std::find(liste.begin(), liste.end(), d) != liste.end(); };
+            EXPECT_TRUE(contient(rates, "ADEIR") && contient(trouves, "AEIM")) << "les listes d'avant perdues";
+            if (attente) {
+                for (const std::string& d : attente->trouves) EXPECT_TRUE(contient(trouves, d.c_str())) << d << " perdu";
+                for (const std::string& d : attente->rates) EXPECT_TRUE(contient(rates, d.c_str())) << d << " perdu";
+            }
+            EXPECT_FALSE(std::filesystem::exists(x.f / kFichierSessionEnAttente)) << "des tirages attendent encore";
+        });
+}
