@@ -429,6 +429,8 @@ void Temoin(const std::string& chemin, EtapeEcriture etape) {
 
 void FixeTemoinEcriture(TemoinEcriture temoin) { gTemoin = std::move(temoin); }
 
+void SignaleEtapeEcriture(const std::string& chemin, EtapeEcriture etape) { Temoin(chemin, etape); }
+
 void RetireTemporairesOrphelins() {
     // The journal's first use sweeps; a process that has already written sweeps again.
     if (gJournal.processus != ::getpid()) {

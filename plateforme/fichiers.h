@@ -75,6 +75,9 @@ void RetireTemporairesOrphelins();
 enum class EtapeEcriture { TemporaireCree, ContenuEcrit, Remplace };
 using TemoinEcriture = std::function<void(const std::string& chemin, EtapeEcriture etape)>;
 void FixeTemoinEcriture(TemoinEcriture temoin);
+// The same steps told by the writers of the programs that put their files in place themselves
+// (the update tool's downloads, renamings and deletions), so that the same tests reach them.
+void SignaleEtapeEcriture(const std::string& chemin, EtapeEcriture etape);
 
 // --- Writes that fail
 // The errno value of the last write of this program that failed (0 before any failure). Every

@@ -11,6 +11,13 @@ inline constexpr std::string_view kFichierReglages = "Kalimbor.ini";
 inline constexpr std::string_view kSectionVesperon = "Vesperon";
 // The publication stamp of the last update (12 characters), written by the tool.
 inline constexpr std::string_view kCleDerniereVerif = "DerniereVerif";
+// A publication stamp as the server gives it: 12 digits, year (4), month, day, hour and minute.
+inline bool EstampilleValide(std::string_view texte) {
+    if (texte.size() != 12) return false;
+    for (const char c : texte)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 // The publisher's server, and the address used when the key is absent or empty.
 inline constexpr std::string_view kCleServeur = "Serveur";
 inline constexpr std::string_view kServeurParDefaut = "https://www.vrel.example";

@@ -330,13 +330,19 @@ TEST_F(Moteur, LignesDeMaintenanceDUneListePrecedenteJamaisRejouees) {
 }
 
 TEST_F(Moteur, TamponEcritSeulementPourDouzeCaracteres) {
-    for (const char* tampon : {"20260101123", "202601011230", "2026010112300", ""}) {
+    // Twelve characters that are no date (an error page, a UTF-8 text) are not noted either: kept,
+    // they would sort after every later date and hide it from the launcher.
+    const std::pair<const char*, bool> cas[] = {
+        {"20260101123", false}, {"202601011230", true}, {"2026010112300", false}, {"", false},
+        {"Erreur 500 !", false}, {"2026-01-0112", false}, {"é00000000000", false},
+    };
+    for (const auto& [tampon, note] : cas) {
         std::filesystem::remove(rep_ + "/Kalimbor.ini");
         TCheck& check = Prepare("");
         serveur_.reponses[std::string(vesperon::kPageTampon)] = Ok(tampon);
         check.NoteDerniereVerif();
         plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
-        EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", "absent"), std::string(tampon).size() == 12 ? tampon : "absent");
+        EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", "absent"), note ? tampon : "absent") << tampon;
     }
 }
 

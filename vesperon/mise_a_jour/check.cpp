@@ -38,6 +38,24 @@ std::string ListeBornee(const std::vector<std::string>& lignes) {
     return m;
 }
 
+// The maintenance's two writes: 0 when done (a file already gone counts as deleted), else the
+// cause (errno). A failure injected by the tests for the path written is asked first.
+int Retire(const std::string& chemin) {
+    if (plateforme::EcritureRefusee(chemin)) return errno;
+    plateforme::SignaleEtapeEcriture(chemin, plateforme::EtapeEcriture::ContenuEcrit);
+    if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) return errno;
+    plateforme::SignaleEtapeEcriture(chemin, plateforme::EtapeEcriture::Remplace);
+    return 0;
+}
+
+int Renomme(const std::string& ancien, const std::string& nouveau) {
+    if (plateforme::EcritureRefusee(nouveau)) return errno;
+    plateforme::SignaleEtapeEcriture(nouveau, plateforme::EtapeEcriture::ContenuEcrit);
+    if (::rename(ancien.c_str(), nouveau.c_str()) != 0) return errno;
+    plateforme::SignaleEtapeEcriture(nouveau, plateforme::EtapeEcriture::Remplace);
+    return 0;
+}
+
 std::optional<int64_t> LitEntierSigne(std::string_view texte) {
     int64_t n = 0;
     const auto [fin, err] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
@@ -318,6 +336,7 @@ int TCheck::ListeControle() {
     maintenance_.clear();  // an earlier run's lines must never be applied again
     refus_.clear();
     refusMaintenance_ = 0;
+    echecsMaintenance_ = 0;
     echecListe_.clear();
     tailleTotale_ = 0;
     tailleSelection_ = 0;
@@ -484,7 +503,7 @@ int TCheck::Maintenance() {
     affichage_.Etape(texte, Couleur::Noir);
     Journal(texte);
     int64_t position = 0;
-    std::vector<std::string> refuses;
+    std::vector<std::string> refuses, echecs;
     for (const LigneMaintenance& m : maintenance_) {
         affichage_.Barre(++position, static_cast<int64_t>(maintenance_.size()));
         affichage_.Detail(m.argument1);
@@ -498,8 +517,14 @@ int TCheck::Maintenance() {
                 continue;
             }
             std::error_code ec;
-            if (!fs::is_directory(fs::symlink_status(*chemin, ec)) && ::unlink(chemin->c_str()) == 0)
-                Journal("DEL " + TexteListeEnUtf8(m.argument1));
+            const fs::file_status etat = fs::symlink_status(*chemin, ec);
+            if (!fs::exists(etat) || fs::is_directory(etat)) continue;
+            // A file that stays where it should have gone is said, with the cause.
+            if (const int erreur = Retire(*chemin); erreur != 0) {
+                echecs.push_back("DEL " + TexteListeEnUtf8(m.argument1) + " (" + plateforme::RaisonEchecEcriture(erreur) + ")");
+                continue;
+            }
+            Journal("DEL " + TexteListeEnUtf8(m.argument1));
         } else if (m.operation == "REN") {
             std::string raison;
             const auto ancien = CheminInstalle(rep, m.argument1, &raison);
@@ -509,8 +534,13 @@ int TCheck::Maintenance() {
                                   raison + ")");
                 continue;
             }
-            if (!Existe(*nouveau) && Existe(*ancien) && ::rename(ancien->c_str(), nouveau->c_str()) == 0)
-                Journal("REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2));
+            if (Existe(*nouveau) || !Existe(*ancien)) continue;
+            const std::string operation = "REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2);
+            if (const int erreur = Renomme(*ancien, *nouveau); erreur != 0) {
+                echecs.push_back(operation + " (" + plateforme::RaisonEchecEcriture(erreur) + ")");
+                continue;
+            }
+            Journal(operation);
         }
     }
     affichage_.Detail("");
@@ -518,6 +548,11 @@ int TCheck::Maintenance() {
     // Never done, and said: a line that would reach outside the installation.
     for (const std::string& r : refuses) Journal("Chemin refusé : " + r);
     if (!refuses.empty()) Alerte("Des opérations de maintenance ont été refusées :" + ListeBornee(refuses));
+    echecsMaintenance_ = static_cast<int>(echecs.size());
+    for (const std::string& e : echecs) Journal("Maintenance impossible : " + e);
+    if (!echecs.empty())
+        Alerte("Des opérations de maintenance n'ont pas pu être faites :" + ListeBornee(echecs) +
+               "\r\nLa mise à jour reste incomplète : relancez-la une fois la cause corrigée.");
     affichage_.Etape("Maintenance terminée. Veuillez patienter ...", Couleur::Noir);
     Journal("Maintenance terminée. Veuillez patienter ...");
     return kReussite;
@@ -704,8 +739,18 @@ void TCheck::NoteDerniereVerif() {
         Journal("La date de vérification n'est pas notée : des chemins des listes ont été refusés.");
         return;
     }
+    if (echecsMaintenance_ > 0) {
+        Journal("La date de vérification n'est pas notée : des opérations de maintenance n'ont pas pu être faites.");
+        return;
+    }
     const ReponseServeur r = transport_.Get(kPageTampon, kTailleMaxPage);
-    if (!r.Reussie() || r.corps.size() != 12) return;
+    if (!r.Reussie()) return;
+    // Only a stamp the launcher can compare: any other text kept there would hide every later
+    // publication from it (an error page of 12 characters sorts after every date).
+    if (!EstampilleValide(r.corps)) {
+        if (r.corps.size() == 12) Journal("Date de publication invalide, non notée : " + TexteListeEnUtf8(r.corps));
+        return;
+    }
     Journal("Mise à jour du fichier Kalimbor.ini : clé DerniereVerif de la section [Vesperon]");
     plateforme::FichierIni ini(FichierReglages(LitRepInstall()));
     ini.EcritChaine(kSectionVesperon, kCleDerniereVerif, r.corps);

@@ -82,9 +82,9 @@ public:
     // maintenance, download, medium copy), and no flow runs any more.
     void Abandonne();
     bool Abandon() const { return abandon_; }
-    // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters,
-    // and only when no row of the check list was refused (the installation is then not up to
-    // date).
+    // Writes the server's publication stamp into Kalimbor.ini when it is a stamp (EstampilleValide),
+    // and only when no row of the check list was refused and every maintenance line could be done
+    // (the installation is then not up to date).
     void NoteDerniereVerif();
     // Why the last ListeControle gave no list (French, for the step label); empty after a
     // success or when the tool is being replaced.
@@ -94,6 +94,10 @@ public:
     const std::vector<std::string>& Refus() const { return refus_; }
     // Those rows and the refused maintenance lines, since the last ListeControle.
     int NombreRefus() const { return static_cast<int>(refus_.size()) + refusMaintenance_; }
+    // The maintenance lines that could not be done (a file that could not be deleted or renamed:
+    // a read-only disk, a refused access), since the last ListeControle: shown and logged with
+    // their cause; the publication stamp is then not noted.
+    int NombreEchecsMaintenance() const { return echecsMaintenance_; }
 
     // --- rows (out of range: the value in brackets of each accessor)
     int NombreFichiers() const { return static_cast<int>(lignes_.size()); }
@@ -170,6 +174,7 @@ private:
     std::string echecListe_;
     std::vector<std::string> refus_;
     int refusMaintenance_ = 0;
+    int echecsMaintenance_ = 0;
     std::string cacheRepInstall_;
     std::string cacheNomOrdinateur_;
 };

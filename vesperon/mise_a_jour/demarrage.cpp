@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "plateforme/fichiers.h"
 #include "vesperon/mise_a_jour/chemins.h"
 
 namespace vesperon {
@@ -73,7 +74,9 @@ std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme,
     const fs::path dossier = fs::weakly_canonical(repInstall, ec);
     if (ec || programme.parent_path() != dossier) return std::nullopt;
     const std::string installe = (dossier / std::string(kOutil)).string();
+    plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::ContenuEcrit);
     if (std::rename(programme.c_str(), installe.c_str()) != 0) return std::nullopt;
+    plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::Remplace);
     return installe;
 }
 

@@ -32,6 +32,7 @@ std::string CreeTemporaire(const std::string& cible) {
     const int fd = ::mkstemp(modele.data());
     if (fd < 0) return {};
     ::close(fd);
+    plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::TemporaireCree);
     return modele;
 }
 
@@ -44,7 +45,9 @@ bool InstalleTemporaire(const std::string& temporaire, const std::string& cible,
         ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
         ok = (::close(fd) == 0) && ok;
     }
+    if (ok) plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::ContenuEcrit);
     ok = ok && ::rename(temporaire.c_str(), cible.c_str()) == 0;
+    if (ok) plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::Remplace);
     if (!ok) {
         const int erreur = errno;  // the cause, for the message: not the removal's
         ::unlink(temporaire.c_str());
@@ -119,30 +122,43 @@ bool CopieOctets(const std::string& source, const std::string& cible, std::strin
     return CopieOctetsOuEchec(source, cible, raison) == 0;
 }
 
-bool CopieFichier(const std::string& source, const std::string& cible, bool executable, EchecCopie* echec) {
-    const auto echoue = [&](bool deLaSource, int erreur, std::string raison) {
-        if (echec != nullptr) *echec = {deLaSource, erreur, std::move(raison)};
-        return false;
-    };
-    const auto echecCible = [&](int erreur) { return echoue(false, erreur, plateforme::RaisonEchecEcriture(erreur)); };
+namespace {
+
+bool Echoue(EchecCopie* echec, bool deLaSource, int erreur, std::string raison) {
+    if (echec != nullptr) *echec = {deLaSource, erreur, std::move(raison)};
+    return false;
+}
+bool EchecCible(EchecCopie* echec, int erreur) { return Echoue(echec, false, erreur, plateforme::RaisonEchecEcriture(erreur)); }
+// Why the source cannot be copied, before anything is written; empty when it can.
+bool SourceIllisible(const std::string& source, EchecCopie* echec) {
     if (std::string raison = plateforme::RaisonFichierNonOrdinaire(source); !raison.empty())
-        return echoue(true, 0, std::move(raison));
-    if (::access(source.c_str(), R_OK) != 0) return echoue(true, errno, "accès refusé");
-    const std::string temporaire = CreeTemporaire(cible);
-    if (temporaire.empty()) return echecCible(errno != 0 ? errno : EIO);
+        return !Echoue(echec, true, 0, std::move(raison));
+    if (::access(source.c_str(), R_OK) != 0) return !Echoue(echec, true, errno, "accès refusé");
+    return false;
+}
+
+}  // namespace
+
+bool CopieDansTemporaire(const std::string& source, const std::string& temporaire, const std::string& cible,
+                         EchecCopie* echec) {
+    if (SourceIllisible(source, echec)) return false;
     // Asked once the temporary file exists, as a write into it would fail.
-    if (plateforme::EcritureRefusee(cible)) {
-        const int erreur = errno;
-        ::unlink(temporaire.c_str());
-        return echecCible(erreur);
-    }
+    if (plateforme::EcritureRefusee(cible)) return EchecCible(echec, errno);
     std::string raison;
     const int resultat = CopieOctetsOuEchec(source, temporaire, &raison);
-    if (resultat != 0) {
+    if (resultat == 0) return true;
+    return resultat < 0 ? Echoue(echec, true, 0, raison) : EchecCible(echec, resultat);
+}
+
+bool CopieFichier(const std::string& source, const std::string& cible, bool executable, EchecCopie* echec) {
+    if (SourceIllisible(source, echec)) return false;
+    const std::string temporaire = CreeTemporaire(cible);
+    if (temporaire.empty()) return EchecCible(echec, errno != 0 ? errno : EIO);
+    if (!CopieDansTemporaire(source, temporaire, cible, echec)) {
         ::unlink(temporaire.c_str());
-        return resultat < 0 ? echoue(true, 0, raison) : echecCible(resultat);
+        return false;
     }
-    if (!InstalleTemporaire(temporaire, cible, executable)) return echecCible(errno != 0 ? errno : EIO);
+    if (!InstalleTemporaire(temporaire, cible, executable)) return EchecCible(echec, errno != 0 ? errno : EIO);
     return true;
 }
 

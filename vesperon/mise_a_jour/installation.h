@@ -27,6 +27,11 @@ struct EchecCopie {
     int erreur = 0;       // errno of the write that failed (the target's fault)
     std::string raison;   // the cause in French
 };
+// Copies `source` into `temporaire`, the temporary file made for `cible` (CreeTemporaire); false
+// when either side fails, `echec` (when given) then saying which and why. A write failure is the
+// target's: it is told as `cible`'s. A source that is not a regular file is never opened.
+bool CopieDansTemporaire(const std::string& source, const std::string& temporaire, const std::string& cible,
+                         EchecCopie* echec = nullptr);
 // Copies `source` to `cible` through a temporary file; false when either side fails, `echec`
 // (when given) then saying which and why. A source that is not a regular file is never opened.
 bool CopieFichier(const std::string& source, const std::string& cible, bool executable,

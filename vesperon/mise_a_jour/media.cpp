@@ -110,10 +110,14 @@ FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMed
         const std::string temporaire = CreeTemporaire(*cible);
         if (temporaire.empty()) return refuse("Une erreur est survenue lors de la création du fichier :\r\n" + *cible);
         prets.push_back({temporaire, *cible, EstProgramme(*CheminRelatif(l.nom))});
-        std::string pourquoi;
-        if (!CopieOctets(*source, temporaire, &pourquoi))
+        EchecCopie echec;
+        if (!CopieDansTemporaire(*source, temporaire, *cible, &echec)) {
+            // A disk that is full or read-only is told as such, with the installed file: the
+            // medium is not to blame.
+            if (!echec.source) return refuse(plateforme::MessageEchecEcriture(*cible, echec.erreur != 0 ? echec.erreur : EIO));
             return refuse("Une erreur est survenue lors de l'ouverture du fichier :\r\n" + *source +
-                          (pourquoi.empty() ? std::string() : "\r\n(" + pourquoi + ")"));
+                          (echec.raison.empty() ? std::string() : "\r\n(" + echec.raison + ")"));
+        }
         const int64_t taille = TailleFichier(temporaire);
         const std::string empreinte = Sha1Fichier(temporaire);
         if ((l.taille != 0 && taille != l.taille) || empreinte != l.sha1) {

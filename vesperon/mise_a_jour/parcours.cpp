@@ -32,6 +32,19 @@ std::vector<BoutonPage> BoutonsDeFin() {
             {"Lancer Kalimbor 7 LXD 8", Action::LancerKalimbor, false, {}}};
 }
 
+// What the lists asked for and was not done, for the end texts: refused paths, maintenance lines
+// that could not be done; empty when nothing. Each part ends the sentence it is put in.
+std::string NonFait(const TCheck& check, bool apresTelechargement) {
+    std::string t;
+    if (check.NombreRefus() > 0)
+        t = std::to_string(check.NombreRefus()) + " chemin(s) refusé(s) dans les listes du serveur" +
+            (apresTelechargement ? " n'ont pas été traités" : "");
+    if (check.NombreEchecsMaintenance() > 0)
+        t += (t.empty() ? "" : apresTelechargement ? ", et " : " et ") + std::to_string(check.NombreEchecsMaintenance()) +
+             " opération(s) de maintenance n'ont pas pu être faites";
+    return t.empty() ? t : t + ".";
+}
+
 }  // namespace
 
 std::optional<VuePage> ParcoursMaj::Verifie(bool sansRelecture) {
@@ -69,9 +82,8 @@ std::optional<VuePage> ParcoursMaj::Verifie(bool sansRelecture) {
     VuePage v;
     v.texte = "Vérification terminée (" + std::to_string(check_.NombreFichiers()) + " fichiers)\r\n";
     const int aJour = check_.NbAMettreAJour();
-    if (aJour == 0 && check_.NombreRefus() > 0) {
-        v.texte += "La mise à jour est incomplète : " + std::to_string(check_.NombreRefus()) +
-                   " chemin(s) refusé(s) dans les listes du serveur.";
+    if (const std::string nonFait = NonFait(check_, false); aJour == 0 && !nonFait.empty()) {
+        v.texte += "La mise à jour est incomplète : " + nonFait;
         v.couleur = Couleur::Rouge;
     } else if (aJour == 0) {
         v.texte += "Votre version de Kalimbor est à jour !";
@@ -110,9 +122,8 @@ VuePage ParcoursMaj::Telecharge(bool selective) {
     } else if (resultat != kReussite) {
         v.texte = std::string(selective ? "Erreur lors de la mise à jour sélective" : "Erreur lors de la mise à jour complète") +
                   " (code " + std::to_string(resultat) + ").";
-    } else if (check_.NombreRefus() > 0) {
-        v.texte = reussite + "\r\nMais " + std::to_string(check_.NombreRefus()) +
-                  " chemin(s) refusé(s) dans les listes du serveur n'ont pas été traités.";
+    } else if (const std::string nonFait = NonFait(check_, true); !nonFait.empty()) {
+        v.texte = reussite + "\r\nMais " + nonFait;
     } else {
         v.texte = reussite;
         v.couleur = Couleur::Violet;
