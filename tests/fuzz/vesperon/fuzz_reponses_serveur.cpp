@@ -1,6 +1,7 @@
 // The engine fed whatever a server may answer: the input is split at each "\n--\n" into the
 // connection reply, the check list, the maintenance list, the stamp and a downloaded body.
-// The engine must neither crash nor touch anything outside its installation folder.
+// The engine must neither crash nor touch anything outside its installation folder, and notes a
+// publication stamp only when it is one.
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "tests/fuzz/fuzz_commun.h"
 #include "vesperon/mise_a_jour/chemins.h"
+#include "plateforme/suite/reglages_maj.h"
 #include "vesperon/mise_a_jour/check.h"
 
 namespace {
@@ -92,6 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         check.VerifieFichiers();
         check.Telecharge();
         check.NoteDerniereVerif();
+    }
+    // A stamp is noted only as the launcher can compare it: 12 digits.
+    const std::string reglages = Lit(rep + "/Kalimbor.ini");
+    if (const size_t cle = reglages.find("DerniereVerif="); cle != std::string::npos) {
+        const size_t debut = cle + 14, fin = reglages.find_first_of("\r\n", debut);
+        if (!vesperon::EstampilleValide(reglages.substr(debut, fin == std::string::npos ? fin : fin - debut))) std::abort();
     }
     if (Lit(dehors + "/garde") != "garde") std::abort();
     for (const auto& e : fs::directory_iterator(dehors, ec))

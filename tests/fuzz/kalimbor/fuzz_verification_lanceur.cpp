@@ -1,0 +1,43 @@
+// The launcher's check at start fed whatever its settings file and the server may hold: the
+// input is cut (fuzz::Morceaux) into the content of Kalimbor.ini, the server's reply, its HTTP
+// status and a byte of flags. The stamp to compare is 12 characters or none; an update is offered
+// only for a reply of 12 characters greater than it; a failed request always has its message, a
+// successful one none.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "kalimbor/lancement/verification.h"
+#include "tests/fuzz/fuzz_commun.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    fuzz::Morceaux m(donnees, taille);
+    const std::string ini = m.Suivant();
+    const std::string reponse = m.Suivant();
+    const std::string statut = m.Suivant();
+    const std::string drapeaux = m.Suivant();
+
+    const std::string chemin = fuzz::Dossier("kalimbor") + "/Kalimbor.ini";
+    fuzz::Ecrit(chemin, reinterpret_cast<const uint8_t*>(ini.data()), ini.size());
+    const kalimbor::ReglagesLanceur reglages(chemin);
+    std::string illisible;
+    const std::optional<std::string> derniere = reglages.EstampilleAVerifier(&illisible);
+    if (derniere && derniere->size() != kalimbor::kLongueurEstampille) std::abort();
+    if (derniere && !illisible.empty()) std::abort();
+    if (derniere) {
+        const bool offerte = kalimbor::MiseAJourOfferte(reponse, *derniere);
+        if (offerte && (reponse.size() != kalimbor::kLongueurEstampille || !(reponse > *derniere))) std::abort();
+    }
+
+    kalimbor::ResultatHttp r;
+    r.reussie = !drapeaux.empty() && (drapeaux[0] & 1) != 0;
+    r.echecReseau = !drapeaux.empty() && (drapeaux[0] & 2) != 0;
+    for (const char c : statut.substr(0, 2)) r.statut = r.statut * 256 + static_cast<unsigned char>(c);
+    r.corps = reponse;
+    const auto echec = kalimbor::EchecVerification(r);
+    if (r.reussie == echec.has_value()) std::abort();
+    if (echec && echec->texte.empty()) std::abort();
+    const auto notes = kalimbor::EchecNotes(r);
+    if (r.reussie == notes.has_value()) std::abort();
+    return 0;
+}
