@@ -257,12 +257,13 @@ bool EcritProc(const char* fichier, const std::string& texte) {
 // In a child process: enters a user and mount namespace of its own (mapped to the test's user as
 // root) and mounts a fresh tmpfs on `dossier` with `options` (MS_RDONLY, MS_NOEXEC...). False when
 // the system refuses namespaces or mounts.
-bool MonteTmpfsIsole(const std::string& dossier, unsigned long options) {
+// `donnees`: the tmpfs's own options ("size=64k"), none by default.
+bool MonteTmpfsIsole(const std::string& dossier, unsigned long options, const char* donnees = nullptr) {
     const std::string uid = "0 " + std::to_string(::getuid()) + " 1", gid = "0 " + std::to_string(::getgid()) + " 1";
     return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && EcritProc("/proc/self/setgroups", "deny") &&
            EcritProc("/proc/self/uid_map", uid) && EcritProc("/proc/self/gid_map", gid) &&
            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("none", dossier.c_str(), "tmpfs", options, nullptr) == 0;
+           ::mount("none", dossier.c_str(), "tmpfs", options, donnees) == 0;
 }
 
 // A temporary folder where nothing may run (a file system mounted without execution: here a tmpfs
@@ -661,6 +662,44 @@ TEST_F(Copies, DossierDuMediaImpossibleACreer) {
     const std::string lignes(std::istreambuf_iterator<char>(j), {});
     EXPECT_NE(lignes.find(plateforme::DepuisUtf8(message)), std::string::npos) << lignes;
     EXPECT_FALSE(std::filesystem::exists(media_));
+}
+
+// An install from a medium onto a disk that fills up (a small tmpfs, in namespaces of a child
+// process of the test's own): the message names the installed file, its folder and the cause,
+// not the medium's file; nothing is installed and no temporary file is left.
+TEST_F(Copies, InstallationSurUnDisquePlein) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string autre = Chemin("autre"), recu = Chemin("message.txt");
+    std::filesystem::create_directories(autre);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        if (!MonteTmpfsIsole(autre, MS_NOSUID | MS_NODEV, "size=128k")) ::_exit(100);
+        std::ofstream(autre + "/Kalimbor") << "vieux lanceur";
+        EcranEnregistre ecran;
+        TCheck cible(serveur_, ecran, nullptr, autre);
+        int statut = 0;
+        // The room the caller measured is wrong (another program fills the disk meanwhile).
+        if (vesperon::CopieVersDisqueDur(cible, media_, 1 << 30) != ResultatCopie::Refusee) statut = 1;
+        else if (ecran.messages.size() != 1) statut = 2;
+        else if (std::ifstream l(autre + "/Kalimbor"); std::string(std::istreambuf_iterator<char>(l), {}) != "vieux lanceur")
+            statut = 3;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
+            if (vesperon::EstTemporaire(e.path().filename().string())) statut = 4;
+        if (!ecran.messages.empty()) std::ofstream(recu, std::ios::binary) << ecran.messages[0].texte;
+        ::_exit(statut);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    if (WEXITSTATUS(statut) == 100) GTEST_SKIP() << "pas d'espace de noms où monter un petit disque";
+    std::ifstream f(recu, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}),
+              plateforme::MessageEchecEcriture(autre + "/Razuvir/LXD8 Complet.dwl", ENOSPC) +
+                  "\r\n\r\nAucun fichier n'a été installé depuis ce média.");
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
 }
 
 // A copy killed half-way leaves its hidden temporary file on the medium: the next copy to that
