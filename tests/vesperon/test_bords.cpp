@@ -133,8 +133,13 @@ protected:
             const size_t demarres = ecran.demarres.size();
             const std::optional<vesperon::VuePage> v = parcours.Verifie(false);
             if (ecran.demarres.size() > demarres) {
-                // The old tool ended; its new copy finishes the replacement at its start.
-                if (!vesperon::FinitRemplacement(ecran.demarres.back().first, rep_)) return {false, true, "relance"};
+                // The old tool ended; its new copy finishes the replacement at its start, or says
+                // why it cannot and goes on as a restarted tool (as the program's start does).
+                std::string echec;
+                if (!vesperon::FinitRemplacement(ecran.demarres.back().first, rep_, &echec)) {
+                    if (echec.empty()) return {false, true, "relance"};
+                    ecran.Message(echec, "Erreur", vesperon::Icone::Avertissement);
+                }
                 relance = true;
                 continue;
             }
@@ -453,6 +458,44 @@ TEST_F(Bords, ServeurHostile) {
             for (const std::string& t : Temporaires()) ADD_FAILURE() << "fichier temporaire laissé : " << t;
         }
     }
+}
+
+// The tool's new copy cannot take the old one's place (a read-only disk, a folder of its name):
+// it says so, naming the file and the cause, and keeps both files whole.
+TEST_F(Bords, RemplacementImpossibleDit) {
+    struct Cas {
+        const char* nom;
+        int erreur;        // injected (0: a real failure)
+        bool dossier;      // a folder in the tool's place
+        int erreurDite;    // the cause told
+    };
+    const Cas cas[] = {
+        {"disque en lecture seule", EROFS, false, EROFS},
+        {"dossier à la place de l'outil", 0, true, EISDIR},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(rep_);
+        fs::create_directories(rep_);
+        Pose("_Vesperon7", "outil 2");
+        if (c.dossier) Pose("Vesperon7/dedans", "x");
+        else Pose("Vesperon7", "outil 1");
+        std::string echec = "avant";
+        {
+            essais::EchecEcriture disque(c.erreur, "/Vesperon7");
+            EXPECT_FALSE(vesperon::FinitRemplacement(rep_ + "/_Vesperon7", rep_, &echec));
+        }
+        const std::string installe = fs::weakly_canonical(rep_).string() + "/Vesperon7";
+        EXPECT_EQ(echec, "La nouvelle version de Vesperon7 n'a pas pu prendre la place de l'ancienne.\r\n" +
+                             plateforme::MessageEchecEcriture(installe, c.erreurDite) +
+                             "\r\nLa mise à jour continue avec la nouvelle version, sans la remplacer de nouveau.");
+        EXPECT_EQ(Lu("_Vesperon7"), "outil 2");
+        EXPECT_EQ(Lu(c.dossier ? "Vesperon7/dedans" : "Vesperon7"), c.dossier ? "x" : "outil 1");
+    }
+    // Any other program: nothing to finish, nothing said.
+    std::string echec = "avant";
+    EXPECT_FALSE(vesperon::FinitRemplacement(rep_ + "/Vesperon7", rep_, &echec));
+    EXPECT_EQ(echec, "");
 }
 
 // A check list written in UTF-8 where Windows-1252 is expected is read as UTF-8: its accented

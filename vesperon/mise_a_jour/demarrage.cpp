@@ -66,7 +66,9 @@ std::optional<std::string> ModuleEnCours(const std::function<bool(std::string_vi
     return std::nullopt;
 }
 
-std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme, const std::string& repInstall) {
+std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme, const std::string& repInstall,
+                                             std::string* echec) {
+    if (echec != nullptr) echec->clear();
     if (repInstall.empty() || NomDeFichier(cheminProgramme) != kNouvelOutil) return std::nullopt;
     std::error_code ec;
     const fs::path programme = fs::weakly_canonical(cheminProgramme, ec);
@@ -74,8 +76,20 @@ std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme,
     const fs::path dossier = fs::weakly_canonical(repInstall, ec);
     if (ec || programme.parent_path() != dossier) return std::nullopt;
     const std::string installe = (dossier / std::string(kOutil)).string();
-    plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::ContenuEcrit);
-    if (std::rename(programme.c_str(), installe.c_str()) != 0) return std::nullopt;
+    int erreur = 0;
+    if (plateforme::EcritureRefusee(installe)) {
+        erreur = errno;
+    } else {
+        plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::ContenuEcrit);
+        if (std::rename(programme.c_str(), installe.c_str()) != 0) erreur = errno;
+    }
+    if (erreur != 0) {
+        if (echec != nullptr)
+            *echec = "La nouvelle version de Vesperon7 n'a pas pu prendre la place de l'ancienne.\r\n" +
+                     plateforme::MessageEchecEcriture(installe, erreur) +
+                     "\r\nLa mise à jour continue avec la nouvelle version, sans la remplacer de nouveau.";
+        return std::nullopt;
+    }
     plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::Remplace);
     return installe;
 }

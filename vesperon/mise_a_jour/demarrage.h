@@ -45,7 +45,9 @@ inline constexpr std::string_view kTitreModuleEnCours = "Module en cours d'exéc
 // "_Vesperon7" of the install folder (started by the old tool once its digest matched), it
 // renames itself over "Vesperon7" and gives the path to restart from (with "-waitmutex
 // -relance" and the forwarded arguments); none when the program is not that copy or the
-// rename failed (then it runs on as it is).
-std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme, const std::string& repInstall);
+// rename failed. A failed rename is said in `echec` (when given; French, naming the file and the
+// cause): the copy then runs on as it is, as a restarted tool that never replaces itself again.
+std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme, const std::string& repInstall,
+                                             std::string* echec = nullptr);
 
 }  // namespace vesperon

@@ -22,7 +22,7 @@
 int main(int argc, char** argv) {
     const plateforme::qt::PreparationDemarrage preparation;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const vesperon::LigneCommande ligne = vesperon::LitLigneCommande(arguments);
+    vesperon::LigneCommande ligne = vesperon::LitLigneCommande(arguments);
     bool terminer = false;
     if (ligne.attendMutex)
         terminer = !vesperon::AttendFinMutex([] { return plateforme::MutexExiste(vesperon::kMutexOutil); },
@@ -52,10 +52,18 @@ int main(int argc, char** argv) {
 
     const std::string rep = routines::LitRepInstall();
     // The verified new copy, started by the old tool, takes the tool's place and restarts once.
-    if (const auto installe = vesperon::FinitRemplacement(QCoreApplication::applicationFilePath().toStdString(), rep)) {
+    std::string echecRemplacement;
+    if (const auto installe =
+            vesperon::FinitRemplacement(QCoreApplication::applicationFilePath().toStdString(), rep, &echecRemplacement)) {
         std::vector<std::string> relance{"-waitmutex", "-relance"};
         for (const std::string& a : vesperon::ArgumentsATransmettre(ligne)) relance.push_back(a);
         if (plateforme::DemarreProgramme(*installe, relance, rep)) return 0;
+    }
+    if (!echecRemplacement.empty()) {
+        // Said, and never tried again by this copy: it would download itself once more.
+        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(echecRemplacement).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                                     QStringLiteral("Erreur"), IconeMessage::Avertissement);
+        ligne.relance = true;
     }
 
     vesperon::TFenetreMaj fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep))), ligne);
