@@ -130,6 +130,11 @@ TEST_F(Serveur, EchecsEtProgression) {
          "Erreur lors de la tentative de téléchargement du fichier :\r\na.txt\r\nIl se peut qu'un logiciel antivirus "
          "empêche le téléchargement de ce fichier.\r\nDans ce cas, vous pouvez le désactiver temporairement et "
          "relancer la mise à jour."},
+        // A server that sends the file's address back to itself: the redirections end, said
+        // by their status.
+        {{302, "", 0, 0, -1, false, false,
+          "HTTP/1.1 302 Found\r\nLocation: /files/prive/kalimbor7.lxd8/a.txt\r\nContent-Length: 0\r\n\r\n"},
+         "Erreur 302 : Déplacé temporairement"},
         // Listed at 1 byte, announced at 100000: not read at all.
         {{200, QByteArray(100000, 'a'), 1000, 0, -1},
          "Le fichier envoyé par le serveur dépasse la taille prévue par la liste de contrôle :\r\na.txt\r\n"
