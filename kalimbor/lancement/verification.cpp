@@ -23,6 +23,7 @@ std::optional<std::string> ReglagesLanceur::EstampilleAVerifier(std::string* ill
     if (ini.LitChaine(kSectionVesperon, kCleVerifAuto, "") != kVrai) return std::nullopt;
     std::string derniere = ini.LitChaine(kSectionVesperon, kCleDerniereVerif, kDerniereVerifParDefaut);
     if (derniere.size() != kLongueurEstampille) return std::nullopt;
+    if (!vesperon::EstampilleValide(derniere)) return std::string(kDerniereVerifParDefaut);
     return derniere;
 }
 
@@ -57,8 +58,9 @@ std::string MessageReglagesIllisibles(const std::string& chemin, const std::stri
 }
 
 bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
-    // std::string_view compares as unsigned bytes, which is the comparison wanted.
-    return reponse.size() == kLongueurEstampille && reponse > derniere;
+    // Only a date (12 digits), as the update tool notes only a date: any other reply would offer
+    // an update at every start. std::string_view compares as unsigned bytes.
+    return vesperon::EstampilleValide(reponse) && reponse > derniere;
 }
 
 std::optional<MessageEchec> EchecVerification(const ResultatHttp& r) {

@@ -30,7 +30,9 @@ public:
     explicit ReglagesLanceur(std::string chemin) : chemin_(std::move(chemin)) {}
 
     // The stamp of the last update when the check at start is to run: "VerifAuto" exactly
-    // "true" and "DerniereVerif" (default "201506010000") exactly 12 characters long.
+    // "true" and "DerniereVerif" (default "201506010000") exactly 12 characters long. Twelve
+    // characters that are no date (an error page noted by an earlier update tool) count as the
+    // default: kept, they would sort after every publication and hide it for good.
     // A file that is there but cannot be read (a folder or a named pipe of that name, a refused
     // read) holds a choice nobody can know: no check, and `illisible` (when given) receives the
     // message that tells the user so (MessageReglagesIllisibles); it is emptied otherwise.
@@ -56,8 +58,8 @@ private:
 // read): the check at start was not made, nothing was written, the update can still be asked for.
 std::string MessageReglagesIllisibles(const std::string& chemin, const std::string& raison);
 
-// True when the server's reply offers an update: exactly 12 characters and greater, byte by
-// byte, than the stamp of the last update.
+// True when the server's reply offers an update: a date of 12 digits greater, byte by byte,
+// than the stamp of the last update.
 bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere);
 
 // What the launcher learns of an HTTP request.

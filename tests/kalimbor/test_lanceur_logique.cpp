@@ -163,7 +163,11 @@ TEST(VerificationMaj, TableDesEstampilles) {
         {"2026121212000", "201506010000", false}, // 13
         {"201506010000\n", "201505010000", false},
         {"201412312359", "201506010000", false},  // earlier
-        {"\xE9\x30\x30\x30\x30\x30\x30\x30\x30\x30\x30\x30", "201506010000", true},  // byte-wise, unsigned
+        // Twelve characters that are no date: the update tool would not note them, and the
+        // update would be offered at every start.
+        {"\xE9\x30\x30\x30\x30\x30\x30\x30\x30\x30\x30\x30", "201506010000", false},
+        {"Maintenance!", "201506010000", false},
+        {"2026-12-1212", "201506010000", false},
     };
     for (const auto& c : cas) EXPECT_EQ(MiseAJourOfferte(c.reponse, c.derniere), c.offerte) << c.reponse;
 }
@@ -183,6 +187,9 @@ TEST_F(ReglagesVerif, VerifAutoEtDerniereVerif) {
         {"[Vesperon]\r\nVerifAuto=true\r\n", "201506010000"},            // default stamp
         {"[vesperon]\r\nverifauto=true\r\nDerniereVerif=201901010000\r\n", "201901010000"},
         {"[Vesperon]\r\nVerifAuto=true\r\nDerniereVerif=20190101000\r\n", std::nullopt},
+        // Twelve characters that are no date (noted by an earlier update tool): the default, so
+        // that the next publication is still offered.
+        {"[Vesperon]\r\nVerifAuto=true\r\nDerniereVerif=Erreur 500 !\r\n", "201506010000"},
     };
     for (const auto& c : cas) {
         std::filesystem::remove(Chemin("Kalimbor.ini"));

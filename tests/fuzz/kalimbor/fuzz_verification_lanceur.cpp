@@ -1,8 +1,8 @@
 // The launcher's check at start fed whatever its settings file and the server may hold: the
 // input is cut (fuzz::Morceaux) into the content of Kalimbor.ini, the server's reply, its HTTP
-// status and a byte of flags. The stamp to compare is 12 characters or none; an update is offered
-// only for a reply of 12 characters greater than it; a failed request always has its message, a
-// successful one none.
+// status and a byte of flags. The stamp to compare is a date of 12 digits or none; an update is
+// offered only for a reply that is such a date, greater than it; a failed request always has its
+// message, a successful one none.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const kalimbor::ReglagesLanceur reglages(chemin);
     std::string illisible;
     const std::optional<std::string> derniere = reglages.EstampilleAVerifier(&illisible);
-    if (derniere && derniere->size() != kalimbor::kLongueurEstampille) std::abort();
+    if (derniere && !vesperon::EstampilleValide(*derniere)) std::abort();
     if (derniere && !illisible.empty()) std::abort();
     if (derniere) {
         const bool offerte = kalimbor::MiseAJourOfferte(reponse, *derniere);
-        if (offerte && (reponse.size() != kalimbor::kLongueurEstampille || !(reponse > *derniere))) std::abort();
+        if (offerte && (!vesperon::EstampilleValide(reponse) || !(reponse > *derniere))) std::abort();
     }
 
     kalimbor::ResultatHttp r;
