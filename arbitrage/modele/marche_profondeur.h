@@ -163,10 +163,16 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         // this depth take long enough to hide the wait, and the walk goes below most letters it
         // tries. (Measured and not kept: without jokers at the rack's depths, 0.93-0.97 times as
         // long on the board with jokers on it but 1.01-1.04 on the others; in the walks without
-        // jokers past the rack, 1.00-1.01; the last sibling's line asked for too, 1.02-1.03.)
+        // jokers past the rack, 1.00-1.01; the last sibling's line asked for too, 1.02-1.03;
+        // without jokers, only below the rack's prefixes of two letters or more, whose children
+        // are less often at hand, 0.99-1.00 times without jokers and 0.97-1.01 on the board with
+        // jokers on it: no gain that stands out of the machine's spread.)
         if (J) __builtin_prefetch(noeuds_ + (uint32_t(e) & kFormeFils));
         const int li = l + 1;
-        // lettresTirage_ holds the letters the rack still has.
+        // lettresTirage_ holds the letters the rack still has. (Measured and not kept, without
+        // jokers: the letter's bit cleared without a branch, from `tirage` and whether the count
+        // reached the rack's, 1.00-1.01 times as long; a rack holds few letters twice, and the
+        // branch follows them.)
         if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
         if (J) bitsJoker_ &= bas;
         // (With jokers, read as whether the rack held the letter before it was counted, its bit
@@ -582,6 +588,11 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             // (Also while the square takes a letter of the node's children there: SuitesMarche.)
             // (Past the rack only the rack's letters among those crossed are kept, as
             // DescendCourantes keeps them: the others never go on an empty square.)
+            // (A branch on whether the square goes on. Measured and not kept: the entry written
+            // whatever it takes and counted without a branch, as with jokers, 0.98-1.00 times as
+            // long without jokers, within the spread; the same in ajouteCourante and for the
+            // length lists' entries too, 1.03-1.05 times: most squares go on, and the branch is
+            // seldom mispredicted.)
             uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             if (C) croisees &= cr_.lettres;
             const uint32_t accPlus = acceptePlus[s];
@@ -698,7 +709,11 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             if (J) jokersSens[s] = jokersMarche;
             bool pose = true;
             // (Without joker as it always was: the two ways compile to different code, and that
-            // walk's is kept as it is.)
+            // walk's is kept as it is. Measured and not kept: the entry carrying its square's
+            // depths that go on and those where a word may end, as with jokers, built with the
+            // lists from the board from a mask of each line's tiles and read with the entry
+            // rather than from LongMax and finPossible_, 1.01 times as long, 1.03 times on the
+            // board with few tiles, where the profiles' making is not paid back.)
             if (!J && i < longMax_[d][s] - 1) {
                 if (!finPossible_[d][t]) {
                     ajouteCourante(s, 0);

@@ -420,7 +420,10 @@ private:
     // load of letters the walk has just written byte by byte; a copy per word length reached
     // through a table, 1.04-1.11 times; the same loop without branches, each square's share
     // masked by whether it is empty, 1.06-1.22 times, the masks lengthening every square's
-    // chain of operations where the tests they replace are seldom mispredicted.)
+    // chain of operations where the tests they replace are seldom mispredicted; only the new
+    // tiles visited, by the bits of a mask of each line's tiles (made while the board is read),
+    // and the tiles' values added by theirs, 1.05 times, the loops' varying lengths mispredicted
+    // more often than the squares' tests.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
