@@ -99,7 +99,9 @@ private:
 
     // ---- The walk over the start-square lists (marche.cpp, its steps in marche_profondeur.h).
     // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
-    // a call for each letter and direction would cost more than most of them do.)
+    // a call for each letter and direction would cost more than most of them do. Measured and not
+    // kept, without jokers: the general step (PlaceDansSens) alone out of line, which leaves
+    // ProfondeurForme fewer values to keep on the stack, 1.06-1.12 times as long.)
     //
     // U, the part of the walk: 0 for a prefix that comes whole from the rack, which may meet
     // start squares of every list; past it (a letter taken from a tile on the way), only the
