@@ -101,7 +101,7 @@ private:
     // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
     // a call for each letter and direction would cost more than most of them do. Measured and not
     // kept, without jokers: the general step (PlaceDansSens) alone out of line, which leaves
-    // ProfondeurForme fewer values to keep on the stack, 1.06-1.12 times as long.)
+    // ProfondeurForme fewer values to keep on the stack, 1.05-1.12 times as long.)
     //
     // U, the part of the walk: 0 for a prefix that comes whole from the rack, which may meet
     // start squares of every list; past it (a letter taken from a tile on the way), only the
@@ -424,8 +424,8 @@ private:
     // masked by whether it is empty, 1.06-1.22 times, the masks lengthening every square's
     // chain of operations where the tests they replace are seldom mispredicted; only the new
     // tiles visited, by the bits of a mask of each line's tiles (made while the board is read),
-    // and the tiles' values added by theirs, 1.05 times, the loops' varying lengths mispredicted
-    // more often than the squares' tests.)
+    // and the tiles' values added by theirs, 1.05 times (0.99-1.10), two loops of varying length
+    // in place of one of the word's.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
