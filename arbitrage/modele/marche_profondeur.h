@@ -591,8 +591,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t su
             // (A branch on whether the square goes on. Measured and not kept: the entry written
             // whatever it takes and counted without a branch, as with jokers, 0.98-1.00 times as
             // long without jokers, within the spread; the same in ajouteCourante and for the
-            // length lists' entries too, 1.03-1.05 times: most squares go on, and the branch is
-            // seldom mispredicted.)
+            // length lists' entries too, 1.04 times.)
             uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             if (C) croisees &= cr_.lettres;
             const uint32_t accPlus = acceptePlus[s];
@@ -713,7 +712,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t sui
             // depths that go on and those where a word may end, as with jokers, built with the
             // lists from the board from a mask of each line's tiles and read with the entry
             // rather than from LongMax and finPossible_, 1.01 times as long, 1.03 times on the
-            // board with few tiles, where the profiles' making is not paid back.)
+            // position with few placements, where the profiles' making is not paid back.)
             if (!J && i < longMax_[d][s] - 1) {
                 if (!finPossible_[d][t]) {
                     ajouteCourante(s, 0);
