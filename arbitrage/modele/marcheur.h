@@ -425,7 +425,8 @@ private:
     // chain of operations where the tests they replace are seldom mispredicted; only the new
     // tiles visited, by the bits of a mask of each line's tiles (made while the board is read),
     // and the tiles' values added by theirs, 1.05 times (0.99-1.10), two loops of varying length
-    // in place of one of the word's.)
+    // in place of one of the word's; the cross word's share alone masked by its flag instead of
+    // a test, 0.99 times (0.97-1.04), within the spread.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
