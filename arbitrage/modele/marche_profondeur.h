@@ -166,7 +166,8 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         // jokers past the rack, 1.00-1.01; the last sibling's line asked for too, 1.02-1.03;
         // without jokers, only below the rack's prefixes of two letters or more, whose children
         // are less often at hand, 0.99-1.00 times without jokers and 0.97-1.01 on the board with
-        // jokers on it: no gain that stands out of the machine's spread.)
+        // jokers on it; the child's line asked for only once the walk is to go below it, just
+        // before, 0.99-1.01 and 0.98-1.00: no gain that stands out of the machine's spread.)
         if (J) __builtin_prefetch(noeuds_ + (uint32_t(e) & kFormeFils));
         const int li = l + 1;
         // lettresTirage_ holds the letters the rack still has. (Measured and not kept, without
