@@ -55,6 +55,7 @@ bool CycleTirage::NouveauTirage() {
     MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables));
     if (!b.Octet(champ::OrdreAlpha)) PresenteDeuxAnagrammes(solutions_, tirage_, static_cast<int>(alea_() % 2));
     nbTrouvees_ = 0;
+    favoriFait_ = false;
     for (auto& p : places_) p.clear();
     travail.erase(travail.begin() + static_cast<std::ptrdiff_t>(index));
     // Its last draw taken, the list is written empty: a start that follows has none left.
@@ -250,6 +251,14 @@ void CycleTirage::NouvelleListe() {
     for (auto& p : places_) p.clear();
     VideReponse();
     OptionsChangees();
+}
+
+bool CycleTirage::Favori(bool retire) {
+    if (!FavoriPossible()) return false;
+    favoriFait_ = true;
+    if (retire) c_.listes.RetireFavori(tirage_);
+    else c_.listes.AjouteFavori(tirage_);
+    return true;
 }
 
 void CycleTirage::OptionsChangees() {

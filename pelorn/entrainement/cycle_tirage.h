@@ -58,7 +58,8 @@ bool PresenteDeuxAnagrammes(SolutionsTirage& s, std::string& tirage, int hasard)
 
 class CycleTirage {
 public:
-    explicit CycleTirage(ContexteCycle c) : c_(std::move(c)), alea_(c_.graine()) {}
+    // At rest before the first draw, the clock shows the time a word of the level will have.
+    explicit CycleTirage(ContexteCycle c) : c_(std::move(c)), alea_(c_.graine()) { OptionsChangees(); }
 
     // --- Next draw: false, nothing changed, when no draw is left.
     bool NouveauTirage();
@@ -93,6 +94,12 @@ public:
     // the clock shows the time a word of the level the next draw starts from. Nothing while a
     // draw runs.
     void OptionsChangees();
+    // The favourite button of the draw shown (in play or ended): the draw joins the favourites, or
+    // leaves them with `retire` (the favourites practised), once per draw. Refused, nothing
+    // written, when no draw is shown (none taken yet, the list of draws played out, a new list
+    // to prepare) or when the draw has had its turn.
+    bool Favori(bool retire);
+    bool FavoriPossible() const { return !tirage_.empty() && !favoriFait_; }
 
     // --- Help.
     void AideParNumero(int n);
@@ -169,6 +176,7 @@ private:
     int compteurSauvegarde_ = 0;
     int ecrituresTravail_ = 0;
     bool demandeNumeroAide_ = false;
+    bool favoriFait_ = false;
     DernierTirage repris_;
 };
 

@@ -629,6 +629,9 @@ void TOngletEntrainement::Synchronise() {
     const bool favoris = parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Favoris);
     BFavori->setVisible(!favoris);
     BExFavori->setVisible(favoris);
+    // Each draw shown may be added to (or taken out of) the favourites once; without one, neither.
+    BFavori->setEnabled(c.FavoriPossible());
+    BExFavori->setEnabled(c.FavoriPossible());
     if (c.ChronoActif() && !Chrono->isActive() && pausesHorloges_ == 0) Chrono->start();
     if (!c.ChronoActif()) Chrono->stop();
     if (c.VerrouActif() && !TimePenal->isActive() && pausesHorloges_ == 0) TimePenal->start();
@@ -817,16 +820,12 @@ void TOngletEntrainement::MontreOptions() {
 }
 
 void TOngletEntrainement::ActionFavoriExecute() {
-    const std::string tirage = cycle_->Tirage();
-    if (tirage.empty()) return;
-    if (!BFavori->isHidden() && BFavori->isEnabled()) {
-        listes_->AjouteFavori(tirage);
-        BFavori->setEnabled(false);
-    } else if (!BExFavori->isHidden() && BExFavori->isEnabled()) {
-        listes_->RetireFavori(tirage);
-        BExFavori->setEnabled(false);
-    }
+    // The button shown says which way: the favourites practised are taken out of their list.
+    const bool retire = BFavori->isHidden() && !BExFavori->isHidden();
+    if (BFavori->isHidden() && BExFavori->isHidden()) return;
+    if (!cycle_->Favori(retire)) return;
     options_->AfficheBase();
+    Synchronise();
     // The answer keeps the keyboard while the draw runs.
     if (cycle_->EnCours()) Edit->setFocus();
 }
@@ -859,9 +858,6 @@ bool TOngletEntrainement::NouveauTirage() {
     // its origins and descendants would give its solutions away.
     if (!PanInfos->isHidden()) MontreOptions();
     if (e_.debutTirage) e_.debutTirage();
-    // Each draw may be added to (or taken out of) the favourites once.
-    BFavori->setEnabled(true);
-    BExFavori->setEnabled(true);
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     // Its origins and descendants are for the information panel, which comes back only once the

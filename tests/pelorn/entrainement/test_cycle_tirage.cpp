@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "pelorn/entrainement/cycle_tirage.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
@@ -251,4 +252,27 @@ TEST(CycleTirage, OrdreAleatoireSurToutLaListe) {
             EXPECT_LT(std::max(montee, descente), 8) << graine << " au tirage " << i;
         }
     }
+}
+
+// The favourite command takes the draw shown, once per draw; with no draw shown (none taken yet,
+// the list played out, a new list to prepare) it is refused and writes nothing. At rest the clock
+// shows the level's time.
+TEST(CycleTirage, FavoriSeulementDUnTirageMontre) {
+    Session s({"AEIMR"});
+    EXPECT_EQ(s.cycle->TexteChrono(), "00:06");
+    EXPECT_FALSE(s.cycle->FavoriPossible());
+    EXPECT_FALSE(s.cycle->Favori(false));
+    EXPECT_FALSE(std::filesystem::exists(s.f / kFichierFavoris));
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    EXPECT_TRUE(s.cycle->Favori(false));
+    EXPECT_FALSE(s.cycle->Favori(false)) << "once per draw";
+    EXPECT_EQ(s.listes.favoris.lignes, (ListeTirages{"AEIMR"}));
+    s.Tape("aimermairemarieramie");
+    ASSERT_FALSE(s.cycle->EnCours());
+    EXPECT_FALSE(s.cycle->NouveauTirage()) << "the list is played out";
+    EXPECT_FALSE(s.cycle->Favori(true));
+    s.cycle->NouvelleListe();
+    EXPECT_FALSE(s.cycle->FavoriPossible());
+    EXPECT_FALSE(s.cycle->Favori(false));
+    EXPECT_EQ(s.listes.favoris.lignes, (ListeTirages{"AEIMR"}));
 }

@@ -22,6 +22,10 @@
 #include "pelorn/entrainement/scores.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <QTimer>
 #include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
@@ -216,6 +220,91 @@ TEST(JoueurPelorn, FavorisSurDeuxTirages) {
     j.Clique("BFavori");
     EXPECT_FALSE(j.C("BFavori")->isEnabled());
     EXPECT_EQ(j.ecran->Listes().favoris.lignes, (ListeTirages{"AEIMR", "AEEMR"}));
+}
+
+namespace {
+
+std::string Contenu(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+}  // namespace
+
+// With no draw shown (the list of draws to search played out at a start, with a session going
+// on), every road of the training tab leaves the favourites file, the session's counters and the
+// clock alone: the favourite button is off, as is its key, and the clock shows the level's time
+// at rest. Once the list's last draw has ended, that draw may join the favourites once.
+TEST(JoueurPelorn, SansTirageAucuneRouteNAjouteNiNeCompte) {
+    struct Etat {
+        const char* nom;
+        std::vector<std::string> tirages;  // the list of draws to search at start
+        uint8_t source;
+        const char* tape;                  // typed after F5 before the roads, when a draw is taken
+    } etats[] = {{"list played out, prepared files", {}, 0, nullptr},
+                 {"list played out, favourites practised", {}, 1, nullptr},
+                 {"last draw of the list ended", {"AEIMR"}, 0, "aimermairemarieramie"}};
+    for (const Etat& e : etats) {
+        SCOPED_TRACE(e.nom);
+        Joueur j(e.tirages, 4, [&](BlocParametres& b) {
+            b.FixeOctet(champ::Source, e.source);
+            b.FixeOctet(champ::AideJeu, 1);
+            b.FixeEntier(champ::MotsSession, 3);
+            b.FixeEntier(champ::SecondesSession, 20);
+        }, {"AEEMR", "EEMRS"});
+        if (e.tape != nullptr) {
+            j.Touche(Qt::Key_F5);
+            j.Tape(e.tape);
+            ASSERT_FALSE(j.Cycle().EnCours());
+            // The draw shown at its end may join the favourites, once.
+            ASSERT_TRUE(j.C("BFavori")->isEnabled());
+            j.Touche(Qt::Key_F4);
+            EXPECT_EQ(j.ecran->Listes().favoris.lignes, (ListeTirages{"AEEMR", "EEMRS", "AEIMR"}));
+        }
+        const std::string favoris = Contenu(j.f / kFichierFavoris);
+        const BlocParametres bloc = j.ecran->Parametres().bloc;
+        const ListeTirages trouves = j.ecran->Listes().trouvesSession, rates = j.ecran->Listes().ratesSession;
+        auto* bouton = j.C(e.source == 1 ? "BExFavori" : "BFavori");
+        auto* tirage = j.C("PanelTirage");
+        struct Route {
+            const char* nom;
+            std::function<void()> joue;
+        } routes[] = {
+            {"click on the favourite button", [&] { QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center()); }},
+            {"F4", [&] { j.Touche(Qt::Key_F4); }},
+            {"F5", [&] { j.Touche(Qt::Key_F5); }},
+            {"Enter", [&] { j.Touche(Qt::Key_Return); }},
+            {"letters", [&] { j.Tape("aimer"); }},
+            {"digits of the help by position", [&] { j.Tape("12"); }},
+            {"click on the rack", [&] { QTest::mouseClick(tirage, Qt::LeftButton, {}, tirage->rect().center()); }},
+            {"pointer over the rack", [&] { QTest::mouseMove(tirage, tirage->rect().center()); }},
+            {"F3 twice", [&] { j.Touche(Qt::Key_F3); j.Touche(Qt::Key_F3); }},
+            {"Escape", [&] { j.Touche(Qt::Key_Escape); }},
+        };
+        for (const Route& r : routes) {
+            SCOPED_TRACE(r.nom);
+            ASSERT_TRUE(bouton->isVisible());
+            r.joue();
+            QApplication::processEvents();
+            EXPECT_EQ(Contenu(j.f / kFichierFavoris), favoris) << "favourites file unchanged";
+            const BlocParametres& b = j.ecran->Parametres().bloc;
+            for (auto champ : {champ::MotsSession, champ::SecondesSession, champ::NbCherches, champ::NbRestants})
+                EXPECT_EQ(b.Entier(champ), bloc.Entier(champ));
+            EXPECT_EQ(j.ecran->Listes().trouvesSession, trouves);
+            EXPECT_EQ(j.ecran->Listes().ratesSession, rates);
+            EXPECT_FALSE(j.Cycle().EnCours());
+            EXPECT_FALSE(j.Cycle().ChronoActif());
+            EXPECT_FALSE(j.ecran->findChild<QTimer*>("Chrono")->isActive());
+            EXPECT_FALSE(j.C("PanelEdit")->isVisible());
+            EXPECT_FALSE(j.C("BFavori")->isEnabled());
+            EXPECT_FALSE(j.C("BExFavori")->isEnabled());
+            EXPECT_EQ(j.C<QLabel>("TextChrono")->text(), "00:06") << "the level's time at rest";
+            if (e.tape == nullptr) {
+                EXPECT_EQ(j.C<QLabel>("PanS1")->text(), "Tirage inconnu");
+                EXPECT_FALSE(j.C("ListDef")->isVisible()) << "no word to define";
+            }
+        }
+    }
 }
 
 namespace {
