@@ -37,6 +37,7 @@
 #include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/pile_x11.h"
 
 using namespace pelorn;
 using namespace essais_pelorn_x11;
@@ -102,23 +103,8 @@ QWidget* PageDe(TEcran& e, QWidget* w) {
     return w;
 }
 
-// The windows the window manager stacks, from the bottom up (its _NET_CLIENT_LIST_STACKING).
-std::vector<WId> Pile() {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    p.waitForFinished(10000);
-    const QString texte = QString::fromLatin1(p.readAllStandardOutput());
-    std::vector<WId> pile;
-    for (const QString& id : texte.mid(texte.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        pile.push_back(static_cast<WId>(id.trimmed().toULongLong(nullptr, 16)));
-    return pile;
-}
-// The place of a window in that stack (0 at the bottom); -1 when the window manager does not
-// show it.
-int Rang(const std::vector<WId>& pile, const QWidget* w) {
-    const auto i = std::find(pile.begin(), pile.end(), w->winId());
-    return i == pile.end() ? -1 : static_cast<int>(i - pile.begin());
-}
+using essais_qt::Pile;
+using essais_qt::Rang;
 
 void Onglet(TEcran& e, int i) {
     auto* onglets = C<QTabWidget>(e, "Onglet");
