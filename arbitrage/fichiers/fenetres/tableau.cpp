@@ -664,6 +664,8 @@ bool TableauElectronique::ChevaucheEcran(const QRect& propose) const {
     return tableau::ChevaucheEcran(ecran, r);
 }
 
-void TableauElectronique::ProtegeFenetre(QWidget* fenetre) { plateforme::qt::TiensHorsZone(fenetre); }
+void TableauElectronique::ProtegeFenetre(QWidget* fenetre, plateforme::qt::GlisseSurZone glisse) {
+    plateforme::qt::TiensHorsZone(fenetre, {}, glisse);
+}
 
 }  // namespace zozodurad::fenetres_tableau

@@ -27,6 +27,7 @@
 #include "arbitrage/modele/services.h"
 #include "arbitrage/fichiers/tableau.h"
 #include "outils/parametres.h"
+#include "plateforme/qt/places.h"
 
 class QFrame;
 class QLabel;
@@ -128,8 +129,9 @@ public:
     bool ChevaucheEcran(const QRect& propose) const;
     // Keeps a window off the board's monitor by the rule of the held windows
     // (plateforme::qt::TiensHorsZone, the board's monitor being the forbidden zone while it shows):
-    // a move onto it is undone, a show onto it goes to the main monitor.
-    void ProtegeFenetre(QWidget* fenetre);
+    // a show onto it (a kept place there too) goes to the main monitor; a move onto it is undone,
+    // unless `glisse` lets the referee drag it there.
+    void ProtegeFenetre(QWidget* fenetre, plateforme::qt::GlisseSurZone glisse = plateforme::qt::GlisseSurZone::Refusee);
     const tableau::Disposition& Disposition() const { return d_; }
 
 private:

@@ -45,11 +45,16 @@ SuiteTirage SuiteDuTirage(uint8_t modeChrono) {
 bool HorsGarde(const QWidget* w, const QWidget* principale) {
     if (w == nullptr || !w->isWindow() || w == principale) return true;
     if (dynamic_cast<const TTableau*>(w) != nullptr) return true;  // the display board itself
-    // The extensions and the online help may be dragged onto the board's monitor.
-    if (dynamic_cast<const TProl*>(w) != nullptr || dynamic_cast<const THelp*>(w) != nullptr) return true;
+    // The extensions are held by their holder, their drags onto the board's monitor allowed.
+    if (dynamic_cast<const TProl*>(w) != nullptr) return true;
     if (qobject_cast<const QMenu*>(w) != nullptr) return true;
     const Qt::WindowType genre = w->windowType();
     return genre == Qt::Popup || genre == Qt::ToolTip || genre == Qt::SplashScreen || genre == Qt::Desktop;
+}
+
+plateforme::qt::GlisseSurZone GlisseVersTableau(const QWidget* w) {
+    return dynamic_cast<const THelp*>(w) != nullptr ? plateforme::qt::GlisseSurZone::Permise
+                                                     : plateforme::qt::GlisseSurZone::Refusee;
 }
 
 OptionsArbitre::~OptionsArbitre() = default;
@@ -189,7 +194,7 @@ bool HoteTableau::eventFilter(QObject* objet, QEvent* e) {
         auto* w = static_cast<QWidget*>(objet);
         if (!HorsGarde(w, &a_.Fenetre()) && !w->property(kProprieteGardee).toBool()) {
             w->setProperty(kProprieteGardee, true);
-            tableau_->ProtegeFenetre(w);
+            tableau_->ProtegeFenetre(w, GlisseVersTableau(w));
         }
     }
     return false;

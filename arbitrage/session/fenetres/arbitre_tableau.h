@@ -10,7 +10,8 @@
 // every other top-level window that shows (the searches, the ranking, the message boxes ...) is
 // held by one application-wide filter the
 // first time it shows, so a window added later gets the rule without any code of its own. The
-// online help is left free, and the extensions may be dragged onto the board's monitor.
+// online help is held too (a place kept on the board's monitor would open it under the board, out
+// of the referee's sight); the referee may drag it, like the extensions, onto the board's monitor.
 #include <QObject>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "arbitrage/fichiers/options_affichage.h"
+#include "plateforme/qt/places.h"
 
 class QMenu;
 class QAction;
@@ -40,8 +42,11 @@ enum class SuiteTirage { Rien, Aide, Chrono };
 SuiteTirage SuiteDuTirage(uint8_t modeChrono);
 
 // True for the windows the keep-off rule leaves alone: the main window, the board itself, the
-// extensions window, the online help, menus, tooltips and other pop-ups.
+// extensions window (held by its holder), menus, tooltips and other pop-ups.
 bool HorsGarde(const QWidget* fenetre, const QWidget* principale);
+// Whether the referee may drag a window that the rule holds onto the board's monitor: the online
+// help only (the program never puts it there).
+plateforme::qt::GlisseSurZone GlisseVersTableau(const QWidget* fenetre);
 
 class HoteTableau : public QObject {
 public:

@@ -27,6 +27,8 @@
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/fenetres/tableau.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
+#include "arbitrage/fichiers/fenetres/options_tableau.h"
+#include "arbitrage/session/fenetres/a_propos.h"
 #include "arbitrage/session/fenetres/aide_en_ligne.h"
 #include "arbitrage/session/fenetres/apercu_partie.h"
 #include "arbitrage/session/fenetres/definitions.h"
@@ -45,6 +47,7 @@
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/plateforme/qt/pile_x11.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
@@ -436,8 +439,9 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
 // monitor, the board shown over an open window, a drag by the title bar; the chronometer shown at
 // the start by its setting, or by F11 after the main window's first frame. Each case is a row of a
 // table: where the window lands (its frame as the window system places it), on the monitors, off
-// the board's monitor (the extensions may be dragged there), over the solution list when it is a
-// side window refused its place; the chronometer leaves the keys to the main window; then the
+// the board's monitor (the extensions may be dragged there) and so in the referee's sight (the
+// window manager's stack: the board, above its layer, over no part of it), over the solution list
+// when it is a side window refused its place; the chronometer leaves the keys to the main window; then the
 // settings after a real quit keep the place where it landed.
 
 // The monitor that holds the display board's window; empty while the board is hidden.
@@ -451,6 +455,14 @@ QRect MoniteurTableau() {
 QRect CadreReel(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
 // The window that has the keys (a check only: nothing is activated).
 bool EnAvant(const QWidget* w) { return w != nullptr && w->isVisible() && QApplication::activeWindow() == w; }
+// Whether the window lies under the display board where the two meet (the board stays above
+// the windows of its layer): out of the referee's sight. Read from the window manager's stack.
+bool SousLeTableau(const QWidget* w) {
+    auto* t = Ouverte<::TTableau>();
+    if (t == nullptr || !t->isVisible() || !CadreReel(w).intersects(t->frameGeometry())) return false;
+    const std::vector<WId> pile = essais_qt::Pile();
+    return essais_qt::Rang(pile, w) < essais_qt::Rang(pile, t);
+}
 
 // Whether the window, framed, has kept its frame's place for a few turns of the steps (the window
 // manager's and the program's last moves done).
@@ -486,7 +498,7 @@ bool AuCentreDUnMoniteur(const QRect& cadre) {
 struct Ligne {
     std::string fenetre, route;
     QRect cadre, tableau;
-    bool surMoniteurs, horsTableau, auRefuge;
+    bool surMoniteurs, horsTableau, auRefuge, enVue;
 };
 
 class TableHorsTableau {
@@ -537,10 +549,12 @@ public:
         const QRect c = CadreReel(w), tableau = MoniteurTableau();
         const QPoint coin = f_.ListeSolutionsEcran().topLeft();
         Ligne l{nomFenetre, route, c, tableau, QGuiApplication::primaryScreen()->virtualGeometry().contains(c),
-                !c.intersects(tableau), refuge == Refuge::Centre ? AuCentreDUnMoniteur(c) : c.topLeft() == coin};
+                !c.intersects(tableau), refuge == Refuge::Centre ? AuCentreDUnMoniteur(c) : c.topLeft() == coin,
+                !SousLeTableau(w)};
         EXPECT_TRUE(l.surMoniteurs) << "hors des moniteurs";
         if (attendu == Attendu::HorsTableau) {
             EXPECT_TRUE(l.horsTableau) << "sur le moniteur du tableau";
+            EXPECT_TRUE(l.enVue) << "sous le tableau, hors de la vue de l'arbitre";
         } else {
             EXPECT_FALSE(l.horsTableau) << "le glissement vers le tableau refusé";
         }
@@ -558,14 +572,14 @@ public:
             std::cout << l.route << " | " << l.fenetre << " | cadre " << l.cadre.x() << "," << l.cadre.y() << " "
                       << l.cadre.width() << "x" << l.cadre.height() << " | tableau " << l.tableau.x() << "," << l.tableau.y()
                       << " | sur les moniteurs " << l.surMoniteurs << " | hors du tableau " << l.horsTableau
-                      << " | au refuge " << l.auRefuge << "\n";
+                      << " | au refuge " << l.auRefuge << " | en vue " << l.enVue << "\n";
     }
     // The places kept in the settings after the quit: where each window was last seen.
     void VerifieReglages(const DossierProgramme& d, std::initializer_list<const char*> fenetres) const {
         const Reglages r = LitReglagesEssai(d.Reglages_());
         const std::map<std::string, zozodurad::fichiers::Rectangle> gardes{
             {"tirage", r.sac}, {"choix", r.choix}, {"partie", r.partie}, {"prolongements", r.prolongement},
-            {"chrono", r.chrono}};
+            {"chrono", r.chrono}, {"aide", r.aide}};
         for (const char* n : fenetres) {
             SCOPED_TRACE(n);
             ASSERT_TRUE(places_.count(n));
@@ -868,6 +882,102 @@ TEST(EcranArbitre, FenetresGlisseesVersLeTableau) {
     EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_4_")));
     table.Montre();
     table.VerifieReglages(d, {"choix", "partie", "prolongements"});
+}
+
+// The windows the referee opens while the display board shows, on its monitor's side too: the
+// online help, kept on the board's monitor, opened by Ctrl+F1 with the pointer over the board, then
+// dragged there (the help may go there), closed and opened again by its menu; the about box, the
+// definitions, the board's options and the chronometer's set-up by their menus; the announcement
+// of a draw and the quit question by keys, the pointer over the board. Each opens on the monitors,
+// off the board's monitor and in the referee's sight (the board, which stays above its layer, over
+// none of them); the help's kept place is where it opened last.
+TEST(EcranArbitre, FenetresOuvertesPendantLeTableau) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    {
+        Reglages r = ReglagesRoute(d, {-1, -1, -1, -1}, {-1, -1, 450, 362}, {-1, -1, 450, 362}, {-1, -1, 450, 362});
+        r.aide = {1500, 150, 500, 700};  // on the board's monitor
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+    }
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    // The display board helps the announcement of each draw (its draw mode 6).
+    AccesSession::ParametresDe(l.Session()).FixeTableauChrono(6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    TableHorsTableau table(f);
+    std::deque<Etape> etapes;
+    for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
+    // The pointer over the middle of the board (a window with no place of its own may open on the
+    // monitor of the pointer).
+    const auto pointeurSurTableau = [](const std::string& nom) {
+        return Etape{nom, {}, [] { return MoniteurTableau().contains(QCursor::pos()); }, [] {
+                         const QPoint c = MoniteurTableau().center();
+                         return std::vector<std::string>{"mousemove", "--sync", std::to_string(c.x()), std::to_string(c.y())};
+                     }};
+    };
+    auto aide = [] { return Fenetre(Ouverte<THelp>()); };
+    auto aideFermee = [&f](const std::string& nom) {
+        return Etape{nom, Touches({"Escape"}), [&f] { return Ouverte<THelp>() == nullptr && EnAvant(&f); }};
+    };
+    etapes.push_back(pointeurSurTableau("pointeur_sur_tableau"));
+    table.Cas(etapes, "aide", "place_sur_tableau_ctrlF1", aide, Touches({"ctrl+F1"}), nullptr, Refuge::Centre);
+    table.Glissement(etapes, "aide", "glisse", aide, 1300, Attendu::SurTableau);
+    etapes.push_back(aideFermee("aide_fermee_sur_tableau"));
+    for (Etape& e : ParLeMenu(f, "MenuAide", "AideItem", "menu_aide", "aide_par_menu", [aide] { return aide() != nullptr; }))
+        etapes.push_back(std::move(e));
+    table.Cas(etapes, "aide", "place_sur_tableau_menu", aide, {}, nullptr, Refuge::Centre);
+    etapes.push_back(aideFermee("aide_fermee"));
+    // The about box, closed by Escape.
+    auto aPropos = [] { return Fenetre(Ouverte<TVAPropos>()); };
+    for (Etape& e : ParLeMenu(f, "MenuAide", "About", "menu_aide2", "a_propos_par_menu", [aPropos] { return aPropos() != nullptr; }))
+        etapes.push_back(std::move(e));
+    table.Cas(etapes, "a_propos", "menu", aPropos, {});
+    etapes.push_back({"a_propos_ferme", Touches({"Escape"}), [&f] { return Ouverte<TVAPropos>() == nullptr && EnAvant(&f); }});
+    // The definitions, closed by their button.
+    auto definitions = [] { return Fenetre(Ouverte<TDef>()); };
+    for (Etape& e : ParLeMenu(f, "MenuRecherche", "DefinitionsItem", "menu_recherche", "definitions_par_menu",
+                              [definitions] { return definitions() != nullptr; }))
+        etapes.push_back(std::move(e));
+    table.Cas(etapes, "definitions", "menu", definitions, {});
+    etapes.push_back({"definitions_fermees", {}, [definitions] { return definitions() == nullptr; }, [definitions] {
+                          auto* b = definitions()->findChild<QPushButton*>("BFermeDef");
+                          return Clique(b, b->rect().center());
+                      }});
+    // The board's options and the chronometer's set-up, closed by Escape.
+    auto optionsTableau = [] { return Fenetre(Ouverte<TOptTab>()); };
+    for (Etape& e : ParLeMenu(f, "MTableau", "MOptions", "menu_tableau2", "options_tableau_par_menu",
+                              [optionsTableau] { return optionsTableau() != nullptr; }))
+        etapes.push_back(std::move(e));
+    table.Cas(etapes, "options_tableau", "menu", optionsTableau, {});
+    etapes.push_back({"options_tableau_fermees", Touches({"Escape"}), [&f] { return Ouverte<TOptTab>() == nullptr && EnAvant(&f); }});
+    auto reglageChrono = [] { return Fenetre(Ouverte<TParChrono>()); };
+    for (Etape& e : ParLeMenu(f, "MenuOptions", "ChronoItem", "menu_options", "reglage_chrono_par_menu",
+                              [reglageChrono] { return reglageChrono() != nullptr; }))
+        etapes.push_back(std::move(e));
+    table.Cas(etapes, "reglage_chrono", "menu", reglageChrono, {});
+    etapes.push_back({"reglage_chrono_ferme", Touches({"Escape"}), [&f] { return Ouverte<TParChrono>() == nullptr && EnAvant(&f); }});
+    // The announcement of a draw typed with the pointer over the board, its "Démarrage du Chrono"
+    // by Enter; the choice closed.
+    etapes.push_back(pointeurSurTableau("pointeur_sur_tableau2"));
+    etapes.push_back({"tirage", Touches({"F4"}), Tirage});
+    etapes.push_back({"tirage_tape", Tape("esartin"), [] {
+                          auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+                          return e != nullptr && e->text() == "ESARTIN";
+                      }});
+    table.Cas(etapes, "annonce", "tirage_valide", Annonce, Touches({"Return"}));
+    etapes.push_back({"choix", Touches({"Return"}), [] { return Choix() && Annonce() == nullptr; }});
+    etapes.push_back({"choix_ferme", Touches({"Escape"}), [&f] { return !Choix() && EnAvant(&f); }});
+    // The quit question, declined by Escape.
+    auto question = [] { return Fenetre(Boite("Quitter l'Zozodurad ?")); };
+    table.Cas(etapes, "question", "ctrl_q", question, Touches({"ctrl+q"}));
+    etapes.push_back({"question_refusee", Touches({"Escape"}), [&f] { return Modale() == nullptr && EnAvant(&f); }});
+    Quitte(etapes, f);
+    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("hors_tableau_5_")));
+    table.Montre();
+    table.VerifieReglages(d, {"aide"});
 }
 
 }  // namespace
