@@ -243,6 +243,16 @@ int Feuille::LignesPliees() const {
     return pli;
 }
 
+void Feuille::DefileSousLaSelection() {
+    // Down onto the second-last row shown: one more row folded away, so that the rows after the
+    // selection come into view before it reaches the bottom.
+    const int pli = LignesPliees();
+    const int n = std::max(1, LignesTenues() - 1);  // move rows wholly under the headings
+    if (currentRow() != pli + n - 1 || pli >= PliMaximal()) return;
+    a_.PlaceFeuille(a_.PremiereTableVue(), pli + 1);
+    AffichePlace();
+}
+
 int Feuille::PositionLigne(int r) const {
     const int pli = LignesPliees();
     if (r < 1 || r > pli || pli + 1 >= rowCount()) return rowViewportPosition(r);
@@ -374,7 +384,12 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Left: return deplace(D::Gauche);
     case Qt::Key_Right: return deplace(D::Droite);
     case Qt::Key_Up: return deplace(D::Haut);
-    case Qt::Key_Down: return deplace(D::Bas);
+    case Qt::Key_Down: {
+        const int avant = a_.Coup();
+        deplace(D::Bas);
+        if (a_.Coup() != avant) DefileSousLaSelection();
+        return;
+    }
     case Qt::Key_Home: return deplace(D::Debut);
     case Qt::Key_End: return deplace(D::Fin);
     case Qt::Key_Return:

@@ -72,6 +72,8 @@ protected:
 
 private:
     void SuitSelection();
+    // After Down: the selection on the second-last row shown folds one more row away.
+    void DefileSousLaSelection();
     // Shows the place the game keeps: the tables left of its first one folded away, its first row
     // at the top.
     void AffichePlace();

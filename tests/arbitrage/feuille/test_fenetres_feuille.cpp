@@ -209,10 +209,12 @@ TEST(FenetresFeuille, EntetesToujoursEnVue) {
     EXPECT_EQ(LignesPliees(feuille), 0);
     EXPECT_EQ(p.ligneHautFeuille, 1);
     VerifieEntetes(feuille, "Up to the first move");
-    // Down to the tenth move: the selection at the bottom.
+    // Down to the tenth move: from the second-last row shown on, each Down folds one more row
+    // away, two rows staying in view under the selection.
     for (int i = 0; i < 9; ++i) QTest::keyClick(&feuille, Qt::Key_Down);
-    EXPECT_EQ(LignesPliees(feuille), 10 - 7);
+    EXPECT_EQ(LignesPliees(feuille), 10 - 7 + 2);
     VerifieEntetes(feuille, "Down");
+    const int avantMolette = LignesPliees(feuille);
     // The wheel: a notch towards the user folds three rows, one away unfolds them; never past the
     // last row at the bottom nor above the first move.
     auto molette = [&](int crans) {
@@ -222,7 +224,7 @@ TEST(FenetresFeuille, EntetesToujoursEnVue) {
         QApplication::sendEvent(feuille.viewport(), &e);
     };
     molette(-1);
-    EXPECT_EQ(LignesPliees(feuille), 3 + QApplication::wheelScrollLines());
+    EXPECT_EQ(LignesPliees(feuille), avantMolette + QApplication::wheelScrollLines());
     EXPECT_EQ(p.ligneHautFeuille, 1 + LignesPliees(feuille));
     VerifieEntetes(feuille, "wheel down");
     molette(-20);
@@ -265,6 +267,50 @@ TEST(FenetresFeuille, EntetesToujoursEnVue) {
     QApplication::processEvents();
     EXPECT_EQ(LignesPliees(feuille), gardee - 1);
     VerifieEntetes(feuille, "shorter again");
+}
+
+// Down near the bottom of the rows shown (seven move rows under the headings): onto the second-last
+// row shown, one more row is folded away; onto another row, the rows stay; never past the last row
+// at the bottom. Up never folds.
+TEST(FenetresFeuille, FlecheBasAuBordDesLignesMontrees) {
+    QApplication& app = essais_qt::Application();
+    (void)app;
+    essais_arbitrage::Feuille f{3};
+    constexpr int kCoups = 12;  // rows 1 to 12 played, row 13 the move to play
+    for (int m = 0; m < kCoups; ++m) f.Joue(m, 30, {10, 20, 30});
+    zozodurad::Feuille feuille(f.a);
+    feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);
+    feuille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    feuille.DimensionneFeuille();
+    struct Cas {
+        int ligne, pli;       // the selection's row and the rows folded before the key
+        Qt::Key touche;
+        int ligneApres, pliApres;
+    } cas[] = {
+        {4, 0, Qt::Key_Down, 5, 0},    // the third-last row shown: nothing folded
+        {5, 0, Qt::Key_Down, 6, 1},    // onto the second-last row shown (rows 1 to 7)
+        {6, 0, Qt::Key_Down, 7, 0},    // onto the last row shown: in view already
+        {7, 0, Qt::Key_Down, 8, 1},    // below the rows shown: brought into view at the bottom
+        {8, 3, Qt::Key_Down, 9, 4},    // rows 4 to 10 shown: onto row 9, the second-last
+        {11, 6, Qt::Key_Down, 12, 6},  // the last move: the row to play at the bottom already
+        {12, 6, Qt::Key_Down, 12, 6},  // no row below the last move played
+        {7, 1, Qt::Key_Up, 6, 1},      // Up in view: nothing folded
+        {2, 1, Qt::Key_Up, 1, 0},      // Up onto a folded row: unfolded
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("row " + std::to_string(c.ligne) + ", " + std::to_string(c.pli) + " folded, key " + std::to_string(c.touche));
+        f.a.SelectionneCellule(0, c.ligne - 1);
+        feuille.Rafraichit();
+        feuille.scrollTo(feuille.model()->index(c.pli + 1, 3), QAbstractItemView::PositionAtTop);
+        ASSERT_EQ(LignesPliees(feuille), c.pli);
+        ASSERT_EQ(feuille.currentRow(), c.ligne);
+        QTest::keyClick(&feuille, c.touche);
+        EXPECT_EQ(feuille.currentRow(), c.ligneApres);
+        EXPECT_EQ(LignesPliees(feuille), c.pliApres);
+        EXPECT_EQ(f.partie->ligneHautFeuille, 1 + c.pliApres);
+        VerifieEntetes(feuille, "after the key");
+    }
 }
 
 // Each decision by its key and by its button, from the same state, leaves the same record.

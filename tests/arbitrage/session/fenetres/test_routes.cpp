@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <fstream>
 #include <functional>
@@ -290,6 +291,61 @@ TEST_F(Routes, Zoom) {
     Invariants("zoom");
     Commande("ZoomItem");
     Invariants("zoom refermé");
+}
+
+// A game longer than the sheet holds (moves played until the sheet folds rows away), the keys on
+// the sheet at table 1 of the last move.
+class RoutesLonguePartie : public Routes {
+protected:
+    void Allonge() {
+        zozodurad::Feuille* f = Feuille();
+        const int tenues = f->viewport()->height() / f->rowHeight(0);
+        ASSERT_GT(tenues, 4);
+        while (P().coupCourant < tenues + 4) ASSERT_TRUE(JoueUnCoup(S())) << "coup " << P().coupCourant + 1;
+        S().Signale(kChangeCellules);
+        F().DonneClavier();
+        Touche(Qt::Key_Home);
+        Attend();
+        ASSERT_EQ(P().coupAffiche, P().coupCourant - 1);
+        ASSERT_GT(LignesPliees(*f), 0) << "the sheet holds every move: the test's game is too short";
+        Invariants("longue partie");
+    }
+    // The wheel over the sheet's moves, `crans` notches away from the user (towards the user when
+    // negative).
+    void Molette(int crans) {
+        zozodurad::Feuille* f = Feuille();
+        const QPoint ici(f->columnViewportPosition(3) + 10, f->viewport()->height() / 2);
+        QWheelEvent e(ici, f->viewport()->mapToGlobal(ici), {}, QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->viewport(), &e);
+        Attend();
+    }
+};
+
+// Up to the first move, then Down: once the selection comes to the second-last row shown, each
+// Down folds one more row away, so that two rows stay in view under it until the last row shows;
+// Down on the last move played folds nothing past the last row at the bottom.
+TEST_F(RoutesLonguePartie, FlecheBasAuBordDesLignesMontrees) {
+    ASSERT_NO_FATAL_FAILURE(Allonge());
+    zozodurad::Feuille* f = Feuille();
+    const int dernier = P().coupAffiche;
+    for (int i = 0; i < dernier; ++i) Touche(Qt::Key_Up);
+    ASSERT_EQ(P().coupAffiche, 0);
+    ASSERT_EQ(LignesPliees(*f), 0);
+    const int n = f->viewport()->height() / f->rowHeight(0) - 1;  // move rows wholly shown
+    for (int coup = 1; coup <= dernier; ++coup) {
+        Touche(Qt::Key_Down);
+        ASSERT_EQ(P().coupAffiche, coup);
+        const int ligne = coup + 1;
+        const int attendu = std::min(std::max(0, ligne - (n - 2)), f->rowCount() - (n + 1));
+        EXPECT_EQ(LignesPliees(*f), attendu) << "Down to row " << ligne << " (" << n << " rows shown)";
+        EXPECT_EQ(P().ligneHautFeuille, 1 + LignesPliees(*f));
+    }
+    Invariants("flèche bas jusqu'au dernier coup");
+    // The row of the move to play shows under the last move played.
+    const int aJouer = f->rowCount() - 1;
+    EXPECT_LE(f->rowViewportPosition(aJouer) + f->rowHeight(aJouer), f->viewport()->height())
+        << "the row of the move to play is out of view";
 }
 
 // A new game from the game in progress, by Ctrl+D or the toolbar's "Débuter": the question

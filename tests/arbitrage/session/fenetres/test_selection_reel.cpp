@@ -424,6 +424,9 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     VerifieSelection(0, dernier, "flèche bas jusqu'au dernier coup");
     const int pli = LignesPliees(*f);
     EXPECT_GT(pli, 0);
+    // Down onto the second-last row shown folds one more row: the row of the move to play shows
+    // under the last move played.
+    EXPECT_EQ(pli, f->rowCount() - tenues) << "la ligne du coup à jouer est hors de vue";
     // The page keys do not move the sheet; Home and End move the selection along its row.
     ASSERT_TRUE(Deroule({{"entetes_pages", Touches({"Next", "Prior", "Next", "End"}), [&] { return R().tableCourante == 2; }}}));
     VerifieSelection(2, dernier, "pages et fin");
@@ -445,7 +448,7 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     VerifieInvariants(F(), S(), "molette vers le haut");
     EXPECT_EQ(P().ligneHautFeuille, 1 + haut);
     const int bas = f->rowCount() - tenues;  // the last row at the bottom
-    ASSERT_GT(bas, pli) << "the selection's row is the last row: the wheel could not fold one more";
+    ASSERT_GT(bas, haut) << "the wheel up folded nothing: the test's game is too short";
     ASSERT_TRUE(Deroule({{"entetes_molette_bas", {}, [&] { return LignesPliees(*f) == bas; }, molette(5, 3)}}));
     VerifieInvariants(F(), S(), "molette vers le bas");
     EXPECT_EQ(P().ligneHautFeuille, 1 + bas);
