@@ -243,6 +243,14 @@ int Feuille::LignesPliees() const {
     return pli;
 }
 
+int Feuille::PositionRepere(int r) const {
+    // The row's place while it is shown; folded away under the headings or below the rows shown,
+    // the edge of the rows shown on its side: the label never leaves the sheet's view.
+    const int h = verticalHeader()->defaultSectionSize();
+    const int haut = rowHeight(0);
+    return std::clamp(PositionLigne(r), haut, std::max(haut, viewport()->height() - h));
+}
+
 void Feuille::DefileSousLaSelection() {
     // Down onto the second-last row shown: one more row folded away, so that the rows after the
     // selection come into view before it reaches the bottom.

@@ -56,6 +56,9 @@ public:
     // Where row r stands in the viewport, or would stand when folded away: a folded row above the
     // first row shown, as if the rows scrolled under the headings.
     int PositionLigne(int r) const;
+    // Where the label of row r stands in the viewport: on the row while it is shown, else at the
+    // edge of the rows shown on its side (under the headings, or at the bottom).
+    int PositionRepere(int r) const;
 
 Q_SIGNALS:
     // The rules changed something the rest of the window shows (counters, captions).

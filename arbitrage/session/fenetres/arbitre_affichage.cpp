@@ -1,5 +1,6 @@
 #include "arbitrage/session/fenetres/arbitre_affichage.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "arbitrage/session/textes.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/feuille/aspect_feuille.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"
@@ -197,12 +199,18 @@ void AffichageArbitre::AfficheReperes(int table, int coup) {
     numTable_->setText(plateforme::qt::DepuisCp1252(std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable))));
     numCoup_->adjustSize();
     numTable_->adjustSize();
-    // Beside the row at the sheet's left edge, and above the table's points column.
+    // Beside the row at the sheet's left edge, and above the table's points column. While the
+    // sheet takes entries they stay in its view: a row folded away or below the rows shown (the
+    // wheel, a shorter sheet) has its label at the edge of the rows on its side, a table folded
+    // away or right of those shown at the edge of the tables.
     const QPoint origine = feuille->viewport()->mapTo(centre, QPoint(0, 0));
-    const int y = origine.y() + feuille->PositionLigne(r);
-    numCoup_->move(std::max(0, origine.x() - numCoup_->width()), y + (feuille->rowHeight(r) - numCoup_->height()) / 2);
-    const int x = origine.x() + feuille->columnViewportPosition(3 + 3 * table);
-    numTable_->move(std::max(0, x), std::max(0, origine.y() - numTable_->height()));
+    const int y = origine.y() + feuille->PositionRepere(r);
+    const int hauteur = feuille->verticalHeader()->defaultSectionSize();
+    numCoup_->move(std::max(0, origine.x() - numCoup_->width()), y + (hauteur - numCoup_->height()) / 2);
+    const int colonne = 3 + 3 * table;
+    int x = feuille->isColumnHidden(colonne) ? zozodurad::aspect::kLargeurIdentite : feuille->columnViewportPosition(colonne);
+    x = std::clamp(x, zozodurad::aspect::kLargeurIdentite, std::max(zozodurad::aspect::kLargeurIdentite, feuille->viewport()->width() - numTable_->width()));
+    numTable_->move(std::max(0, origine.x() + x), std::max(0, origine.y() - numTable_->height()));
     numCoup_->raise();
     numTable_->raise();
 }

@@ -224,6 +224,10 @@ void FeuilleArbitre::CumulClick(int mode) {
             place->setContentsMargins(std::max(0, gauche), 0, 0, 0);
             vue_.place.layout()->activate();
         }
+        // The grid and its panel take rows of the sheet's height: the current move's row stays in
+        // view, with its label.
+        zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
+        if (const QModelIndex courant = feuille->currentIndex(); courant.isValid()) feuille->scrollTo(courant);
         // The information panel stands in place of the decision bar.
         vue_.barreDecisions.hide();
         // While the grid is open only its keys act: the menus and the toolbar wait.

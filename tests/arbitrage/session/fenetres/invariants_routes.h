@@ -7,6 +7,7 @@
 // sheet's columns for the registered tables, the cumulative cells equal to their sum, the keys
 // where the rule says.
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,6 +66,38 @@ inline void VerifieEntetesEnVue(const QTableView& feuille, int premiere) {
         EXPECT_TRUE(bas <= feuille.viewport()->height() && bas + h > feuille.viewport()->height())
             << "la feuille n'est pas à la première ligne gardée par la partie (" << premiere + 1 << "), ni sur sa dernière ligne ("
             << pli + 1 << " montrée la première)";
+    }
+}
+
+// The move label (`StaticNumCoup`) beside the sheet's row `ligne` while the sheet takes entries:
+// wholly in the sheet's view under the headings, on the row while the row is shown, else at the
+// edge of the rows shown on the row's side (folded away under the headings, or below the rows
+// shown); the table label above its table's points column while that table is shown.
+inline void VerifieReperes(const QTableView& feuille, const QLabel& numCoup, const QLabel& numTable, int ligne, int colonne) {
+    const QWidget* vue = feuille.viewport();
+    const QRect etiquette(vue->mapFromGlobal(numCoup.mapToGlobal(QPoint(0, 0))), numCoup.size());
+    const int h0 = feuille.rowHeight(0), h = feuille.verticalHeader()->defaultSectionSize();
+    const int bas = vue->height();
+    EXPECT_TRUE(numCoup.isVisible()) << "repère du coup caché";
+    EXPECT_GE(etiquette.top(), h0) << "le repère du coup " << ligne << " est au-dessus des lignes de la feuille (y " << etiquette.top() << ")";
+    EXPECT_LE(etiquette.bottom(), bas - 1) << "le repère du coup " << ligne << " est sous la feuille (y " << etiquette.top()
+                                           << ", feuille haute de " << bas << ")";
+    const int centre = etiquette.center().y();
+    const int pli = LignesPliees(feuille);
+    const int y = feuille.rowViewportPosition(ligne);
+    if (!feuille.isRowHidden(ligne) && y >= h0 && y + h <= bas) {
+        EXPECT_TRUE(centre >= y && centre < y + h) << "le repère n'est pas sur la ligne " << ligne << " (y " << y << ", repère " << centre << ")";
+    } else if (ligne <= pli) {
+        EXPECT_TRUE(centre >= h0 && centre < h0 + h) << "le repère de la ligne " << ligne << " repliée n'est pas sous les en-têtes";
+    } else {
+        EXPECT_TRUE(centre >= bas - h && centre < bas) << "le repère de la ligne " << ligne << " hors de vue n'est pas en bas de la feuille";
+    }
+    if (!feuille.isColumnHidden(colonne)) {
+        const int x = vue->mapFromGlobal(numTable.mapToGlobal(QPoint(0, 0))).x();
+        const int gauche = feuille.columnViewportPosition(colonne);
+        if (gauche + numTable.width() <= vue->width()) {
+            EXPECT_EQ(x, gauche) << "le repère de la table n'est pas au-dessus de sa colonne";
+        }
     }
 }
 
@@ -132,6 +165,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
         EXPECT_EQ(numCoup->text(), QString::number(affiche + 1));
         const Joueur& j = p.tables[a.tableCourante];
         EXPECT_EQ(numTable->text().toStdString(), std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable)));
+        VerifieReperes(*feuille, *numCoup, *numTable, affiche + 1, 3 + 3 * a.tableCourante);
     }
     // The title and the status line of this game.
     ContexteTitre titre;

@@ -320,7 +320,33 @@ protected:
         QApplication::sendEvent(f->viewport(), &e);
         Attend();
     }
+    // The labels beside the current cell, whatever else the window shows (the cumulative grid).
+    void Reperes(const std::string& route) {
+        SCOPED_TRACE(route);
+        Attend();
+        auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
+        auto* numTable = F().findChild<QLabel*>("StaticNumTable");
+        ASSERT_TRUE(numCoup != nullptr && numTable != nullptr);
+        VerifieReperes(*Feuille(), *numCoup, *numTable, P().coupAffiche + 1, 3 + 3 * A().tableCourante);
+    }
 };
+
+// The wheel turned up until the current row is out of view below the rows shown, then down to
+// the last row: the move label stays in the sheet's view, at the bottom edge while its row is out
+// of view, then on its row again.
+TEST_F(RoutesLonguePartie, MoletteLaLigneCouranteHorsDeVue) {
+    ASSERT_NO_FATAL_FAILURE(Allonge());
+    const int courante = Feuille()->currentRow();
+    Molette(2);
+    ASSERT_GT(Feuille()->rowViewportPosition(courante) + Feuille()->rowHeight(courante), Feuille()->viewport()->height())
+        << "the current row is still in view";
+    Invariants("molette vers le haut");
+    Molette(20);
+    ASSERT_EQ(LignesPliees(*Feuille()), 0);
+    Invariants("molette tout en haut");
+    Molette(-20);
+    Invariants("molette tout en bas");
+}
 
 // Up to the first move, then Down: once the selection comes to the second-last row shown, each
 // Down folds one more row away, so that two rows stay in view under it until the last row shows;
@@ -346,6 +372,27 @@ TEST_F(RoutesLonguePartie, FlecheBasAuBordDesLignesMontrees) {
     const int aJouer = f->rowCount() - 1;
     EXPECT_LE(f->rowViewportPosition(aJouer) + f->rowHeight(aJouer), f->viewport()->height())
         << "the row of the move to play is out of view";
+}
+
+// The cumulative grid opened from its menu while the current row stands at the bottom of the
+// sheet: the grid and its panel take the sheet's height, the current row and its label stay in
+// view; closed by Escape, the same.
+TEST_F(RoutesLonguePartie, GrilleDesCumulsSurLaLigneDuBas) {
+    ASSERT_NO_FATAL_FAILURE(Allonge());
+    zozodurad::Feuille* f = Feuille();
+    const int courante = f->currentRow();
+    ASSERT_GT(f->rowViewportPosition(courante) + 2 * f->rowHeight(courante), f->viewport()->height())
+        << "the current row is not at the bottom of the sheet";
+    Commande("CumulItem");
+    auto* grille = F().findChild<zozodurad::GrilleCumul*>("GrilleCumul");
+    ASSERT_TRUE(grille != nullptr && grille->isVisible());
+    EXPECT_LE(f->rowViewportPosition(courante) + f->rowHeight(courante), f->viewport()->height())
+        << "the current row went out of view under the grid";
+    Reperes("grille des cumuls ouverte");
+    Touche(Qt::Key_Escape);
+    Attend();
+    ASSERT_FALSE(grille->isVisible());
+    Invariants("grille des cumuls fermée");
 }
 
 // A new game from the game in progress, by Ctrl+D or the toolbar's "Débuter": the question

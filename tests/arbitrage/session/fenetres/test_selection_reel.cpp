@@ -392,9 +392,11 @@ TEST_F(SelectionReel, PlaceDeLaFeuilleGardee) {
 
 // A game longer than the sheet holds: the referee goes up to the first move by the arrows and down
 // to the last again, presses PageDown, PageUp, Home and End, turns the wheel up and down over the
-// sheet; Ctrl+Q and a new start; then a move played by keys (the selection follows it to its new
-// row). After each the headings stay on top of the sheet and the sheet shows the game's place (with
-// every road's checks); the new start shows the rows where the wheel left them.
+// sheet (the current row out of view below, its label at the bottom of the sheet), opens the
+// cumulative grid over the sheet; Ctrl+Q and a new start; then a move played by keys (the selection
+// follows it to its new row). After each the headings stay on top of the sheet and the sheet shows
+// the game's place (with every road's checks, the position labels in view among them); the new
+// start shows the rows where the wheel left them.
 TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
@@ -452,6 +454,39 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     ASSERT_TRUE(Deroule({{"entetes_molette_bas", {}, [&] { return LignesPliees(*f) == bas; }, molette(5, 3)}}));
     VerifieInvariants(F(), S(), "molette vers le bas");
     EXPECT_EQ(P().ligneHautFeuille, 1 + bas);
+
+    // The cumulative grid opened from the players' menu (Alt+U, a click on its item) while the
+    // current row stands near the bottom: the grid and its panel take rows of the sheet's height,
+    // the current row and its label stay in view; Escape closes it.
+    {
+        auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        auto grille = [&] { return F().findChild<zozodurad::GrilleCumul*>("GrilleCumul"); };
+        auto ouverte = [&] { return grille() != nullptr && grille()->isVisible() && QApplication::focusWidget() == grille(); };
+        ASSERT_TRUE(Deroule({
+            {"entetes_cumuls_menu", Touches({"alt+u"}), [menu] { return menu() != nullptr; }},
+            {"entetes_cumuls_item", {}, ouverte,
+             [menu] {
+                 for (QAction* a : menu()->actions())
+                     if (a->objectName() == "CumulItem") {
+                         const QPoint g = menu()->mapToGlobal(menu()->actionGeometry(a).center());
+                         return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+                     }
+                 ADD_FAILURE() << "« Saisie des cumuls revendiqués » absent du menu";
+                 return std::vector<std::string>{};
+             }},
+        }));
+        QTest::qWait(100);  // the window manager's last paint
+        CaptureEcran("selection_entetes_grille_cumuls");
+        const int ligne = P().coupAffiche + 1;
+        EXPECT_LE(f->rowViewportPosition(ligne) + f->rowHeight(ligne), f->viewport()->height())
+            << "la ligne du coup courant est passée sous la grille des cumuls";
+        auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
+        auto* numTable = F().findChild<QLabel*>("StaticNumTable");
+        ASSERT_TRUE(numCoup != nullptr && numTable != nullptr);
+        VerifieReperes(*f, *numCoup, *numTable, ligne, 3 + 3 * R().tableCourante);
+        ASSERT_TRUE(Deroule({{"entetes_cumuls_ferme", Touches({"Escape"}), [&] { return !grille()->isVisible() && Clavier(); }}}));
+        VerifieInvariants(F(), S(), "grille des cumuls fermée");
+    }
 
     // Ctrl+Q and a new start: the rows where the wheel left them, the headings on top.
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("entetes"));
