@@ -163,11 +163,12 @@ void OptionsPartieArbitre::NewPartieClick() {
         return;
     // A game that its file does not hold is not put away without the arbiter's word.
     if (!GardePartieEnMemoire(&fenetre_, session_, DepartPartie::Remplacement, U("Nouvelle partie"))) return;
-    // The sheet back on its first table and move, the board without frame or selected square,
-    // before the game is saved and put away.
+    // The sheet back on its first table and move, in view (the game saved keeps that place), the
+    // board without frame or selected square, before the game is saved and put away.
     if (session_.Regles() != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
         session_.Regles()->SelectionneCellule(0, 0);
-        vue_.arbitre.FeuilleScores()->scrollToTop();
+        zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
+        feuille->scrollTo(feuille->model()->index(1, 3));
     }
     vue_.arbitre.Plateau()->EffaceCadre();
     vue_.arbitre.Klignote().stop();

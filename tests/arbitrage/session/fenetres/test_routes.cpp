@@ -395,6 +395,31 @@ TEST_F(RoutesLonguePartie, GrilleDesCumulsSurLaLigneDuBas) {
     Invariants("grille des cumuls fermée");
 }
 
+// A new game (Ctrl+D) from the first move and table, their row folded away by the wheel: the
+// game put away keeps its sheet on column 3, row 1, as the next opening shows it.
+TEST_F(RoutesLonguePartie, NouvellePartieRangeLaFeuilleEnHaut) {
+    ASSERT_NO_FATAL_FAILURE(Allonge());
+    for (int i = P().coupAffiche; i > 0; --i) Touche(Qt::Key_Up);
+    ASSERT_EQ(P().coupAffiche, 0);
+    ASSERT_EQ(A().tableCourante, 0);
+    Molette(-2);
+    ASSERT_GT(LignesPliees(*Feuille()), 0);
+    std::vector<std::string> fenetres;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        RepondNouvellePartie(w, "Nouvelle", &fenetres, [](QWidget* inscription) { inscription->close(); });
+    });
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    ASSERT_NE(S().Fichiers().cheminPartie.find("Nouvelle"), std::string::npos) << S().Fichiers().cheminPartie;
+    Partie rangee;
+    ASSERT_EQ(rangee.LitFichier((d / kPartieEssai).c_str()), kPartieLue);
+    EXPECT_EQ(rangee.ligneHautFeuille, 1) << "la partie rangée garde des lignes repliées";
+    EXPECT_EQ(rangee.colonneGaucheFeuille, 3);
+    EXPECT_EQ(rangee.tableFeuille, 0);
+    Invariants("nouvelle partie");
+}
+
 // A new game from the game in progress, by Ctrl+D or the toolbar's "Débuter": the question
 // answered OK, the club type with the same tables, the game's name typed, the registration
 // closed by its close box.
