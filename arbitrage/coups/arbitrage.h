@@ -86,6 +86,10 @@ public:
     bool modeListe = false;                  // the keyboard belongs to the solution list (Tab)
     bool conserverInscriptions = false;      // the next new game keeps the registered tables
     bool f5Automatique = true;
+    // Set by an entry accepted on an older move of a finished game, before the last table: the
+    // sheet scrolls one row down when its selection stands on the second-last row it shows. Read
+    // and cleared by the sheet after the key; cleared by the next key.
+    bool defilementDemande = false;
     std::string texteCellule;                 // text of the current cell's editor
     std::string cheminPartie;                 // path of the game's file (series numbering)
     std::string cheminParametres;             // path of the parameter file in use

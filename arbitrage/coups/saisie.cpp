@@ -320,6 +320,7 @@ bool Arbitrage::PeutModifierCoupFerme() {
 }
 
 void Arbitrage::ToucheFeuille(int touche, bool doubleClicListe, bool entreeRapide) {
+    defilementDemande = false;
     if (touche == 0 || touche == kToucheTab) return;
     if (touche >= 'a' && touche <= 'z') touche -= 'a' - 'A';
     if (grilleCumulAffichee) return;
@@ -460,7 +461,10 @@ void Arbitrage::SuiteSaisie(bool coupAncien, int tableSaisie) {
     const int m = Coup();
     // The averages of the table whose entry just changed.
     RevoitMoyennes(tableSaisie);
-    if (coupAncien && tableCourante != DerniereTableEnJeu()) RevueSolosEtMoyennes(true);
+    if (coupAncien && tableCourante != DerniereTableEnJeu()) {
+        RevueSolosEtMoyennes(true);
+        defilementDemande = true;
+    }
     if (VerifieScoresNuls(m)) {
         if (!coupAncien) RevueSolosEtMoyennes(false);
         if (Decision(tableCourante, m) < 20 && !VerifieMoyennes()) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "arbitrage/feuille/aspect_feuille.h"
 #include "plateforme/qt/noms_sons.h"
@@ -370,6 +371,9 @@ void Feuille::Rafraichit() {
 void Feuille::ToucheSimulee(int touche) {
     a_.ToucheFeuille(touche);
     Rafraichit();
+    // An entry on an older move of a finished game: the rows after the selection come into view
+    // as after Down.
+    if (std::exchange(a_.defilementDemande, false)) DefileSousLaSelection();
 }
 
 void Feuille::keyPressEvent(QKeyEvent* e) {

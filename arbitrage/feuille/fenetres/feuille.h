@@ -75,7 +75,8 @@ protected:
 
 private:
     void SuitSelection();
-    // After Down: the selection on the second-last row shown folds one more row away.
+    // After Down (and after an entry on an older move of a finished game): the selection on the
+    // second-last row shown folds one more row away.
     void DefileSousLaSelection();
     // Shows the place the game keeps: the tables left of its first one folded away, its first row
     // at the top.

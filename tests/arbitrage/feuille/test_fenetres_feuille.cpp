@@ -313,6 +313,41 @@ TEST(FenetresFeuille, FlecheBasAuBordDesLignesMontrees) {
     }
 }
 
+// Points typed on an older move of a finished game, the selection going on to the next table: on
+// the second-last row shown, one more row is folded away; on another row, or in a game still
+// going on, the rows stay.
+TEST(FenetresFeuille, SaisieSurUnAncienCoupDUnePartieFinie) {
+    QApplication& app = essais_qt::Application();
+    (void)app;
+    struct Cas {
+        bool finie;
+        int ligne;  // the row typed on, rows 1 to 7 shown
+        int pliApres;
+    } cas[] = {{true, 6, 1}, {true, 5, 0}, {false, 6, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.finie ? "finished" : "going on") + ", row " + std::to_string(c.ligne));
+        essais_arbitrage::Feuille f{3};
+        constexpr int kCoups = 12;
+        for (int m = 0; m < kCoups; ++m) f.Joue(m, 30, {10, 20, 30});
+        f.partie->finPartie = c.finie ? 1 : 0;
+        zozodurad::Feuille feuille(f.a);
+        feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);
+        feuille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+        feuille.DimensionneFeuille();
+        f.a.SelectionneCellule(0, c.ligne - 1);
+        feuille.Rafraichit();
+        feuille.scrollTo(feuille.model()->index(1, 3), QAbstractItemView::PositionAtTop);
+        ASSERT_EQ(LignesPliees(feuille), 0);
+        QTest::keyClicks(&feuille, "30");
+        ASSERT_EQ(f.Points(0, c.ligne - 1), 30);
+        ASSERT_EQ(f.a.tableCourante, 1);
+        EXPECT_EQ(LignesPliees(feuille), c.pliApres);
+        EXPECT_EQ(f.partie->ligneHautFeuille, 1 + c.pliApres);
+        VerifieEntetes(feuille, "after the points");
+    }
+}
+
 // Each decision by its key and by its button, from the same state, leaves the same record.
 TEST(FenetresFeuille, DecisionParToucheEtParBoutonMemeEnregistrement) {
     struct Cas {

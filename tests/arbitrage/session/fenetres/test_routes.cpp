@@ -374,6 +374,28 @@ TEST_F(RoutesLonguePartie, FlecheBasAuBordDesLignesMontrees) {
         << "the row of the move to play is out of view";
 }
 
+// The game over, points typed on an older move whose row is the second-last shown: the selection
+// goes on to the next table and one more row is folded away, as after Down.
+TEST_F(RoutesLonguePartie, SaisieSurUnAncienCoupDUnePartieFinie) {
+    ASSERT_NO_FATAL_FAILURE(Allonge());
+    AccesSession::PartieDe(S()).finPartie = 1;
+    S().Signale(kChangeCellules | kChangeTitre | kChangeMenus);
+    Attend();
+    zozodurad::Feuille* f = Feuille();
+    const int n = f->viewport()->height() / f->rowHeight(0) - 1;  // move rows wholly shown
+    const int pli = LignesPliees(*f);
+    while (f->currentRow() > pli + n - 1) Touche(Qt::Key_Up);
+    ASSERT_EQ(f->currentRow(), pli + n - 1);
+    ASSERT_EQ(LignesPliees(*f), pli);
+    const int m = P().coupAffiche;
+    ASSERT_LT(m, P().coupCourant - 1);
+    Tape(std::to_string(P().coups[m].solution.score));
+    ASSERT_EQ(P().tables[0].points[m], P().coups[m].solution.score);
+    ASSERT_EQ(A().tableCourante, 1);
+    EXPECT_EQ(LignesPliees(*f), pli + 1) << "the rows after the selection stay out of view";
+    Invariants("points d'un ancien coup d'une partie finie");
+}
+
 // The cumulative grid opened from its menu while the current row stands at the bottom of the
 // sheet: the grid and its panel take the sheet's height, the current row and its label stay in
 // view; closed by Escape, the same.

@@ -396,7 +396,8 @@ TEST_F(SelectionReel, PlaceDeLaFeuilleGardee) {
 // cumulative grid over the sheet; Ctrl+Q and a new start; then a move played by keys (the selection
 // follows it to its new row). After each the headings stay on top of the sheet and the sheet shows
 // the game's place (with every road's checks, the position labels in view among them); the new
-// start shows the rows where the wheel left them.
+// start shows the rows where the wheel left them. Last, the game over, the points of the older
+// move on the second-last row shown typed: one more row folded away.
 TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
@@ -514,6 +515,26 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     const QRect cellule = f->visualRect(f->model()->index(coups + 1, 3));
     EXPECT_TRUE(f->viewport()->rect().contains(cellule)) << "la ligne du coup joué est hors de vue";
     CaptureEcran("selection_entetes_coup_joue");
+
+    // The game over: Up onto the second-last row shown, the points of that older move typed: the
+    // selection goes on to table 2 and one more row is folded away, as after Down.
+    Prepare().finPartie = 1;
+    S().Signale(kChangeCellules | kChangeTitre | kChangeMenus);
+    const int n = tenues - 1;  // move rows wholly shown
+    const int plie = LignesPliees(*f);
+    ASSERT_LT(plie, f->rowCount() - tenues) << "the last row already at the bottom";
+    ASSERT_TRUE(Deroule({{"entetes_fin_haut", Touches({"Up"}), [&] { return f->currentRow() == plie + n - 1; }}}));
+    const int ancien = P().coupAffiche;
+    const int32_t score = P().coups[ancien].solution.score;
+    ASSERT_TRUE(Deroule({{"entetes_fin_points", {"type", "--delay", "80", std::to_string(score)},
+                          [&] { return P().tables[0].points[ancien] == score && R().tableCourante == 1; }}}));
+    EXPECT_EQ(LignesPliees(*f), plie + 1) << "les lignes après la sélection restent hors de vue";
+    // The game's end set by hand, not played: of the window's checks, the sheet's own.
+    VerifieEntetesEnVue(*f, R().PremiereLigneVue());
+    auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
+    auto* numTable = F().findChild<QLabel*>("StaticNumTable");
+    ASSERT_TRUE(numCoup != nullptr && numTable != nullptr);
+    VerifieReperes(*f, *numCoup, *numTable, ancien + 1, 3 + 3 * R().tableCourante);
 }
 
 // The program itself (its executable) started on the game, the selection moved by End only (no
