@@ -143,7 +143,11 @@ inline void ActivesLigne(const Grille& grille, int ligne, uint16_t (&actives)[2]
     (lit(C), ...);
 }
 
-// ClasseDepart with the square's LongueurMax given by `longueurMax()` when it is listed.
+// ClasseDepart with the square's LongueurMax given by `longueurMax()` when it is listed. (The
+// table's ProfondeurMax raised at each listed square. Measured against it, not kept: the greatest
+// depth kept in a local of CalculeAncrages, out of reach of the table's byte stores, and written
+// once at its end, 1.00 times as long without jokers (0.96-1.03), 1.02 on the position of few
+// placements, where CalculeAncrages weighs most.)
 template <typename LongueurMaxDe>
 inline void Classe(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
                    int tailleTirage, LongueurMaxDe longueurMax) {

@@ -61,7 +61,11 @@ inline void Marcheur::LanceListes() {
     voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
     ChoisitPoseSansJoker();
     // The length lists as built from the board, as arrays; the walk adds to each depth's the
-    // squares it carries on from the depth before.
+    // squares it carries on from the depth before. (Their chains followed link by link.
+    // Measured against it, not kept: CalculeAncrages writing each length list also as an array
+    // in the list's order, read here without each step waiting for the load of the link before,
+    // 1.01-1.02 times as long without jokers (0.97-1.06), 0.99-1.01 on the position of few
+    // placements, where this reading weighs most.)
     Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
     for (int d = 0; d < 2; ++d) {
         const int pas = PasDuSens(d);

@@ -462,7 +462,12 @@ private:
     // `total` points before the bonuses: counted, its score marked and, when it may enter,
     // written in the buffer. (Without the walk's own bar, which walks with jokers keep: without
     // jokers a word has one placement, and the bar's bookkeeping for each cost more than the
-    // records it spared, 1.00-1.02 times as long.)
+    // records it spared, 1.00-1.02 times as long.) (Its score marked as a bit of scoresLocaux_,
+    // a load and a store. Measured against it, not kept: a byte per score in the session's
+    // marquesOctets as the first move's walk marks them, a store that waits on no load, the
+    // bytes gathered into the bits at the walk's end and read by Compacte, 1.00 times as long
+    // without jokers (0.98-1.02) and with jokers on the board (0.98-1.04): the samples piling up
+    // on the mark wait for the score itself, which every use of it after the mark waits for too.)
     template <Voie V>
     [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
         constexpr bool dedoublonne = V == Voie::Dedoublonnee;
