@@ -1,11 +1,13 @@
 #include "plateforme/tas.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -77,27 +79,55 @@ void PrepareZone(const void* debut, std::size_t octets) {
 #endif
 }
 
-std::vector<ZoneMemoire> ZonesMemoire() {
+std::vector<ZoneMemoire> LitZonesMemoire(std::string_view texte) {
     std::vector<ZoneMemoire> zones;
-    FILE* f = std::fopen("/proc/self/maps", "re");
-    if (f == nullptr) return zones;
     // "debut-fin droits décalage périphérique inode   nom", the name possibly holding blanks.
-    char ligne[4200];
-    while (std::fgets(ligne, sizeof ligne, f) != nullptr) {
-        unsigned long a = 0, b = 0;
-        char droits[8] = {};
-        int lu = 0;
-        if (std::sscanf(ligne, "%lx-%lx %7s %*s %*s %*s %n", &a, &b, droits, &lu) != 3 || lu == 0) continue;
-        std::string nom(ligne + lu);
-        while (!nom.empty() && (nom.back() == '\n' || nom.back() == ' ')) nom.pop_back();
-        zones.push_back({a, b, droits, std::move(nom)});
-        // A name longer than the line kept is cut: the rest of its line is skipped.
-        if (std::strchr(ligne, '\n') == nullptr)
-            for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) {
-            }
+    // Read by hand: a program's map has hundreds of lines, read at its start.
+    const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    while (!texte.empty()) {
+        const size_t n = texte.find('\n');
+        std::string_view ligne = texte.substr(0, n);
+        texte.remove_prefix(n == std::string_view::npos ? texte.size() : n + 1);
+        const char* p = ligne.data();
+        const char* const fin = p + ligne.size();
+        // The next field, after blanks; empty at the end of the line.
+        const auto champ = [&] {
+            while (p != fin && blanc(*p)) ++p;
+            const char* d = p;
+            while (p != fin && !blanc(*p)) ++p;
+            return std::string_view(d, size_t(p - d));
+        };
+        std::uintptr_t a = 0, b = 0;
+        const auto [apresA, ea] = std::from_chars(p, fin, a, 16);
+        if (ea != std::errc() || apresA == fin || *apresA != '-') continue;
+        const auto [apresB, eb] = std::from_chars(apresA + 1, fin, b, 16);
+        if (eb != std::errc()) continue;
+        p = apresB;
+        const std::string_view droits = champ();
+        if (droits.empty() || droits.size() > 7 || champ().empty() || champ().empty() || champ().empty()) continue;
+        while (p != fin && blanc(*p)) ++p;
+        std::string_view nom(p, size_t(fin - p));
+        while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+        zones.push_back({a, b, std::string(droits), std::string(nom)});
     }
-    std::fclose(f);
     return zones;
+}
+
+std::vector<ZoneMemoire> ZonesMemoire() {
+    const int f = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (f < 0) return {};
+    std::string texte;
+    size_t lu = 0;
+    for (;;) {
+        texte.resize(lu + 64 * 1024);
+        const ssize_t n = ::read(f, texte.data() + lu, texte.size() - lu);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        lu += size_t(n);
+    }
+    ::close(f);
+    texte.resize(lu);
+    return LitZonesMemoire(texte);
 }
 
 }  // namespace plateforme

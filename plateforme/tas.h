@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plateforme {
@@ -44,5 +45,8 @@ void PrepareReserve(std::vector<T>& v) {
 
 // The stretches of the process's memory, in address order; empty where the system does not say.
 std::vector<ZoneMemoire> ZonesMemoire();
+// The stretches written in a map of the system's form ("/proc/self/maps"), a line each; a line
+// that is not such a stretch is left out.
+std::vector<ZoneMemoire> LitZonesMemoire(std::string_view texte);
 
 }  // namespace plateforme
