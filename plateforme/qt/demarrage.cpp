@@ -1,7 +1,9 @@
 #include "plateforme/qt/demarrage.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -14,6 +16,7 @@
 #include <string>
 #include <system_error>
 
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/tas.h"
 
 namespace plateforme::qt {
@@ -85,7 +88,7 @@ void PreparationDemarrage::ApplicationFinit() {
 // Qt's font list is built under Qt's lock of the font database, whichever thread asks first; the
 // application object calls ApplicationPrete at its making (once its platform is there: Qt's
 // start-up routines come after it) and ApplicationFinit at its going, before its platform goes.
-PreparationDemarrage::PreparationDemarrage(ModulesImages images, PagesCode code) {
+PreparationDemarrage::PreparationDemarrage(ModulesImages images, PagesCode code, std::vector<const char*> familles) {
     {
         const std::lock_guard<std::mutex> garde(gVerrouEnCours);
         gEnCours = this;
@@ -93,15 +96,29 @@ PreparationDemarrage::PreparationDemarrage(ModulesImages images, PagesCode code)
     static std::once_flag inscrite;
     std::call_once(inscrite, [] { qAddPostRoutine(&PreparationDemarrage::ApplicationFinit); });
     try {
-        fil_ = std::thread([this, images, code] {
+        fil_ = std::thread([this, images, code, familles = std::move(familles)] {
             if (code == PagesCode::Preparees) PrepareCode();
             FcInit();
+            // The program's families on a thread of their own (joined as this one ends), so that
+            // this one is free for the application's font as soon as the application object is there.
+            std::jthread familiales;
+            if (!familles.empty()) {
+                try {
+                    familiales = std::jthread([&familles] {
+                        for (const char* f : familles) FamilleInstallee(QString::fromUtf8(f));
+                    });
+                } catch (const std::system_error&) {
+                    // The program asks for them itself.
+                }
+            }
             if (images == ModulesImages::Charges) ChargeModulesImages(modules_);
             std::unique_lock<std::mutex> g(verrou_);
             signal_.wait(g, [this] { return applicationPrete_ || arret_; });
             if (arret_) return;
             dansQt_ = true;
             g.unlock();
+            // The application's font is the desktop's as yet (its reading is guarded by Qt).
+            FamilleInstallee(QGuiApplication::font().family());
             QFontDatabase::families();
             g.lock();
             dansQt_ = false;

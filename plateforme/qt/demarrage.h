@@ -17,11 +17,16 @@
 //   Qt builds at the first text laid out, once per process: built as soon as the application
 //   object exists, while the program reads its settings and builds its windows.
 //
+// - The installed families of the fonts the first screen asks for by a name that is not installed
+//   (plateforme::qt::FamilleInstallee): the program's names as soon as the font configuration is
+//   read, the application's font's (a desktop's generic "Sans Serif") as soon as the application
+//   object exists.
+//
 // All happen on a thread of its own; the program finds them ready, or does the work itself when
 // the thread is late (the font library keeps whichever configuration comes first, the dynamic
 // loader loads a module once), so the program never waits for the thread, except for the list of
 // fonts while the thread is building it (Qt's own lock: the program would otherwise build it
-// itself). The thread touches only the font library's, the dynamic loader's and Qt's font list's
+// itself) and for a family while the thread is looking it up. The thread touches only the font library's, the dynamic loader's and Qt's font list's
 // own state, never the program's; it leaves Qt alone before the application object goes.
 //
 //     int main(int argc, char** argv) {
@@ -47,7 +52,8 @@ enum class PagesCode { Laissees, Preparees };
 
 class PreparationDemarrage {
 public:
-    explicit PreparationDemarrage(ModulesImages images = ModulesImages::Charges, PagesCode code = PagesCode::Laissees);
+    explicit PreparationDemarrage(ModulesImages images = ModulesImages::Charges, PagesCode code = PagesCode::Laissees,
+                                  std::vector<const char*> familles = {});
     ~PreparationDemarrage();
     PreparationDemarrage(const PreparationDemarrage&) = delete;
     PreparationDemarrage& operator=(const PreparationDemarrage&) = delete;

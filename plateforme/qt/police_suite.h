@@ -26,8 +26,18 @@ void InstallePoliceSuite();
 // of the application's font (which forgets the fonts given by class).
 void DonnePoliceAuxDialoguesQt();
 
-// A font of the family (and size in points) given, drawing as the suite's texts do. (The
-// `Police` of apparence.h, in pixels, gives the look of a window's control.)
+// The installed family the font system draws for `famille` (its regular face): the family
+// itself when it is installed, else the one it stands for, a generic name ("Sans Serif") or a
+// family missing here ("Arial", with the family that replaces it). Qt finds such a font only after
+// asking the font system for every family that could replace it, for each script and style,
+// before the first text: a font asked for by the installed family draws the same faces without
+// that. Asked of the font system once per name (the start preparation asks for the program's
+// ahead, plateforme/qt/demarrage.h). Thread-safe.
+QString FamilleInstallee(const QString& famille);
+
+// A font of the family (and size in points) given, drawing as the suite's texts do, asked for by
+// its installed family. (The `Police` of apparence.h, in pixels, gives the look of a window's
+// control.)
 QFont PoliceSuite(const QString& famille, int points = -1);
 
 // Large fonts: the screen under `support` has more than 96 pixels per inch. Qt turns such a

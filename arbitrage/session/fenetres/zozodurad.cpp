@@ -5,8 +5,8 @@
 int main(int argc, char** argv) {
     // Its first screen reads no picture through the picture-format modules (the bars' extension
     // arrows are read only when shown). The code's pages are mapped while the application object
-    // is built.
+    // is built. The sheet and the board write in Arial.
     const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores,
-                                                           plateforme::qt::PagesCode::Preparees);
+                                                           plateforme::qt::PagesCode::Preparees, {"Arial"});
     return zozodurad::fenetres::LanceZozodurad(argc, argv);
 }

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -63,6 +62,9 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(U("Ormaquine 7 LXD 8"));
     resize(kLargeurClient, kHauteurClient);
     setMinimumHeight(kHauteurMin);
+    // Where Arial is not installed, the font names the family that replaces it (PoliceSuite): the
+    // bold and italic of the window's texts are found at once, without asking the font system for
+    // Arial's replacements in each style.
     QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setPixelSize(15);
     setFont(f);
@@ -72,13 +74,6 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     // The menus first: they measure no text, and the font system may still be reading its
     // configuration on the start thread.
     ConstruitMenus();
-    // Where Arial is not installed, the face the font system gives in its place is named
-    // directly: the bold and italic of the window's texts are then found at once, without asking
-    // the font system again for Arial's replacements in each style.
-    if (const QString famille = QFontInfo(f).family(); !famille.isEmpty() && famille != f.family()) {
-        f.setFamily(famille);
-        setFont(f);
-    }
 
     source_.reponses = &reponses_;
     source_.ordre = &ordre_;

@@ -2,6 +2,8 @@
 #include "plateforme/qt/demarrage.h"
 
 int main(int argc, char** argv) {
-    const plateforme::qt::PreparationDemarrage preparation;
+    // The window writes in Arial.
+    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Charges,
+                                                           plateforme::qt::PagesCode::Laissees, {"Arial"});
     return LanceOrmaquine(argc, argv);
 }

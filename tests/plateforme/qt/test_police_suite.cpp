@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,12 +15,15 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <string>
+
 #include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/police_suite.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 namespace {
 
+using plateforme::qt::FamilleInstallee;
 using plateforme::qt::InstallePoliceSuite;
 using plateforme::qt::PoliceSuite;
 
@@ -64,6 +68,50 @@ TEST(PoliceSuite, ChaquePoliceDessineLettreParLettreCeQuiEstMesure) {
     const int mesuree = QFontMetrics(PoliceSuite(kFamille, 12)).horizontalAdvance(kTexte);
     EXPECT_EQ(etiquette->fontMetrics().horizontalAdvance(kTexte), mesuree);
     EXPECT_EQ(peintre.fontMetrics().horizontalAdvance(kTexte), mesuree);
+}
+
+// A text of the suite drawn in black on white, on one line.
+QImage Dessin(const QFont& police) {
+    QImage image(560, 2 * QFontMetrics(police).height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.setFont(police);
+    peintre.setPen(Qt::black);
+    peintre.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromUtf8("Quadrimo : \xC3\xA9l\xC3\xA8ve \xC3\xA0 l'\xC5\x92UVRE, 0123 \xE2\x82\xAC ?! AVATAR"));
+    return image;
+}
+
+// A font asked for by a name that is not installed (the desktop's generic "Sans Serif", a family
+// missing here as Arial or Courier New) draws the same faces, to the pixel, as the same font asked
+// for by the installed family that FamilleInstallee names, regular, bold and italic, at the sizes of
+// the suite's windows; an installed family stands for itself. PoliceSuite asks for that family.
+TEST(PoliceSuite, LaFamilleInstalleeDessineLesMemesFaces) {
+    essais_qt::Application();
+    EXPECT_EQ(FamilleInstallee(kFamille), kFamille);
+    for (const char* nom : {"Sans Serif", "Arial", "Courier New", "Tahoma", "Comic Sans MS", "Une famille qui n'existe pas"}) {
+        const QString famille = QString::fromUtf8(nom);
+        const QString installee = FamilleInstallee(famille);
+        SCOPED_TRACE(nom + std::string(" -> ") + installee.toStdString());
+        EXPECT_FALSE(installee.isEmpty());
+        EXPECT_EQ(FamilleInstallee(famille), installee);
+        EXPECT_EQ(PoliceSuite(famille, 10).family(), installee);
+        for (const int pixels : {10, 13, 30})
+            for (const bool gras : {false, true})
+                for (const bool italique : {false, true}) {
+                    SCOPED_TRACE(std::to_string(pixels) + (gras ? " gras" : "") + (italique ? " italique" : ""));
+                    QFont demandee(famille);
+                    demandee.setPixelSize(pixels);
+                    demandee.setBold(gras);
+                    demandee.setItalic(italique);
+                    demandee.setStyleStrategy(QFont::PreferNoShaping);
+                    QFont directe = demandee;
+                    directe.setFamilies({installee});
+                    EXPECT_EQ(QFontInfo(directe).family(), QFontInfo(demandee).family());
+                    EXPECT_EQ(QFontInfo(directe).styleName(), QFontInfo(demandee).styleName());
+                    EXPECT_TRUE(Dessin(directe) == Dessin(demandee));
+                }
+    }
 }
 
 TEST(PoliceSuite, LesDialoguesDeQtGardentLaMiseEnForme) {
