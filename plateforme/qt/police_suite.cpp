@@ -71,7 +71,10 @@ QString FamilleInstallee(const QString& famille) {
         if (const auto i = connues.constFind(famille); i != connues.constEnd()) return *i;
         cherchees.insert(famille);
     }
-    QString installee = famille.isEmpty() ? QString() : FamilleDeLaCorrespondance(famille);
+    // A name of Qt's own with its maker ("C059 [UKWN]", from Qt's list of the families) is one Qt
+    // finds as it stands; the font system knows no such name.
+    const bool deQt = famille.contains(QLatin1Char('['));
+    QString installee = famille.isEmpty() || deQt ? QString() : FamilleDeLaCorrespondance(famille);
     if (installee.isEmpty()) installee = famille;
     {
         const std::lock_guard<std::mutex> garde(verrou);

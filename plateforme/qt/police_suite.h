@@ -28,7 +28,8 @@ void DonnePoliceAuxDialoguesQt();
 
 // The installed family the font system draws for `famille` (its regular face): the family
 // itself when it is installed, else the one it stands for, a generic name ("Sans Serif") or a
-// family missing here ("Arial", with the family that replaces it). Qt finds such a font only after
+// family missing here ("Arial", with the family that replaces it); a name of Qt's list with its
+// maker ("C059 [UKWN]") stands for itself. Qt finds such a font only after
 // asking the font system for every family that could replace it, for each script and style,
 // before the first text: a font asked for by the installed family draws the same faces without
 // that. Asked of the font system once per name (the start preparation asks for the program's

@@ -89,6 +89,9 @@ QImage Dessin(const QFont& police) {
 TEST(PoliceSuite, LaFamilleInstalleeDessineLesMemesFaces) {
     essais_qt::Application();
     EXPECT_EQ(FamilleInstallee(kFamille), kFamille);
+    // A name of Qt's list with its maker, as a list of the families shows it.
+    const QString avecFabricant = QStringLiteral("DejaVu Sans [UKWN]");
+    EXPECT_EQ(FamilleInstallee(avecFabricant), avecFabricant);
     for (const char* nom : {"Sans Serif", "Arial", "Courier New", "Tahoma", "Comic Sans MS", "Une famille qui n'existe pas"}) {
         const QString famille = QString::fromUtf8(nom);
         const QString installee = FamilleInstallee(famille);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "plateforme/qt/police_suite.h"
 #include "pelorn/recherche/boutons_tri.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
@@ -288,7 +289,8 @@ TEST(EcranListes, ApparenceDesListesDessinees) {
     auto* org = x.Controle<QTreeWidget>("TreeOrg");
     EXPECT_EQ(org->palette().color(QPalette::Base), QColor(255, 255, 154));
     EXPECT_EQ(org->palette().color(QPalette::Text), QColor(128, 0, 0));
-    EXPECT_EQ(org->font().family(), "Courier New");
+    // Courier New, or the installed family that stands for it.
+    EXPECT_EQ(org->font().family(), plateforme::qt::FamilleInstallee(QStringLiteral("Courier New")));
     EXPECT_EQ(org->font().pixelSize(), 16);
     auto* def = x.Controle<QListWidget>("ListDef");
     EXPECT_EQ(def->palette().color(QPalette::Base), QColor(222, 231, 255));
