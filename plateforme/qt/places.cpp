@@ -329,6 +329,7 @@ public:
             coin = Regle(CadreDe(fenetre_)).topLeft();
             Met(coin);
         }
+        Dessus(false);
         client_ = coin + QPoint(BordsPrevus(fenetre_).left(), BordsPrevus(fenetre_).top());
     }
 
@@ -341,10 +342,19 @@ public:
                 coin = Regle(QRect(coin, fenetre_->size())).topLeft();
                 Met(coin);
             }
+            // Never shown on the zone: in its own layer again.
+            Dessus(false);
             client_ = coin + QPoint(BordsPrevus(fenetre_).left(), BordsPrevus(fenetre_).top());
         } else if (e->type() == QEvent::Move && fenetre_->isVisible()) {
             const QPoint coin = CadreDe(fenetre_).topLeft();
-            if (glisse_ == GlisseSurZone::Permise || !AtteintLaZone(coin)) {
+            if (glisse_ == GlisseSurZone::Permise) {
+                // Dragged onto the zone: above what stays above its layer there (the board), in
+                // the user's sight; dragged off it: back in its own layer.
+                Dessus(AtteintLaZone(coin));
+                client_ = fenetre_->geometry().topLeft();
+                return false;
+            }
+            if (!AtteintLaZone(coin)) {
                 client_ = fenetre_->geometry().topLeft();
                 return false;
             }
@@ -364,6 +374,17 @@ private:
     bool AtteintLaZone(QPoint coin) const {
         return AtteintZone(Rectangle(CadreEntier(fenetre_, coin)), Rectangle(Zone()));
     }
+    // The window kept above the windows of the normal layer, or back among them. Its flags change
+    // on the widget without a new native window (which would hide it, and end a dialog's modal
+    // loop), and on the native window, whose window system takes them while it shows (on X11 the
+    // state _NET_WM_STATE_ABOVE asked from the window manager) and keeps them for its next show.
+    void Dessus(bool dessus) {
+        if (dessus == dessus_) return;
+        dessus_ = dessus;
+        fenetre_->overrideWindowFlags(fenetre_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, dessus));
+        if (QWindow* natif = fenetre_->windowHandle())
+            natif->setFlags(natif->flags().setFlag(Qt::WindowStaysOnTopHint, dessus));
+    }
     void Met(QPoint coin) {
         if (coin == CadreDe(fenetre_).topLeft() && coin == fenetre_->pos()) return;
         // On screen with its frame: moved by its frame alone (the client area's place given as
@@ -380,6 +401,7 @@ private:
     std::function<QPoint()> refuge_;
     GlisseSurZone glisse_;
     std::optional<QPoint> client_;  // the last place of its client area off the zone while shown
+    bool dessus_ = false;           // kept above the normal layer, dragged onto the zone
 };
 
 }  // namespace

@@ -114,6 +114,9 @@ void FixeZoneInterdite(const QRect& zone);
 QRect ZoneInterdite();
 
 // Whether the user may drag a held window onto the forbidden zone (the program never puts it there).
+// A window dragged there stays above the windows of the normal layer (what the zone shows stays
+// above that layer: the window is there to be seen over it), until it is dragged off the zone,
+// hidden, or the zone changes.
 enum class GlisseSurZone { Refusee, Permise };
 
 // Holds a top-level window wholly on the monitors and off the forbidden zone, on every road: each

@@ -33,7 +33,8 @@ void GardePlace(QWidget* fenetre, SessionArbitrage& session, SessionArbitrage::C
 // The detached windows stay on the monitors and off the display board's, whatever road puts
 // them somewhere: a kept place, the board shown or moved over them, a drag. Refused, the side
 // windows go over the solution list (their place when none is kept), the others to the middle of
-// the main monitor. The extensions may be dragged onto the board's monitor by the referee. The
+// the main monitor. The extensions may be dragged onto the board's monitor by the referee, where
+// they show above the board. The
 // chronometer is held the same way from its construction.
 void AnnexesArbitre::TiensHorsTableau(QWidget* fenetre, bool laterale, plateforme::qt::GlisseSurZone glisse) {
     std::function<QPoint()> refuge;

@@ -45,7 +45,7 @@ SuiteTirage SuiteDuTirage(uint8_t modeChrono);
 // extensions window (held by its holder), menus, tooltips and other pop-ups.
 bool HorsGarde(const QWidget* fenetre, const QWidget* principale);
 // Whether the referee may drag a window that the rule holds onto the board's monitor: the online
-// help only (the program never puts it there).
+// help only (the program never puts it there). Dragged there, it shows above the board.
 plateforme::qt::GlisseSurZone GlisseVersTableau(const QWidget* fenetre);
 
 class HoteTableau : public QObject {

@@ -1,6 +1,6 @@
 #pragma once
 // The window manager's stack of a real X display, as a person sees it: which window lies above
-// which. Read from the root window's _NET_CLIENT_LIST_STACKING (xprop, package x11-utils, which
+// which, and which window it keeps above the normal layer. Read from the root window's _NET_CLIENT_LIST_STACKING (xprop, package x11-utils, which
 // avec_openbox.sh requires).
 #include <QProcess>
 #include <QString>
@@ -28,6 +28,15 @@ inline std::vector<WId> Pile() {
 inline int Rang(const std::vector<WId>& pile, const QWidget* w) {
     const auto i = std::find(pile.begin(), pile.end(), w->winId());
     return i == pile.end() ? -1 : static_cast<int>(i - pile.begin());
+}
+
+// Whether the window manager keeps the window above the windows of the normal layer (its state
+// _NET_WM_STATE_ABOVE).
+inline bool AuDessus(const QWidget* w) {
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")});
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput()).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
 }  // namespace essais_qt

@@ -14,6 +14,8 @@
 #include "plateforme/qt/retour_clavier.h"
 #include "tests/plateforme/dossier_temporaire.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/pile_x11.h"
+#include "tests/plateforme/qt/xdotool.h"
 
 namespace {
 
@@ -202,6 +204,56 @@ TEST_F(PlacesReelles, LaFenetreQuiSeFermeRendLesTouches) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&principale, 5000)) << fois;
         EXPECT_EQ(QApplication::focusWidget(), second) << fois;
     }
+}
+
+// A held window that may be dragged onto the forbidden zone, where a window above the normal layer
+// shows (a display board): dragged there by its title bar it shows above that window and keeps the
+// keys; dragged back off the zone it is in the normal layer again; twice over.
+TEST_F(PlacesReelles, LaFenetreGlisseeSurLaZoneResteEnVue) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    const QRect zone(ecran.center().x(), ecran.y(), ecran.right() - ecran.center().x() + 1, ecran.height());
+    QWidget tableau(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    tableau.setWindowTitle(QStringLiteral("Tableau"));
+    tableau.setGeometry(zone);
+    tableau.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableau, 10000));
+    plateforme::qt::FixeZoneInterdite(zone);
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Glissée"));
+    w.resize(300, 200);
+    w.move(100, 100);
+    plateforme::qt::TiensHorsZone(&w, {}, plateforme::qt::GlisseSurZone::Permise);
+    MontreEncadree(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 5000));
+    const int dx = zone.x();
+    auto glisse = [&w](int de) {
+        const QRect c = w.windowHandle()->frameGeometry();
+        const int x = c.center().x(), y = c.top() + w.windowHandle()->frameMargins().top() / 2;
+        const QString cible = QString::number(c.x() + de);
+        (void)essais_qt::Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "mousedown", "1", "sleep",
+                                  "0.1", "mousemove_relative", "--sync", "5", "5", "sleep", "0.1", "mousemove_relative",
+                                  "--sync", "--", QString::number(de - 5), "-5", "sleep", "0.1", "mouseup", "1",
+                                  // off the title bar's middle, where the next drag starts
+                                  "mousemove_relative", "--sync", "0", "1"});
+        return QTest::qWaitFor([&w, cible] { return w.windowHandle()->frameGeometry().x() == cible.toInt(); }, 5000);
+    };
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        ASSERT_TRUE(glisse(dx)) << "le glissement vers la zone n'a pas abouti";
+        EXPECT_TRUE(w.frameGeometry().intersects(zone));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return essais_qt::AuDessus(&w); }, 5000)) << "pas au-dessus sur la zone";
+        const std::vector<WId> pile = essais_qt::Pile();
+        EXPECT_GT(essais_qt::Rang(pile, &w), essais_qt::Rang(pile, &tableau)) << "sous la fenêtre de la zone";
+        EXPECT_EQ(QApplication::activeWindow(), &w) << "les touches perdues";
+        ASSERT_TRUE(glisse(-dx)) << "le retour hors de la zone n'a pas abouti";
+        EXPECT_FALSE(w.frameGeometry().intersects(zone));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !essais_qt::AuDessus(&w); }, 5000)) << "restée au-dessus hors de la zone";
+        EXPECT_EQ(QApplication::activeWindow(), &w) << "les touches perdues";
+    }
+    plateforme::qt::FixeZoneInterdite({});
 }
 
 }  // namespace

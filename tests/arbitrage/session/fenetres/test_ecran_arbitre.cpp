@@ -69,7 +69,7 @@ std::vector<std::string> Glisse(const QWidget* w, QPoint deplacement = kDeplacem
     // The window manager takes a press for a drag once the window is settled, and the moves
     // one by one.
     return {"sleep", "0.3", "mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1",
-            "sleep", "0.1", "mousemove_relative", "--sync", "5", "5", "sleep", "0.1", "mousemove_relative", "--sync",
+            "sleep", "0.1", "mousemove_relative", "--sync", "5", "5", "sleep", "0.1", "mousemove_relative", "--sync", "--",
             std::to_string(deplacement.x() - 5), std::to_string(deplacement.y() - 5), "sleep", "0.1", "mouseup", "1"};
 }
 
@@ -481,7 +481,9 @@ struct Repos {
     }
 };
 
-enum class Attendu { HorsTableau, SurTableau };
+// Where a window lands: off the board's monitor in the normal layer (a drag there refused: where
+// it was; `Revenue`: dragged back off it), or dragged onto it, in sight above the board.
+enum class Attendu { HorsTableau, SurTableau, Revenue };
 // Where a window refused its place lands: a side window over the solution list, the others (the
 // chronometer, the help) centred on a monitor, the main one unless the board holds it.
 enum class Refuge { Aucun, Liste, Centre };
@@ -498,7 +500,7 @@ bool AuCentreDUnMoniteur(const QRect& cadre) {
 struct Ligne {
     std::string fenetre, route;
     QRect cadre, tableau;
-    bool surMoniteurs, horsTableau, auRefuge, enVue;
+    bool surMoniteurs, horsTableau, auRefuge, enVue, auDessus;
 };
 
 class TableHorsTableau {
@@ -550,13 +552,15 @@ public:
         const QPoint coin = f_.ListeSolutionsEcran().topLeft();
         Ligne l{nomFenetre, route, c, tableau, QGuiApplication::primaryScreen()->virtualGeometry().contains(c),
                 !c.intersects(tableau), refuge == Refuge::Centre ? AuCentreDUnMoniteur(c) : c.topLeft() == coin,
-                !SousLeTableau(w)};
+                !SousLeTableau(w), essais_qt::AuDessus(w)};
         EXPECT_TRUE(l.surMoniteurs) << "hors des moniteurs";
-        if (attendu == Attendu::HorsTableau) {
-            EXPECT_TRUE(l.horsTableau) << "sur le moniteur du tableau";
-            EXPECT_TRUE(l.enVue) << "sous le tableau, hors de la vue de l'arbitre";
-        } else {
+        EXPECT_TRUE(l.enVue) << "sous le tableau, hors de la vue de l'arbitre";
+        if (attendu == Attendu::SurTableau) {
             EXPECT_FALSE(l.horsTableau) << "le glissement vers le tableau refusé";
+            EXPECT_TRUE(l.auDessus) << "pas au-dessus des fenêtres ordinaires sur le moniteur du tableau";
+        } else {
+            EXPECT_TRUE(l.horsTableau) << "sur le moniteur du tableau";
+            EXPECT_FALSE(l.auDessus) << "restée au-dessus des fenêtres ordinaires hors du tableau";
         }
         if (refuge == Refuge::Liste) {
             EXPECT_TRUE(l.auRefuge) << "pas sur la liste des solutions";
@@ -572,7 +576,7 @@ public:
             std::cout << l.route << " | " << l.fenetre << " | cadre " << l.cadre.x() << "," << l.cadre.y() << " "
                       << l.cadre.width() << "x" << l.cadre.height() << " | tableau " << l.tableau.x() << "," << l.tableau.y()
                       << " | sur les moniteurs " << l.surMoniteurs << " | hors du tableau " << l.horsTableau
-                      << " | au refuge " << l.auRefuge << " | en vue " << l.enVue << "\n";
+                      << " | au refuge " << l.auRefuge << " | en vue " << l.enVue << " | au-dessus " << l.auDessus << "\n";
     }
     // The places kept in the settings after the quit: where each window was last seen.
     void VerifieReglages(const DossierProgramme& d, std::initializer_list<const char*> fenetres) const {
@@ -645,6 +649,10 @@ void TourDesFenetres(std::deque<Etape>& etapes, TableHorsTableau& table, const s
               [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }, Refuge::Liste);
     table.Cas(etapes, "prolongements", route, FenetreProl, Touches({"p"}), nullptr, Refuge::Liste);
     etapes.push_back({route + "_prolongements_fermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
+    // Opened again (the same window), its kept place on the board's monitor refused: over the
+    // solution list, in the normal layer.
+    table.Cas(etapes, "prolongements", "rouverte", FenetreProl, Touches({"p"}), nullptr, Refuge::Liste);
+    etapes.push_back({route + "_prolongements_refermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
     etapes.push_back({route + "_coup_joue", Touches({"Return"}), [&p] { return p.coupCourant == 1 && !Choix(); }});
     etapes.push_back({route + "_points", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[0].pointsComplets != 0; }});
     table.Cas(etapes, "partie", route, FenetrePartie, Touches({"F9"}), nullptr, Refuge::Liste);
@@ -822,7 +830,10 @@ TEST(EcranArbitre, FenetresApresLeTableauDeplace) {
 }
 
 // Drags by the title bar onto the board's monitor: refused for the draw, the choice, the overview
-// and the definitions (each stays off it), allowed for the extensions. Then the definitions,
+// and the definitions (each stays off it), allowed for the extensions, which then show above the
+// board, go back to the normal layer dragged off its monitor and above it again dragged there once
+// more (Escape still closes them: they keep the keys), and opened again off it in the normal layer.
+// Then the definitions,
 // dragged onto the right monitor while the board is hidden, leave it when the board is shown.
 TEST(EcranArbitre, FenetresGlisseesVersLeTableau) {
     DossierProgramme d(true, 4);
@@ -852,7 +863,13 @@ TEST(EcranArbitre, FenetresGlisseesVersLeTableau) {
     table.Glissement(etapes, "choix", route, FenetreChoix, 1300);
     table.Cas(etapes, "prolongements", "ouverte", FenetreProl, Touches({"p"}));
     table.Glissement(etapes, "prolongements", route, FenetreProl, 1300, Attendu::SurTableau);
+    table.Glissement(etapes, "prolongements", "retour", FenetreProl, -1300, Attendu::Revenue);
+    table.Glissement(etapes, "prolongements", "glisse_encore", FenetreProl, 1300, Attendu::SurTableau);
     etapes.push_back({route + "_prolongements_fermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
+    // Opened again (the same window), its kept place on the board's monitor refused: over the
+    // solution list, in the normal layer.
+    table.Cas(etapes, "prolongements", "rouverte", FenetreProl, Touches({"p"}), nullptr, Refuge::Liste);
+    etapes.push_back({route + "_prolongements_refermee", Touches({"Escape"}), [] { return FenetreProl() == nullptr && EnAvant(Ouverte<TChoix>()); }});
     etapes.push_back({route + "_coup_joue", Touches({"Return"}), [&p] { return p.coupCourant == 1 && !Choix(); }});
     etapes.push_back({route + "_points", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[0].pointsComplets != 0; }});
     table.Cas(etapes, "partie", "ouverte", FenetrePartie, Touches({"F9"}));
@@ -886,7 +903,8 @@ TEST(EcranArbitre, FenetresGlisseesVersLeTableau) {
 
 // The windows the referee opens while the display board shows, on its monitor's side too: the
 // online help, kept on the board's monitor, opened by Ctrl+F1 with the pointer over the board, then
-// dragged there (the help may go there), closed and opened again by its menu; the about box, the
+// dragged there (the help may go there: it shows above the board), dragged back off it (the normal
+// layer again) and there once more, closed by Escape and opened again by its menu; the about box, the
 // definitions, the board's options and the chronometer's set-up by their menus; the announcement
 // of a draw and the quit question by keys, the pointer over the board. Each opens on the monitors,
 // off the board's monitor and in the referee's sight (the board, which stays above its layer, over
@@ -925,6 +943,8 @@ TEST(EcranArbitre, FenetresOuvertesPendantLeTableau) {
     etapes.push_back(pointeurSurTableau("pointeur_sur_tableau"));
     table.Cas(etapes, "aide", "place_sur_tableau_ctrlF1", aide, Touches({"ctrl+F1"}), nullptr, Refuge::Centre);
     table.Glissement(etapes, "aide", "glisse", aide, 1300, Attendu::SurTableau);
+    table.Glissement(etapes, "aide", "retour", aide, -1300, Attendu::Revenue);
+    table.Glissement(etapes, "aide", "glisse_encore", aide, 1300, Attendu::SurTableau);
     etapes.push_back(aideFermee("aide_fermee_sur_tableau"));
     for (Etape& e : ParLeMenu(f, "MenuAide", "AideItem", "menu_aide", "aide_par_menu", [aide] { return aide() != nullptr; }))
         etapes.push_back(std::move(e));
