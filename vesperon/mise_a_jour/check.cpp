@@ -38,24 +38,6 @@ std::string ListeBornee(const std::vector<std::string>& lignes) {
     return m;
 }
 
-// The maintenance's two writes: 0 when done (a file already gone counts as deleted), else the
-// cause (errno). A failure injected by the tests for the path written is asked first.
-int Retire(const std::string& chemin) {
-    if (plateforme::EcritureRefusee(chemin)) return errno;
-    plateforme::SignaleEtapeEcriture(chemin, plateforme::EtapeEcriture::ContenuEcrit);
-    if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) return errno;
-    plateforme::SignaleEtapeEcriture(chemin, plateforme::EtapeEcriture::Remplace);
-    return 0;
-}
-
-int Renomme(const std::string& ancien, const std::string& nouveau) {
-    if (plateforme::EcritureRefusee(nouveau)) return errno;
-    plateforme::SignaleEtapeEcriture(nouveau, plateforme::EtapeEcriture::ContenuEcrit);
-    if (::rename(ancien.c_str(), nouveau.c_str()) != 0) return errno;
-    plateforme::SignaleEtapeEcriture(nouveau, plateforme::EtapeEcriture::Remplace);
-    return 0;
-}
-
 std::optional<int64_t> LitEntierSigne(std::string_view texte) {
     int64_t n = 0;
     const auto [fin, err] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
@@ -520,7 +502,7 @@ int TCheck::Maintenance() {
             const fs::file_status etat = fs::symlink_status(*chemin, ec);
             if (!fs::exists(etat) || fs::is_directory(etat)) continue;
             // A file that stays where it should have gone is said, with the cause.
-            if (const int erreur = Retire(*chemin); erreur != 0) {
+            if (const int erreur = RetireSuivi(*chemin); erreur != 0) {
                 echecs.push_back("DEL " + TexteListeEnUtf8(m.argument1) + " (" + plateforme::RaisonEchecEcriture(erreur) + ")");
                 continue;
             }
@@ -536,7 +518,7 @@ int TCheck::Maintenance() {
             }
             if (Existe(*nouveau) || !Existe(*ancien)) continue;
             const std::string operation = "REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2);
-            if (const int erreur = Renomme(*ancien, *nouveau); erreur != 0) {
+            if (const int erreur = RenommeSuivi(*ancien, *nouveau); erreur != 0) {
                 echecs.push_back(operation + " (" + plateforme::RaisonEchecEcriture(erreur) + ")");
                 continue;
             }

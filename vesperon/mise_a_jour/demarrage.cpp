@@ -5,6 +5,7 @@
 
 #include "plateforme/fichiers.h"
 #include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
 
 namespace vesperon {
 
@@ -76,21 +77,13 @@ std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme,
     const fs::path dossier = fs::weakly_canonical(repInstall, ec);
     if (ec || programme.parent_path() != dossier) return std::nullopt;
     const std::string installe = (dossier / std::string(kOutil)).string();
-    int erreur = 0;
-    if (plateforme::EcritureRefusee(installe)) {
-        erreur = errno;
-    } else {
-        plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::ContenuEcrit);
-        if (std::rename(programme.c_str(), installe.c_str()) != 0) erreur = errno;
-    }
-    if (erreur != 0) {
+    if (const int erreur = RenommeSuivi(programme.string(), installe); erreur != 0) {
         if (echec != nullptr)
             *echec = "La nouvelle version de Vesperon7 n'a pas pu prendre la place de l'ancienne.\r\n" +
                      plateforme::MessageEchecEcriture(installe, erreur) +
                      "\r\nLa mise à jour continue avec la nouvelle version, sans la remplacer de nouveau.";
         return std::nullopt;
     }
-    plateforme::SignaleEtapeEcriture(installe, plateforme::EtapeEcriture::Remplace);
     return installe;
 }
 

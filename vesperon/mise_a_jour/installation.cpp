@@ -213,4 +213,20 @@ bool EstProgramme(const std::string& cheminRelatif) {
     return false;
 }
 
+int RetireSuivi(const std::string& chemin) {
+    if (plateforme::EcritureRefusee(chemin)) return errno;
+    plateforme::SignaleEtapeEcriture(chemin, plateforme::EtapeEcriture::ContenuEcrit);
+    if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) return errno;
+    plateforme::SignaleEtapeEcriture(chemin, plateforme::EtapeEcriture::Remplace);
+    return 0;
+}
+
+int RenommeSuivi(const std::string& ancien, const std::string& nouveau) {
+    if (plateforme::EcritureRefusee(nouveau)) return errno;
+    plateforme::SignaleEtapeEcriture(nouveau, plateforme::EtapeEcriture::ContenuEcrit);
+    if (::rename(ancien.c_str(), nouveau.c_str()) != 0) return errno;
+    plateforme::SignaleEtapeEcriture(nouveau, plateforme::EtapeEcriture::Remplace);
+    return 0;
+}
+
 }  // namespace vesperon

@@ -7,6 +7,13 @@
 
 namespace vesperon {
 
+// The tool's writes that put no content of their own (the maintenance's deletions and renamings,
+// the new tool taking the old one's place): 0 when done, else the cause (errno). A failure the
+// tests inject for the path written is asked first, and their steps are told to the tests that
+// kill the tool at each of them. A file already gone counts as deleted.
+int RetireSuivi(const std::string& chemin);
+int RenommeSuivi(const std::string& ancien, const std::string& nouveau);
+
 // Creates an empty temporary file beside `cible` (".<name>.vesperon-XXXXXX"); empty on failure.
 std::string CreeTemporaire(const std::string& cible);
 // True for the name of such a temporary file.
