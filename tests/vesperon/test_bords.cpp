@@ -49,6 +49,8 @@ const char* NomFlux(Flux f) {
 constexpr Flux kFlux[] = {Flux::Complete, Flux::Selective, Flux::Remplacement, Flux::Media};
 
 constexpr const char* kTamponAncien = "201506010000";
+// The maintenance renames a file into a folder the old installation does not have.
+constexpr const char* kRenomme = "Nouveau/neuf.txt";
 constexpr const char* kTamponNouveau = "202612121830";
 
 // A file of the installation: its content before and after the update (nullopt: absent).
@@ -83,15 +85,15 @@ protected:
             {"Paramètres/Standard.Trivo", std::nullopt, "paramètres"},
             {"obsolete.txt", "à supprimer", std::nullopt},
             {"vieux.txt", "à renommer", std::nullopt},
-            {"neuf.txt", std::nullopt, "à renommer"},
+            {kRenomme, std::nullopt, "à renommer"},
         };
         for (const Fichier& f : fichiers_)
             if (f.avant) Pose(f.chemin, *f.avant);
         Pose("Kalimbor.ini", std::string("[Vesperon]\r\nDerniereVerif=") + kTamponAncien + "\r\n");
         liste_ = Ligne("Vesperon7.exe", *fichiers_[0].apres) + Ligne("Kalimbor.exe", *fichiers_[1].apres) +
                  Ligne("Razuvir\\LXD8 Complet.dwl", *fichiers_[2].apres, "LNG") +
-                 Ligne("Param\xE8tres\\Standard.Trivo", *fichiers_[3].apres) + Ligne("neuf.txt", "à renommer");
-        maintenance_ = "REN vieux.txt neuf.txt\r\nDEL,obsolete.txt,\r\n";
+                 Ligne("Param\xE8tres\\Standard.Trivo", *fichiers_[3].apres) + Ligne("Nouveau\\neuf.txt", "à renommer");
+        maintenance_ = "REN vieux.txt Nouveau\\neuf.txt\r\nDEL,obsolete.txt,\r\n";
         Sert();
         // The medium holds the same publication, at the installed names.
         fs::create_directories(media_);
@@ -176,15 +178,15 @@ protected:
         bool toutNeuf = true;
         const bool renommage = flux != Flux::Media;
         for (const Fichier& f : fichiers_) {
-            if (renommage && (f.chemin == "vieux.txt" || f.chemin == "neuf.txt")) continue;
+            if (renommage && (f.chemin == "vieux.txt" || f.chemin == kRenomme)) continue;
             const auto lu = Lu(f.chemin);
             EXPECT_TRUE(lu == f.avant || lu == f.apres) << f.chemin << " : " << lu.value_or("(absent)");
             toutNeuf = toutNeuf && lu == f.apres;
         }
         if (renommage) {
-            EXPECT_NE(Lu("vieux.txt").has_value(), Lu("neuf.txt").has_value()) << "le fichier renommé est à une place";
-            EXPECT_EQ(Lu("vieux.txt").value_or(Lu("neuf.txt").value_or("")), "à renommer");
-            toutNeuf = toutNeuf && Lu("neuf.txt").has_value();
+            EXPECT_NE(Lu("vieux.txt").has_value(), Lu(kRenomme).has_value()) << "le fichier renommé est à une place";
+            EXPECT_EQ(Lu("vieux.txt").value_or(Lu(kRenomme).value_or("")), "à renommer");
+            toutNeuf = toutNeuf && Lu(kRenomme).has_value();
         }
         const auto copie = Lu("_Vesperon7");
         EXPECT_TRUE(!copie || *copie == *fichiers_[0].apres) << "copie de l'outil entamée";
@@ -332,9 +334,10 @@ TEST_F(Bords, EcritureRefuseeAChaqueEtape) {
 }
 
 // Maintenance lines that cannot be done: a file that cannot be deleted or renamed (a read-only
-// disk, a refused access), a renaming into a folder that does not exist. Each is told with its
-// line and its cause, the page says the update is incomplete, the stamp is not noted, and the
-// files stay where they are.
+// disk, a refused access), a renaming whose new folder cannot be made (a file in its place or in
+// the place of a folder above it). Each is told with its line and its cause, the page says the
+// update is incomplete, the stamp is not noted, and the files stay where they are. (A renaming
+// into a folder the installation lacks makes it: the flows of the table above do one.)
 TEST_F(Bords, MaintenanceImpossibleDite) {
     struct Cas {
         const char* nom;
@@ -342,14 +345,18 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
         int erreur;           // injected on the path written (0: none)
         const char* motif;    // the injected path contains this
         std::string attendu;  // the line of the message
+        const char* occupe = nullptr;  // a file posed there first
     };
+    const std::string pasDeDossier = " n'a pas pu être créé : Un fichier est à la place d'un de ses dossiers)";
     const Cas cas[] = {
         {"suppression sur un disque en lecture seule", "DEL,obsolete.txt,\r\n", EROFS, "obsolete.txt",
          "DEL obsolete.txt (" + plateforme::RaisonEchecEcriture(EROFS) + ")"},
         {"renommage refusé", "REN vieux.txt neuf.txt\r\n", EACCES, "neuf.txt",
          "REN vieux.txt neuf.txt (" + plateforme::RaisonEchecEcriture(EACCES) + ")"},
-        {"renommage vers un dossier absent", "REN vieux.txt Absent\\neuf.txt\r\n", 0, "",
-         "REN vieux.txt Absent\\neuf.txt (" + plateforme::RaisonEchecEcriture(ENOENT) + ")"},
+        {"un fichier à la place du dossier du nouveau nom", "REN vieux.txt Occupe\\neuf.txt\r\n", 0, "",
+         "REN vieux.txt Occupe\\neuf.txt (le dossier « " + rep_ + "/Occupe »" + pasDeDossier, "Occupe"},
+        {"un fichier à la place d'un dossier au-dessus", "REN vieux.txt Occupe\\Sous\\neuf.txt\r\n", 0, "",
+         "REN vieux.txt Occupe\\Sous\\neuf.txt (le dossier « " + rep_ + "/Occupe/Sous »" + pasDeDossier, "Occupe"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -358,9 +365,8 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
         Prepare(false);
         // Every listed file up to date: only the maintenance has work to do.
         for (const Fichier& f : fichiers_)
-            if (f.apres && f.chemin != "neuf.txt") Pose(f.chemin, *f.apres);
-        Pose("neuf.txt", "à renommer");
-        fs::remove(rep_ + "/neuf.txt");
+            if (f.apres && f.chemin != kRenomme) Pose(f.chemin, *f.apres);
+        if (c.occupe != nullptr) Pose(c.occupe, "occupé");
         liste_ = Ligne("Vesperon7.exe", "outil 1") + Ligne("Kalimbor.exe", "lanceur 2");
         maintenance_ = c.maintenance;
         Sert();
@@ -385,6 +391,9 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
         EXPECT_EQ(Tampon(), kTamponAncien);
         EXPECT_EQ(Lu("obsolete.txt"), "à supprimer");
         EXPECT_EQ(Lu("vieux.txt"), "à renommer");
+        if (c.occupe != nullptr) {
+            EXPECT_EQ(Lu(c.occupe), "occupé");
+        }
     }
 }
 

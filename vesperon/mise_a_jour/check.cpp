@@ -518,6 +518,22 @@ int TCheck::Maintenance() {
             }
             if (Existe(*nouveau) || !Existe(*ancien)) continue;
             const std::string operation = "REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2);
+            // The new name may lie in a folder the installation does not have yet: it is made, as
+            // a download makes the folders of its file (the path is inside the installation).
+            const std::string dossier = DossierDe(*nouveau);
+            std::error_code ec;
+            if (!fs::is_directory(dossier, ec)) {
+                if (!plateforme::CreeDossiers(dossier)) {
+                    const int erreur = errno != 0 ? errno : EIO;
+                    echecs.push_back(operation + " (le dossier « " + dossier + " » n'a pas pu être créé : " +
+                                     (erreur == EEXIST || erreur == ENOTDIR
+                                          ? std::string("Un fichier est à la place d'un de ses dossiers")
+                                          : plateforme::RaisonEchecEcriture(erreur)) +
+                                     ")");
+                    continue;
+                }
+                Journal("Création du dossier " + dossier);
+            }
             if (const int erreur = RenommeSuivi(*ancien, *nouveau); erreur != 0) {
                 echecs.push_back(operation + " (" + plateforme::RaisonEchecEcriture(erreur) + ")");
                 continue;

@@ -95,8 +95,9 @@ public:
     // Those rows and the refused maintenance lines, since the last ListeControle.
     int NombreRefus() const { return static_cast<int>(refus_.size()) + refusMaintenance_; }
     // The maintenance lines that could not be done (a file that could not be deleted or renamed:
-    // a read-only disk, a refused access), since the last ListeControle: shown and logged with
-    // their cause; the publication stamp is then not noted.
+    // a read-only disk, a refused access; the folder of a new name that could not be made, as a
+    // renaming makes it when the installation lacks it), since the last ListeControle: shown and
+    // logged with their cause; the publication stamp is then not noted.
     int NombreEchecsMaintenance() const { return echecsMaintenance_; }
 
     // --- rows (out of range: the value in brackets of each accessor)
