@@ -436,6 +436,10 @@ TEST_F(Bords, ServeurHostile) {
                    Ok(maintenance_ + "DEL ..\\dehors\\garde x\r\nREN obsolete.txt " + dehors_ + "/vole\r\n"));
          },
          "Des opérations de maintenance ont été refusées"},
+        {"fichier listé deux fois, décrit différemment",
+         [&] { ligne(std::string(vesperon::kPageListe), Ok(liste_ + Ligne("kalimbor.exe", "lanceur 3"))); },
+         "Le fichier kalimbor.exe figure deux fois dans la liste de contrôle, décrit différemment (lignes 2 et 6) : "
+         "la liste est abîmée."},
         {"date de publication qui n'en est pas une",
          [&] { ligne(std::string(vesperon::kPageTampon), Ok("Erreur 500 !")); }, "", true},
         {"date de publication en UTF-8",
@@ -465,6 +469,65 @@ TEST_F(Bords, ServeurHostile) {
                 EXPECT_TRUE(fin.rouge || !ecran.messages.empty()) << fin.texte;
             }
             for (const std::string& t : Temporaires()) ADD_FAILURE() << "fichier temporaire laissé : " << t;
+        }
+    }
+}
+
+// A check list that names a file twice (its case aside), each time with another content: the
+// file can never match both, and each run would fetch it again. The list is refused as damaged,
+// on every flow and every run, and nothing is fetched nor installed. The same line repeated as it
+// stands says nothing contrary: the update completes, and the next run fetches nothing.
+TEST_F(Bords, FichierListeDeuxFois) {
+    struct Cas {
+        const char* nom;
+        std::string ligne;  // added to the list, after the file's own line (line 3)
+        bool refusee;
+    };
+    const Cas cas[] = {
+        {"deux contenus", Ligne("razuvir\\lxd8 complet.dwl", "liste 3", "LNG"), true},
+        {"deux tailles, un SHA-1", "\"Razuvir\\LXD8 Complet.dwl\",7," + Sha1("liste 2 plus longue") + ",LNG,\"\",0,0\r\n", true},
+        {"ligne répétée", Ligne("Razuvir\\LXD8 Complet.dwl", "liste 2 plus longue", "LNG"), false},
+    };
+    for (const Flux flux : kFlux) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(NomFlux(flux)) + " : " + c.nom);
+            fs::remove_all(rep_);
+            fs::remove_all(Chemin("clef"));
+            fs::create_directories(rep_);
+            Prepare(flux == Flux::Remplacement);
+            liste_ += c.ligne;
+            Sert();
+            // Each name of the file served with its own line's content, as a server would.
+            serveur_.reponses[vesperon::CheminServeurFichier("razuvir\\lxd8 complet.dwl")] = Ok("liste 3");
+            std::ofstream(media_ + "/Vesperon7_Check.txt", std::ios::binary) << liste_;
+            if (flux == Flux::Media) SansMaintenance(fichiers_);
+            for (int run = 1; run <= 2; ++run) {
+                SCOPED_TRACE("passage " + std::to_string(run));
+                serveur_.demandes.clear();
+                EcranEnregistre ecran;
+                const Fin fin = Deroule(flux, ecran);
+                VerifieEntreDeux(flux);
+                std::vector<std::string> fichiersDemandes;
+                for (const std::string& d : serveur_.demandes)
+                    if (d.rfind("/files/", 0) == 0 && d != vesperon::kPageNouvelOutil) fichiersDemandes.push_back(d);
+                if (c.refusee) {
+                    EXPECT_FALSE(fin.termine) << fin.texte;
+                    bool dit = false;
+                    for (const auto& m : ecran.messages)
+                        dit = dit || m.texte.find(" figure deux fois dans la liste de contrôle, décrit différemment (lignes 3 et 6) : "
+                                                  "la liste est abîmée.") != std::string::npos;
+                    EXPECT_TRUE(dit) << "la liste abîmée n'est pas dite";
+                    EXPECT_EQ(fichiersDemandes, std::vector<std::string>());
+                    EXPECT_EQ(Lu("Razuvir/LXD8 Complet.dwl"), "liste 1");
+                    EXPECT_EQ(Tampon(), kTamponAncien);
+                } else {
+                    EXPECT_TRUE(fin.termine) << fin.texte;
+                    VerifieComplete(flux);
+                    if (run == 2) {
+                        EXPECT_EQ(fichiersDemandes, std::vector<std::string>()) << "à jour, et téléchargé de nouveau";
+                    }
+                }
+            }
         }
     }
 }

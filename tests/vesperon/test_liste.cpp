@@ -86,6 +86,34 @@ TEST(ListeControle, LignesLuesEtRefusees) {
     EXPECT_FALSE(vesperon::LitListeControle("a,1,A,SHA1,,").Valide());  // still one field short
 }
 
+// One file described twice, in two different ways (its name written with another case, other
+// separators, the publisher's name of a program): the list is damaged, whichever field differs.
+// The same description repeated, or a group of its own, says nothing contrary.
+TEST(ListeControle, FichierDecritDeuxFois) {
+    const std::string a = "Razuvir\\a.dwl,7,AAA,SHA1,G,0,0\r\n";
+    struct Cas {
+        std::string seconde;
+        bool refusee;
+    };
+    const Cas cas[] = {
+        {"razuvir\\A.DWL,7,BBB,SHA1,G,0,0", true},       {"Razuvir/a.dwl,7,AAA,LNG,G,0,0", true},
+        {"./Razuvir//a.dwl,8,AAA,SHA1,G,0,0", true},      {"Razuvir\\a.dwl,7,AAA,SHA1,G,1,0", true},
+        {"Razuvir\\a.dwl,7,AAA,SHA1,G,0,9", true},       {"Razuvir\\a.dwl,7,AAA,SHA1,G,0,0", false},
+        {"RAZUVIR\\a.dwl,7,AAA,SHA1,autre,0,0", false}, {"Razuvir\\b.dwl,7,BBB,SHA1,G,0,0", false},
+    };
+    for (const Cas& c : cas) {
+        const auto l = vesperon::LitListeControle(a + "x,1,X,SHA1,,0,0\r\n" + c.seconde + "\r\n");
+        EXPECT_EQ(l.Valide(), !c.refusee) << c.seconde;
+        EXPECT_EQ(l.lignes.size(), c.refusee ? 0u : 3u) << c.seconde;
+        if (c.refusee) {
+            EXPECT_EQ(l.erreur, "Le fichier " + c.seconde.substr(0, c.seconde.find(',')) +
+                                    " figure deux fois dans la liste de contrôle, décrit différemment (lignes 1 et 3) : "
+                                    "la liste est abîmée.");
+        }
+    }
+    EXPECT_FALSE(vesperon::LitListeControle("Kalimbor.exe,1,A,SHA1,,0,0\nKALIMBOR.EXE,1,B,SHA1,,0,0").Valide());
+}
+
 TEST(ListeControle, EcritureRelueALIdentique) {
     vesperon::LigneControle l;
     l.nom = "Fichiers TXT\\mot \"cité\", ici.txt";

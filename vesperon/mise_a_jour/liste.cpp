@@ -1,6 +1,10 @@
 #include "vesperon/mise_a_jour/liste.h"
 
 #include <algorithm>
+#include <unordered_map>
+
+#include "plateforme/cp1252.h"
+#include "vesperon/mise_a_jour/chemins.h"
 
 namespace vesperon {
 
@@ -96,9 +100,23 @@ std::optional<int64_t> LitNombre(std::string_view texte) {
     return n;
 }
 
+namespace {
+
+// True when two rows of one file say different things of it: whichever the file holds, one of
+// them finds it out of date, and every run would fetch it again.
+bool Contredit(const LigneControle& a, const LigneControle& b) {
+    return a.taille != b.taille || a.sha1 != b.sha1 || a.methode != b.methode || a.position != b.position ||
+           a.valeur != b.valeur;
+}
+
+}  // namespace
+
 ListeLue<LigneControle> LitListeControle(std::string_view texte) {
     ListeLue<LigneControle> liste;
     const std::vector<std::string> lignes = LignesUtiles(texte);
+    // The row of each file met so far, by its installed path with case ignored (the publisher's
+    // names ignore it, and so does the search of the installed files).
+    std::unordered_map<std::string, size_t> rangs;
     for (size_t i = 0; i < lignes.size(); ++i) {
         const std::vector<std::string> c = DecoupeChamps(lignes[i]);
         const std::string numero = std::to_string(i + 1);
@@ -122,6 +140,16 @@ ListeLue<LigneControle> LitListeControle(std::string_view texte) {
         l.groupe = c[4];
         l.position = c[5];
         l.valeur = c[6];
+        if (const auto relatif = CheminRelatif(l.nom)) {
+            const auto [deja, nouveau] = rangs.emplace(plateforme::MinusculesUtf8(*relatif), liste.lignes.size());
+            if (!nouveau && Contredit(liste.lignes[deja->second], l)) {
+                liste.erreur = "Le fichier " + TexteListeEnUtf8(l.nom) +
+                               " figure deux fois dans la liste de contrôle, décrit différemment (lignes " +
+                               std::to_string(deja->second + 1) + " et " + numero + ") : la liste est abîmée.";
+                liste.lignes.clear();
+                return liste;
+            }
+        }
         liste.lignes.push_back(std::move(l));
     }
     return liste;

@@ -38,7 +38,9 @@ struct LigneMaintenance {
 };
 
 // A list, or why it was refused (UTF-8, French): a line with too few fields, a size that is
-// not a whole number of bytes. Nothing of a refused list is used.
+// not a whole number of bytes, a file that the check list describes twice in two different ways
+// (the same path, case ignored; a line repeated as it stands is no contradiction). Nothing of a
+// refused list is used.
 template <typename T>
 struct ListeLue {
     std::vector<T> lignes;

@@ -1,9 +1,13 @@
 // Check lists as a server may serve them: any bytes parse without a crash; an accepted row
-// written back reads the same; a path is either refused or relative, inside, without "..".
+// written back reads the same; a path is either refused or relative, inside, without "..";
+// an accepted list never describes one file (case aside) in two different ways.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "plateforme/cp1252.h"
 
 #include "vesperon/mise_a_jour/chemins.h"
 #include "vesperon/mise_a_jour/liste.h"
@@ -31,8 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const auto liste = vesperon::LitListeControle(texte);
     if (liste.Valide() != liste.erreur.empty()) std::abort();
     if (liste.lignes.size() > vesperon::DecoupeLignes(texte).size()) std::abort();
+    std::unordered_map<std::string, const vesperon::LigneControle*> vus;
     for (const vesperon::LigneControle& l : liste.lignes) {
         if (l.taille < 0) std::abort();
+        if (const auto relatif = vesperon::CheminRelatif(l.nom)) {
+            const auto [deja, nouveau] = vus.emplace(plateforme::MinusculesUtf8(*relatif), &l);
+            const vesperon::LigneControle& a = *deja->second;
+            if (!nouveau && (a.taille != l.taille || a.sha1 != l.sha1 || a.methode != l.methode ||
+                             a.position != l.position || a.valeur != l.valeur))
+                std::abort();
+        }
         const auto relue = vesperon::LitListeControle(vesperon::EcritLigneControle(l));
         if (!relue.Valide() || relue.lignes.size() != 1) std::abort();
         const vesperon::LigneControle& r = relue.lignes[0];
