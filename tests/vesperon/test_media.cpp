@@ -406,8 +406,9 @@ TEST_F(Copies, MediaAlterePasInstalle) {
 }
 
 // Every file of the medium checked, one of them cannot be put in place (here its place is taken
-// by a folder): the files before it in the list are installed, and the end says the install is
-// incomplete, not that nothing was installed. The first file failing: nothing was installed.
+// by a folder): the box names it and the cause; the files before it in the list are installed,
+// and the end says the install is incomplete, not that nothing was installed. The first file
+// failing: nothing was installed.
 TEST_F(Copies, FichierNonInstalleApresDAutres) {
     TCheck source(serveur_, ecran_, nullptr, rep_);
     ASSERT_EQ(source.ListeControle(), 0);
@@ -434,8 +435,11 @@ TEST_F(Copies, FichierNonInstalleApresDAutres) {
         TCheck cible(serveur_, ecran_, nullptr, autre);
         EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), c.resultat);
         ASSERT_EQ(ecran_.messages.size(), 1u);
-        EXPECT_EQ(ecran_.messages[0].texte, "Une erreur est survenue lors de l'installation du fichier :\r\n" + autre + "/" +
-                                                c.bloque + "\r\n" + c.message);
+        // The file, its folder and the cause, as every write of the tool that fails.
+        EXPECT_EQ(ecran_.messages[0].texte,
+                  plateforme::MessageEchecEcriture(autre + "/" + c.bloque, EISDIR) + "\r\n" + c.message);
+        EXPECT_NE(ecran_.messages[0].texte.find("Un dossier porte déjà ce nom"), std::string::npos);
+        EXPECT_EQ(ecran_.messages[0].titre, plateforme::kTitreEchecEcriture);
         EXPECT_EQ(ecran_.etapes.back(), c.etape);
         std::ifstream lanceur(autre + "/Kalimbor");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), c.lanceurInstalle ? "lanceur" : "vieux lanceur");
@@ -580,7 +584,8 @@ TEST_F(Copies, EchecsDEcritureSurLeMedia) {
     struct Cas {
         const char* nom;
         std::string fichier;  // in the medium folder
-        int fois;             // the write of that path that fails (1: the first)
+        int fois;             // the write of that path that fails (1: the first; a file's content, then its
+                              // putting in place, count each)
         int erreur;
         std::string cause, manquent;
     };
@@ -590,7 +595,9 @@ TEST_F(Copies, EchecsDEcritureSurLeMedia) {
          "Razuvir\\LXD8 Complet.dwl et Paramètres\\Standard.Trivo, Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
         {"lecture seule dès le début", "Vesperon7", 1, EROFS, "Le dossier est en lecture seule",
          "Vesperon7.exe et 3 autres fichiers de la liste, Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
-        {"plein à l'outil", "Vesperon7", 2, ENOSPC, "Le disque est plein",
+        {"lecture seule à la mise en place du premier fichier", "Vesperon7", 2, EROFS, "Le dossier est en lecture seule",
+         "Vesperon7.exe et 3 autres fichiers de la liste, Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
+        {"plein à l'outil", "Vesperon7", 3, ENOSPC, "Le disque est plein",
          "Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
         {"plein à la liste", "Vesperon7_Check.txt", 1, ENOSPC, "Le disque est plein",
          "la liste de contrôle Vesperon7_Check.txt"},
@@ -771,8 +778,8 @@ TEST_F(Copies, CopieTueeAChaqueEtapePuisReprise) {
         for (const auto& e : std::filesystem::recursive_directory_iterator(Chemin("clef")))
             EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
     }
-    // Each row, the tool and the list.
-    EXPECT_EQ(etapes, 6);
+    // Each row and the tool, as its content is written and as it is put in place, and the list.
+    EXPECT_EQ(etapes, 11);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ bool InstalleTemporaire(const std::string& temporaire, const std::string& cible,
         ok = (::close(fd) == 0) && ok;
     }
     if (ok) plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::ContenuEcrit);
-    ok = ok && ::rename(temporaire.c_str(), cible.c_str()) == 0;
+    // A failure the tests inject for the target is asked where the real one would come.
+    ok = ok && !plateforme::EcritureRefusee(cible) && ::rename(temporaire.c_str(), cible.c_str()) == 0;
     if (ok) plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::Remplace);
     if (!ok) {
         const int erreur = errno;  // the cause, for the message: not the removal's

@@ -26,7 +26,8 @@ std::vector<std::string> NettoieTemporaires(const std::string& dossier, bool sou
 // `raison` (when given) then says why.
 bool CopieOctets(const std::string& source, const std::string& cible, std::string* raison = nullptr);
 // Flushes `temporaire` and renames it over `cible`. The target keeps its permissions; a new
-// file gets 0755 when `executable`, else 0644. False on failure, the temporary file removed.
+// file gets 0755 when `executable`, else 0644. False on failure, the temporary file removed and
+// errno the cause.
 bool InstalleTemporaire(const std::string& temporaire, const std::string& cible, bool executable);
 // Why a copy failed: the source could not be read, or the target could not be written.
 struct EchecCopie {

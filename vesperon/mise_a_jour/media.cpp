@@ -129,11 +129,14 @@ FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMed
     }
     for (size_t k = 0; k < prets.size(); ++k) {
         if (InstalleTemporaire(prets[k].temporaire, prets[k].cible, prets[k].executable)) continue;
+        const int erreur = errno != 0 ? errno : EIO;
         for (size_t j = k + 1; j < prets.size(); ++j) ::unlink(prets[j].temporaire.c_str());
-        const std::string m = "Une erreur est survenue lors de l'installation du fichier :\r\n" + prets[k].cible +
+        // The file, its folder and the cause (a read-only folder, a refused access, a folder in
+        // its place), as every write of the tool that fails.
+        const std::string m = plateforme::MessageEchecEcriture(prets[k].cible, erreur) +
                               (k == 0 ? "\r\nAucun fichier n'a été installé depuis ce média."
                                       : "\r\nLa mise à jour depuis le média est incomplète : relancez-la.");
-        ecran.Message(m, "Erreur", Icone::Erreur);
+        ecran.Message(m, plateforme::kTitreEchecEcriture, Icone::Erreur);
         check.Journal(m);
         return k == 0 ? FinInstallation::RienInstalle : FinInstallation::Incomplete;
     }
