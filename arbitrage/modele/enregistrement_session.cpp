@@ -80,6 +80,10 @@ size_t Moteur::Session::TrieVers(Solution* dest) {
         // The chains, highest score first.
         size_t k = 0;
         // (Whether the copy is done; the chain of `score` is not empty.)
+        // (A profile puts half of the copy into the move's list on its stores. Measured against
+        // it, not kept: the slots written with streaming stores, which do not read the list's
+        // lines first, 0.99-1.04 times as long on the positions whose list fills; the lines
+        // asked for 16 slots ahead, 1.00-1.01 times.)
         auto copie = [&](size_t score) __attribute__((always_inline)) {
             const uint16_t derniere = queue[score];
             for (uint16_t e = suivant[kCapaciteTampon + score];; e = suivant[e]) {

@@ -196,6 +196,14 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
     // A line without tile nor constrained square has no start square (its distances stay from 15
     // up, beyond any rack): only the others are walked.
     // (dernier: by direction and line, the place of the last such square of an active line.)
+    // (Every square of an active line walked, with a test per square the processor predicts
+    // well. Measured against it, not kept: the lines read as masks of their tiles and of their
+    // squares that stop a start square's reach (the masks compared in 128-bit lanes, the columns'
+    // masks transposed from the rows'), the start squares found from the masks and only those
+    // visited, 1.6-1.8 times as long timed alone on the benchmark's boards, 1.05 times on the
+    // position of few placements (1.03-1.20); each line's walk stopped a rack's length before its
+    // first such square, which starts nothing before it, 1.10-1.18 times as long alone; the
+    // table's lines asked for at once before it is written, 1.2-1.4 times.)
     uint16_t actives[2] = {0, 0};
     int8_t dernier[2][kTailleGrille];  // (read for the active lines only)
     if (tailleTirage >= kTailleGrille) actives[0] = actives[1] = 0x7fff;
