@@ -86,6 +86,9 @@ struct Moteur::Session {
     int tirageCompte[kNbLettres] = {};
 
     // Placements in recording order (the first nbTampon); sized once, at the first session.
+    // (Allocated on 16 bytes, as a vector does, which leaves half of the 32-byte placements across
+    // two cache lines. Measured against it, not kept: both buffers on 64 bytes, 0.98-1.00 times as
+    // long without jokers and on the boards with jokers on them, within the spread.)
     std::vector<Solution> tampon;
     size_t nbTampon = 0;
     bool seuilActif = false;
