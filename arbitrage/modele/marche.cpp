@@ -142,6 +142,10 @@ void Marcheur::PoseSansJoker(int s, int, int longueur, int) {
     RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
 }
 
+// (The copies PoseSelonRack calls directly, from every file of the walk.)
+template void Marcheur::PoseSansJoker<false, Voie::Ordinaire, kHorizontal>(int, int, int, int);
+template void Marcheur::PoseSansJoker<false, Voie::Ordinaire, kVertical>(int, int, int, int);
+
 // For a walk with jokers, where a word may end from each start square: within its longest word
 // and not right before a tile. (Worked out for every square, read for the listed start squares
 // only, whose LongMax is set.)
