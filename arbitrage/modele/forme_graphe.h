@@ -20,7 +20,10 @@ inline uint32_t SuitesDe(uint64_t e) { return uint32_t(e) >> 23; }
 // rack allow), and each child is reached at once, its place among its siblings being the number
 // of child letters before its own; a start square goes on below a node only when a word below
 // may end within its reach. About 1 MB for a large list. (Kept on the usual pages: copied to
-// huge pages, the searches took as long, 0.97-1.02 times.)
+// huge pages, the searches took as long, 0.97-1.02 times.) (Its lists by first reach, level by
+// level. Measured and not kept: the lists below depth 2, 3 or 5 placed depth first instead, each
+// list followed by its children's subtrees, for the walks down one square past the rack, whose
+// loads of the next entry take a tenth of a search without jokers, 1.00-1.01 times as long.)
 //
 // A form built from a graph is known by that graph's address for as long as it lives (De): the
 // engine walks a graph through its form without being told of it. Whoever changes a graph in

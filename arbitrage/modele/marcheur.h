@@ -367,6 +367,9 @@ private:
     // The general way: every arrangement of the jokers, for a walk with jokers (see connus_). A
     // walk without joker takes it only in a search other than the ordinary one of the move
     // (PoseMotHorsLigne).
+    // (Through the copy's address. Measured and not kept: the copy of one joker in 16-bit lanes
+    // called by its name, as the laying without joker is, 1.00 times as long with one joker and on
+    // the board with jokers on it.)
     void PoseMot(int s, int d, int i) { poseJokers_[d](*this, s, d, i); }
     // Its copies, which PrepareAvecJokers chooses for the walk by direction (as poseSansJoker_):
     // with one joker on the rack (unJoker_), the short way, a copy per direction out of line from
@@ -750,7 +753,11 @@ private:
     bool finPossible_[2][kNbCases];
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
     uint32_t bitsJoker_ = 0;
-    char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
+    // (16 bytes or more: CopieMot reads 16.) (Written a letter at a time. Measured and not kept:
+    // each letter written as the whole 16 bytes, read and merged, so that CopieMot's wide read of
+    // a word just walked is taken from one store rather than waiting for the bytes to reach the
+    // cache, 1.02 times as long without jokers, 1.03 on the board with jokers on it.)
+    char mot_[kTailleGrille + 2] = {};
     static_assert(kTailleGrille + 2 >= kTailleMotSolution);
     // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
     // multiplier is not 1 (column, multiplier less 1), and the word products by start column and
