@@ -442,7 +442,9 @@ private:
     // tiles visited, by the bits of a mask of each line's tiles (made while the board is read),
     // and the tiles' values added by theirs, 1.05 times (0.99-1.10), two loops of varying length
     // in place of one of the word's; the cross word's share alone masked by its flag instead of
-    // a test, 0.99 times (0.97-1.04), within the spread.)
+    // a test, 0.99 times (0.97-1.04), within the spread; the word product kept as two products
+    // of alternate new tiles, half the chain of multiplications, 0.99 times without jokers and
+    // 1.02 on the board with jokers on it.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
