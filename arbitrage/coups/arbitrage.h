@@ -142,6 +142,11 @@ public:
     // the move to the neighbour table or move, or to the first or last table in play.
     enum class Deplacement { Gauche, Droite, Haut, Bas, Debut, Fin };
     bool DeplaceSelection(Deplacement d);
+    // Page Down and Page Up: the selection `lignes` rows down (up when negative) in its table,
+    // never past the first move nor the last move whose row may be selected; the cell's check
+    // first, as for a click (a refusal keeps the selection where it was). Returns the rows the
+    // selection moved (0 when it stays).
+    int DeplacePage(int lignes);
     // A double click on a solution of the list: its score becomes the current table's points.
     void DoubleClicSolution();
     // The entry button of the main window: Enter on the displayed move.

@@ -534,6 +534,17 @@ bool Arbitrage::DeplaceSelection(Deplacement d) {
     return true;
 }
 
+int Arbitrage::DeplacePage(int lignes) {
+    if (grilleCumulAffichee || !partie_.coups[0].tire) return 0;
+    const int m = Coup();
+    int cible = std::clamp(m + lignes, 0, kNbCoups - 1);
+    // Short of the rows that cannot take the selection (the move still to play, past the end).
+    const int pas = cible > m ? -1 : 1;
+    while (cible != m && !CoupSelectionnable(cible)) cible += pas;
+    if (cible == m || !QuitteCellule(tableCourante, cible)) return 0;
+    return Coup() - m;
+}
+
 void Arbitrage::DoubleClicSolution() {
     const int m = Coup();
     if (m == DernierJoue() && !partie_.finPartie && !CoupFerme(m)) EffaceSaisieCellule();

@@ -262,6 +262,21 @@ void Feuille::DefileSousLaSelection() {
     AffichePlace();
 }
 
+void Feuille::DeplacePage(int sens) {
+    const int page = std::max(1, LignesTenues() - 1);
+    const int pli = LignesPliees();
+    const int lignes = a_.DeplacePage(sens * page);
+    if (lignes != 0) {
+        // The rows shown move with the selection, so that it keeps its place on the screen as
+        // far as the first and the last rows let it; a selection that stood out of sight (the
+        // wheel) comes into view.
+        a_.PlaceFeuille(a_.PremiereTableVue(), std::clamp(pli + lignes, 0, PliMaximal()));
+        AffichePlace();
+    }
+    Rafraichit();
+    if (lignes != 0) scrollTo(currentIndex());
+}
+
 int Feuille::PositionLigne(int r) const {
     const int pli = LignesPliees();
     if (r < 1 || r > pli || pli + 1 >= rowCount()) return rowViewportPosition(r);
@@ -404,6 +419,8 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     }
     case Qt::Key_Home: return deplace(D::Debut);
     case Qt::Key_End: return deplace(D::Fin);
+    case Qt::Key_PageDown: return DeplacePage(1);
+    case Qt::Key_PageUp: return DeplacePage(-1);
     case Qt::Key_Return:
     case Qt::Key_Enter: return ToucheSimulee(kToucheEntree);
     case Qt::Key_Backspace: return ToucheSimulee(kToucheRetour);
@@ -521,6 +538,8 @@ void GrilleCumul::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_End: return VaTable(a_.DerniereTableEnJeu(), -1);
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
     case Qt::Key_Tab: return;
     case Qt::Key_Backspace:
         if (!edition_.empty()) edition_.pop_back();

@@ -78,6 +78,9 @@ private:
     // After Down (and after an entry on an older move of a finished game): the selection on the
     // second-last row shown folds one more row away.
     void DefileSousLaSelection();
+    // Page Down (sens 1) and Page Up (-1): the selection a page of rows (the move rows wholly
+    // shown) down or up through the rules, the rows shown following it by as many rows.
+    void DeplacePage(int sens);
     // Shows the place the game keeps: the tables left of its first one folded away, its first row
     // at the top.
     void AffichePlace();

@@ -263,6 +263,58 @@ TEST(Saisie, DeplacementsEtListe) {
     EXPECT_EQ(f.Points(3, 1), 30);
 }
 
+// Page Down and Page Up: a page of rows in the same table, never past the first move nor the
+// last move played (the row of the move to play takes no selection); the cell's check first; the
+// grid of cumulative scores open, nothing.
+TEST(Saisie, PagesDeLaFeuille) {
+    struct Cas {
+        const char* route;
+        int depart, lignes;
+        int coup;  // where the selection ends
+    };
+    const Cas cas[] = {
+        {"page bas", 0, 4, 4},
+        {"page bas près du dernier coup joué", 6, 4, 7},
+        {"page bas sur le dernier coup joué", 7, 4, 7},
+        {"page haut", 7, -4, 3},
+        {"page haut près du premier coup", 2, -4, 0},
+        {"page haut sur le premier coup", 0, -4, 0},
+        {"page plus longue que la feuille", 0, 40, 7},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.route);
+        Feuille f(3);
+        for (int m = 0; m < 8; ++m) f.Joue(m, 30, {30});  // move 9 drawn, to play
+        f.a.SelectionneCellule(1, c.depart);
+        EXPECT_EQ(f.a.DeplacePage(c.lignes), c.coup - c.depart);
+        EXPECT_EQ(f.a.Coup(), c.coup);
+        EXPECT_EQ(f.a.tableCourante, 1) << "the page keys keep the table";
+        EXPECT_EQ(f.partie->tableFeuille, 1);
+        EXPECT_TRUE(f.services.messages.empty());
+    }
+    Feuille f(3);
+    for (int m = 0; m < 8; ++m) f.Joue(m, 120, {12, 120});
+    f.a.SelectionneCellule(0, 5);
+    // A value left waiting keeps the selection, with the message of a value that cannot stay.
+    f.Tape("1");
+    EXPECT_EQ(f.a.DeplacePage(4), 0);
+    EXPECT_EQ(f.services.DernierMessage(), kIncorrecte);
+    EXPECT_EQ(f.a.Coup(), 5);
+    f.Tape("20");
+    EXPECT_EQ(f.a.tableCourante, 1);
+    // The cumulative grid open: the keys belong to it.
+    f.a.grilleCumulAffichee = true;
+    EXPECT_EQ(f.a.DeplacePage(-4), 0);
+    EXPECT_EQ(f.a.Coup(), 5);
+    f.a.grilleCumulAffichee = false;
+    EXPECT_EQ(f.a.DeplacePage(-4), -4);
+    EXPECT_EQ(f.a.Coup(), 1);
+    // Before the first draw, nothing.
+    Feuille vide(3);
+    EXPECT_EQ(vide.a.DeplacePage(4), 0);
+    EXPECT_EQ(vide.a.Coup(), 0);
+}
+
 TEST(Saisie, SortieDUneCelluleSolo) {
     // A solo's points carry the bonus once given: reachable with or without it, never otherwise.
     struct Cas {

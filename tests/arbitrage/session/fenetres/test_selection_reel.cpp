@@ -1,7 +1,7 @@
 // Every road that moves the score sheet's selection, on the real display (Xvfb and openbox), each
 // key a real X event (xdotool) to the window that has the focus and each click a real X click: a
 // click on a cell (of the last move, of an earlier move, of the move still to play), the arrows,
-// Home, End, the next table after typed points and after Enter, the cell at fault shown by the
+// Page Up, Page Down, Home, End, the next table after typed points and after Enter, the cell at fault shown by the
 // end-of-entry gate of the quit and by an owed average, a move played (F4, the draw, the choice)
 // and a click in the cumulative grid. After each the same checks: the sheet's cell, the rules' current table and displayed
 // move, the table the game keeps, the sheet's status bar and the main window's invariants; then a
@@ -118,6 +118,7 @@ struct Cas {
     const char* route;
     std::vector<std::string> avant;  // keys before the road (xdotool)
     int table, coup;
+    int coupAvant = 2;  // the move "avant" leaves the selection on
 };
 
 class SelectionReelRoutes : public SelectionReel, public ::testing::WithParamInterface<Cas> {};
@@ -131,7 +132,8 @@ TEST_P(SelectionReelRoutes, MemeSelectionPartout) {
     const int32_t top = P().coups[2].solution.score;
     if (!c.avant.empty()) {
         const int table = c.avant.back() == "End" ? 2 : 1;
-        ASSERT_TRUE(Deroule({{route + "_avant", c.avant, [&, table] { return R().tableCourante == table; }}}));
+        ASSERT_TRUE(Deroule({{route + "_avant", c.avant,
+                              [&, table] { return R().tableCourante == table && P().coupAffiche == c.coupAvant; }}}));
     }
     std::deque<Etape> etapes;
     auto atteinte = [&] { return R().tableCourante == c.table && P().coupAffiche == c.coup && Modale() == nullptr; };
@@ -155,6 +157,10 @@ TEST_P(SelectionReelRoutes, MemeSelectionPartout) {
         etapes.push_back({route, Touches({"Up"}), atteinte});
     } else if (route == "bas") {
         etapes.push_back({route, Touches({"Down"}), atteinte});
+    } else if (route == "page_haut") {
+        etapes.push_back({route, Touches({"Prior"}), atteinte});
+    } else if (route == "page_bas") {
+        etapes.push_back({route, Touches({"Next"}), atteinte});
     } else if (route == "table_suivante") {
         etapes.push_back({route, {"type", "--delay", "80", std::to_string(top)},
                           [&] { return P().tables[1].points[2] == top && atteinte(); }});
@@ -174,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(SelectionReel, SelectionReelRoutes,
                                            Cas{"droite", {}, 1, 2}, Cas{"gauche", Touches({"End"}), 1, 2},
                                            Cas{"fin", {}, 2, 2}, Cas{"debut", Touches({"End"}), 0, 2},
                                            Cas{"haut", Touches({"Right"}), 1, 1}, Cas{"bas", {}, 0, 2},
+                                           // A sheet shorter than a page: Page Up to the first move,
+                                           // Page Down to the last move played, never onto the
+                                           // row of the move to play.
+                                           Cas{"page_haut", {}, 0, 0},
+                                           Cas{"page_bas", Touches({"Right", "Prior"}), 1, 2, 0},
                                            Cas{"table_suivante", Touches({"Right"}), 2, 2},
                                            Cas{"entree", Touches({"Right"}), 2, 2}),
                          NomCas);
@@ -430,8 +441,31 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     // Down onto the second-last row shown folds one more row: the row of the move to play shows
     // under the last move played.
     EXPECT_EQ(pli, f->rowCount() - tenues) << "la ligne du coup à jouer est hors de vue";
-    // The page keys do not move the sheet; Home and End move the selection along its row.
-    ASSERT_TRUE(Deroule({{"entetes_pages", Touches({"Next", "Prior", "Next", "End"}), [&] { return R().tableCourante == 2; }}}));
+    // The page keys: the selection a page of rows (the move rows wholly shown) up or down in its
+    // table, the rows shown following it by as many rows, the selection kept in view: up twice
+    // (the second time from near the first move), then down until the last move played, where
+    // the next page stops (never on the row of the move to play); End then moves the selection
+    // along its row.
+    {
+        const int page = tenues - 1;
+        auto pageVers = [&](const char* touche, int coup) {
+            const std::string route = std::string("page ") + touche + " vers le coup " + std::to_string(coup + 1);
+            const int avant = P().coupAffiche, plie = LignesPliees(*f);
+            ASSERT_NE(coup, avant) << route;
+            ASSERT_TRUE(Deroule({{std::string("entetes_") + touche, Touches({touche}), [&] { return P().coupAffiche == coup; }}}));
+            // The rows shown moved with the selection, within the sheet's first and last rows,
+            // and the selection's row is in view.
+            const int ligne = coup + 1;
+            const int attendu = std::clamp(std::clamp(plie + (coup - avant), 0, f->rowCount() - tenues), ligne - page, ligne - 1);
+            EXPECT_EQ(LignesPliees(*f), attendu) << route;
+            VerifieSelection(0, coup, route);
+        };
+        ASSERT_NO_FATAL_FAILURE(pageVers("Prior", dernier - page));
+        ASSERT_NO_FATAL_FAILURE(pageVers("Prior", std::max(0, dernier - 2 * page)));
+        while (P().coupAffiche < dernier) ASSERT_NO_FATAL_FAILURE(pageVers("Next", std::min(dernier, P().coupAffiche + page)));
+        EXPECT_EQ(LignesPliees(*f), pli) << "la dernière page ne montre pas le dernier coup en bas";
+    }
+    ASSERT_TRUE(Deroule({{"entetes_pages_fin", Touches({"Next", "End"}), [&] { return R().tableCourante == 2; }}}));
     VerifieSelection(2, dernier, "pages et fin");
     EXPECT_EQ(LignesPliees(*f), pli);
     ASSERT_TRUE(Deroule({{"entetes_debut", Touches({"Home"}), [&] { return R().tableCourante == 0; }}}));
@@ -485,6 +519,20 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
         auto* numTable = F().findChild<QLabel*>("StaticNumTable");
         ASSERT_TRUE(numCoup != nullptr && numTable != nullptr);
         VerifieReperes(*f, *numCoup, *numTable, ligne, 3 + 3 * R().tableCourante);
+        // The page keys while the grid is open: swallowed without a sound, the sheet where it
+        // was; Right then moves the grid to the next table, which shows they were handled.
+        {
+            essais_qt::SonsEnregistres sons;
+            AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+            const int plie = LignesPliees(*f), coup = P().coupAffiche, table = grille()->TableCourante();
+            ASSERT_TRUE(Deroule({{"entetes_cumuls_pages", Touches({"Next", "Prior", "Next", "Right"}),
+                                  [&] { return grille()->TableCourante() == table + 1; }}}));
+            EXPECT_EQ(P().coupAffiche, coup);
+            EXPECT_EQ(LignesPliees(*f), plie);
+            EXPECT_EQ(f->currentRow(), coup + 1);
+            EXPECT_TRUE(sons.joues.empty()) << sons.joues.front();
+            VerifieReperes(*f, *numCoup, *numTable, ligne, 3 + 3 * R().tableCourante);
+        }
         ASSERT_TRUE(Deroule({{"entetes_cumuls_ferme", Touches({"Escape"}), [&] { return !grille()->isVisible() && Clavier(); }}}));
         VerifieInvariants(F(), S(), "grille des cumuls fermée");
     }
