@@ -209,8 +209,11 @@ void TConfirmationOptions::SBSupPersoClick() {
 
 void TConfirmationOptions::SBPersoClick() {
     if (!vue_.chargeListe()) return;
-    // Choosing a personal file is an option change: the confirmation window comes up first.
-    if (!changement_.Ouvert()) ModifieOption({});
+    // Choosing a personal file is an option change: it is opened first (the session ends). Its
+    // window, above every window, would cover the files window, which alone takes the keys: it
+    // comes up (or back) once the files window is closed, never shown and hidden at once.
+    const bool dejaOuvert = changement_.Ouvert();
+    if (!dejaOuvert) OuvreChangement({});
     vue_.fenetre->repaint();
     TFichiersPerso ouvre(vue_.fenetre, vue_.reglages.repertoirePerso, vue_.parametres.bloc.Octet(champ::Silence) != 0);
     {
@@ -220,11 +223,10 @@ void TConfirmationOptions::SBPersoClick() {
     vue_.reglages.repertoirePerso = ouvre.Repertoire();
     // The file in use may have been edited there even when none was chosen: its draws, the
     // captions and the count of the confirmation window follow the file as it now stands.
-    if (RelitFichierPersoApresFenetre(vue_.reglages.fichierPerso, vue_.listes,
-                                      ouvre.FichierChoisi() ? ouvre.FichierPerso() : std::string())) {
-        vue_.persoChoisi();
-        OptionChangee();
-    }
+    const bool relu = RelitFichierPersoApresFenetre(vue_.reglages.fichierPerso, vue_.listes,
+                                                    ouvre.FichierChoisi() ? ouvre.FichierPerso() : std::string());
+    if (relu) vue_.persoChoisi();
+    if (relu || !dejaOuvert) OptionChangee();
 }
 
 TConfirmationOptions::TConfirmationOptions(Vue v) : vue_(std::move(v)) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
@@ -68,6 +69,45 @@ inline void Capture(const QString& nom) {
     QDir().mkpath(QStringLiteral(CAPTURES));
     const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(ecran.save(QStringLiteral(CAPTURES "/%1.png").arg(nom)));
+}
+// The frame the window manager gave a window, as the X server holds it (_NET_FRAME_EXTENTS, read
+// by xprop): left, right, top, bottom; empty when it has none.
+inline std::vector<int> CadreX(const QWidget* w) {
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+    p.waitForFinished(10000);
+    const QString texte = QString::fromLatin1(p.readAllStandardOutput());
+    std::vector<int> cadre;
+    if (!texte.contains(QLatin1Char('='))) return cadre;
+    for (const QString& n : texte.mid(texte.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        cadre.push_back(n.trimmed().toInt());
+    return cadre;
+}
+
+// A window shown and framed by the window manager (its title bar on the screen). Qt learns of the
+// frame some time after the window manager has put it there: the X server's word is taken when
+// Qt's is late. A window that stays unframed is told with what each side says and pictured.
+inline ::testing::AssertionResult MontreeEtCadree(QWidget* w, const char* nom, int ms = 30000) {
+    auto qt = [w] { return w->isVisible() && w->frameGeometry() != w->geometry(); };
+    auto x = [w] {
+        if (!w->isVisible()) return false;
+        const std::vector<int> c = CadreX(w);
+        return c.size() == 4 && c[2] > 0;
+    };
+    if (Attends(qt, 3000)) return ::testing::AssertionSuccess();
+    for (int t = 3000; t < ms; t += 250) {
+        if (qt() || x()) return ::testing::AssertionSuccess();
+        QTest::qWait(250);
+    }
+    if (qt() || x()) return ::testing::AssertionSuccess();
+    Capture(QStringLiteral("non_cadree_%1").arg(QLatin1String(nom)));
+    QString cadre;
+    for (int n : CadreX(w)) cadre += QString::number(n) + QLatin1Char(' ');
+    return ::testing::AssertionFailure()
+           << nom << " : visible " << w->isVisible() << ", fen\xC3\xAAtre " << w->geometry().x() << ',' << w->geometry().y()
+           << ' ' << w->width() << 'x' << w->height() << ", cadre selon Qt " << w->frameGeometry().x() << ','
+           << w->frameGeometry().y() << ", cadre selon X [" << cadre.toStdString() << "], fen\xC3\xAAtre modale "
+           << (QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()->objectName().toStdString() : "aucune");
 }
 inline std::string Minuscules(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -84,7 +84,7 @@ void Trouve(TEcran& e, const std::string& tirage) {
 void ChoisitSource(TEcran& e, const char* bouton) {
     Clique(C(e, bouton));
     TOKDlg* dlg = e.OKDlg();
-    ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
+    ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation"))
         << "la confirmation n'est pas venue";
 }
 // The pseudo asked at a session's end, given by Enter.

@@ -194,7 +194,7 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
         EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "AIMER"}));
         // The option change is left as it was.
         TOKDlg* dlg = e.OKDlg();
-        ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
+        ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation"))
             << "la confirmation n'est pas revenue";
         QTest::qWait(500);
         Clique(e.OKDlg()->CancelBtn);

@@ -98,8 +98,7 @@ constexpr int kTemps[] = {40, 25, 18, 12, 6};
 void OuvreChangement(TEcran& e) {
     Clique(PageDe(e, C(e, "RBReduit")));
     TOKDlg* dlg = e.OKDlg();
-    ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
-        << "la confirmation n'est pas venue";
+    ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation")) << "la confirmation n'est pas venue";
     // The session is over: no rank, the level's clock.
     EXPECT_EQ(C<QLabel>(e, "TextRang")->text(), QStringLiteral("-")) << "sous la confirmation";
     EXPECT_EQ(C<QLabel>(e, "TextChrono")->text(), QString::fromStdString(e.Cycle().TexteChrono()));
@@ -136,7 +135,7 @@ void EditePerso(TEcran& e, const std::string& mot, const std::function<void(QDia
     Clique(PageDe(e, C(e, "SBPerso")));
     ASSERT_TRUE(Attends([&] { return fait && QApplication::activeModalWidget() == nullptr; })) << "fenêtre des fichiers";
     TOKDlg* dlg = e.OKDlg();
-    ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }));
+    ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation_apres_fichiers"));
 }
 
 // "OUI", then the further options closed by "OUI (valide et ferme)": the new list prepared.

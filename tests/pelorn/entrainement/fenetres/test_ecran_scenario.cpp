@@ -54,7 +54,7 @@ void ChoixAnnule(TEcran& e, const ParametresPelorn& fichier, const char* comment
     SCOPED_TRACE(comment);
     Clique(C(e, "RBReduit"));
     TOKDlg* dlg = e.OKDlg();
-    ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
+    ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation"))
         << "la confirmation n'est pas venue";
     QTest::qWait(200);
     EXPECT_EQ(e.Parametres().bloc.Octet(champ::Base), kBaseReduite);
