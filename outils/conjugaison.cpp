@@ -152,7 +152,7 @@ std::array<uint8_t, kTailleFiche> EncodeFiche(const FicheConjugaison& claire, ui
 }
 
 Lecture LitTableau(const std::string& dossier, int numero, FicheConjugaison& sortie) {
-    std::FILE* f = std::fopen(CheminFichier(dossier).c_str(), "rb");
+    std::FILE* f = plateforme::OuvreFluxOrdinaire(CheminFichier(dossier));
     if (f == nullptr) return Lecture::FichierAbsent;
     if (numero < 1) {
         std::fclose(f);
@@ -524,7 +524,7 @@ AffichageTableau PrepareTableau(EtatConjugaison& etat, const std::string& dossie
     AffichageTableau a;
     etat.modeAffichage = mode;
     if (rafraichir) {
-        std::FILE* f = std::fopen(CheminFichier(dossier).c_str(), "rb");
+        std::FILE* f = plateforme::OuvreFluxOrdinaire(CheminFichier(dossier));
         if (f == nullptr) {
             a.lecture = Lecture::FichierAbsent;
             return a;

@@ -23,7 +23,8 @@ void EcritEntier(uint8_t* p, int32_t v) {
 // A file opened for reading, closed when it goes out of scope.
 class Fichier {
 public:
-    explicit Fichier(const std::string& chemin) : f_(std::fopen(chemin.c_str(), "rb")) {
+    // Only a regular file is opened: a named pipe of that name would hold the reader in its open.
+    explicit Fichier(const std::string& chemin) : f_(plateforme::OuvreFluxOrdinaire(chemin)) {
         if (f_ != nullptr && std::fseek(f_, 0, SEEK_END) == 0) {
             const long t = std::ftell(f_);
             taille_ = t < 0 ? 0 : static_cast<uint64_t>(t);

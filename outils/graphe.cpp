@@ -1,5 +1,6 @@
 #include "outils/graphe.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -229,6 +230,8 @@ std::string MessageFichierGraphe(std::string_view fichier, CodeGraphe code) {
         case CodeGraphe::FichierIntrouvable: return "Le fichier " + nom + " est introuvable ou illisible.";
         case CodeGraphe::ErreurLecture: return "La lecture du fichier " + nom + " a échoué.";
         case CodeGraphe::Dossier: return plateforme::MessageDossierAuNomDuFichier(nom);
+        case CodeGraphe::PasUnFichier:
+            return "Le fichier " + nom + " ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas un fichier.";
         default: break;
     }
     const char* defaut = DefautGraphe(code);
@@ -240,7 +243,7 @@ const char* MessageErreurGraphe(CodeGraphe code) {
     // The texts of every code, made once and kept for the callers' pointers.
     static const std::vector<std::string> textes = [] {
         std::vector<std::string> t;
-        for (int c = 0; c <= static_cast<int>(CodeGraphe::Dossier) + 1; ++c)
+        for (int c = 0; c <= static_cast<int>(CodeGraphe::PasUnFichier) + 1; ++c)
             t.push_back(MessageFichierGraphe("de la liste de mots", static_cast<CodeGraphe>(c)));
         return t;
     }();
@@ -354,8 +357,13 @@ CodeGraphe LitFichierGraphe(const std::string& chemin, brouillage::SchemaListe s
     // pass for a file of too many nodes.
     std::error_code erreur;
     if (std::filesystem::is_directory(chemin, erreur)) return CodeGraphe::Dossier;
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return CodeGraphe::FichierIntrouvable;
+    // Opened only once known to be a file: a named pipe in the list's place would hold the program
+    // in its open until some other program wrote into it.
+    std::FILE* f = plateforme::OuvreFluxOrdinaire(chemin);
+    if (f == nullptr) {
+        if (errno == EISDIR) return CodeGraphe::Dossier;
+        return errno == EINVAL ? CodeGraphe::PasUnFichier : CodeGraphe::FichierIntrouvable;
+    }
     CodeGraphe code = CodeGraphe::Ok;
     std::vector<uint8_t> lu;
     long taille = -1;

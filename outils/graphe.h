@@ -192,14 +192,16 @@ enum class CodeGraphe : int {
     TropProfond = 10,        // a path of more than 21 nodes (or a loop)
     TropDeMots = 11,         // more than kMaxMots words
     Dossier = 12,            // a folder bears the file's name
+    PasUnFichier = 13,       // a named pipe or a device bears it (never opened: it could wait forever)
 };
 
 // French text of a code (UTF-8), for the caller's message box, about "le fichier de la liste de
 // mots".
 const char* MessageErreurGraphe(CodeGraphe code);
 // The same about a graph file named `fichier` as the message shows it ("Razuvir.021", a path):
-// "Le fichier Razuvir.021 est endommagé : …", "Un dossier porte le nom du fichier Razuvir.021.";
-// empty for Ok. Every program tells a graph file it cannot use in these words.
+// "Le fichier Razuvir.021 est endommagé : …", "Un dossier porte le nom du fichier Razuvir.021.",
+// "Le fichier Razuvir.021 ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas
+// un fichier."; empty for Ok. Every program tells a graph file it cannot use in these words.
 std::string MessageFichierGraphe(std::string_view fichier, CodeGraphe code);
 
 // Checks a graph held in memory: a whole number of nodes, at most 131,072, nodes 0 to 25 the

@@ -213,6 +213,19 @@ int OuvreFichierOrdinaire(const std::string& chemin, std::string* raison) {
     return fd;
 }
 
+std::FILE* OuvreFluxOrdinaire(const std::string& chemin, std::string* raison) {
+    const int fd = OuvreFichierOrdinaire(chemin, raison);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        const int erreur = errno;
+        ::close(fd);
+        if (raison != nullptr) *raison = RaisonOuverture(erreur);
+        errno = erreur;
+    }
+    return f;
+}
+
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
     Descripteur fd(OuvreFichierOrdinaire(chemin));
     if (fd.get() < 0) return std::nullopt;

@@ -3,6 +3,7 @@
 // reads and writes, and saves that never leave a half-written file.
 // Paths are file-system paths (UTF-8 on this platform), with '/' as separator.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,6 +39,10 @@ std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
 // with `raison` (when given) saying why in French, as RaisonFichierNonOrdinaire does, and errno
 // set.
 int OuvreFichierOrdinaire(const std::string& chemin, std::string* raison = nullptr);
+// The same as a stream for reading ("rb"), for the readers that seek and read in place: null with
+// errno set (EISDIR for a folder, EINVAL for the other things that are no regular file: a named
+// pipe, a device, a socket) and `raison` said, as OuvreFichierOrdinaire does.
+std::FILE* OuvreFluxOrdinaire(const std::string& chemin, std::string* raison = nullptr);
 // Why `chemin` cannot be read as a file, in French ("c'est un tube nommé (FIFO), pas un
 // fichier", "c'est un dossier, pas un fichier"...); empty for a regular file. Links are followed.
 std::string RaisonFichierNonOrdinaire(const std::string& chemin);

@@ -170,7 +170,8 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
             if (code != graphe::CodeGraphe::FichierIntrouvable)
                 messageErreur_ += std::string("\n") + graphe::MessageErreurGraphe(code);
             // A file that opened is there: what it holds is at fault, not its presence.
-            return code == graphe::CodeGraphe::FichierIntrouvable || code == graphe::CodeGraphe::Dossier
+            return code == graphe::CodeGraphe::FichierIntrouvable || code == graphe::CodeGraphe::Dossier ||
+                           code == graphe::CodeGraphe::PasUnFichier
                        ? kChargementFichierAbsent
                        : kChargementFichierEndommage;
         }
@@ -216,10 +217,11 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string
         enCours = dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif;
         const std::string chemin = plateforme::ResoutChemin(enCours);
         // Opened for reading only: a side file the user may not write is still read. Its size is
-        // checked before anything is allocated for it.
-        Fichier f(std::fopen(chemin.c_str(), "rb"));
+        // checked before anything is allocated for it. Only a regular file is opened: a folder or
+        // a named pipe of that name counts as missing (a pipe would hold the load until some other
+        // program wrote into it).
+        Fichier f(plateforme::OuvreFluxOrdinaire(chemin));
         if (!f) continue;
-        // Only a regular file has a size to read (a folder of that name counts as missing).
         struct stat etat;
         if (::fstat(::fileno(f.get()), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size < 0) continue;
         const uint64_t octets = static_cast<uint64_t>(etat.st_size);

@@ -11,6 +11,7 @@
 #include "outils/definitions.h"
 #include "outils/ruriva.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/fichier_illisible.h"
 
 namespace {
 
@@ -334,6 +335,15 @@ TEST(Graphe, LectureDUnFichierBrouille) {
     // A folder in the list's place is named as such, not taken for a file of too many nodes.
     EXPECT_EQ(graphe::LitFichierGraphe(dossier.Chemin(), brouillage::SchemaListe::Aucun, lu), CodeGraphe::Dossier);
     EXPECT_STREQ(graphe::MessageErreurGraphe(CodeGraphe::Dossier), "Un dossier porte le nom du fichier de la liste de mots.");
+    // A named pipe in its place is named too, and never opened (its open would wait for a writer).
+    {
+        essais::TubeGuette tube(dossier / "tube.dwl");
+        ASSERT_TRUE(tube.Pose());
+        EXPECT_EQ(graphe::LitFichierGraphe(dossier / "tube.dwl", brouillage::SchemaListe::Aucun, lu), CodeGraphe::PasUnFichier);
+        EXPECT_FALSE(tube.Fin()) << "tube ouvert";
+    }
+    EXPECT_EQ(graphe::MessageFichierGraphe("Razuvir.021", CodeGraphe::PasUnFichier),
+              "Le fichier Razuvir.021 ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas un fichier.");
     EXPECT_EQ(lu, avant);
 }
 

@@ -117,6 +117,19 @@ TEST_F(Fichiers, FichierOrdinaireSeulementEtSansAttente) {
         }
         EXPECT_EQ(RaisonFichierNonOrdinaire(Chemin(c.nom)), c.raison);
         EXPECT_EQ(LitFichier(Chemin(c.nom)).has_value(), *c.raison == '\0');
+        // The same as a stream: a folder told by EISDIR, the other things that are no file by EINVAL.
+        std::string raisonFlux;
+        errno = 0;
+        std::FILE* f = OuvreFluxOrdinaire(Chemin(c.nom), &raisonFlux);
+        EXPECT_EQ(raisonFlux, c.raison);
+        EXPECT_EQ(f != nullptr, *c.raison == '\0');
+        if (f != nullptr) {
+            char octets[4] = {};
+            EXPECT_EQ(std::fread(octets, 1, sizeof octets, f), 3u);
+            std::fclose(f);
+        } else if (std::string_view(c.nom) != "absent") {
+            EXPECT_EQ(errno, std::string_view(c.nom) == "dossier" ? EISDIR : EINVAL);
+        }
     }
 }
 

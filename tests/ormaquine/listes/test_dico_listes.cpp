@@ -8,6 +8,7 @@
 
 #include "ormaquine/listes/dico.h"
 #include "tests/ormaquine/listes/dico_essais.h"
+#include "tests/plateforme/fichier_illisible.h"
 
 namespace {
 
@@ -332,6 +333,21 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
         EXPECT_TRUE(d.Mots().empty());
         std::filesystem::remove(Install() + "/Razuvir/LXD7 Complet.dwl");
     }
+    // A named pipe there is told too, and never opened: the load would wait in its open for a
+    // writer that never comes.
+    {
+        essais::TubeGuette tube(Install() + "/Razuvir/LXD7 Complet.dwl");
+        ASSERT_TRUE(tube.Pose());
+        Dico d(Install());
+        ASSERT_EQ(d.AjouteListe("LXD7", ""), 0);
+        EXPECT_EQ(d.ChargeListes(), ormaquine::kChargementFichierAbsent);
+        EXPECT_EQ(d.MessageErreur(), "Une erreur est survenue lors du chargement du fichier " + Install() +
+                                         "/Razuvir/LXD7 Complet.dwl\n" +
+                                         graphe::MessageErreurGraphe(graphe::CodeGraphe::PasUnFichier));
+        EXPECT_TRUE(d.Mots().empty());
+        EXPECT_FALSE(tube.Fin()) << "tube ouvert";
+        std::filesystem::remove(Install() + "/Razuvir/LXD7 Complet.dwl");
+    }
     // The first slot loaded stays when the second fails.
     {
         Ecrit(ListeComplete("LXD8"));
@@ -345,8 +361,8 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
     }
 }
 
-// Side files: found whatever the case of their names, read-only ones read; a folder in place of
-// one counts as missing.
+// Side files: found whatever the case of their names, read-only ones read; a folder or a named
+// pipe in place of one counts as missing (the pipe never opened: its open would wait for a writer).
 TEST_F(DicoChargement, FichiersAnnexes) {
     Ecrit(ListeComplete("LXD8"));
     std::filesystem::rename(Install() + "/Razuvir/Razuvir.012", Install() + "/Razuvir/RAZUVIR.012");
@@ -354,10 +370,14 @@ TEST_F(DicoChargement, FichiersAnnexes) {
     std::filesystem::create_directory(Install() + "/Razuvir/Razuvir.006");
     const std::string accents = Install() + "/Razuvir/Razuvir.020";
     ASSERT_EQ(::chmod(accents.c_str(), 0444), 0);
+    essais::TubeGuette tube(Install() + "/Razuvir/Razuvir.004");
+    ASSERT_TRUE(tube.Pose());
 
     Dico d(Install());
     ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);
     ASSERT_EQ(d.ChargeListes(), 0);
+    EXPECT_FALSE(tube.Fin()) << "tube ouvert";
+    EXPECT_FALSE(d.ADonnees(ormaquine::RoleNumeros));
     EXPECT_TRUE(d.Avertissements().empty());
     EXPECT_TRUE(d.Charge(ormaquine::RoleFiches, 0));
     EXPECT_TRUE(d.Charge(ormaquine::RoleAccents, 0));

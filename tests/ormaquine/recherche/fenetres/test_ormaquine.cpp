@@ -593,35 +593,66 @@ TEST_F(Ormaquine, FichierAnnexeEndommageDitAuDemarrage) {
 }
 
 // The second graph that cannot be used stops the start with one plain sentence naming it: a
-// damaged one with its fault, a folder bearing its name as such (not "missing").
+// damaged one with its fault, a folder bearing its name as such (not "missing"), a named pipe as
+// such. A named pipe in the list's place, or in a side file's, is never opened (the start would
+// wait in its open for a writer that never comes): the list's is told as the list that cannot be
+// loaded, the side file's counts as missing.
 TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
+    enum class Genre { Abime, Dossier, Tube };
     const struct {
         const char* fichier;
-        bool dossier;
+        Genre genre;
         bool demarre;
-        const char* attendu;
+        const char* titre;    // nullptr: no message
+        const char* debut;    // of the message
+        const char* contient;
     } cas[] = {
-        {"Razuvir.021", false, false, "Razuvir/Razuvir.021 est endommagé : sa taille n'est pas un multiple de 3 octets."},
-        {"Razuvir.021", true, false, "Un dossier porte le nom du fichier "},
+        {"Razuvir.021", Genre::Abime, false, "Erreur", "Le fichier ",
+         "Razuvir/Razuvir.021 est endommagé : sa taille n'est pas un multiple de 3 octets."},
+        {"Razuvir.021", Genre::Dossier, false, "Erreur", "Un dossier porte le nom du fichier ", "Razuvir.021."},
+        {"Razuvir.021", Genre::Tube, false, "Erreur", "Le fichier ",
+         "Razuvir/Razuvir.021 ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas un fichier."},
+        {"LXD8 Complet.dwl", Genre::Tube, false, "Erreur", "Une erreur est survenue lors du chargement du fichier ",
+         "Le fichier de la liste de mots ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas un fichier."},
+        {"Razuvir.004", Genre::Tube, true, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.fichier) + (c.dossier ? " dossier" : " abîmé"));
+        SCOPED_TRACE(std::string(c.fichier) + (c.genre == Genre::Dossier ? " dossier" : c.genre == Genre::Tube ? " tube" : " abîmé"));
         fs::remove_all(dossier_ / "installation");
         const fs::path annexe = fs::path(InstallationCopiee()) / "Razuvir" / c.fichier;
         fs::remove(annexe);
-        if (c.dossier)
+        std::optional<essais::TubeGuette> tube;
+        if (c.genre == Genre::Dossier) {
             fs::create_directory(annexe);
-        else
+        } else if (c.genre == Genre::Tube) {
+            ASSERT_TRUE(tube.emplace(annexe.string()).Pose());
+        } else {
             std::ofstream(annexe, std::ios::binary) << "abcd";
+        }
         messages_.demandes.clear();
         EXPECT_EQ(CreeFormulaires(), c.demarre);
-        ASSERT_EQ(messages_.demandes.size(), 1u);
-        const QString texte = messages_.demandes[0].texte;
-        EXPECT_TRUE(texte.startsWith(c.dossier ? U(c.attendu) : U("Le fichier "))) << texte;
-        EXPECT_TRUE(texte.contains(c.dossier ? U(c.fichier) + "." : U(c.attendu))) << texte;
-        EXPECT_LE(texte.count(U("endommagé")), 1) << texte;
-        EXPECT_FALSE(texte.contains(U("introuvable"))) << texte;
-        EXPECT_EQ(messages_.demandes[0].titre, c.demarre ? U("Attention") : U("Erreur"));
+        if (tube) {
+            EXPECT_FALSE(tube->Fin()) << "tube ouvert";
+        }
+        if (c.titre == nullptr) {
+            EXPECT_TRUE(messages_.demandes.empty()) << messages_.demandes[0].texte;
+            // The list serves without that file.
+            ASSERT_NE(Principale(), nullptr);
+            Principale()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Principale()));
+            Clic(Principale()->OngletRapide()->EditRapideMot);
+            Tape("aimer");
+            Touche(Qt::Key_Return);
+            EXPECT_FALSE(Principale()->OrdreReponses().empty());
+        } else {
+            ASSERT_EQ(messages_.demandes.size(), 1u);
+            const QString texte = messages_.demandes[0].texte;
+            EXPECT_TRUE(texte.startsWith(U(c.debut))) << texte;
+            EXPECT_TRUE(texte.contains(U(c.contient))) << texte;
+            EXPECT_LE(texte.count(U("endommagé")), 1) << texte;
+            EXPECT_FALSE(texte.contains(U("introuvable"))) << texte;
+            EXPECT_EQ(messages_.demandes[0].titre, U(c.titre));
+        }
         if (Principale() != nullptr) Principale()->close();
         LibereFormulaires();
     }
