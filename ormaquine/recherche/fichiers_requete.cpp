@@ -47,9 +47,36 @@ std::string NomFichierRequete(std::string_view chemin) {
     return n;
 }
 
-ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memo) {
+std::string RefusRequeteHorsWindows1252(std::string_view memo) {
+    size_t perdus = 0, ligne = 1, lignePremier = 0;
+    std::string premier;
+    for (size_t i = 0; i < memo.size();) {
+        const unsigned char o = static_cast<unsigned char>(memo[i]);
+        const size_t n = o < 0x80 ? 1 : (o & 0xE0) == 0xC0 ? 2 : (o & 0xF0) == 0xE0 ? 3 : (o & 0xF8) == 0xF0 ? 4 : 1;
+        const std::string_view caractere = memo.substr(i, n);
+        if (o == '\n') ++ligne;
+        if (o >= 0x80 && plateforme::DepuisUtf8(caractere) == "?") {
+            if (perdus++ == 0) {
+                premier = caractere;
+                lignePremier = ligne;
+            }
+        }
+        i += caractere.size();
+    }
+    if (perdus == 0) return {};
+    const std::string quoi = "« " + premier + " » (ligne " + std::to_string(lignePremier) + ")";
+    return "La requête n'a pas été enregistrée : " +
+           (perdus == 1 ? "le caractère " + quoi + " n'existe pas"
+                        : std::to_string(perdus) + " caractères, dont " + quoi + ", n'existent pas") +
+           " dans le jeu Windows-1252 des fichiers de requête.\n" + (perdus == 1 ? "Remplacez-le" : "Remplacez-les") +
+           ", puis enregistrez de nouveau : la requête reste dans la fenêtre.";
+}
+
+ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memoUtf8) {
     ResultatFichierRequete r;
-    if (memo.empty()) return r;
+    if (memoUtf8.empty()) return r;
+    if (r.message = RefusRequeteHorsWindows1252(memoUtf8); !r.message.empty()) return r;
+    const std::string memo = plateforme::DepuisUtf8(memoUtf8);
     const std::string nom = NomFichierRequete(chemin);
     if (!plateforme::EcritFichierAtomique(nom, OctetsFichierRequete(memo))) {
         r.message = plateforme::MessageEchecEcriture(nom, plateforme::DerniereErreurEcriture()) +

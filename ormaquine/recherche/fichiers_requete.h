@@ -24,9 +24,15 @@ struct ResultatFichierRequete {
     bool ok = false;
     std::string message;  // UTF-8, when !ok and something is to be said
 };
-// "Enregistrer": an empty memo writes nothing (ok false, no message); a file that cannot be
-// written is reported.
-ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memo);
+// Why the memo's text (UTF-8, as the window holds it) cannot go into a query file: the first
+// character that Windows-1252 lacks, its line, and how many there are; empty when every character
+// has its byte. Written anyway, such a character would become '?' and the file would no longer be
+// the query typed.
+std::string RefusRequeteHorsWindows1252(std::string_view memoUtf8);
+// "Enregistrer" of the memo's text (UTF-8): an empty memo writes nothing (ok false, no message); a
+// text holding a character Windows-1252 lacks writes nothing and says which; a file that cannot be
+// written is reported. The text stays in the window whatever happens.
+ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memoUtf8);
 // "Importer": the memo's text (Windows-1252, CR LF), or the message saying why the file cannot be
 // a query: missing, no file (a folder, a pipe...), not readable, empty, too big, not text
 // (control bytes: a damaged or binary file) or holding characters Windows-1252 lacks. A failed

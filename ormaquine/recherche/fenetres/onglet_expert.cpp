@@ -17,6 +17,7 @@
 #include "ormaquine/recherche/exports.h"
 #include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/requetes.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
@@ -103,14 +104,21 @@ QString TOngletExpert::DossierRequetes() const {
 
 void TOngletExpert::EnregistrerRequete() {
     if (MemoRequete->toPlainText().isEmpty()) return;
+    // A character the query files cannot hold is said before a name is asked for: nothing is
+    // written, the text stays as typed.
+    const std::string memo = MemoRequete->toPlainText().replace("\n", "\r\n").toStdString();
+    if (const std::string refus = rech::RefusRequeteHorsWindows1252(memo); !refus.empty()) {
+        plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U(plateforme::kTitreEchecEcriture),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        return;
+    }
     const QString chemin = commandes_.DemandeUnFichier(true, U("Enregistrer la requête"), DossierRequetes(),
                                                         U("Sauvegardes Ormaquine (*.txt)"), nullptr,
                                                         [](const QString& nom, const QString&) {
                                                             return QString::fromStdString(rech::NomFichierRequete(nom.toStdString()));
                                                         });
     if (chemin.isEmpty()) return;
-    const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()),
-                                         VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
+    const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()), memo);
     if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(window(), QString::fromStdString(r.message));
 }
 

@@ -45,6 +45,35 @@ TEST(FichiersRequete, EnregistrerPuisImporter) {
     EXPECT_NE(rech::EnregistreRequete("/inexistant-kb/q", memo).message, "");
 }
 
+// The memo's text goes into the file in Windows-1252: its accents and the euro sign as their bytes;
+// a character that code page lacks (a phonetic sign, a Greek letter pasted in) would become '?',
+// so nothing is written, the message names the first one and its line, and the old file stays.
+TEST(FichiersRequete, CaracteresHorsWindows1252NonEnregistres) {
+    essais::DossierTemporaire d;
+    const struct {
+        const char* memo;
+        const char* octets;  // the file written; nullptr: refused
+        const char* message;
+    } cas[] = {
+        {"DST\r\n{TITRE \"Été à 5 € œuvé\";}\r\n", "DST\r{TITRE \"\xC9t\xE9 \xE0 5 \x80 \x9Cuv\xE9\";}\r", ""},
+        {"SRC{LXD8;}\r\nDEF{PHONETIQUE \"ʃa\";}\r\n", nullptr,
+         "La requête n'a pas été enregistrée : le caractère « ʃ » (ligne 2) n'existe pas dans le jeu Windows-1252 des "
+         "fichiers de requête.\nRemplacez-le, puis enregistrez de nouveau : la requête reste dans la fenêtre."},
+        {"DST{TITRE \"Ωmega ☃\";}", nullptr,
+         "La requête n'a pas été enregistrée : 2 caractères, dont « Ω » (ligne 1), n'existent pas dans le jeu Windows-1252 "
+         "des fichiers de requête.\nRemplacez-les, puis enregistrez de nouveau : la requête reste dans la fenêtre."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.memo);
+        d.Ecrit("q.txt", "ancien");
+        EXPECT_EQ(rech::RefusRequeteHorsWindows1252(c.memo), c.message);
+        const rech::ResultatFichierRequete r = rech::EnregistreRequete(d / "q.txt", c.memo);
+        EXPECT_EQ(r.ok, c.octets != nullptr);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(essais::LitTexte(d / "q.txt"), c.octets != nullptr ? c.octets : "ancien");
+    }
+}
+
 // A query file saved by a UTF-8 editor, or with a UTF-8 line added: imported as the same query,
 // not as "RequÃªte".
 TEST(FichiersRequete, ImporterUnFichierUtf8) {

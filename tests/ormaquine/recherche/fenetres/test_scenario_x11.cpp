@@ -813,11 +813,14 @@ struct Route {
     std::string ecritureRefusee, lectureRefusee;
     // No query runs on the road (the answers' count keeps its first caption).
     bool sansRecherche = false;
+    // The expert memo's text at the end (UTF-8, lines joined by "\n"); empty: not looked at.
+    std::string memo;
 };
 
 QWidget* ChampRapide() { return Principale()->OngletRapide()->EditRapideMot; }
 
 const char kRequeteImportee[] = "SRC{LXD8;} MOT{LONGUEUR 4; LETTRES OBLIGATOIRES \"Z\";}";
+const char kRequeteHorsWindows1252[] = "SRC{LXD8;} DST{TITRE \"Ωmega\";}";
 
 void PrintTo(const Route& r, std::ostream* os) { *os << r.nom; }
 
@@ -828,43 +831,43 @@ const Route kRoutes[] = {
          pas.push_back({"ferme", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
                         [] { return !EnCours()->isVisible(); }});
          Rapide(pas, "ruinerai");
-     }, false, ChampRapide, "", false, "", "", false},
+     }, false, ChampRapide, "", false, "", "", false, ""},
     {"compte_ferme_par_echap_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
          pas.push_back({"echap", [] { return Touches({"Escape"}); }, [] { return !EnCours()->isVisible(); }});
          Rapide(pas, "ruinerai");
-     }, false, ChampRapide, "", false, "", "", false},
+     }, false, ChampRapide, "", false, "", "", false, ""},
     // The close box's command (Alt+F4 to the window manager, which closes the active window).
     {"compte_ferme_par_sa_case_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
          pas.push_back({"case", [] { return Touches({"alt+F4"}); }, [] { return !EnCours()->isVisible(); }});
          Rapide(pas, "ruinerai");
-     }, false, ChampRapide, "", false, "", "", false},
+     }, false, ChampRapide, "", false, "", "", false, ""},
     // A count left on screen: the quick search that follows counts too, on the progress window.
     {"compte_garde_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
          Rapide(pas, "ruinerai");
-     }, true, nullptr, "", false, "", "", false},
+     }, true, nullptr, "", false, "", "", false, ""},
     // A count's answers saved as a spreadsheet, whose save takes the progress window over: the
     // count gone with it, the next quick search shows its list.
     {"compte_enregistre_puis_rapide", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Compte(pas);
          Enregistre(pas, dossier / "compte.xlsx", [] { return QApplication::activeModalWidget() == nullptr && !EnCours()->isVisible(); });
          Rapide(pas, "ruinerai");
-     }, false, ChampRapide, "compte.xlsx", true, "", "", false},
+     }, false, ChampRapide, "compte.xlsx", true, "", "", false, ""},
     // A quick search without an answer stays on the progress window's "Aucune réponse !", with
     // the keys; Escape closes it, and the keys are back in the quick field.
     {"rapide_sans_reponse_puis_echap", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "zzqx", [] { return !Principale()->LancementEnCours && EnCours()->isVisible() && EnCours()->isActiveWindow(); });
          pas.push_back({"echap", [] { return Touches({"Escape"}); }, [] { return !EnCours()->isVisible(); }});
-     }, false, ChampRapide, "", false, "", "", false},
+     }, false, ChampRapide, "", false, "", "", false, ""},
     // F4 in the progress window: the list of the count, in the answers tab.
     {"compte_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
          pas.push_back({"f4", [] { return Touches({"F4"}); }, [] {
                             return !EnCours()->isVisible() && Principale()->OngletActif() == TFenetre::kOngletReponses;
                         }});
-     }, false, nullptr, "", false, "", "", false},
+     }, false, nullptr, "", false, "", "", false, ""},
     // A heavy query stopped by "Fermer" while it runs: the previous answers stay.
     {"recherche_arretee", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "ruinerai");
@@ -872,7 +875,7 @@ const Route kRoutes[] = {
          pas.back().atteinte = [] { return EnCours()->isVisible() && Principale()->LancementEnCours; };
          pas.push_back({"arrete", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
                         [] { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }});
-     }, false, nullptr, "", false, "", "", false},
+     }, false, nullptr, "", false, "", "", false, ""},
     // A query file opened from the menu runs at once and shows its answers.
     {"requete_importee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          std::ofstream(dossier / "requete.txt", std::ios::binary) << kRequeteImportee << "\r\n";
@@ -883,7 +886,7 @@ const Route kRoutes[] = {
              return !Principale()->LancementEnCours && !EnCours()->isVisible() &&
                     Principale()->OngletActif() == TFenetre::kOngletReponses && !Principale()->OrdreReponses().empty();
          });
-     }, false, nullptr, "", false, "", "", false},
+     }, false, nullptr, "", false, "", "", false, ""},
     // A query file that cannot be read: said in a box, nothing runs.
     {"requete_illisible", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
@@ -895,28 +898,28 @@ const Route kRoutes[] = {
          NommeFichier(pas, "illisible", dossier / "illisible.txt",
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "illisible_message");
-     }, false, nullptr, "", false, "", "illisible.txt", false},
+     }, false, nullptr, "", false, "", "illisible.txt", false, ""},
     // A spreadsheet save through the progress window, whole.
     {"classeur_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "anagrammes.xlsx", [] { return QApplication::activeModalWidget() == nullptr && !EnCours()->isVisible(); });
-     }, false, nullptr, "anagrammes.xlsx", true, "", "", false},
+     }, false, nullptr, "anagrammes.xlsx", true, "", "", false, ""},
     // A save the disk refuses: said in a box, no file, nothing half-written.
     {"classeur_refuse", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "refuse.xlsx", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "refuse_message");
-     }, false, nullptr, "refuse.xlsx", false, "refuse.xlsx", "", false},
+     }, false, nullptr, "refuse.xlsx", false, "refuse.xlsx", "", false, ""},
     {"texte_refuse", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "refuse.txt", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "refuse_message");
-     }, false, nullptr, "refuse.txt", false, "refuse.txt", "", false},
+     }, false, nullptr, "refuse.txt", false, "refuse.txt", "", false, ""},
     // Another word list chosen in the quick tab: the search loads it, then shows its answers.
     {"liste_changee", [](std::deque<Pas>& pas, const fs::path&) {
          ChoisitListe(pas);
          Rapide(pas, "ruinerai");
-     }, false, ChampRapide, "", false, "", "", false},
+     }, false, ChampRapide, "", false, "", "", false, ""},
     // The same search stopped by "Fermer" as soon as it shows: whatever it had reached (the
     // lists loaded or not), the window shows what it holds.
     {"liste_changee_arretee", [](std::deque<Pas>& pas, const fs::path&) {
@@ -925,7 +928,7 @@ const Route kRoutes[] = {
          Rapide(pas, "aeinrst", [] { return EnCours()->isVisible() && Principale()->LancementEnCours; });
          pas.push_back({"arrete", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
                         [] { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }});
-     }, false, nullptr, "", false, "", "", false},
+     }, false, nullptr, "", false, "", "", false, ""},
     // The list for Pelorn and the query file, refused by the disk: said in a box, nothing written.
     {"liste_pelorn_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
@@ -936,7 +939,24 @@ const Route kRoutes[] = {
          NommeFichier(pas, "pelorn", dossier / "pelorn.txt",
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "pelorn_message");
-     }, false, nullptr, "pelorn.txt", false, "pelorn.txt", "", false},
+     }, false, nullptr, "pelorn.txt", false, "pelorn.txt", "", false, ""},
+    // A query holding characters that the query files' code page lacks (typed, or pasted from a
+    // text in another alphabet): said before any name is asked, nothing written, the text kept.
+    {"requete_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
+         RequeteExperte(pas, "hors_windows1252", U(kRequeteHorsWindows1252), [] { return true; });
+         pas.pop_back();
+         pas.push_back({"hors_windows1252_enregistre", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtn6")); },
+                        [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            if (b == nullptr) return false;
+                            EXPECT_EQ(b->windowTitle(), U("Enregistrement impossible"));
+                            EXPECT_TRUE(b->text().startsWith(U("La requête n'a pas été enregistrée : le caractère « Ω » (ligne 1) n'existe pas "
+                                                               "dans le jeu Windows-1252 des fichiers de requête.")))
+                                << b->text().toStdString();
+                            return true;
+                        }});
+         RepondBoite(pas, "hors_windows1252_message");
+     }, false, nullptr, "", false, "", "", true, kRequeteHorsWindows1252},
     {"requete_enregistree_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          pas.push_back({"requete_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                         [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
@@ -945,7 +965,7 @@ const Route kRoutes[] = {
          NommeFichier(pas, "requete", dossier / "requete.txt",
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "requete_message");
-     }, false, nullptr, "requete.txt", false, "requete.txt", "", true},
+     }, false, nullptr, "requete.txt", false, "requete.txt", "", true, ""},
 };
 
 class RoutesX11 : public ScenarioX11, public ::testing::WithParamInterface<Route> {};
@@ -993,6 +1013,9 @@ TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
         EXPECT_EQ(f->OngletRapide()->MemoRapide->NbLignes(), static_cast<int>(n));
     }
     EXPECT_EQ(f->windowTitle(), U("Ormaquine 7 LXD 8"));
+    if (!r.memo.empty()) {
+        EXPECT_EQ(f->OngletExpert()->MemoRequete->toPlainText().toStdString(), r.memo);
+    }
     // Nothing half-written.
     if (!r.fichier.empty()) {
         EXPECT_EQ(fs::exists(dossier_ / r.fichier), r.fichierEcrit);
