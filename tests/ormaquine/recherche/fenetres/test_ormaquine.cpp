@@ -2308,24 +2308,37 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
     }
 }
 
-// A folder named "Ormaquine.ini" in the current folder: the settings take their defaults, and the
-// close tells once that they could not be saved because a folder bears that name; the folder stays.
+// A folder or a named pipe named "Ormaquine.ini" in the current folder: the start does not wait on
+// it, the settings take their defaults, and the close tells once that they could not be saved
+// because that folder or pipe bears the name; it stays as it was.
 TEST_F(Ormaquine, ReglagesSurUnDossierDitsALaFermeture) {
     const std::string dossier = fs::canonical(dossier_).string();
-    fs::create_directory(dossier_ / "Ormaquine.ini");
-    Demarre();
-    EXPECT_TRUE(Options()->Reglages.memoCoord);
-    essais_qt::MessagesEnregistres messages;
-    Principale()->close();
-    EXPECT_FALSE(Principale()->isVisible());
-    ASSERT_EQ(messages.demandes.size(), 1u);
-    EXPECT_EQ(messages.demandes[0].parent, Principale());
-    const std::string attendu = "Le fichier « Ormaquine.ini » n'a pas pu être enregistré dans le dossier « " + dossier +
-                                " » :\nUn dossier porte déjà ce nom";
-    EXPECT_TRUE(messages.demandes[0].texte.startsWith(U(attendu.c_str()))) << messages.demandes[0].texte.toStdString();
-    LibereFormulaires();
-    EXPECT_TRUE(fs::is_directory(dossier_ / "Ormaquine.ini"));
-    plateforme::OublieEchecs();
+    for (const essais::FichierIllisible& c : essais::kFichiersIllisibles) {
+        SCOPED_TRACE(c.quoi);
+        std::optional<essais::TubeGuette> tube;
+        if (c.tube) {
+            ASSERT_TRUE(tube.emplace((dossier_ / "Ormaquine.ini").string()).Pose());
+        } else {
+            ASSERT_TRUE(essais::PoseFichierIllisible((dossier_ / "Ormaquine.ini").string(), c));
+        }
+        Demarre();
+        EXPECT_TRUE(Options()->Reglages.memoCoord);
+        essais_qt::MessagesEnregistres messages;
+        Principale()->close();
+        EXPECT_FALSE(Principale()->isVisible());
+        ASSERT_EQ(messages.demandes.size(), 1u);
+        EXPECT_EQ(messages.demandes[0].parent, Principale());
+        const std::string attendu = "Le fichier « Ormaquine.ini » n'a pas pu être enregistré dans le dossier « " + dossier +
+                                    " » :\n" + (c.tube ? "Un tube nommé (FIFO) porte déjà ce nom" : "Un dossier porte déjà ce nom");
+        EXPECT_TRUE(messages.demandes[0].texte.startsWith(U(attendu.c_str()))) << messages.demandes[0].texte.toStdString();
+        LibereFormulaires();
+        if (tube) {
+            EXPECT_FALSE(tube->Fin()) << "tube ouvert";
+        }
+        EXPECT_EQ(fs::is_directory(dossier_ / "Ormaquine.ini"), !c.tube);
+        EXPECT_EQ(fs::is_fifo(dossier_ / "Ormaquine.ini"), c.tube);
+        plateforme::OublieEchecs();
+    }
 }
 
 // Options confirmed by "Enregistrer" on a read-only folder stay in service, as the message says:
