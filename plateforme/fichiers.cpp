@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -227,15 +229,21 @@ std::FILE* OuvreFluxOrdinaire(const std::string& chemin, std::string* raison) {
 }
 
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
+    return LitFichier(chemin, std::numeric_limits<uint64_t>::max() - 1);
+}
+
+std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin, uint64_t tailleMax) {
     Descripteur fd(OuvreFichierOrdinaire(chemin));
     if (fd.get() < 0) return std::nullopt;
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const uint64_t aLire = tailleMax + 1;
     std::vector<uint8_t> contenu;
-    contenu.reserve(static_cast<size_t>(st.st_size));
+    contenu.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), aLire)));
     uint8_t tampon[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+    while (contenu.size() < aLire) {
+        const size_t voulu = static_cast<size_t>(std::min<uint64_t>(sizeof tampon, aLire - contenu.size()));
+        const ssize_t n = ::read(fd.get(), tampon, voulu);
         if (n < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;

@@ -31,6 +31,10 @@ std::optional<uint64_t> TailleFichier(const std::string& chemin);
 // The whole content of a regular file; none when it cannot be opened or read, or is not a
 // regular file (never waited on: see OuvreFichierOrdinaire).
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
+// The same for a reader that takes files of at most `tailleMax` bytes: never more than
+// `tailleMax` + 1 bytes are read or reserved, so that a longer result says the file is too large
+// without a huge file ever being held in memory.
+std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin, uint64_t tailleMax);
 
 // --- Files that come from outside (a medium, a server, the install folder)
 // Opens a file for reading only once it is known to be a regular file. Nothing that is not one

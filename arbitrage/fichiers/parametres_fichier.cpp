@@ -40,14 +40,18 @@ void FichiersPartie::LitParametresPartie() {
             return;
         }
     }
-    const auto contenu = plateforme::LitFichier(*chemin);
+    // Never more than one byte past the record is read: a huge file is not held in memory.
+    const auto contenu = plateforme::LitFichier(*chemin, parametres::kTailleParametres);
     if (!contenu) {
         RecupereParametres(true);
         return;
     }
     if (contenu->size() != parametres::kTailleParametres) {
+        const uint64_t taille = contenu->size() > parametres::kTailleParametres
+                                    ? plateforme::TailleFichier(*chemin).value_or(contenu->size())
+                                    : contenu->size();
         services_.MessageSimple("Le fichier de paramètres " + cheminParametres + " n'a pas la taille requise : " +
-                                std::to_string(contenu->size()) + " octets au lieu de " +
+                                std::to_string(taille) + " octets au lieu de " +
                                 std::to_string(parametres::kTailleParametres) + " octets.");
         services_.MessageSimple("Kalimbor va utiliser un fichier de paramètres standard.");
         RecupereParametres(false);

@@ -428,12 +428,13 @@ int Partie::LitFichier(const char* chemin) {
     if (!std::filesystem::is_regular_file(etat)) return kOuvertureImpossible;
     std::optional<std::vector<uint8_t>> octets;
     try {
-        octets = plateforme::LitFichier(vrai);
+        octets = plateforme::LitFichier(vrai, kTailleMaxPartie);
     } catch (const std::bad_alloc&) {
         return kMemoireInsuffisante;
     }
     if (!octets) return kOuvertureImpossible;
     if (octets->empty()) return kFichierVide;
+    if (octets->size() > kTailleMaxPartie) return kPasUnePartie;
     int fmt = 0;
     const int code = LitImagePartie(*octets, *this, &fmt);
     if (code != kPartieLue) return code;

@@ -13,6 +13,9 @@ namespace zozodurad {
 inline constexpr size_t kTailleFormat1 = 66300;
 inline constexpr size_t kTailleFormat2 = 66218;
 inline constexpr size_t kTailleFormat3 = 72239;
+// No saved game of any format comes near this size: a larger file is refused as no saved game
+// before it is read, so that a huge file picked by mistake is never loaded into memory.
+inline constexpr size_t kTailleMaxPartie = 1 << 20;
 inline constexpr int32_t kVersionFichierPartie = 5;
 inline constexpr char kMagiePartie[8] = {'K', 'A', 'L', 'I', 'M', 'B', 'O', 'R'};
 

@@ -26,6 +26,9 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
         std::vector<uint8_t> octets;
         bool dossier;
         std::string message;
+        // Stretched to this size without being written (a sparse file): a file far larger than
+        // memory, chosen by mistake.
+        uint64_t etireA = 0;
     };
     const std::vector<Cas> cas = {
         {"Texte.CLP", {'b', 'o', 'n', 'j', 'o', 'u', 'r'}, false, "Le fichier Texte.CLP n'est pas une sauvegarde Zozodurad"},
@@ -35,6 +38,7 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
         {"Vide.CLP", {}, false, "Le fichier Vide.CLP est vide (taille 0 octet)"},
         // A folder named as a game is there, but cannot be opened.
         {"Dossier.CLP", {}, true, "Le fichier Dossier.CLP n'a pas pu être ouvert"},
+        {"Enorme.CLP", image, false, "Le fichier Enorme.CLP n'est pas une sauvegarde Zozodurad", uint64_t{1} << 41},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -43,6 +47,7 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
             std::filesystem::create_directories(Chemin("Parties/" + c.nom));
         else
             EcritOctets("Parties/" + c.nom, c.octets);
+        if (c.etireA != 0) std::filesystem::resize_file(Chemin("Parties/" + c.nom), c.etireA);
         fichiers->cheminPartie = "Parties/" + c.nom;
         fichiers->ChoisitType(TypePartie::Pap);  // as the open dialog would for another extension
         EXPECT_FALSE(fichiers->ChargePartie());
@@ -55,6 +60,8 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
         EXPECT_EQ(fichiers->cheminPartie, Chemin("Parties/Courante.CLP"));
         if (c.dossier)
             EXPECT_TRUE(std::filesystem::is_directory(Chemin("Parties/" + c.nom)));
+        else if (c.etireA != 0)
+            EXPECT_EQ(std::filesystem::file_size(Chemin("Parties/" + c.nom)), c.etireA);
         else
             EXPECT_EQ(Octets("Parties/" + c.nom), c.octets) << "the unreadable file is never written over";
     }

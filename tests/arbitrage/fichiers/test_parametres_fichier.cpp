@@ -54,6 +54,8 @@ TEST_F(ParametresFichier, ChaqueFichierAbimeDonneUneSeuleRecuperation) {
         const char* nom;
         std::function<void(std::vector<uint8_t>&)> abime;
         std::vector<std::string> messages;
+        // Stretched to this size without being written (a sparse file far larger than memory).
+        uint64_t etireA = 0;
     };
     const std::vector<Cas> cas = {
         {"Court.NS7", [](auto& o) { o.pop_back(); },
@@ -67,6 +69,10 @@ TEST_F(ParametresFichier, ChaqueFichierAbimeDonneUneSeuleRecuperation) {
         // A list name that would leave folder Razuvir is refused like an empty one.
         {"Evasion.NS7", [](auto& o) { std::memcpy(&o[0x44], "../../x.dwl", 12); },
          {"Le fichier de paramètres Evasion.NS7 est corrompu !"}},
+        {"Enorme.NS7", [](auto&) {},
+         {"Le fichier de paramètres Paramètres/Enorme.NS7 n'a pas la taille requise : 2199023255552 octets au lieu de 1052 octets.",
+          "Kalimbor va utiliser un fichier de paramètres standard."},
+         uint64_t{1} << 41},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -76,6 +82,7 @@ TEST_F(ParametresFichier, ChaqueFichierAbimeDonneUneSeuleRecuperation) {
         auto image = ImageDefaut();
         c.abime(image);
         EcritOctets(std::string("Paramètres/") + c.nom, image);
+        if (c.etireA != 0) std::filesystem::resize_file(Chemin(std::string("Paramètres/") + c.nom), c.etireA);
         fichiers->cheminParametres = std::string("Paramètres/") + c.nom;
         params.FixeTailleTirage(9);
         fichiers->LitParametresPartie();
@@ -96,7 +103,10 @@ TEST_F(ParametresFichier, ChaqueFichierAbimeDonneUneSeuleRecuperation) {
         EXPECT_EQ(params, parametres::ParametresParDefaut());
         EXPECT_EQ(fichiers->cheminPartie, Chemin("Parties/Partie de club.CLP"));
         // The damaged file itself is left as it was.
-        EXPECT_EQ(Octets(std::string("Paramètres/") + c.nom), image);
+        if (c.etireA != 0)
+            EXPECT_EQ(std::filesystem::file_size(Chemin(std::string("Paramètres/") + c.nom)), c.etireA);
+        else
+            EXPECT_EQ(Octets(std::string("Paramètres/") + c.nom), image);
     }
 }
 
