@@ -73,12 +73,19 @@ TEST_F(PartiesSauvees, ControlesDesNomsALOuverture) {
 TEST_F(PartiesSauvees, SerieOuverteEtFichiersIllisiblesALaSuppression) {
     for (int k = 1; k <= 5; ++k) EcritJeu("Parties/Tour (N°" + std::to_string(k) + ").TRP", *Jeu(TypePartie::Trap, k, k));
     EcritOctets("Parties/Casse.CLP", {1, 2, 3});
+    // A file far larger than memory (sparse), left in the folder: listed as unreadable, never
+    // read into memory.
+    EcritOctets("Parties/Enorme.CLP", ImagePartie(*Jeu(TypePartie::Club, 2)));
+    std::filesystem::resize_file(Chemin("Parties/Enorme.CLP"), uint64_t{1} << 41);
     const std::string courante = Chemin("Parties/Tour (N°2).TRP");
     const auto purge = ScanneParties(dossier, Navigateur::Purge, courante, TypePartie::Trap);
-    EXPECT_EQ(Noms(purge), std::vector<std::string>{"Casse.CLP"});
-    EXPECT_FALSE(purge.lignes[0].lisible);
-    EXPECT_EQ(Cellules(purge.lignes[0])[2], "Club");
-    EXPECT_EQ(Cellules(purge.lignes[0])[4], "(illisible)");
+    EXPECT_EQ(Noms(purge), (std::vector<std::string>{"Casse.CLP", "Enorme.CLP"}));
+    for (const auto& ligne : purge.lignes) {
+        EXPECT_FALSE(ligne.lisible);
+        EXPECT_EQ(Cellules(ligne)[2], "Club");
+        EXPECT_EQ(Cellules(ligne)[4], "(illisible)");
+    }
+    std::filesystem::remove(Chemin("Parties/Enorme.CLP"));
     const auto ouvre = ScanneParties(dossier, Navigateur::Ouvre, courante, TypePartie::Trap);
     EXPECT_EQ(Noms(ouvre), (std::vector<std::string>{"Tour (N°1).TRP", "Tour (N°3).TRP", "Tour (N°4).TRP", "Tour (N°5).TRP"}));
 
