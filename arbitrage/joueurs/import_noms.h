@@ -21,6 +21,9 @@ inline constexpr size_t kMaxChampTable = 4;
 inline constexpr size_t kMaxNomImport = 31;
 inline constexpr size_t kMaxLigneImport = 63;
 inline constexpr int kMaxTablesImport = 100;
+// No import file comes near this size (two thousand tables of a full line each take 130 kB): a
+// larger one is refused before it is read, never held in memory.
+inline constexpr size_t kTailleMaxImport = 1 << 20;
 
 // The refusal of a line that is not "table,name" (UTF-8).
 extern const char* const kMessageStructureImport;

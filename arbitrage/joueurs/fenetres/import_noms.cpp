@@ -326,10 +326,16 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
         fichier = QFileDialog::getOpenFileName(parent, QStringLiteral("Choix du fichier d'importation"), QString(),
                                                QStringLiteral("Fichier texte (*.TXT *.txt)"));
     if (fichier.isEmpty()) return false;
-    const auto octets = plateforme::LitFichier(fichier.toStdString());
+    const auto octets = plateforme::LitFichier(fichier.toStdString(), kTailleMaxImport);
     if (!octets) {
         plateforme::qt::BoiteMessage(parent, QStringLiteral("Le fichier « %1 » ne peut pas être lu.").arg(fichier),
                                      QStringLiteral("ERREUR !"), plateforme::qt::IconeMessage::Avertissement);
+        return false;
+    }
+    if (octets->size() > kTailleMaxImport) {
+        plateforme::qt::BoiteMessage(
+            parent, QStringLiteral("Le fichier « %1 » est trop grand : ce n'est pas un fichier d'importation.").arg(fichier),
+            QStringLiteral("ERREUR !"), plateforme::qt::IconeMessage::Avertissement);
         return false;
     }
     // A file saved by a UTF-8 editor is read as such: its names then match the players file.

@@ -406,6 +406,16 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
     essais_joueurs::EcritBrut(m.dossier / "mauvais.txt", "12,\r\n");
     EXPECT_FALSE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "mauvais.txt").string())));
     EXPECT_EQ(m.messages.demandes.back().titre, "ERREUR !");
+    // So is a file far larger than memory (sparse) chosen by mistake, without being read.
+    const auto enorme = m.dossier / "enorme.txt";
+    essais_joueurs::EcritBrut(enorme, "1,DUPONT Luc\r\n");
+    std::filesystem::resize_file(enorme, uint64_t{1} << 41);
+    const int inscrits = m.partie->nbInscrits;
+    EXPECT_FALSE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(enorme.string())));
+    EXPECT_EQ(m.messages.demandes.back().titre, "ERREUR !");
+    EXPECT_EQ(m.messages.Textes().back(),
+              "Le fichier « " + QString::fromStdString(enorme.string()) + " » est trop grand : ce n'est pas un fichier d'importation.");
+    EXPECT_EQ(m.partie->nbInscrits, inscrits);
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([&] {
         ASSERT_NE(essais_qt::FenetreMontree<TImp>(), nullptr);
