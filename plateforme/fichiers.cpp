@@ -170,6 +170,7 @@ std::string RaisonOuverture(int erreur) {
         case EPERM: return "accès refusé";
         case ELOOP: return "le chemin passe par trop de liens";
         case EIO: return "le disque ne répond pas (erreur d'entrée-sortie)";
+        case EOVERFLOW: return "il est bien trop gros pour un fichier de réglages";
         default: return "il ne peut pas être ouvert (erreur du système n° " + std::to_string(erreur) + ")";
     }
 }
@@ -549,6 +550,7 @@ std::string RaisonEchecEcriture(int erreur) {
         case EMFILE:
         case ENFILE: return "Trop de fichiers sont ouverts";
         case EIO: return "Le disque ne répond pas (erreur d'entrée-sortie)";
+        case EOVERFLOW: return "Le fichier en place, bien trop gros, n'a pas pu être lu : il n'est pas remplacé";
         default: return "Erreur du système n° " + std::to_string(erreur);
     }
 }

@@ -92,10 +92,12 @@ FichierIni::FichierIni(std::string chemin, CodageIni codage)
     if (::stat(chemin_.c_str(), &st) != 0) chemin_ = ResoutChemin(chemin_);
     if (::stat(chemin_.c_str(), &st) != 0) return;  // a new file
     errno = 0;
-    const auto contenu = LitFichier(chemin_);
-    if (!contenu) {
+    // A settings file holds a few kilobytes: a far larger one (damaged, or another file under its
+    // name) is not held in memory, and is left as an unreadable one is.
+    const auto contenu = LitFichier(chemin_, kTailleMaxIni);
+    if (!contenu || contenu->size() > kTailleMaxIni) {
         // Why, for the message of a later save (a folder named as the file, a refused read...).
-        erreurLecture_ = errno != 0 ? errno : EACCES;
+        erreurLecture_ = contenu ? EOVERFLOW : errno != 0 ? errno : EACCES;
         lisible_ = false;
         return;
     }

@@ -28,6 +28,9 @@ namespace plateforme {
 
 enum class CodageIni { Windows1252, Utf8 };
 
+// Far above any settings file: a larger file is not read (FichierIni::Lisible is false).
+inline constexpr uint64_t kTailleMaxIni = uint64_t{16} << 20;
+
 // The integer of a settings value: optional sign, then decimal digits or hexadecimal after
 // "0x" or "$"; surrounding blanks allowed. None for anything else or outside 32 bits
 // (hexadecimal up to 0xFFFFFFFF, read as the signed 32-bit value of those bits).

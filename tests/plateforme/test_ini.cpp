@@ -274,6 +274,21 @@ TEST_F(Ini, EchecsDEnregistrement) {
         EXPECT_EQ(RaisonEchecEcriture(DerniereErreurEcriture()), "Un dossier porte déjà ce nom");
     }
     EXPECT_TRUE(fs::is_directory(Chemin("dossier.ini")));
+    // A huge file under the name (2 TB, sparse): not held in memory, not read, not replaced.
+    Ecrit("enorme.ini", "[S]\nk=1\n");
+    fs::resize_file(Chemin("enorme.ini"), uint64_t{1} << 41);
+    {
+        FichierIni enorme(Chemin("enorme.ini"));
+        EXPECT_FALSE(enorme.Lisible());
+        EXPECT_EQ(enorme.LitEntier("S", "k", 0), 0);
+        EXPECT_EQ(enorme.RaisonIllisible(), "il est bien trop gros pour un fichier de réglages");
+        enorme.EcritEntier("S", "k", 2);
+        EXPECT_FALSE(enorme.Enregistre());
+        EXPECT_EQ(RaisonEchecEcriture(DerniereErreurEcriture()),
+                  "Le fichier en place, bien trop gros, n'a pas pu être lu : il n'est pas remplacé");
+    }
+    EXPECT_EQ(fs::file_size(Chemin("enorme.ini")), uint64_t{1} << 41);
+    fs::remove(Chemin("enorme.ini"));
     // Readable again, the same file is read and saved with the new key.
     FichierIni ini(Chemin("illisible.ini"));
     EXPECT_TRUE(ini.Lisible());
