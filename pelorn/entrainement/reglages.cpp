@@ -11,6 +11,20 @@ namespace {
 // Section and key names are written here in UTF-8 and turned into the file's Windows-1252.
 std::string W(const char* utf8) { return plateforme::DepuisUtf8(utf8); }
 
+// The paths of section "Fichier" are file-system paths, UTF-8 as the windows give them and as the
+// disk names them: they go through the file in UTF-8, whatever the file's own encoding, so that a
+// folder with an accent (or a character Windows-1252 lacks) is found again at the next start. The
+// one-byte no-break space stands for "none" in memory.
+const std::string kAucunCheminFichier = "\xC2\xA0";
+std::string CheminLu(const plateforme::FichierIni& ini, const char* cle) {
+    const std::string v = ini.LitChaine("Fichier", cle, kAucunCheminFichier);
+    return v == kAucunCheminFichier ? std::string(1, kEspaceInsecable) : v;
+}
+void EcritChemin(plateforme::FichierIni& ini, const char* cle, const std::string& chemin) {
+    // A path held before in the settings' Windows-1252 (its accented bytes alone) is repaired.
+    ini.EcritChaine("Fichier", cle, chemin == std::string(1, kEspaceInsecable) ? kAucunCheminFichier : plateforme::RepareUtf8(chemin));
+}
+
 const std::array<const char*, 5> kClesTemps = {"Temps débutant", "Temps amateur", "Temps confirmé", "Temps expert",
                                                "Temps champion"};
 constexpr size_t kMaxPseudo = 15;
@@ -29,10 +43,12 @@ ReglagesPelorn LitReglages(const std::string& fichierIni, const std::string& dos
     plateforme::FichierIni ini(fichierIni);
     ReglagesPelorn r;
     const std::string fichier = W("Fichier"), fenetre = W("Fenêtre");
-    const std::string nbsp(1, kEspaceInsecable);
-    r.cheminParametres = ini.LitChaine(fichier, W("Paramètre"), nbsp);
-    r.fichierPerso = ini.LitChaine(fichier, "Perso", nbsp);
-    r.repertoirePerso = ini.LitChaine(fichier, W("Répertoire Personnel"), dossierProgramme + "/Trivo/Perso");
+    {
+        const plateforme::FichierIni chemins(fichierIni, plateforme::CodageIni::Utf8);
+        r.cheminParametres = CheminLu(chemins, "Paramètre");
+        r.fichierPerso = CheminLu(chemins, "Perso");
+        r.repertoirePerso = chemins.LitChaine("Fichier", "Répertoire Personnel", dossierProgramme + "/Trivo/Perso");
+    }
     r.repertoireTXT = ini.LitChaine(fichier, W("Répertoire TXT"), "Fichiers TXT");
     r.haut = ini.LitEntier(fenetre, "Principale.Haut", -1);
     r.gauche = ini.LitEntier(fenetre, "Principale.Gauche", -1);
@@ -46,25 +62,26 @@ ReglagesPelorn LitReglages(const std::string& fichierIni, const std::string& dos
     r.dernierTirage.mots = ini.LitEntier("Session", "Mots", 0);
     r.dernierTirage.secondes = ini.LitEntier("Session", "Secondes", 0);
     if (!TempsNiveauValides(r.tempsNiveau)) r.tempsNiveau = kTempsNiveauDefaut;
-    if (r.cheminParametres.size() <= 1) r.cheminParametres = dossierProgramme + W("/Paramètres/Standard.Trivo");
+    if (r.cheminParametres.size() <= 1) r.cheminParametres = dossierProgramme + "/Paramètres/Standard.Trivo";
     return r;
 }
 
 bool EcritReglages(const std::string& fichierIni, const ReglagesPelorn& r) {
-    plateforme::FichierIni ini(fichierIni);
-    const std::string fichier = W("Fichier"), fenetre = W("Fenêtre");
-    ini.EcritChaine(fichier, W("Paramètre"), r.cheminParametres);
-    ini.EcritChaine(fichier, "Perso", r.fichierPerso);
-    ini.EcritChaine(fichier, W("Répertoire Personnel"), r.repertoirePerso);
-    ini.EcritChaine(fichier, W("Répertoire TXT"), r.repertoireTXT);
+    // Written through the UTF-8 side (the paths; the file takes UTF-8 only when a path needs it).
+    plateforme::FichierIni ini(fichierIni, plateforme::CodageIni::Utf8);
+    const std::string fichier = "Fichier", fenetre = "Fenêtre";
+    EcritChemin(ini, "Paramètre", r.cheminParametres);
+    EcritChemin(ini, "Perso", r.fichierPerso);
+    EcritChemin(ini, "Répertoire Personnel", r.repertoirePerso);
+    ini.EcritChaine(fichier, "Répertoire TXT", plateforme::VersUtf8(r.repertoireTXT));
     ini.EcritEntier(fenetre, "Principale.Haut", r.haut);
     ini.EcritEntier(fenetre, "Principale.Gauche", r.gauche);
     ini.EcritEntier(fenetre, "Principale.Hauteur", r.hauteur);
     ini.EcritEntier(fenetre, "Principale.Largeur", r.largeur);
-    for (int i = 0; i < 5; ++i) ini.EcritEntier("Temps", W(kClesTemps[i]), r.tempsNiveau[i]);
-    ini.EcritBooleen("Option", W("Listes déroulées"), r.listesDeroulees);
-    ini.EcritChaine("Session", "Dernier tirage", r.dernierTirage.tirage);
-    ini.EcritEntier("Session", W("Trouvés"), r.dernierTirage.trouvees);
+    for (int i = 0; i < 5; ++i) ini.EcritEntier("Temps", kClesTemps[i], r.tempsNiveau[i]);
+    ini.EcritBooleen("Option", "Listes déroulées", r.listesDeroulees);
+    ini.EcritChaine("Session", "Dernier tirage", plateforme::VersUtf8(r.dernierTirage.tirage));
+    ini.EcritEntier("Session", "Trouvés", r.dernierTirage.trouvees);
     ini.EcritEntier("Session", "Solutions", r.dernierTirage.solutions);
     ini.EcritEntier("Session", "Mots", r.dernierTirage.mots);
     ini.EcritEntier("Session", "Secondes", r.dernierTirage.secondes);

@@ -33,7 +33,6 @@
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
-using plateforme::qt::DepuisCp1252;
 
 EcarteConfirmation::EcarteConfirmation(TOKDlg* d) : dlg(d), visible(d != nullptr && d->isVisible()) {
     if (visible) dlg->hide();
@@ -180,7 +179,7 @@ void TConfirmationOptions::SBSupPersoClick() {
     const std::vector<FichierPerso> fichiers = ListeFichiersPerso(vue_.reglages.repertoirePerso);
     if (fichiers.empty()) {
         plateforme::qt::AfficheMessage(vue_.fenetre, QString::fromUtf8("Aucun fichier personnel dans le r\xC3\xA9pertoire ") +
-                                                 DepuisCp1252(vue_.reglages.repertoirePerso));
+                                                 QString::fromStdString(vue_.reglages.repertoirePerso));
         return;
     }
     QStringList noms;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/fichiers_perso.h"
+#include "pelorn/entrainement/listes_tirages.h"
 #include "pelorn/entrainement/reglages.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "tests/outils/aides_essais.h"
 
@@ -89,14 +95,14 @@ TEST(Reglages, DefautsEtAllerRetour) {
     essais::DossierTemporaire d;
     const std::string ini = d / "Pelorn.ini";
     ReglagesPelorn r = LitReglages(ini, "/prog", 600, 800);
-    EXPECT_EQ(r.cheminParametres, essais::W("/prog/Paramètres/Standard.Trivo"));
+    EXPECT_EQ(r.cheminParametres, "/prog/Paramètres/Standard.Trivo");
     EXPECT_EQ(r.fichierPerso, "\xA0");
     EXPECT_EQ(r.repertoirePerso, "/prog/Trivo/Perso");
     EXPECT_EQ(r.repertoireTXT, "Fichiers TXT");
     EXPECT_EQ(r.haut, -1);
     EXPECT_EQ(r.hauteur, 600);
     EXPECT_TRUE(r.listesDeroulees);
-    r.fichierPerso = essais::W("/perso/liste é.txt");
+    r.fichierPerso = "/perso/liste é.txt";
     r.tempsNiveau = {30, 20, 15, 10, 5};
     r.listesDeroulees = false;
     ASSERT_TRUE(EcritReglages(ini, r));
@@ -112,7 +118,7 @@ TEST(Reglages, DefautsEtAllerRetour) {
     plateforme::FichierIni vide(ini, plateforme::CodageIni::Utf8);
     vide.EcritChaine("Fichier", "Paramètre", "");
     ASSERT_TRUE(vide.Enregistre());
-    EXPECT_EQ(LitReglages(ini, "/p", 1, 1).cheminParametres, essais::W("/p/Paramètres/Standard.Trivo"));
+    EXPECT_EQ(LitReglages(ini, "/p", 1, 1).cheminParametres, "/p/Paramètres/Standard.Trivo");
 }
 
 TEST(Reglages, ParametresDesListesDeScores) {
@@ -136,4 +142,53 @@ TEST(Reglages, ParametresDesListesDeScores) {
     r.colonneTriee = 0;
     EXPECT_TRUE(EcritParamScores(d2 / "Pelorn.ini", r));
     EXPECT_FALSE(std::filesystem::exists(d2 / "Pelorn.ini"));
+}
+
+// The paths of the settings are the disk's: a program folder whose name has an accent, or a
+// character Windows-1252 lacks, is found again at each start, whatever wrote the settings file
+// before (nothing, this program, an older file in Windows-1252).
+TEST(Reglages, CheminsRelusAChaqueDemarrage) {
+    struct Cas {
+        const char* nom;
+        const char* dossier;
+        const char* iniAvant;  // the settings file before the first start (nullptr: none)
+    } cas[] = {
+        {"sans accent", "Kalimbor", nullptr},
+        {"accent", "Kalimbor \xC3\xA9t\xC3\xA9", nullptr},
+        {"hors Windows-1252", "\xC5\x81\xC3\xB3" "d\xC5\xBA" " Kalimbor", nullptr},
+        {"accent, fichier Windows-1252", "Kalimbor \xC3\xA9t\xC3\xA9", "[Temps]\r\nTemps d\xE9" "butant=30\r\n[HighScore]\r\nPseudo=Andr\xE9\r\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essais::DossierTemporaire d;
+        const std::string prog = d / c.dossier;
+        const std::string perso = prog + "/Trivo/Perso/Mots \xC3\xA9t\xC3\xA9.txt";
+        std::filesystem::create_directories(prog + "/Trivo/Perso");
+        std::filesystem::create_directories(prog + "/Paramètres");
+        std::ofstream(perso) << "MAISON\r\nARBRE\r\n";
+        std::ofstream(prog + "/Paramètres/Standard.Trivo") << "bloc";
+        const std::string ini = prog + "/Pelorn.ini";
+        if (c.iniAvant) std::ofstream(ini, std::ios::binary) << c.iniAvant;
+        // First start: the defaults, the personal file chosen, the close.
+        ReglagesPelorn r = LitReglages(ini, prog, 600, 800);
+        r.fichierPerso = perso;
+        ASSERT_TRUE(EcritReglages(ini, r));
+        // Two starts that follow, each closed: the same paths every time.
+        for (int demarrage = 2; demarrage <= 3; ++demarrage) {
+            SCOPED_TRACE(demarrage);
+            const ReglagesPelorn relu = LitReglages(ini, prog, 600, 800);
+            EXPECT_EQ(relu.repertoirePerso, prog + "/Trivo/Perso");
+            EXPECT_EQ(ListeFichiersPerso(relu.repertoirePerso).size(), 1u) << "the personal folder lists its file";
+            EXPECT_EQ(relu.fichierPerso, perso);
+            ListesPelorn listes(prog);
+            EXPECT_TRUE(listes.ChargeFichierPerso(relu.fichierPerso));
+            EXPECT_EQ(listes.perso, (ListeTirages{"AIMNOS", "ABERR"}));
+            EXPECT_TRUE(plateforme::TailleFichier(plateforme::ResoutChemin(relu.cheminParametres))) << relu.cheminParametres;
+            if (c.iniAvant) {
+                EXPECT_EQ(relu.tempsNiveau[0], 30);
+                EXPECT_EQ(LitParamScores(ini).pseudo, "Andr\xE9") << "the other sections are read as before";
+            }
+            ASSERT_TRUE(EcritReglages(ini, relu));
+        }
+    }
 }
