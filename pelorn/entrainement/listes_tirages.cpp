@@ -1,6 +1,7 @@
 #include "pelorn/entrainement/listes_tirages.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "pelorn/entrainement/moteur_mots.h"
@@ -83,7 +84,18 @@ bool EcritLignes(const std::string& chemin, const ListeTirages& liste, bool (*su
     for (const std::string& l : liste) texte += l + "\r\n";
     // A file that already holds these very bytes is left alone: the start merges and writes the
     // lists back unchanged, and each atomic write waits for the disk.
+    errno = 0;
     const auto actuel = plateforme::LitFichier(chemin);
+    if (!actuel) {
+        // A file that is there and could not be read (no permission, a disk that no longer
+        // answers) was read as an empty list: what is in memory is not all it holds, and never
+        // takes its place. The save fails with the read's cause, told as every failed save.
+        const int erreur = errno != 0 ? errno : EACCES;
+        if (plateforme::TailleFichier(chemin)) {
+            plateforme::NoteEchecEcriture(erreur);
+            return suit(chemin, false);
+        }
+    }
     if (actuel && actuel->size() == texte.size() && std::equal(texte.begin(), texte.end(), actuel->begin(),
                                                                 [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }))
         return true;

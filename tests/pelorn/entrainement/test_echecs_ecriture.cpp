@@ -193,4 +193,57 @@ TEST_F(EchecsEcriture, LaFusionRateeGardeLesTiragesDeLaSeance) {
     EXPECT_EQ(rates, (ListeTirages{"EEILMNT", "AEILNST"}));
 }
 
+// A saved list or a personal file that is there but cannot be read (no permission, a disk that no
+// longer answers) reads as empty: no road that writes it may then put the little it holds in
+// memory in the place of the draws the file keeps. Each road is told as a failed save, the file
+// keeps its bytes, and the run's draws wait for the next merge.
+TEST_F(EchecsEcriture, UnFichierIllisibleNEstPasRemplace) {
+    const struct {
+        const char* route;
+        const char* fichier;  // below the program folder
+        std::function<bool(ListesPelorn&)> ecrit;
+    } routes[] = {
+        {"favori ajouté", kFichierFavoris, [](ListesPelorn& l) { l.AjouteFavori("ADEIRST"); return l.favoris.presente; }},
+        {"favori retiré", kFichierFavoris, [](ListesPelorn& l) { l.RetireFavori("AEINRST"); return true; }},
+        {"liste écrite à la fermeture", kFichierFavoris, [](ListesPelorn& l) { l.favoris.lignes = {"ADEIRST"}; l.favoris.Ecrit(); return true; }},
+        {"fusion, trouvés illisibles", kFichierTrouves, [](ListesPelorn& l) {
+             l.trouvesSession = {"ADEIRST"};
+             l.FusionneListes(0, false);
+             return !l.trouvesSession.empty();
+         }},
+        {"fusion, ratés illisibles", kFichierRates, [](ListesPelorn& l) {
+             l.ratesSession = {"ADEIRST"};
+             l.FusionneListes(0, false);
+             return !l.ratesSession.empty();
+         }},
+        {"fichier personnel sauvé", "Trivo/Perso/Mots.txt", [](ListesPelorn& l) {
+             return !EcritListeDemandee(l.dossier + "/Trivo/Perso/Mots.txt", {"ADEIRST"});
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        essais::DossierTemporaire prog;
+        fs::create_directories(prog / "Trivo/Perso");
+        const std::string fichier = prog / r.fichier;
+        ASSERT_TRUE(EcritListe(fichier, {"AEINRST", "EEILMNT"}));
+        const auto avant = essais::LitFichier(fichier);
+        signales.clear();
+        {
+            essais::EchecLecture illisible(EACCES, r.fichier);
+            ListesPelorn listes(prog.Chemin());
+            listes.favoris.Lit();
+            listes.rates.Lit();
+            listes.trouves.Lit();
+            EXPECT_TRUE(r.ecrit(listes)) << "what the road had to write is kept";
+            EXPECT_EQ(essais::LitFichier(fichier), avant) << "the file keeps its draws";
+            EXPECT_FALSE(signales.empty()) << "the failure is told";
+            if (!signales.empty()) {
+                EXPECT_EQ(signales.back().chemin, plateforme::ResoutChemin(fichier));
+                EXPECT_EQ(signales.back().erreur, EACCES);
+            }
+        }
+        plateforme::OublieEchecs();
+    }
+}
+
 }  // namespace
