@@ -75,11 +75,29 @@ bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes,
     return true;
 }
 
-bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi) {
-    const bool choix = choisi.size() > 2;
-    if (choix) fichierPerso = choisi;
-    const bool lu = fichierPerso.size() > 2 && listes.ChargeFichierPerso(fichierPerso);
-    return choix || lu;
+bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi,
+                                   std::string& erreur) {
+    erreur.clear();
+    const auto illisible = [&erreur](const std::string& fichier, const std::string& raison) {
+        erreur = "Le fichier personnel \xC2\xAB " + fs::path(fichier).filename().string() +
+                 " \xC2\xBB n'a pas pu \xC3\xAAtre lu : " + raison + ".";
+    };
+    std::string raison;
+    if (choisi.size() > 2) {
+        if (listes.ChargeFichierPerso(choisi, &raison)) {
+            fichierPerso = choisi;
+            return true;
+        }
+        illisible(choisi, raison);
+        erreur += fichierPerso.size() > 2 ? "\n\nLe fichier en service reste \xC2\xAB " + fs::path(fichierPerso).stem().string() + " \xC2\xBB."
+                                          : std::string();
+        // The file in use, maybe edited in the window, read again as it now stands.
+        return fichierPerso.size() > 2 && listes.ChargeFichierPerso(fichierPerso);
+    }
+    if (fichierPerso.size() <= 2) return false;
+    if (listes.ChargeFichierPerso(fichierPerso, &raison)) return true;
+    illisible(fichierPerso, raison);
+    return false;
 }
 
 }  // namespace pelorn

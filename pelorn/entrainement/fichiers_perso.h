@@ -35,8 +35,11 @@ bool OublieFichierPersoSupprime(std::string& fichierPerso, ListesPelorn& listes,
 // The personal files window has closed, whichever way: the file chosen there (`choisi`, empty when
 // none was) becomes `fichierPerso`, and the chosen file's draws are read again from the file as it
 // now stands (its lines edited, saved or cleaned in the window, or chosen there). True when a file
-// was chosen or the personal draws were read, for the window to show them and count the list again
-// (a chosen file that cannot be read is shown as chosen, as its reader has told why).
-bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi);
+// was chosen or the personal draws were read, for the window to show them and count the list again.
+// A chosen file that cannot be read (a named pipe, a folder, a refused read) is not taken: the
+// file in use and its draws stay, and `erreur` says why in French (UTF-8); so it does when the file
+// in use can no longer be read.
+bool RelitFichierPersoApresFenetre(std::string& fichierPerso, ListesPelorn& listes, const std::string& choisi,
+                                   std::string& erreur);
 
 }  // namespace pelorn

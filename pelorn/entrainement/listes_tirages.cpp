@@ -160,10 +160,15 @@ void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {
     ++compteursPerso[t.size()];
 }
 
-bool ListesPelorn::ChargeFichierPerso(const std::string& fichierPerso) {
+bool ListesPelorn::ChargeFichierPerso(const std::string& fichierPerso, std::string* raison) {
     if (fichierPerso.size() <= 1) return false;
-    const auto octets = plateforme::LitFichier(plateforme::ResoutChemin(fichierPerso));
-    if (!octets) return false;
+    const std::string chemin = plateforme::ResoutChemin(fichierPerso);
+    errno = 0;
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) {
+        if (raison != nullptr) *raison = plateforme::RaisonEchecLecture(chemin, errno);
+        return false;
+    }
     perso.clear();
     compteursPerso = {};
     // Each line decoded on its own (a UTF-8 line among Windows-1252 ones reads right). A character

@@ -89,8 +89,10 @@ struct ListesPelorn {
     // Writes the list of draws to search when it holds draws, or when play emptied it.
     void EcritTravail() const;
     // The personal file turned into draws (lines of 2 to 15 letters after NormaliseMot and
-    // TriLettres). False when the file cannot be read.
-    bool ChargeFichierPerso(const std::string& fichierPerso);
+    // TriLettres). False when the file cannot be read, the draws left as they were and, when
+    // `raison` is given, why in French ("c'est un tube nommé (FIFO), pas un fichier", "accès
+    // refusé"...).
+    bool ChargeFichierPerso(const std::string& fichierPerso, std::string* raison = nullptr);
     void AjouteTiragePerso(std::string_view ligne);
     // The close merge (source: 0 prepared files ... 4 personal file). Once nothing of the run is
     // left to merge, the record of the draws waiting (EcritSessionEnAttente) goes.

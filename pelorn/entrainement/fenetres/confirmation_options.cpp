@@ -222,8 +222,14 @@ void TConfirmationOptions::SBPersoClick() {
     vue_.reglages.repertoirePerso = ouvre.Repertoire();
     // The file in use may have been edited there even when none was chosen: its draws, the
     // captions and the count of the confirmation window follow the file as it now stands.
+    std::string erreur;
     const bool relu = RelitFichierPersoApresFenetre(vue_.reglages.fichierPerso, vue_.listes,
-                                                    ouvre.FichierChoisi() ? ouvre.FichierPerso() : std::string());
+                                                    ouvre.FichierChoisi() ? ouvre.FichierPerso() : std::string(), erreur);
+    // A file that could not be read is told before the confirmation window comes back.
+    if (!erreur.empty()) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, vue_.parametres.bloc.Octet(champ::Silence) != 0);
+        plateforme::qt::AfficheMessage(vue_.fenetre, QString::fromStdString(erreur));
+    }
     if (relu) vue_.persoChoisi();
     if (relu || !dejaOuvert) OptionChangee();
 }

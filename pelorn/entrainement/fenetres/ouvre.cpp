@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include "pelorn/entrainement/fichiers_perso.h"
 #include "plateforme/qt/messages.h"
@@ -34,10 +36,15 @@ constexpr int kLignesTailleFixe = 2000;
 
 // The file's lines as the editor shows them, each decoded on its own: a UTF-8 line keeps every
 // character, one Windows-1252 lacks too, for the player to see and correct (never a '?').
-QStringList LignesAffichees(const std::string& chemin) {
+// None when the file cannot be read, `raison` then saying why.
+std::optional<QStringList> LignesAffichees(const std::string& chemin, std::string& raison) {
     QStringList r;
+    errno = 0;
     const auto octets = plateforme::LitFichier(chemin);
-    if (!octets) return r;
+    if (!octets) {
+        raison = plateforme::RaisonEchecLecture(chemin, errno);
+        return std::nullopt;
+    }
     std::string_view texte(reinterpret_cast<const char*>(octets->data()), octets->size());
     if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);
     while (!texte.empty()) {
@@ -224,14 +231,24 @@ void TFichiersPerso::ListOuvreClick() {
         // A saved file may be new to the list, which is filled again.
         SelectionneFichier(choisi);
     }
-    BOuvre->setEnabled(true);
     chargement_ = true;
     fichierEdite_ = choisi;
-    RichEdit->setPlainText(LignesAffichees(fichierEdite_).join(QLatin1Char('\n')));
+    std::string raison;
+    const std::optional<QStringList> lignes = LignesAffichees(fichierEdite_, raison);
+    RichEdit->setPlainText(lignes ? lignes->join(QLatin1Char('\n')) : QString());
+    // A file that cannot be read (gone meanwhile, a refused read) is told, and cannot be chosen:
+    // its empty preview is not its content.
+    BOuvre->setEnabled(lignes.has_value());
     CompteParLongueur(QFileInfo(QString::fromStdString(fichierEdite_)).size());
     chargement_ = false;
     BSauve->setEnabled(false);
     TitreContenu->setText(QFileInfo(QString::fromStdString(fichierEdite_)).fileName());
+    if (!lignes) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier \xC2\xAB ") + TitreContenu->text() +
+                                                 QString::fromUtf8(" \xC2\xBB n'a pas pu \xC3\xAAtre lu : ") +
+                                                 QString::fromStdString(raison) + QLatin1Char('.'));
+    }
 }
 
 void TFichiersPerso::SelectionneFichier(const std::string& chemin) {

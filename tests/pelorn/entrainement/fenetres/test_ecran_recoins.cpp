@@ -6,7 +6,9 @@
 //  - the colour of the letters changed through the colour dialog ("Personnalisée");
 //  - the wait window of a prolongements search, at the first hover of a found solution;
 //  - a file dialog opened while the confirmation of an option change is up: the dialog is the
-//    topmost window and takes the keys, the confirmation comes back above the main window after.
+//    topmost window and takes the keys, the confirmation comes back above the main window after;
+//  - a personal file that cannot be read (a named pipe, a refused read), chosen or previewed: told,
+//    and the file in use keeps its place and its draws.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/demarrage.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
@@ -38,6 +42,7 @@
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/pile_x11.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 using namespace pelorn;
 using namespace essais_pelorn_x11;
@@ -337,6 +342,99 @@ TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
     Capture("13_confirmation_revenue");
     Clique(dlg->CancelBtn);
     ASSERT_TRUE(Attends([dlg] { return !dlg->isVisible(); }));
+    Touches({"alt+F4"});
+    ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+}
+
+// A personal file that cannot be read, reached by each road of the personal files window: each is
+// told by a box naming the file and the cause, and the file in use stays chosen with its draws;
+// no file is written.
+TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
+    essais_pelorn::InstallFixture f;
+    const std::string dossier = f.Dossier();
+    essais_qt::DossierCourant courant(dossier);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    plateforme::qt::InstalleFrancais();
+    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+    essais_qt::SonsEnregistres sons;
+    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
+        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
+        b.FixeEntier(champ::NbPossibles, 1);
+    });
+    const std::filesystem::path perso = f / "Trivo/Perso";
+    std::filesystem::create_directories(perso);
+    ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "AIMER"}));
+    ASSERT_TRUE(EcritListe((perso / "Verrou.txt").string(), {"RAMIE"}));
+    ASSERT_EQ(::mkfifo((perso / "Tube.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier, (perso / "Mots.txt").string()));
+    const auto motsAvant = essais::LitFichier((perso / "Mots.txt").string());
+    const auto verrouAvant = essais::LitFichier((perso / "Verrou.txt").string());
+    essais_qt::GardeModale garde(600000);
+    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    ASSERT_NE(ecran, nullptr);
+    TEcran& e = *ecran;
+    const ListeTirages tiragesMots = e.Listes().perso;
+    ASSERT_EQ(tiragesMots.size(), 2u);
+
+    // The boxes a road shows, each read, pictured and closed by Enter, until the window is gone.
+    QStringList boites;
+    const auto litBoites = [&boites](const char* capture) {
+        return ReponseModale([] { return Modale<QMessageBox>() != nullptr; }, [&boites, capture] {
+            boites << Modale<QMessageBox>()->text();
+            Capture(capture);
+            Touches({"Return"});
+        });
+    };
+    const struct {
+        const char* route;
+        const char* illisible;  // the name told
+        const char* raison;     // the cause told
+        std::function<void()> gestes;
+    } routes[] = {
+        {"tube choisi par le gestionnaire de fichiers", "Tube.txt", "tube", [&] {
+             ReponseModale ouvre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [] { Clique(C(*Modale<QDialog>("Ouvre"), "BGFichier")); });
+             ReponseModale nomme([] { return Modale<QFileDialog>("OpenText") != nullptr; }, [] {
+                 Tape("Tube.txt");
+                 Touches({"Return"});
+             });
+             ReponseModale dit = litBoites("14_tube_choisi");
+             Clique(PageDe(e, C(e, "SBPerso")));
+             ASSERT_TRUE(Attends([&] { return ouvre.Faite() && nomme.Faite() && dit.Faite() && QApplication::activeModalWidget() == nullptr; }));
+         }},
+        {"fichier illisible vu dans l'aperçu", "Verrou.txt", "acc\xC3\xA8s refus\xC3\xA9", [&] {
+             essais::EchecLecture refuse(EACCES, "Verrou");
+             bool choixOffert = true;
+             ReponseModale ouvre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [] {
+                 CliqueLigne(C<QTreeWidget>(*Modale<QDialog>("Ouvre"), "ListOuvre"), QStringLiteral("Verrou"));
+             });
+             ReponseModale vu = litBoites("15_apercu_illisible");
+             // Back in the window: the unread file cannot be chosen; "Ferme".
+             ReponseModale ferme([&vu] { return vu.Faite() && Modale<QDialog>("Ouvre") != nullptr; }, [&choixOffert] {
+                 QDialog* fenetre = Modale<QDialog>("Ouvre");
+                 choixOffert = C(*fenetre, "BOuvre")->isEnabled();
+                 Clique(C(*fenetre, "BFerme"));
+             });
+             Clique(PageDe(e, C(e, "SBPerso")));
+             ASSERT_TRUE(Attends([&] { return ouvre.Faite() && vu.Faite() && ferme.Faite() && QApplication::activeModalWidget() == nullptr; }));
+             EXPECT_FALSE(choixOffert) << "an unread file offered to be chosen";
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        boites.clear();
+        r.gestes();
+        ASSERT_FALSE(boites.isEmpty()) << "nothing told";
+        for (const QString& b : boites) {
+            EXPECT_TRUE(b.contains(QString::fromUtf8(r.illisible))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QString::fromUtf8(r.raison))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QString::fromUtf8("n'a pas pu \xC3\xAAtre lu"))) << b.toStdString();
+        }
+        EXPECT_EQ(C<QLabel>(e, "STFichierPerso")->text(), QStringLiteral("Mots")) << "the file in use left its place";
+        EXPECT_EQ(e.Listes().perso, tiragesMots) << "the draws of the file in use changed";
+        EXPECT_EQ(essais::LitFichier((perso / "Mots.txt").string()), motsAvant);
+        EXPECT_EQ(essais::LitFichier((perso / "Verrou.txt").string()), verrouAvant);
+    }
     Touches({"alt+F4"});
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
 }
