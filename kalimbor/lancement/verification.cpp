@@ -1,6 +1,8 @@
 #include "kalimbor/lancement/verification.h"
 
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
+#include "plateforme/rtf.h"
 #include "plateforme/statuts_http.h"
 
 namespace kalimbor {
@@ -83,6 +85,13 @@ std::optional<std::string> EchecNotes(const ResultatHttp& r) {
     if (r.statut == 404) return std::string("Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n");
     if (r.statut < 200 || r.statut >= 300) return Erreur(r.statut);
     return std::string("Une erreur est survenue lors du téléchargement.");
+}
+
+NotesLues LitNotes(const std::string& chemin) {
+    const auto octets = plateforme::LitFichier(chemin, kTailleMaxNotes);
+    if (!octets) return {std::nullopt, kMessageNotesIllisibles};
+    if (octets->size() > kTailleMaxNotes) return {std::nullopt, kMessageNotesTropGrosses};
+    return {plateforme::TexteRtf(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size())), nullptr};
 }
 
 }  // namespace kalimbor

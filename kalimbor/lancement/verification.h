@@ -2,6 +2,7 @@
 // The update check of the launcher: its settings in "Kalimbor.ini" of the current folder
 // (section "Vesperon", shared with the update tool), the comparison of the publication stamp
 // with the last update's, and the messages of a failed check or notes download.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,5 +95,19 @@ std::optional<std::string> EchecNotes(const ResultatHttp& r);
 inline constexpr const char* kMessageNotesIllisibles =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
     "le fichier Vesperon7.rtf est absent ou illisible.";
+// The largest notes file read, the download's own limit: no larger file is one of its copies.
+inline constexpr uint64_t kTailleMaxNotes = uint64_t{16} << 20;
+inline constexpr const char* kMessageNotesTropGrosses =
+    "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
+    "le fichier Vesperon7.rtf est bien trop gros pour des notes (plus de 16 Mo).";
+
+// The notes kept at `chemin`, as the text to show; `echec` (kMessageNotesIllisibles or
+// kMessageNotesTropGrosses) when there is none. A far larger file than any download is never held
+// in memory, and no file is waited on (a named pipe of that name).
+struct NotesLues {
+    std::optional<std::string> texte;  // UTF-8
+    const char* echec = nullptr;
+};
+NotesLues LitNotes(const std::string& chemin);
 
 }  // namespace kalimbor

@@ -695,6 +695,72 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
 }
 
+// The notes kept from an earlier download are damaged or are no file, and this download fails:
+// whatever stands there, the window comes up and answers at once, says the download's failure and
+// then why no notes can be shown, shows nothing it could not read, and leaves the place as it was.
+// A file far larger than any download (the download keeps no reply over 16 MiB) is not read.
+TEST_F(VerificationAuDemarrage, NotesGardeesAbimees) {
+    Reglages("");
+    serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {500, "panne"});
+    const QString illisibles = QString::fromUtf8("Les notes de la mise à jour n'ont pas pu être lues :\r\n"
+                                                 "le fichier Vesperon7.rtf est absent ou illisible.");
+    enum class Place { Dossier, Tube, LectureRefusee, Enorme, Windows1252 };
+    struct Cas {
+        const char* quoi;
+        Place place;
+        QString message;  // after the download's failure; "": none
+        QString texte;    // shown
+    };
+    const Cas cas[] = {
+        {"dossier", Place::Dossier, illisibles, ""},
+        {"tube", Place::Tube, illisibles, ""},
+        {"lecture refusée", Place::LectureRefusee, illisibles, ""},
+        {"énorme", Place::Enorme,
+         QString::fromUtf8("Les notes de la mise à jour n'ont pas pu être lues :\r\n"
+                           "le fichier Vesperon7.rtf est bien trop gros pour des notes (plus de 16 Mo)."),
+         ""},
+        {"texte en Windows-1252", Place::Windows1252, "", QString::fromUtf8("Pelorn corrigé")},
+    };
+    TLanceur ecran;
+    auto* detail = ecran.FDetailMaj();
+    auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
+    const std::string fichier = Chemin("Vesperon7.rtf");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(fichier);
+        switch (c.place) {
+            case Place::Dossier: fs::create_directory(fichier); break;
+            case Place::Tube: ASSERT_EQ(::mkfifo(fichier.c_str(), 0644), 0); break;
+            case Place::LectureRefusee: Ecrit("Vesperon7.rtf", "{\\rtf1 Notes d'avant}"); break;
+            case Place::Enorme:
+                Ecrit("Vesperon7.rtf", "");
+                fs::resize_file(fichier, (uint64_t{16} << 20) + 1);  // holes: no disk used
+                break;
+            case Place::Windows1252: Ecrit("Vesperon7.rtf", "Pelorn corrig\xe9"); break;
+        }
+        const auto genre = fs::status(fichier).type();
+        const auto taille = fs::is_regular_file(fichier) ? fs::file_size(fichier) : 0;
+        essais::EchecLecture lecture(c.place == Place::LectureRefusee ? EACCES : 0, "Vesperon7.rtf");
+        messages_.demandes.clear();
+        detail->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 20000));
+        QTest::qWait(50);  // room for a box too many
+        std::vector<QString> attendus{QString::fromUtf8("Erreur 500 : Erreur interne du serveur")};
+        if (!c.message.isEmpty()) attendus.push_back(c.message);
+        EXPECT_EQ(messages_.Textes(), attendus);
+        EXPECT_EQ(texte->toPlainText(), c.texte);
+        EXPECT_TRUE(detail->isVisible());
+        QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
+        EXPECT_FALSE(detail->isVisible());
+        lecture.Change(0);
+        EXPECT_EQ(fs::status(fichier).type(), genre);
+        if (fs::is_regular_file(fichier)) {
+            EXPECT_EQ(fs::file_size(fichier), taille);
+        }
+        EXPECT_FALSE(ecran.ATerminer());
+    }
+}
+
 // A server that trickles the notes (a byte every 200 ms): the earlier notes show at once, the
 // window's buttons answer while the new ones come, and the window closed ("Ne pas mettre à
 // jour", its close box) ends the request: no box comes over the launcher afterwards, and the

@@ -20,7 +20,6 @@
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/http.h"
 #include "plateforme/qt/messages.h"
-#include "plateforme/rtf.h"
 
 namespace {
 
@@ -203,7 +202,7 @@ void TFDetailMaj::FormActivate() {
             notes_.reset();
             FinNotes(r);
         });
-    });
+    }, static_cast<qint64>(kalimbor::kTailleMaxNotes));
     if (notes_ == nullptr) FinNotes({});  // no request could be sent: said as a failed download
 }
 
@@ -222,13 +221,12 @@ void TFDetailMaj::FinNotes(const plateforme::qt::ReponseHttp& reponse) {
 void TFDetailMaj::MontreNotes(bool signaleAbsence) {
     const std::string fichier = CheminNotes();
     RichEdit1->clear();
-    const auto notes = plateforme::LitFichier(fichier);
-    if (!notes) {
-        if (signaleAbsence) Erreur(this, U(kalimbor::kMessageNotesIllisibles));
+    const kalimbor::NotesLues notes = kalimbor::LitNotes(fichier);
+    if (!notes.texte) {
+        if (signaleAbsence) Erreur(this, U(notes.echec));
         return;
     }
-    const std::string texte = plateforme::TexteRtf(std::string_view(reinterpret_cast<const char*>(notes->data()), notes->size()));
-    RichEdit1->setPlainText(QString::fromStdString(texte));
+    RichEdit1->setPlainText(QString::fromStdString(*notes.texte));
 }
 
 void TFDetailMaj::BBMajClick() { services_.DemarreOutilMaj(QStringLiteral("-majauto")); }

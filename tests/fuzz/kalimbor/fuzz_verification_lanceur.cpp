@@ -1,13 +1,14 @@
 // The launcher's check at start fed whatever its settings file and the server may hold: the
 // input is cut (fuzz::Morceaux) into the content of Kalimbor.ini, the server's reply, its HTTP
-// status and a byte of flags. The stamp to compare is a date of 12 digits or none; an update is
+// status, a byte of flags and the notes file "Vesperon7.rtf" kept from a download. The stamp to compare is a date of 12 digits or none; an update is
 // offered only for a reply that is such a date, greater than it; a failed request always has its
-// message, a successful one none.
+// message, a successful one none; the notes read are well-formed UTF-8, or their failure is said.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "kalimbor/lancement/verification.h"
+#include "plateforme/cp1252.h"
 #include "tests/fuzz/fuzz_commun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string reponse = m.Suivant();
     const std::string statut = m.Suivant();
     const std::string drapeaux = m.Suivant();
+    const std::string fichierRtf = m.Suivant();
 
     const std::string chemin = fuzz::Dossier("kalimbor") + "/Kalimbor.ini";
     fuzz::Ecrit(chemin, reinterpret_cast<const uint8_t*>(ini.data()), ini.size());
@@ -39,5 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (echec && echec->texte.empty()) std::abort();
     const auto notes = kalimbor::EchecNotes(r);
     if (r.reussie == notes.has_value()) std::abort();
+
+    const std::string fichierNotes = fuzz::Dossier("kalimbor") + "/Vesperon7.rtf";
+    fuzz::Ecrit(fichierNotes, reinterpret_cast<const uint8_t*>(fichierRtf.data()), fichierRtf.size());
+    const kalimbor::NotesLues lues = kalimbor::LitNotes(fichierNotes);
+    if (lues.texte.has_value() == (lues.echec != nullptr)) std::abort();
+    if (lues.texte && !plateforme::EstUtf8Valide(*lues.texte)) std::abort();
     return 0;
 }
