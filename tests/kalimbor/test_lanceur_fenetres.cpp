@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -278,22 +279,39 @@ TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {
 }
 
 // The real start, the real timer: a stand-in module is started by a click, keeps its button
-// disabled while it runs, and gives it back within a tick of its end.
+// disabled while it runs, and gives it back within a tick of its end, however it ends: it quits,
+// it is killed, it crashes (its lock goes with the process).
 TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
     Figurant("Pelorn");
+    struct Fin {
+        const char* quoi;
+        int signal;  // 0: it quits
+    };
+    const Fin fins[] = {{"il se ferme", 0}, {"il est tué", SIGKILL}, {"il plante", SIGSEGV}};
     TLanceur ecran;
     ecran.show();
     auto* bouton = Bouton(&ecran, "Button4");
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    EXPECT_TRUE(messages_.demandes.empty());
-    EXPECT_FALSE(bouton->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(plateforme::MutexExiste("PELORNKB7"), 10000);
-    QTest::qWait(1100);  // at least one tick with the module running
-    EXPECT_FALSE(bouton->isEnabled());
-    EXPECT_NE(Journal().find("Pelorn [] lanceur=0"), std::string::npos) << Journal();
-    ArreteFigurant("Pelorn");
-    QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("PELORNKB7"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 1100);
+    for (const Fin& f : fins) {
+        SCOPED_TRACE(f.quoi);
+        fs::remove(install_ + "/figurant.journal");
+        fs::remove(install_ + "/Pelorn.arret");
+        QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 1100);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_TRUE(messages_.demandes.empty());
+        EXPECT_FALSE(bouton->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(plateforme::MutexExiste("PELORNKB7"), 10000);
+        QTest::qWait(1100);  // at least one tick with the module running
+        EXPECT_FALSE(bouton->isEnabled());
+        const std::string journal = Journal();
+        ASSERT_NE(journal.find("Pelorn [] lanceur=0 pid="), std::string::npos) << journal;
+        const pid_t pid = std::stoi(journal.substr(journal.find("pid=") + 4));
+        if (f.signal == 0) ArreteFigurant("Pelorn");
+        else ASSERT_EQ(::kill(pid, f.signal), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("PELORNKB7"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 1100);
+        EXPECT_TRUE(messages_.demandes.empty());
+        EXPECT_FALSE(ecran.ATerminer());
+    }
 }
 
 TEST_F(FenetresLanceur, MiseAJourRefuseeTantQuUnModuleTourne) {
