@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/police_suite.h"
 
 namespace plateforme::qt {
 
@@ -66,7 +67,9 @@ void Applique(QWidget* w, const Apparence& a) {
         enfant->setFont(la);
     }
     QFont police = w->font();
-    if (!a.famille.isEmpty()) police.setFamilies({a.famille});
+    // Asked for by the installed family that draws it (PoliceSuite does the same): a family missing
+    // here ("Courier New") is not looked for among every replacement the font system knows.
+    if (!a.famille.isEmpty()) police.setFamilies({FamilleInstallee(a.famille)});
     if (a.pixels > 0) police.setPixelSize(a.pixels);
     if (a.points > 0) police.setPointSizeF(a.points);
     if (a.gras) police.setWeight(*a.gras ? QFont::Bold : QFont::Normal);

@@ -20,8 +20,10 @@
 int main(int argc, char* argv[]) {
     // The first screen's pictures are kept between starts (the splash, the style's group-box
     // drawings): Qt's picture modules are not needed before it, only at the session's first start,
-    // which loads them itself.
-    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores);
+    // which loads them itself. The first screen writes in Arial and Courier New (the clock, the
+    // counters of the options).
+    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores,
+                                                           plateforme::qt::PagesCode::Laissees, {"Arial", "Courier New"});
     QApplication application(argc, argv);
     plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "plateforme/qt/apparence.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -211,6 +212,23 @@ TEST(Apparence, UneFeuilleDiffereeDonneLeRenduDeLaFeuillePoseeALaConstruction) {
         EXPECT_NE(Differences(rendu([](QWidget*, const char*) {}, &sansFeuille), attendu), 0);
     }
     QApplication::setStyle(QStringLiteral("fusion"));
+}
+
+// A family the look names is asked for by the installed family that draws it, as PoliceSuite asks:
+// a family missing here (Courier New, Arial) is not looked for among all its replacements when the
+// widget is first measured. The pixels stay the sheet's (LesPixelsEtLesTaillesSontCeuxDeLaFeuilleDeStyle).
+TEST(Apparence, LaFamilleEstDemandeeParLaFamilleInstallee) {
+    essais_qt::Application();
+    for (const char* nom : {"Courier New", "Arial", "DejaVu Sans"}) {
+        SCOPED_TRACE(nom);
+        const QString famille = QString::fromUtf8(nom);
+        QLabel l(QStringLiteral("AEINRST"));
+        plateforme::qt::Applique(&l, plateforme::qt::Police(famille, 16, true));
+        EXPECT_EQ(l.font().families(), QStringList{plateforme::qt::FamilleInstallee(famille)});
+        QLabel enfant(QStringLiteral("8H"));
+        plateforme::qt::Applique(&enfant, {.famille = famille, .pixels = 11});
+        EXPECT_EQ(enfant.font().family(), plateforme::qt::FamilleInstallee(famille));
+    }
 }
 
 }  // namespace
