@@ -338,10 +338,16 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     // While the game cannot be written, the status bar says so.
     nonEnregistree_ = new QLabel(QString::fromUtf8("Partie NON enregistrée"), statusBar());
     nonEnregistree_->setObjectName("PartieNonEnregistree");
-    nonEnregistree_->setStyleSheet("QLabel { color: white; background: #C00000; font-weight: bold; padding: 0 6px; }");
-    statusBar()->addPermanentWidget(nonEnregistree_);
+    // Hidden from the start, its sheet set when it first shows: put in the bar shown, it was
+    // polished and measured, in a bold face of its own, before the first frame.
+    plateforme::qt::FeuilleDifferee(
+        nonEnregistree_, "QLabel { color: white; background: #C00000; font-weight: bold; padding: 0 6px; }");
     nonEnregistree_->hide();
-    session.apresSauvegarde = [this](bool enregistree) { nonEnregistree_->setVisible(!enregistree); };
+    statusBar()->addPermanentWidget(nonEnregistree_);
+    session.apresSauvegarde = [this](bool enregistree) {
+        if (!enregistree) plateforme::qt::PoseFeuillesDifferees(nonEnregistree_);
+        nonEnregistree_->setVisible(!enregistree);
+    };
     session.demandeNomPartie = [this](bool copie, const std::string& nom, int type) {
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties), type,
                                                     copie, nom);

@@ -181,6 +181,12 @@ TEST(Apparence, UneFeuilleDiffereeDonneLeRenduDeLaFeuillePoseeALaConstruction) {
              l->addWidget(texte);
              return boite;
          }},
+        {"partie non enregistrée",
+         [](QWidget* parent, const Feuille& feuille) {
+             auto* l = new QLabel(QString::fromUtf8("Partie NON enregistrée"), parent);
+             feuille(l, "QLabel { color: white; background: #C00000; font-weight: bold; padding: 0 6px; }");
+             return l;
+         }},
     };
     const Feuille deSuite = [](QWidget* w, const char* f) { w->setStyleSheet(QString::fromUtf8(f)); };
     const Feuille differee = [](QWidget* w, const char* f) { plateforme::qt::FeuilleDifferee(w, QString::fromUtf8(f)); };

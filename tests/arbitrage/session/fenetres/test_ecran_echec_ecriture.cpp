@@ -390,6 +390,9 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         ASSERT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
         ASSERT_EQ(echecs.textes.size(), 1u);
         ASSERT_TRUE(nonEnregistree->isVisible());
+        // In its colours from its first show on (its sheet waits for that show).
+        EXPECT_EQ(nonEnregistree->grab().toImage().pixelColor(1, 1), QColor(0xC0, 0x00, 0x00));
+        EXPECT_TRUE(nonEnregistree->font().bold());
         const std::string chemin = l.Session().Fichiers().cheminPartie;
 
         auto reponses = std::make_unique<ReponsesRoute>(c.route, c.reponse, disque);
