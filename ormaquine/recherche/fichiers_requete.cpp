@@ -47,29 +47,62 @@ std::string NomFichierRequete(std::string_view chemin) {
     return n;
 }
 
-std::string RefusRequeteHorsWindows1252(std::string_view memo) {
-    size_t perdus = 0, ligne = 1, lignePremier = 0;
+namespace {
+
+// The first character of the text that Windows-1252 lacks, its line (counted from 1, after "\n")
+// and how many such characters the text holds; none: an empty text for the first.
+struct HorsWindows1252 {
     std::string premier;
-    for (size_t i = 0; i < memo.size();) {
-        const unsigned char o = static_cast<unsigned char>(memo[i]);
+    size_t ligne = 0, nombre = 0;
+};
+
+HorsWindows1252 ChercheHorsWindows1252(std::string_view texte) {
+    HorsWindows1252 h;
+    size_t ligne = 1;
+    for (size_t i = 0; i < texte.size();) {
+        const unsigned char o = static_cast<unsigned char>(texte[i]);
         const size_t n = o < 0x80 ? 1 : (o & 0xE0) == 0xC0 ? 2 : (o & 0xF0) == 0xE0 ? 3 : (o & 0xF8) == 0xF0 ? 4 : 1;
-        const std::string_view caractere = memo.substr(i, n);
+        const std::string_view caractere = texte.substr(i, n);
         if (o == '\n') ++ligne;
         if (o >= 0x80 && plateforme::DepuisUtf8(caractere) == "?") {
-            if (perdus++ == 0) {
-                premier = caractere;
-                lignePremier = ligne;
+            if (h.nombre++ == 0) {
+                h.premier = caractere;
+                h.ligne = ligne;
             }
         }
         i += caractere.size();
     }
-    if (perdus == 0) return {};
-    const std::string quoi = "« " + premier + " » (ligne " + std::to_string(lignePremier) + ")";
-    return "La requête n'a pas été enregistrée : " +
-           (perdus == 1 ? "le caractère " + quoi + " n'existe pas"
-                        : std::to_string(perdus) + " caractères, dont " + quoi + ", n'existent pas") +
-           " dans le jeu Windows-1252 des fichiers de requête.\n" + (perdus == 1 ? "Remplacez-le" : "Remplacez-les") +
-           ", puis enregistrez de nouveau : la requête reste dans la fenêtre.";
+    return h;
+}
+
+// "La requête n'a pas été <fait> : le caractère « Ω » (ligne 1) n'existe pas dans le jeu
+// Windows-1252 des <ensemble>." and what to do; empty when every character has its byte.
+// A form's field names itself instead of a line.
+std::string RefusHorsWindows1252(std::string_view texte, const char* fait, const char* ensemble, const char* refaire,
+                                 std::string_view champ = {}, const char* reste = "la requête reste dans la fenêtre") {
+    const HorsWindows1252 h = ChercheHorsWindows1252(texte);
+    if (h.nombre == 0) return {};
+    const std::string quoi = "« " + h.premier + " » " +
+                             (champ.empty() ? "(ligne " + std::to_string(h.ligne) + ")" : "(champ « " + std::string(champ) + " »)");
+    return std::string("La requête n'a pas été ") + fait + " : " +
+           (h.nombre == 1 ? "le caractère " + quoi + " n'existe pas"
+                          : std::to_string(h.nombre) + " caractères, dont " + quoi + ", n'existent pas") +
+           " dans le jeu Windows-1252 " + ensemble + ".\n" + (h.nombre == 1 ? "Remplacez-le" : "Remplacez-les") + ", puis " +
+           refaire + " de nouveau : " + reste + ".";
+}
+
+}  // namespace
+
+std::string RefusRequeteHorsWindows1252(std::string_view memo) {
+    return RefusHorsWindows1252(memo, "enregistrée", "des fichiers de requête", "enregistrez");
+}
+
+std::string RefusLancementHorsWindows1252(std::string_view memo) {
+    return RefusHorsWindows1252(memo, "lancée", "des requêtes", "lancez-la");
+}
+
+std::string RefusChampHorsWindows1252(std::string_view champ, std::string_view texteUtf8) {
+    return RefusHorsWindows1252(texteUtf8, "lancée", "des requêtes", "lancez-la", champ, "le formulaire garde ce qui a été saisi");
 }
 
 ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memoUtf8) {

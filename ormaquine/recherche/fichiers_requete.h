@@ -29,6 +29,12 @@ struct ResultatFichierRequete {
 // has its byte. Written anyway, such a character would become '?' and the file would no longer be
 // the query typed.
 std::string RefusRequeteHorsWindows1252(std::string_view memoUtf8);
+// The same refusal for a run: the search reads the query in Windows-1252 too, and a character
+// that code page lacks would be searched as '?', another query; nothing is run.
+std::string RefusLancementHorsWindows1252(std::string_view memoUtf8);
+// The same for a field of the search form (its label, without the colon, names it), whose text
+// goes into the query the form runs.
+std::string RefusChampHorsWindows1252(std::string_view champ, std::string_view texteUtf8);
 // "Enregistrer" of the memo's text (UTF-8): an empty memo writes nothing (ok false, no message); a
 // text holding a character Windows-1252 lacks writes nothing and says which; a file that cannot be
 // written is reported. The text stays in the window whatever happens.

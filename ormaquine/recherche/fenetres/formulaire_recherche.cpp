@@ -21,6 +21,7 @@
 #include "ormaquine/recherche/aide.h"
 #include "ormaquine/recherche/requetes.h"
 #include "ormaquine/recherche/resume.h"
+#include "ormaquine/recherche/fichiers_requete.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
@@ -63,6 +64,13 @@ QLineEdit* Champ(const QString& nom, int longueurMax = 0, bool majuscules = true
         e->setCursorPosition(c);
     });
     return e;
+}
+
+// A field's text from the form's data (Windows-1252). A text that already gives those bytes stays
+// as typed: a character the search cannot read, read as '?', is still there to be named and
+// replaced.
+void EcritChamp(QLineEdit* champ, const std::string& texte) {
+    if (VersCp1252(champ->text()) != texte) champ->setText(DepuisCp1252(texte));
 }
 
 // A criterion in effect: its label (or combo) blue and bold; plain: black and regular. A refused
@@ -372,18 +380,18 @@ void TOngletFormulaire::EcritFormulaire() {
     ComboSimpleSrc->setCurrentIndex(f.indexSource);
     ComboLgMin->setCurrentIndex(f.lgMin);
     ComboLgMax->setCurrentIndex(f.lgMax);
-    EditLgAvance->setText(DepuisCp1252(f.lgAvance));
-    EditLO->setText(DepuisCp1252(f.lettresObligatoires));
-    EditLI->setText(DepuisCp1252(f.lettresInterdites));
-    EditLP->setText(DepuisCp1252(f.lettresParmi));
+    EcritChamp(EditLgAvance, f.lgAvance);
+    EcritChamp(EditLO, f.lettresObligatoires);
+    EcritChamp(EditLI, f.lettresInterdites);
+    EcritChamp(EditLP, f.lettresParmi);
     for (size_t i = 0; i < 3; ++i) {
         ComboStruct[i]->setCurrentIndex(f.structures[i].genre);
-        EditStruct[i]->setText(DepuisCp1252(f.structures[i].texte));
+        EcritChamp(EditStruct[i], f.structures[i].texte);
         ComboVariante[i]->setCurrentIndex(f.variantes[i].genre);
-        EditVariante[i]->setText(DepuisCp1252(f.variantes[i].texte));
-        EditVarianteB[i]->setText(DepuisCp1252(f.variantes[i].texteB));
+        EcritChamp(EditVariante[i], f.variantes[i].texte);
+        EcritChamp(EditVarianteB[i], f.variantes[i].texteB);
     }
-    EditContientTexte->setText(DepuisCp1252(f.contientTexte));
+    EcritChamp(EditContientTexte, f.contientTexte);
     ComboBoxTexteDans->setCurrentIndex(f.texteDans);
     CheckBoxEntree->setChecked(f.entree);
     CheckBoxRegrouper->setChecked(f.regrouper);
@@ -500,6 +508,26 @@ bool TOngletFormulaire::ControleChamp(QWidget* champ) {
 // The form's query into the expert memo, then the run: the list shown, or a count only.
 void TOngletFormulaire::LanceFormulaire(bool afficherListe) {
     if (TraductionEnCours) return;
+    // A field holding a character the search cannot read (it reads Windows-1252) would be searched
+    // with '?' in its place: it is said, with the field, and nothing runs.
+    std::vector<std::pair<QString, QLineEdit*>> champs = {{ModeSimple ? U("Longueur de") : U("Longueur"), EditLgAvance},
+                                                          {U("Lettres obligatoires"), EditLO},
+                                                          {U("Lettres interdites"), EditLI},
+                                                          {U("Lettres parmi"), EditLP}};
+    for (QLineEdit* e : EditStruct) champs.emplace_back(ModeSimple ? U("Structure") : U("Squelettes"), e);
+    for (size_t i = 0; i < 3; ++i) {
+        champs.emplace_back(U("Variantes"), EditVariante[i]);
+        champs.emplace_back(U("Variantes"), EditVarianteB[i]);
+    }
+    champs.emplace_back(U("Contient le texte"), EditContientTexte);
+    for (const auto& [libelle, champ] : champs) {
+        const std::string refus = rech::RefusChampHorsWindows1252(libelle.toStdString(), champ->text().toStdString());
+        if (refus.empty()) continue;
+        plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        champ->setFocus();
+        return;
+    }
     TraductionEnCours = true;
     LitFormulaire();
     // Busy until the run has returned: a click that the run's events let through does nothing.

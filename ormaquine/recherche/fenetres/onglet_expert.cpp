@@ -66,8 +66,7 @@ void TOngletExpert::Construit() {
     connect(reinit, &QPushButton::clicked, this, &TOngletExpert::BoutonReinitialiserRequeteClick);
     connect(enregistrer, &QPushButton::clicked, this, &TOngletExpert::EnregistrerRequete);
     connect(importer, &QPushButton::clicked, this, &TOngletExpert::ImporterRequete);
-    connect(BoutonLancerRequete, &QPushButton::clicked, this,
-            [this] { commandes_.LanceRequete(VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"))); });
+    connect(BoutonLancerRequete, &QPushButton::clicked, this, &TOngletExpert::LanceMemo);
 }
 
 bool TOngletExpert::eventFilter(QObject* objet, QEvent* evenement) {
@@ -141,6 +140,19 @@ void TOngletExpert::ImporterRequete() {
     MemoRequete->setPlainText(t);
     // The loaded query runs at once.
     Lance();
+}
+
+// The memo's query run. A character the search cannot read (it reads Windows-1252) is said, with
+// its line, and nothing runs: the memo and the answers stay as they are.
+void TOngletExpert::LanceMemo() {
+    if (commandes_.RequeteEnCours()) return;
+    const QString memo = MemoRequete->toPlainText().replace("\n", "\r\n");
+    if (const std::string refus = rech::RefusLancementHorsWindows1252(memo.toStdString()); !refus.empty()) {
+        plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        return;
+    }
+    commandes_.LanceRequete(VersCp1252(memo));
 }
 
 void TOngletExpert::MontreRequete(const QString& texte) { MemoRequete->setPlainText(texte); }

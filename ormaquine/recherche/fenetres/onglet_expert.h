@@ -50,6 +50,8 @@ public:
     // "Lancer la requête").
     void MontreRequete(const QString& texte);
     void Lance();
+    // "Lancer la requête": the memo's text run, unless it holds a character the search cannot read.
+    void LanceMemo();
 
     // Controls found by name in tests.
     QPlainTextEdit* MemoRequete = nullptr;

@@ -22,6 +22,8 @@
 #include "ormaquine/recherche/affichage.h"
 #include "ormaquine/recherche/fenetres/onglet_expert.h"
 #include "ormaquine/recherche/fenetres/libelle_ligne.h"
+#include "ormaquine/recherche/fichiers_requete.h"
+#include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/textes.h"
 
@@ -161,6 +163,13 @@ void TOngletRapide::BoutonRapideClick(int index) {
     AfficheRoleBouton(index);
     const QString saisie = EditRapideMot->text();
     if (saisie.size() < 2 || RechercheRapideEnCours) return;
+    // Typed keys are filtered, but a paste by the mouse can bring a character the search cannot
+    // read: said, nothing runs.
+    if (const std::string refus = rech::RefusChampHorsWindows1252("Mot ou Tirage", saisie.toStdString()); !refus.empty()) {
+        plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        return;
+    }
     RechercheRapideEnCours = true;
     const rech::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
     const std::string texte = rech::TexteRequeteRapide(static_cast<rech::BoutonRapide>(index), s, commandes_.ReglagesCourants());

@@ -74,6 +74,22 @@ TEST(FichiersRequete, CaracteresHorsWindows1252NonEnregistres) {
     }
 }
 
+// The same characters in a query run (the memo, or a field of the search form): refused the same
+// way, naming the line or the field, since the search reads Windows-1252 and would look for '?'.
+TEST(FichiersRequete, CaracteresHorsWindows1252NonLances) {
+    EXPECT_EQ(rech::RefusLancementHorsWindows1252("SRC{LXD8;}\r\nDST{TITRE \"Été 5 € œuvé\";}"), "");
+    EXPECT_EQ(rech::RefusLancementHorsWindows1252("SRC{LXD8;}\r\nDEF{PHONETIQUE \"ʃa\";}\r\n"),
+              "La requête n'a pas été lancée : le caractère « ʃ » (ligne 2) n'existe pas dans le jeu Windows-1252 des "
+              "requêtes.\nRemplacez-le, puis lancez-la de nouveau : la requête reste dans la fenêtre.");
+    EXPECT_EQ(rech::RefusLancementHorsWindows1252("DST{TITRE \"Ωmega ☃\";}"),
+              "La requête n'a pas été lancée : 2 caractères, dont « Ω » (ligne 1), n'existent pas dans le jeu Windows-1252 "
+              "des requêtes.\nRemplacez-les, puis lancez-la de nouveau : la requête reste dans la fenêtre.");
+    EXPECT_EQ(rech::RefusChampHorsWindows1252("Contient le texte", "chènevière"), "");
+    EXPECT_EQ(rech::RefusChampHorsWindows1252("Contient le texte", "Ωmega"),
+              "La requête n'a pas été lancée : le caractère « Ω » (champ « Contient le texte ») n'existe pas dans le jeu "
+              "Windows-1252 des requêtes.\nRemplacez-le, puis lancez-la de nouveau : le formulaire garde ce qui a été saisi.");
+}
+
 // A query file saved by a UTF-8 editor, or with a UTF-8 line added: imported as the same query,
 // not as "RequÃªte".
 TEST(FichiersRequete, ImporterUnFichierUtf8) {

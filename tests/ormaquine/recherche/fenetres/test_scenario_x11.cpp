@@ -957,6 +957,51 @@ const Route kRoutes[] = {
                         }});
          RepondBoite(pas, "hors_windows1252_message");
      }, false, nullptr, "", false, "", "", true, kRequeteHorsWindows1252},
+    // The same query run by "Lancer la requête" after a quick search: said with its character and
+    // line, nothing runs (it would search "?mega"), the memo and the quick search's answers stay.
+    {"lancement_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         RequeteExperte(pas, "lance_hors_windows1252", U(kRequeteHorsWindows1252), [] {
+             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             if (b == nullptr) return false;
+             EXPECT_EQ(b->windowTitle(), U("Lancement impossible"));
+             EXPECT_EQ(b->text(), U("La requête n'a pas été lancée : le caractère « Ω » (ligne 1) n'existe pas dans le jeu "
+                                    "Windows-1252 des requêtes.\nRemplacez-le, puis lancez-la de nouveau : la requête reste "
+                                    "dans la fenêtre."));
+             return true;
+         });
+         RepondBoite(pas, "lance_hors_windows1252_message");
+         pas.back().atteinte = [] {
+             return QApplication::activeModalWidget() == nullptr &&
+                    Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
+         };
+     }, false, nullptr, "", false, "", "", false, kRequeteHorsWindows1252},
+    // A definition text typed in the search form with such a character, run by F4: the field is
+    // named, nothing runs, the keys are back in the field, the quick search's answers stay.
+    {"formulaire_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"formulaire_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
+         pas.push_back({"formulaire_champ", [] { return ClicSur(Principale()->OngletFormulaire()->EditContientTexte); },
+                        [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditContientTexte; }});
+         pas.push_back({"formulaire_tape", [] { return Tape(U("Ωmega")); },
+                        [] { return Principale()->OngletFormulaire()->EditContientTexte->text() == U("Ωmega"); }});
+         pas.push_back({"formulaire_f4", [] { return Touches({"F4"}); }, [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            if (b == nullptr) return false;
+                            EXPECT_EQ(b->windowTitle(), U("Lancement impossible"));
+                            EXPECT_TRUE(b->text().startsWith(U("La requête n'a pas été lancée : le caractère « Ω » (champ « Contient "
+                                                               "le texte ») n'existe pas dans le jeu Windows-1252 des requêtes.")))
+                                << b->text().toStdString();
+                            return true;
+                        }});
+         RepondBoite(pas, "formulaire_message");
+         pas.back().atteinte = [] {
+             return QApplication::activeModalWidget() == nullptr &&
+                    Principale()->OngletFormulaire()->EditContientTexte->text() == U("Ωmega") &&
+                    Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
+         };
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletFormulaire()->EditContientTexte); }, "", false, "", "", false, ""},
     {"requete_enregistree_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          pas.push_back({"requete_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                         [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
