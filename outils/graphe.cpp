@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "outils/ruriva.h"
 #include "plateforme/fichiers.h"
@@ -353,12 +351,9 @@ CodeGraphe ValideGraphe(const uint8_t* octets, size_t taille) {
 }
 
 CodeGraphe LitFichierGraphe(const std::string& chemin, brouillage::SchemaListe schema, std::vector<uint8_t>& graphe) {
-    // A folder opens for reading here, and its end lies at the largest offset there is: it would
-    // pass for a file of too many nodes.
-    std::error_code erreur;
-    if (std::filesystem::is_directory(chemin, erreur)) return CodeGraphe::Dossier;
-    // Opened only once known to be a file: a named pipe in the list's place would hold the program
-    // in its open until some other program wrote into it.
+    // Opened only once known to be a regular file: a folder would open, its end at the largest
+    // offset there is (a file of too many nodes), and a named pipe in the list's place would hold
+    // the program in its open until some other program wrote into it.
     std::FILE* f = plateforme::OuvreFluxOrdinaire(chemin);
     if (f == nullptr) {
         if (errno == EISDIR) return CodeGraphe::Dossier;

@@ -223,7 +223,7 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string
         Fichier f(plateforme::OuvreFluxOrdinaire(chemin));
         if (!f) continue;
         struct stat etat;
-        if (::fstat(::fileno(f.get()), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size < 0) continue;
+        if (::fstat(::fileno(f.get()), &etat) != 0 || etat.st_size < 0) continue;
         const uint64_t octets = static_cast<uint64_t>(etat.st_size);
         if (!TailleAttendue(liste, role, octets, enCours)) continue;
         if (memoireMinimale && (role == RoleNumeros || role == RoleFiches)) {
