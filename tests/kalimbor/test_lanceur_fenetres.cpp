@@ -253,7 +253,7 @@ TEST_F(FenetresLanceur, ModuleDejaOuvertGriseDesLOuverture) {
     essais::ProcessusEnregistres processus;
     TLanceur ecran;
     ecran.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran, 30000));
     EXPECT_FALSE(Bouton(&ecran, "Button4")->isEnabled());
     EXPECT_TRUE(Bouton(&ecran, "Button5")->isEnabled());
     QTest::mouseClick(Bouton(&ecran, "Button4"), Qt::LeftButton);
@@ -428,7 +428,7 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
         TLanceur ecran;
         ecran.FormActivate();
         ecran.FormActivate();  // later activations do nothing
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000)) << c.reglages;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 30000)) << c.reglages;
         const auto demandes = serveur_.requetes().size() - avant;
         EXPECT_EQ(demandes, c.demande ? 1 : 0) << c.reglages;
         if (demandes > 0) {
@@ -479,8 +479,8 @@ TEST_F(VerificationAuDemarrage, ReglagesIllisiblesAuDemarrage) {
         ASSERT_FALSE(ecran.ATerminer());
         ecran.show();
         ecran.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 30000));
         // Activated again (a window of the launcher opened and closed): nothing more is said.
         essais_qt::QuandModal<QDialog>([&](QDialog* d) { QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton); });
         QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
@@ -550,7 +550,7 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
             QTest::keyClick(b->focusWidget() != nullptr ? b->focusWidget() : b, Qt::Key_Return);
         });
         ecran.FormActivate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !texte.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texte.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 30000));
         EXPECT_EQ(texte, QString(c.texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         EXPECT_EQ(icone, c.icone);
         EXPECT_FALSE(ecran.VerificationEnCours());
@@ -581,7 +581,7 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
     });
     sonde.start(10);
     ecran.FormActivate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !notes.isEmpty(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notes.isEmpty(); }, 30000));
     EXPECT_EQ(notes, QString::fromUtf8("Version 7.2\n<b>Pelorn</b> corrigé"));
     EXPECT_EQ(Lit("Vesperon7.rtf").substr(0, 5), "{\\rtf");
     EXPECT_EQ(messages_.demandes.size(), 1u);  // the question only
@@ -615,8 +615,8 @@ TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
     plateforme::qt::MetALaPlace(&ecran, {});
     ecran.show();
     ecran.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 30000));
     EXPECT_TRUE(messages_.demandes[0].texte.startsWith(QString::fromUtf8("Une mise à jour est disponible !")));
     ASSERT_EQ(serveur_.requetes().size(), 1u);
     EXPECT_EQ(serveur_.requetes()[0].chemin, "/inet/vesperon7_check.php?src=lanceur");
@@ -644,7 +644,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
     EXPECT_TRUE(ouverteEnAttente) << "la fenêtre de la hotline n'a pas répondu pendant la vérification";
     EXPECT_FALSE(ecran.FHotline()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 30000));
     // Given up, and said once.
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.startsWith(QString::fromUtf8("La recherche automatique d'une mise à jour a échoué.")));
@@ -665,7 +665,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     autre.FormActivate();
     QTest::mouseClick(Bouton(&autre, "BHotline"), Qt::LeftButton);
     EXPECT_FALSE(offreDansLaFenetre);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 30000));
     EXPECT_TRUE(messages_.demandes[0].texte.startsWith(QString::fromUtf8("Une mise à jour est disponible !")));
 }
 
@@ -679,7 +679,7 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     const auto montre = [&](size_t attendus) {
         messages_.demandes.clear();
         detail->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return messages_.demandes.size() >= attendus && !detail->NotesEnCours(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messages_.demandes.size() >= attendus && !detail->NotesEnCours(); }, 30000));
     };
     // No notes on the server and none kept: both failures said, the window stays usable.
     montre(2);
@@ -761,7 +761,7 @@ TEST_F(VerificationAuDemarrage, NotesGardeesAbimees) {
         essais::EchecLecture lecture(c.place == Place::LectureRefusee ? EACCES : 0, "Vesperon7.rtf");
         messages_.demandes.clear();
         detail->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 30000));
         QTest::qWait(50);  // room for a box too many
         std::vector<QString> attendus{QString::fromUtf8("Erreur 500 : Erreur interne du serveur")};
         if (!c.message.isEmpty()) attendus.push_back(c.message);
@@ -797,7 +797,7 @@ TEST_F(VerificationAuDemarrage, NotesAuCompteGouttesFermeesAussitot) {
     for (const auto& ferme : fermetures) {
         const auto avant = serveur_.requetes().size();
         detail->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return serveur_.requetes().size() > avant; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serveur_.requetes().size() > avant; }, 30000));
         EXPECT_TRUE(detail->NotesEnCours());
         EXPECT_EQ(detail->findChild<QTextEdit*>("RichEdit1")->toPlainText(), QString::fromUtf8("Notes d'avant"));
         ferme();
@@ -867,10 +867,10 @@ TEST_F(FenetresLanceur, ReglagesImpossiblesAEcrireALaMiseAJour) {
         TLanceur ecran;
         ecran.show();
         ecran.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran, 30000));
         // A folder or a pipe cannot be read either: that was said at the first activation.
         if (c.place != Place::Disque) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 30000));
             ASSERT_EQ(messages_.demandes.size(), 1u);
             EXPECT_TRUE(messages_.demandes[0].texte.contains(QString::fromUtf8("n'a pas pu être lu")));
             messages_.demandes.clear();

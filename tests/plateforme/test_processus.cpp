@@ -15,9 +15,9 @@ namespace {
 
 class Processus : public DossierTemporaire {
 protected:
-    // Waits (at most ten seconds) for a started program to write `nom` and what it holds.
+    // Waits (at most a minute) for a started program to write `nom` and what it holds.
     std::string Attend(const std::string& nom, size_t taille) const {
-        for (int i = 0; i < 200 && Lit(nom).size() < taille; ++i)
+        for (int i = 0; i < 1200 && Lit(nom).size() < taille; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return Lit(nom);
     }

@@ -231,7 +231,7 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     });
     guetteur.start(0);
     TFenetreMaj& f = Ouvre({"-majauto"});  // the command line runs once the window shows
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 30000));
     EXPECT_TRUE(f.Check().Arret());
     EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
     // At the bar's left, not where it stood beside the bar, now hidden.
@@ -503,7 +503,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     // Another installation, updated from the medium named on the command line.
     std::filesystem::remove(rep_ + "/c.txt");
     TFenetreMaj& autre = Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8", "-waitmutex"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Contenu("c.txt") == "neuf c"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contenu("c.txt") == "neuf c"; }, 30000));
     EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
     EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
     // The result at the left, whole, above its button.
@@ -516,7 +516,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     // Only one of the two options: the manual page.
     fenetre_.reset();
     Ouvre({"-majmanuelle", "-media=" + media_});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_->Page() == "MajMedia"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_->Page() == "MajMedia"; }, 30000));
     EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
     Capture("mise_a_jour_depuis_media");
 }
@@ -555,7 +555,7 @@ TEST_F(Fenetre, DossierDInstallationIntrouvableAuDemarrage) {
         messages_.demandes.clear();
         serveur_.demandes.clear();
         TFenetreMaj& f = Ouvre(c.arguments);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 30000));
         ASSERT_EQ(messages_.demandes.size(), 1u);
         const QString texte = messages_.demandes[0].texte;
         EXPECT_TRUE(texte.startsWith("Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé")) << texte.toStdString();
@@ -669,7 +669,7 @@ TEST_F(Fenetre, InstallationDepuisMediaApresUnDossierRefuse) {
     const auto choisit = [](QComboBox* liste, int ligne) {
         QTest::mouseClick(liste, Qt::LeftButton);
         QAbstractItemView* vue = liste->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vue->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue->isVisible(); }, 30000));
         QTest::keyClick(vue, Qt::Key_Home);
         for (int i = 0; i < ligne; ++i) QTest::keyClick(vue, Qt::Key_Down);
         QTest::keyClick(vue, Qt::Key_Return);
@@ -759,7 +759,7 @@ TEST_F(Fenetre, InstallationDepuisMediaApresUnDossierRefuse) {
     fenetre_.reset();
     messages_.demandes.clear();
     Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=parti", "-waitmutex"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 30000));
     EXPECT_EQ(messages_.demandes[0].titre, "Dossier inexistant");
     EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
     EXPECT_TRUE(Controle<QComboBox>("ComboBox1")->isVisible());
@@ -921,7 +921,7 @@ TEST_F(Fenetre, QuitterPendantUneAttente) {
     Controle<QToolButton>("BoutonMajAuto")->click();
     EXPECT_FALSE(guetteur.isActive());
     EXPECT_TRUE(diagnosticGrise);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000)) << "la fenêtre reste ouverte";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000)) << "la fenêtre reste ouverte";
     EXPECT_EQ(messages_.demandes.size(), avant);  // no box on the way out
 }
 

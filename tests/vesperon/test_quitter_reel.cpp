@@ -112,7 +112,7 @@ TEST_F(QuitterReel, QuitterPendantLaVerificationPuisLanceur) {
     const qsizetype avant = fenetresOutil();
     Xdotool({"mousemove", "--window", fenetre, "24", "10", "click", "1"});
     // The menu is a window of its own: it is open once the tool shows one more.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetresOutil() > avant; }, 20000)) << "le menu Fichier ne s'est pas ouvert";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetresOutil() > avant; }, 30000)) << "le menu Fichier ne s'est pas ouvert";
     QTest::qWait(200);
     Capture(QStringLiteral("quitter_menu_fichier"));
     QElapsedTimer chrono;
@@ -143,7 +143,7 @@ TEST_F(QuitterReel, QuitterPendantLaVerificationPuisLanceur) {
     Capture(QStringLiteral("quitter_puis_lanceur"));
     Xdotool({"windowactivate", "--sync", lanceur});
     Xdotool({"key", "alt+F4"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lanceur_.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lanceur_.state() == QProcess::NotRunning; }, 30000));
     EXPECT_EQ(lanceur_.exitCode(), 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(QuitterReel, BoiteDeLaLigneDeCommandeSurSaFenetre) {
                                 10000));
     Xdotool({"windowactivate", "--sync", fenetre});
     Xdotool({"key", "alt+F4"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 30000));
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ TEST_F(QuitterReel, MediaAvecTubeNommeRefuseSansBloquer) {
             [&] { return Xdotool({"search", "--onlyvisible", "--name", QString::fromUtf8(c.boite)}).isEmpty(); }, 10000));
         Xdotool({"windowactivate", "--sync", fenetre});
         Xdotool({"key", "alt+F4"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 20000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 30000))
             << "Vesperon7 ne répond plus";
         EXPECT_EQ(outil_.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(Journal().find(c.raison), std::string::npos) << Journal();

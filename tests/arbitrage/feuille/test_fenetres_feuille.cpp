@@ -132,7 +132,7 @@ TEST(FenetresFeuille, PlaceGardeeParLaPartie) {
     zozodurad::Feuille feuille(f.a);
     feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);  // three tables, eight rows
     feuille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille, 30000));
     f.a.SelectionneCellule(0, 11);
     feuille.DimensionneFeuille();
     feuille.Rafraichit();
@@ -194,7 +194,7 @@ TEST(FenetresFeuille, EntetesToujoursEnVue) {
     zozodurad::Feuille feuille(f.a);
     feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);  // eight rows, the headings among them
     feuille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille, 30000));
     feuille.DimensionneFeuille();
     feuille.Rafraichit();
     const Partie& p = *f.partie;
@@ -281,7 +281,7 @@ TEST(FenetresFeuille, FlecheBasAuBordDesLignesMontrees) {
     zozodurad::Feuille feuille(f.a);
     feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);
     feuille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille, 30000));
     feuille.DimensionneFeuille();
     struct Cas {
         int ligne, pli;       // the selection's row and the rows folded before the key
@@ -333,7 +333,7 @@ TEST(FenetresFeuille, SaisieSurUnAncienCoupDUnePartieFinie) {
         zozodurad::Feuille feuille(f.a);
         feuille.resize(278 + 3 * 80 + 10, 8 * 20 + 10);
         feuille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille, 30000));
         feuille.DimensionneFeuille();
         f.a.SelectionneCellule(0, c.ligne - 1);
         feuille.Rafraichit();

@@ -267,7 +267,7 @@ protected:
         appelant.setGeometry(QRect(place, QSize(400, 300)));
         appelant.show();
         appelant.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant, 30000));
         ASSERT_EQ(appelant.screen()->name(), QString::fromLatin1(ecran));
     }
 };

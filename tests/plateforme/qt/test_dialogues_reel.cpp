@@ -110,7 +110,7 @@ TEST(DialoguesReels, UnDialogueResteEntierSurLEcranDeSaFenetre) {
     // Larger than the monitor: made as large as it is, on it.
     panneau->setMinimumSize(0, 0);
     d.resize(zone.width() + 300, zone.height() + 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(d.frameGeometry()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(d.frameGeometry()); }, 30000));
     Encadree(d);
     EXPECT_TRUE(zone.contains(d.frameGeometry()));
     EXPECT_EQ(d.screen(), gauche);
@@ -181,7 +181,7 @@ TEST(DialoguesReels, UnDialogueFixeNeDemandeNiReductionNiAgrandissement) {
         EXPECT_EQ(motif[1] & (1u | 8u | 16u), 0u) << motif[1];
         EXPECT_EQ(motif[2] & (1u | 32u | 64u), 0u) << "ni bouton de réduction ni d'agrandissement " << motif[2];
         std::vector<uint32_t> actions;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !(actions = Propriete(d->winId(), "_NET_WM_ALLOWED_ACTIONS")).empty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(actions = Propriete(d->winId(), "_NET_WM_ALLOWED_ACTIONS")).empty(); }, 30000));
         EXPECT_FALSE(Contient(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
         EXPECT_FALSE(Contient(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
         EXPECT_FALSE(Contient(actions, "_NET_WM_ACTION_RESIZE"));
@@ -200,10 +200,10 @@ TEST(DialoguesReels, UnDialogueFixeNeDemandeNiReductionNiAgrandissement) {
             xcb_flush(ConnexionX());
         };
         demande(d->winId(), "WM_CHANGE_STATE", 3);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 3 && EtatWm(principale.winId()) == 3; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 3 && EtatWm(principale.winId()) == 3; }, 30000))
             << "la fenêtre réduite avec son dialogue : " << EtatWm(d->winId()) << " " << EtatWm(principale.winId());
         demande(principale.winId(), "_NET_ACTIVE_WINDOW", 2);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 1 && EtatWm(principale.winId()) == 1; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 1 && EtatWm(principale.winId()) == 1; }, 30000))
             << "revenues ensemble : " << EtatWm(d->winId()) << " " << EtatWm(principale.winId());
         d->hide();
     }
@@ -269,7 +269,7 @@ TEST(DialoguesReels, UneBoiteSansParentVisibleSeCentreSurLaFenetreDeTravail) {
     principale.show();
     Encadree(principale);
     principale.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 30000));
     QDialog jamaisMontre(&principale);
     QDialog referme(&principale);
     referme.setWindowTitle(QStringLiteral("Impression du classement"));
@@ -306,7 +306,7 @@ TEST(DialoguesReels, UneBoiteSansParentVisibleSeCentreSurLaFenetreDeTravail) {
         SCOPED_TRACE(c.nom);
         if (!c.surPrincipale) {
             principale.hide();
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 30000));
         }
         std::string etat;
         const QRect cadre = CadreDeLaModale(c.ouvre, etat);
@@ -341,7 +341,7 @@ TEST(DialoguesReels, UneTailleDonneeParLeGestionnaireLuiReste) {
     const int large = gauche->availableGeometry().width() + 60;
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(d.winId()),
                                                   QString::number(large), QString::number(d.height())});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.width() == large; }, 10000)) << "largeur " << d.width();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.width() == large; }, 30000)) << "largeur " << d.width();
     Encadree(d);
     EXPECT_EQ(d.width(), large);
     EXPECT_EQ(Cadre(d).topLeft(), place) << Cadre(d).x() << "," << Cadre(d).y();

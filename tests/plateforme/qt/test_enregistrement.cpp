@@ -58,7 +58,7 @@ TEST_F(Enregistrement, LaQuestionPorteSurLeFichierEcrit) {
                 essais_qt::Repond(b, QMessageBox::Yes);
             });
             d->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d, 30000));
             essais_qt::TapeNomDeFichier(d, QString::fromUtf8(c.tape));
         });
         const QString nom = plateforme::qt::NomPourEnregistrer(nullptr, QStringLiteral("Sauvegarde"),

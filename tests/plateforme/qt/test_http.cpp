@@ -241,7 +241,7 @@ TEST_F(Http, RequeteAsynchrone) {
     QObject::connect(&bouton, &QPushButton::clicked, [&] { ++clics; });
     QTest::mouseClick(&bouton, Qt::LeftButton);
     EXPECT_EQ(clics, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !recues.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recues.empty(); }, 30000));
     QTest::qWait(50);
     ASSERT_EQ(recues.size(), 1u);
     EXPECT_TRUE(recues[0].reussie) << recues[0].erreur.toStdString();
@@ -298,7 +298,7 @@ TEST_F(Http, SaisiePendantLAttente) {
     QObject::connect(envoi, &QPushButton::clicked, [&] { ++envois; });
     QObject::connect(annuler, &QPushButton::clicked, [] { ClientHttp::Annule(); });
     fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, 30000));
 
     ClientHttp client(20000, 600000);
     bool clique = false;

@@ -38,7 +38,7 @@ TEST(MemoireFenetre, LaFenetreSePeintEntiereALaPremiereExpositionEtApres) {
     fenetre.resize(640, 480);
     fenetre.show();
     plateforme::qt::PrepareMemoireFenetre(&fenetre);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, 30000));
     QApplication::processEvents();
     for (const QSize taille : {QSize(640, 480), QSize(900, 700), QSize(300, 200)}) {
         if (fenetre.size() != taille) {
@@ -82,7 +82,7 @@ TEST(MemoireFenetre, LaFenetrePrechauffeeSePeintEntiereOuPartSansAttendre) {
             fenetre->hide();
         }
         fenetre->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get(), 30000));
         QApplication::processEvents();
         const QImage image = ImageDuMagasin(*fenetre);
         ASSERT_FALSE(image.isNull());

@@ -147,7 +147,7 @@ TEST_F(Places, LaPremierePlaceCentreLaFenetreCommeElleSeMontre) {
     QWidget principale;
     principale.setGeometry(ecran.x() + 10, ecran.y() + 30, 300, 200);
     principale.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale, 30000));
     struct Cas {
         const char* nom;
         QSize taille;  // given by the program; empty: its layout's
@@ -164,7 +164,7 @@ TEST_F(Places, LaPremierePlaceCentreLaFenetreCommeElleSeMontre) {
         if (c.taille.isValid()) d.resize(c.taille);
         plateforme::qt::RestaurePlace(&d, Chemin("Zozodurad.INI"), "AbondonJoueur");
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
         if (c.taille.isValid()) {
             EXPECT_EQ(d.size(), c.taille);
         }

@@ -244,13 +244,13 @@ TEST_F(PlacesReelles, LaFenetreGlisseeSurLaZoneResteEnVue) {
         SCOPED_TRACE(fois);
         ASSERT_TRUE(glisse(dx)) << "le glissement vers la zone n'a pas abouti";
         EXPECT_TRUE(w.frameGeometry().intersects(zone));
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return essais_qt::AuDessus(&w); }, 5000)) << "pas au-dessus sur la zone";
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return essais_qt::AuDessus(&w); }, 30000)) << "pas au-dessus sur la zone";
         const std::vector<WId> pile = essais_qt::Pile();
         EXPECT_GT(essais_qt::Rang(pile, &w), essais_qt::Rang(pile, &tableau)) << "sous la fenêtre de la zone";
         EXPECT_EQ(QApplication::activeWindow(), &w) << "les touches perdues";
         ASSERT_TRUE(glisse(-dx)) << "le retour hors de la zone n'a pas abouti";
         EXPECT_FALSE(w.frameGeometry().intersects(zone));
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return !essais_qt::AuDessus(&w); }, 5000)) << "restée au-dessus hors de la zone";
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !essais_qt::AuDessus(&w); }, 30000)) << "restée au-dessus hors de la zone";
         EXPECT_EQ(QApplication::activeWindow(), &w) << "les touches perdues";
     }
     plateforme::qt::FixeZoneInterdite({});

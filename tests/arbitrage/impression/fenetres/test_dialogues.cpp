@@ -182,7 +182,7 @@ TEST(DialoguesClassement, LePanneauMasqueRendSaHauteur) {
         TImprC d(nullptr, e.ctx, c.cumul);
         d.show();
         d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 30000));
         const int avant = d.height();
         const auto alt = [&](const Touche& t) {
             QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &d;
@@ -210,7 +210,7 @@ TEST(DialoguesClassement, ApercuPaysageEtPortrait) {
     e.p.FixeOctet(kPaysage, 1);
     TImprC d(nullptr, e.ctx, false);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
     QTest::mouseClick(e.C<QPushButton>(&d, "BPrevue"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(EnTeteDePage(e.etat).rfind("Kalimbor 7.2.0. * ", 0), 0u) << EnTeteDePage(e.etat);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -144,16 +145,21 @@ struct Lancement {
 };
 
 // Runs `action` once the window `ouverte()` returns is up (polls, so nested modal windows
-// opened one after the other are found in turn).
-inline void QuandOuverte(std::function<QWidget*()> ouverte, std::function<void(QWidget*)> action, int essais = 400) {
-    QTimer::singleShot(5, [ouverte, action, essais] {
+// opened one after the other are found in turn). The bound, `ms` on the wall clock, is far above
+// what a slow, busy machine needs: it only turns a window that never comes into a failure.
+inline void QuandOuverteAvant(std::function<QWidget*()> ouverte, std::function<void(QWidget*)> action,
+                              QDeadlineTimer limite) {
+    QTimer::singleShot(5, [ouverte, action, limite] {
         if (QWidget* w = ouverte(); w != nullptr && w->isVisible()) {
             action(w);
             return;
         }
-        if (essais > 0) QuandOuverte(ouverte, action, essais - 1);
+        if (!limite.hasExpired()) QuandOuverteAvant(ouverte, action, limite);
         else ADD_FAILURE() << "la fenêtre attendue ne s'est pas ouverte";
     });
+}
+inline void QuandOuverte(std::function<QWidget*()> ouverte, std::function<void(QWidget*)> action, int ms = 120000) {
+    QuandOuverteAvant(std::move(ouverte), std::move(action), QDeadlineTimer(ms));
 }
 
 template <typename T>

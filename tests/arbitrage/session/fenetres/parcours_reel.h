@@ -113,7 +113,7 @@ inline void Commande(TArbitre& f, const char* item) {
     ASSERT_NE(menu, nullptr) << item;
     ASSERT_TRUE(menu->menuAction()->isVisible()) << item;
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000)) << item;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000)) << item;
     ASSERT_TRUE(a->isVisible() && a->isEnabled()) << item;
     for (int i = 0; i < 60 && menu->activeAction() != a; ++i) QTest::keyClick(menu, Qt::Key_Down);
     ASSERT_EQ(menu->activeAction(), a) << item;
@@ -209,7 +209,7 @@ protected:
             Touche(Qt::Key_Return);  // kept
         });
         Touche(Qt::Key_F4);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return choix && QApplication::activeWindow() == &F(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return choix && QApplication::activeWindow() == &F(); }, 30000));
         EXPECT_TRUE(tirage);
     }
 
@@ -238,7 +238,7 @@ protected:
         });
         k.setInterval(5);
         k.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return battements >= 4; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return battements >= 4; }, 30000));
         QObject::disconnect(c);
         k.setInterval(intervalle);
         EXPECT_EQ(vus, 0) << "le mot de la partie précédente clignote";

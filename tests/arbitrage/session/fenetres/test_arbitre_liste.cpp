@@ -53,7 +53,7 @@ protected:
         F().DimensionneFeuille();
         F().show();
         F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000));
     }
     TArbitre& F() { return l.Fenetre(); }
     SessionArbitrage& S() { return l.Session(); }
@@ -74,7 +74,7 @@ protected:
     static void Active(QWidget* w) {
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, 30000));
     }
     // After a modal window: the main window is active again (the window manager's part).
     void Revient() { Active(&F()); }

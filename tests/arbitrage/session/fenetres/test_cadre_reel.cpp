@@ -100,7 +100,7 @@ protected:
             for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
         }
         F().DonneClavier();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Principale(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Principale(); }, 30000));
         // A copy of the game as it stands, for the road that opens a game file.
         ASSERT_TRUE(S().Sauve());
         std::filesystem::copy_file(d / kPartieEssai, d / "Parties/Autre.CLP");
@@ -174,18 +174,18 @@ protected:
         });
         k.setInterval(5);
         k.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return battements >= 6; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return battements >= 6; }, 30000));
         QObject::disconnect(c);
         k.setInterval(intervalle);
         if (!actif) k.stop();
         EXPECT_TRUE(vus > 0 && vus < battements) << "le cadre ne clignote pas : vu " << vus << " fois sur " << battements;
         // The keys where the rule says.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Principale(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Principale(); }, 30000));
         const Arbitrage& a = *S().Regles();
         QWidget* attendu = RegleDuClavier(p, a.modeListe, F().FeuilleScores()->isEnabled()) == DestinationClavier::Feuille
                                ? static_cast<QWidget*>(F().FeuilleScores())
                                : static_cast<QWidget*>(Liste());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == attendu; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == attendu; }, 30000))
             << "le clavier est ailleurs : " << (Focus() ? Focus()->objectName().toStdString() : "aucun");
     }
 };

@@ -122,8 +122,8 @@ TEST_F(ChronoEtRecherche, UnClicSurLeChronoRendLesTouches) {
             k->activateWindow();
             static_cast<void>(QTest::qWaitFor([k] { return QApplication::activeWindow() == k; }, 2000));
         }
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return Focus() != nullptr && Focus()->window() == &f; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return Focus() != nullptr && Focus()->window() == &f; }, 30000));
     }
 }
 

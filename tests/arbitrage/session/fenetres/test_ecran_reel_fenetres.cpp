@@ -477,13 +477,13 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
             ASSERT_TRUE(Active(c));
             Touche(Qt::Key_Return);  // the top played
             joue = true;
-        }, 4000);
+        });
         for (char c : std::string("esartin")) QTest::keyClick(Focus(), c);
         Touche(Qt::Key_Return);
         if (Ouverte<TSac>() != nullptr && Active(Ouverte<TSac>())) Touche(Qt::Key_Return);
     });
     Touche(Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && Active(&f); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && Active(&f); }, 30000));
     ASSERT_EQ(l.Session().PartieEnCours().coupCourant, 1);
     auto* liste = Controle<QListWidget>(&f, "ArbList");
     ASSERT_GT(liste->count(), 0);

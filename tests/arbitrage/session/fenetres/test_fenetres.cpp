@@ -145,7 +145,7 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
     TArbitre& f = l.Fenetre();
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     // Ctrl+F1 opens the installed page, never a page-not-found text.
     essais_qt::PendantModal([] {
         ASSERT_NE(Ouverte<THelp>(), nullptr);

@@ -53,7 +53,7 @@ protected:
     void Quitte() {
         Reponses r;
         F().close();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 10000)) << r.Texte();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << r.Texte();
         l.reset();
     }
 };

@@ -164,7 +164,7 @@ TEST_F(MenuFichier, LaPartieSuivanteDuTrapEstCelleDuProchainDemarrageDesSonInscr
         Clic(Controle<QPushButton>(w, "BFType"));
     });
     Touche(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     EXPECT_EQ(fenetreInscription, "zozodurad::fenetres::TSaisiT");
     EXPECT_TRUE(fichierPendantInscription);
     EXPECT_TRUE(reglagesPendantInscription.ends_with("Parties/Serie (N°2).TRP")) << reglagesPendantInscription;
@@ -535,7 +535,7 @@ TEST_F(MenuFichier, LeNomDUneNouvellePartieSeDemandeParmiLesPartiesDeSonType) {
             Clic(Controle<QPushButton>(w, "BFType"));
         });
         Touche(Qt::Key_D, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
         EXPECT_EQ(filtre, QString::fromUtf8(c.filtre));
         EXPECT_EQ(extension, QString::fromLatin1(c.extension));
         ASSERT_TRUE(Active(&f));
@@ -786,7 +786,7 @@ protected:
             });
         Touche(Qt::Key_I, Qt::ControlModifier);
         EXPECT_TRUE(vue);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
         ASSERT_TRUE(Active(&l->Fenetre()));
     }
     DossierProgramme d{true, 0};

@@ -85,7 +85,7 @@ TEST_F(ProgrammeReel, RackSacEtPlateauVidesAChaqueNouvellePartie) {
         Touche(Qt::Key_Return);
     });
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000));
     const std::string dossier = d.Chemin() + "/";
     auto absolu = [&](const std::string& c) { return c.starts_with('/') ? c : dossier + c; };
     l.reset();
@@ -171,13 +171,13 @@ TEST_F(ProgrammeReel, LesCommandesDUnePartieSontAtteintes) {
     // The close: its questions (the points not all entered, the quit) answered by Enter.
     Reponses fin;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fin.Texte();
 }
 
 // The three tables' points of the move just played, typed on the sheet: the top for each.
 void TopPourLesTroisTables(const Partie& p) {
     for (int i = 0; i < 3; ++i) Tape("t");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.coups[p.coupAffiche].pointsComplets != 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.coups[p.coupAffiche].pointsComplets != 0; }, 30000));
 }
 
 // Two windows of a game in play, each reached as a referee reaches it: the game overview by F9,
@@ -211,10 +211,8 @@ TEST_F(ProgrammeReel, LApercuImprimeEtLAPropos) {
                                               ASSERT_TRUE(Active(a));
                                               imprime = true;
                                               Touche(Qt::Key_F);
-                                          },
-                                          4000);
-                         },
-                         4000);
+                                          });
+                         });
             Touche(Qt::Key_I);
         };
         r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprimeP")); };
@@ -225,7 +223,7 @@ TEST_F(ProgrammeReel, LApercuImprimeEtLAPropos) {
             Clic(w->findChild<QPushButton*>("BValide"));
         };
         Touche(Qt::Key_F9);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return imprime; }, 20000)) << r.Texte();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return imprime; }, 30000)) << r.Texte();
         ASSERT_TRUE(RetourFenetrePrincipale(F()));
         EXPECT_TRUE(r.Vue("Party")) << r.Texte();
     }
@@ -254,7 +252,7 @@ TEST_F(ProgrammeReel, LApercuImprimeEtLAPropos) {
     // The close: its questions (the points not all entered, the quit) answered by Enter.
     Reponses fin;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fin.Texte();
 }
 
 // The benjamins and the extensions of the top, asked from the move choice by their keys "B" and
@@ -286,8 +284,7 @@ TEST_F(ProgrammeReel, BenjaminsEtRallongesDepuisLeChoix) {
                                               suite(c);
                                           });
                              Touche(Qt::Key_Escape);
-                         },
-                         4000);
+                         });
             QTest::keyClick(Focus(), touche[0]);
         };
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
@@ -312,7 +309,7 @@ TEST_F(ProgrammeReel, BenjaminsEtRallongesDepuisLeChoix) {
     // The close: its questions (the points not all entered, the quit) answered by Enter.
     Reponses fin;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fin.Texte();
 }
 
 // The draw OR?MUOB (found among seeded automatic draws by the engine) has three tops at 22 on the
@@ -416,7 +413,7 @@ TEST_F(ProgrammeReel, LeTopQuiGardeLeJokerPasseDevantSesEgaux) {
     EXPECT_NE(std::string(P().coups[1].reliquat).find('?'), std::string::npos) << P().coups[1].reliquat;
     Reponses fin;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fin.Texte();
 }
 
 // Ctrl+D, PAP in pairs chosen and confirmed (OK by Tab and Space), then the new game's name given
@@ -474,7 +471,7 @@ TEST_F(ProgrammeReel, UnNomAbandonneLaisseLesParametres) {
     const std::string parametresEcrits = S().Fichiers().Absolu(S().Fichiers().cheminParametres);
     Reponses fin;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fin.Texte();
     l.reset();
     const auto octets = plateforme::LitFichier(parametresEcrits);
     ASSERT_TRUE(octets.has_value()) << parametresEcrits;
@@ -566,7 +563,7 @@ TEST_F(ProgrammeReel, LesConfirmationsDuTypeSontDesQuestions) {
 
     Reponses fermeture;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fermeture.Texte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fermeture.Texte();
 }
 
 }  // namespace

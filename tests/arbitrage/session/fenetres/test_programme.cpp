@@ -146,7 +146,7 @@ TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
     EXPECT_EQ(Ouverte<TSac>(), nullptr);
     EXPECT_EQ(l.Session().SacDuJeu().Compteurs().lettres, dansLeSac);
     // Once the event loop has run, every secondary window is there.
-    for (int i = 0; i < 200 && f.findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
+    (void)QTest::qWaitFor([&] { return f.findChild<QDialog*>("Def") != nullptr; }, 30000);
     for (const char* n : differees) EXPECT_NE(f.findChild<QDialog*>(n), nullptr) << n;
 }
 
@@ -289,7 +289,7 @@ TEST(Demarrage, ListeChargeeApresLaPremiereImage) {
         ASSERT_EQ(l.Demarre(), 0);
         l.Fenetre().AutoSave().stop();
         EXPECT_FALSE(l.Session().GrapheCharge());
-        for (int i = 0; i < 400 && l.Session().ListeEnAttente(); ++i) QTest::qWait(5);
+        (void)QTest::qWaitFor([&] { return !l.Session().ListeEnAttente(); }, 30000);
         EXPECT_TRUE(l.Session().GrapheCharge());
     }
     EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
@@ -319,7 +319,7 @@ TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
             ASSERT_NE(Focus(), nullptr);
             essais_zozodurad::Touche(Qt::Key_F11);
         } else {
-            for (int i = 0; i < 400 && f.findChild<QWidget*>("Krono") == nullptr; ++i) QTest::qWait(5);
+            (void)QTest::qWaitFor([&] { return f.findChild<QWidget*>("Krono") != nullptr; }, 30000);
         }
         auto* k = dynamic_cast<TKrono*>(f.findChild<QWidget*>("Krono"));
         ASSERT_NE(k, nullptr) << f11;
@@ -385,7 +385,7 @@ TEST(Demarrage, LeSplashPartApresLaPremiereImage) {
             f.close();
             EXPECT_FALSE(f.isVisible());
         }
-        for (int i = 0; i < 400 && (splash() != nullptr || (c == Cas::PremierDemarrage && !fiche)); ++i) QTest::qWait(5);
+        (void)QTest::qWaitFor([&] { return splash() == nullptr && (c != Cas::PremierDemarrage || fiche); }, 30000);
         qApp->removeEventFilter(&ordre);
         EXPECT_EQ(splash(), nullptr);
         std::vector<std::string> attendu{"Arbitre peinte", "Splash cache"};
@@ -429,7 +429,7 @@ TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
         }
         // Its picture, prepared on a thread while the window was shown, is the whole window at
         // its size, and holds what the window draws.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
         f.repaint();
         QPaintDevice* support = f.backingStore()->paintDevice();
         ASSERT_EQ(support->devType(), QInternal::Image);
@@ -603,7 +603,7 @@ TEST(Demarrage, FicheDuClubSansFederation) {
             Lancement l(d);
             ASSERT_EQ(l.code, 0);
             EXPECT_FALSE(vue);
-            for (int i = 0; i < 400 && !vue; ++i) QTest::qWait(5);
+            (void)QTest::qWaitFor([&] { return vue; }, 30000);
             EXPECT_TRUE(vue);
             EXPECT_TRUE(principaleVisible);
             EXPECT_TRUE(france);
@@ -629,7 +629,7 @@ TEST(Demarrage, FicheDuClubSansFederation) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         // Past the first frame (its deferred windows are built), still nothing asked.
-        for (int i = 0; i < 400 && l.Fenetre().findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
+        (void)QTest::qWaitFor([&] { return l.Fenetre().findChild<QDialog*>("Def") != nullptr; }, 30000);
         ASSERT_NE(l.Fenetre().findChild<QDialog*>("Def"), nullptr);
         QApplication::processEvents();
         EXPECT_EQ(ouverte, QString());

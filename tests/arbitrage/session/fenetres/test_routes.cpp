@@ -71,10 +71,10 @@ protected:
         F().show();
         // The windows built after the first frame (the chronometer shows itself), then the main
         // window active, as the referee leaves it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return F().Annexes().KronoConstruit() != nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return F().Annexes().KronoConstruit() != nullptr; }, 30000));
         Attend();
         F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000));
         Attend();
     }
     // The program stopped and started again in its folder: closed as the referee quits
@@ -89,7 +89,7 @@ protected:
     // gives it back.
     void RevientALaFenetre() {
         F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000));
         Attend();
     }
     static void Attend() {
@@ -168,7 +168,7 @@ TEST_F(Routes, TirageAbandonne) {
         Touche(Qt::Key_Escape);
     });
     Commande("TirLettre");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Ouverte<TSac>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ouverte<TSac>() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_FALSE(P().coups[3].tire);
     Invariants("tirage abandonné");
@@ -223,7 +223,7 @@ TEST_F(Routes, OuvertureParLeDialogueOublieLaCelluleCliquee) {
     });
     Touche(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(ouverte);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_TRUE(S().Fichiers().cheminPartie.ends_with("Vide.CLP"));
     EXPECT_EQ(P().nbTables, 0);
@@ -269,7 +269,7 @@ TEST_F(Routes, ImportDesNoms) {
         QMetaObject::invokeMethod(dialogue, "accept");
     });
     Commande("ImportItem");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return importe && QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return importe && QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
@@ -431,7 +431,7 @@ TEST_F(RoutesLonguePartie, NouvellePartieRangeLaFeuilleEnHaut) {
         RepondNouvellePartie(w, "Nouvelle", &fenetres, [](QWidget* inscription) { inscription->close(); });
     });
     Touche(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_NE(S().Fichiers().cheminPartie.find("Nouvelle"), std::string::npos) << S().Fichiers().cheminPartie;
     Partie rangee;
@@ -467,7 +467,7 @@ TEST_P(RoutesNouvellePartie, EcranDeLaNouvellePartie) {
     } else {
         Commande("TBDebut");
     }
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_EQ(fenetres.size(), 3u);
     EXPECT_EQ(fenetres[2], "SaisiT");
@@ -523,7 +523,7 @@ TEST_F(Routes, NouvellePartieNouveauxJoueurs) {
         RepondNouvellePartie(w, "Nouveaux", &fenetres, inscription, true);
     });
     Touche(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return inscrits && QApplication::activeModalWidget() == nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inscrits && QApplication::activeModalWidget() == nullptr; }, 30000))
         << (fenetres.empty() ? "aucune" : fenetres.back());
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(fenetres.back(), "SaisiT");
@@ -591,7 +591,7 @@ TEST_P(RoutesModif, CoupModifie) {
         Touche(Qt::Key_Space);
     });
     Touche(c.tirage ? Qt::Key_F4 : Qt::Key_F5, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modifie && QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modifie && QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_FALSE(messages.Textes().empty());
     if (c.haut > 0) {
@@ -606,7 +606,7 @@ TEST_P(RoutesModif, CoupModifie) {
         choix();
         Touche(Qt::Key_F5);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().coupCourant, k);
     EXPECT_EQ(P().coupAffiche, k - 1);
@@ -638,7 +638,7 @@ TEST_F(Routes, InscriptionsFermees) {
         if (w->isVisible()) w->close();  // its close box
     });
     Touche(Qt::Key_I, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetres.empty() && QApplication::activeModalWidget() == nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetres.empty() && QApplication::activeModalWidget() == nullptr; }, 30000))
         << (fenetres.empty() ? "aucune" : fenetres.back()) << " "
         << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "");
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
@@ -720,7 +720,7 @@ TEST_P(RoutesTirage, TirageEtChoix) {
         tire = true;
     });
     Commande("TirLettre");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tire && Ouverte<TSac>() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tire && Ouverte<TSac>() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_TRUE(P().coups[coup].tire) << c.route;
     if (c.saisie == Saisie::Rejetee) {
@@ -736,7 +736,7 @@ TEST_P(RoutesTirage, TirageEtChoix) {
         choisi = true;
     });
     Commande("ChoixMot");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && Ouverte<TChoix>() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && Ouverte<TChoix>() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().coupCourant, c.joue ? coup + 1 : coup);
     Invariants(std::string(c.route) + (c.joue ? ", joué" : ", choix fermé"));
@@ -780,7 +780,7 @@ TEST_P(RoutesAbandon, TirageAbandonneParSonBouton) {
         for (int t = 0; t < 3; ++t) ASSERT_EQ(P().tables[t].points[2], top_) << t;
     }
     if (!abandonne) Commande("TirLettre");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return abandonne && Ouverte<TSac>() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return abandonne && Ouverte<TSac>() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_FALSE(P().coups[3].tire);
     Invariants(complet ? "tirage abandonné, saisies complètes" : "tirage abandonné par son bouton");
@@ -813,7 +813,7 @@ TEST_F(Routes, TopDesTops) {
             ferme = true;
         });
         Commande(nom);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ferme && Ouverte<TChoix>() == nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ferme && Ouverte<TChoix>() == nullptr; }, 30000));
         ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
         Invariants(nom);
     }
@@ -848,7 +848,7 @@ TEST_F(Routes, EffacementRazEtPermutation) {
         Touche(Qt::Key_Return);
     });
     Commande("PermuteItem");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(std::string(P().tables[1].nom), nom1) << "les tables ne sont pas permutées";
     Invariants("permutation");

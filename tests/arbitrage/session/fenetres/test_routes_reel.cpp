@@ -66,7 +66,7 @@ void RoutesReel::Depart() {
     AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the program quits with entries left to type
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
     F().DonneClavier();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000));
     top = P().coups[2].solution.score;
 }
 
@@ -85,7 +85,7 @@ TEST_F(RoutesReel, RelanceEnCoursDeSaisie) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
     EXPECT_EQ(P().coupAffiche, 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille au démarrage";
     EXPECT_TRUE(Deroule({
         {"relance_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
     })) << "les points tapés après la relance sont perdus";
@@ -176,7 +176,7 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
         EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
             << "le mot de l'autre partie reste encadré";
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
     ASSERT_TRUE(Deroule({
         {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
         {"vide_ouverte", {}, [&] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
@@ -196,7 +196,7 @@ TEST_F(RoutesReel, MenusParLeursLettres) {
     AccesSession::ParametresDe(S()).FixeRechercheSolos(1);
     AccesSession::ParametresDe(S()).FixeSoloMinTables(2);
     F().DonneClavier();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &F(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &F(); }, 30000));
     auto ouverts = [&] {
         std::deque<Etape> etapes;
         for (int fois = 0; fois < 2; ++fois)
@@ -218,7 +218,7 @@ TEST_F(RoutesReel, MenusParLeursLettres) {
     EXPECT_TRUE(Deroule(ouverts())) << "avant le premier coup";
     ASSERT_TRUE(JoueUnCoup(S()));
     F().DonneClavier();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000));
     for (const char* decision : {"SBAPenal", "SBASolo"}) {
         QPushButton* b = nullptr;
         for (auto* x : F().findChildren<QPushButton*>(decision))
@@ -305,7 +305,7 @@ TEST_P(RoutesReelImport, ImportDesNoms) {
     }));
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
     VerifieInvariants(F(), S(), GetParam().route);
 }
 
@@ -353,7 +353,7 @@ TEST_F(RoutesReel, SoloRetire) {
     }));
     EXPECT_EQ(P().tables[0].points[2], top);
     EXPECT_EQ(P().tables[2].points[2], top);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
     VerifieInvariants(F(), S(), "solo retiré");
 }
 

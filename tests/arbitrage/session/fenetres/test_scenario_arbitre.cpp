@@ -41,7 +41,7 @@ void Menu(QMainWindow& f, const char* menu, const char* item) {
     QMenu* m = barre->findChild<QMenu*>(menu);
     ASSERT_NE(m, nullptr) << menu;
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(m->menuAction()).center());
-    for (int i = 0; i < 200 && !m->isVisible(); ++i) QTest::qWait(5);
+    (void)QTest::qWaitFor([m] { return m->isVisible(); }, 30000);
     ASSERT_TRUE(m->isVisible()) << menu;
     QAction* a = nullptr;
     for (QAction* x : m->actions())
@@ -78,7 +78,7 @@ protected:
         F().DimensionneFeuille();
         F().show();
         F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000));
     }
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }

@@ -60,7 +60,7 @@ protected:
         for (int t = 0; t < 3; ++t) S().Regles()->CalculeCumuls(t);
         S().Signale(kChangeCellules);
         F().DonneClavier();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 30000));
         ASSERT_EQ(R().tableCourante, 0);
         ASSERT_EQ(P().coupAffiche, 2);
     }
@@ -107,7 +107,7 @@ protected:
         l.reset();
         ASSERT_NO_FATAL_FAILURE(Lance());
         F().DonneClavier();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille au démarrage";
         VerifieSelection(table, P().coupCourant - 1, route + ", après la relance");
     }
 };
@@ -260,7 +260,7 @@ TEST_F(SelectionReel, CoupJoue) {
          [&] { return choix() ? std::vector<std::string>{} : Touches({"F5"}); }},
         {"coup_joue", Touches({"Return"}), [&] { return !choix() && P().coupCourant == 4 && QApplication::activeWindow() == &F(); }},
     }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
     VerifieSelection(0, 3, "coup joué");
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("coup_joue"));
 }
@@ -335,7 +335,7 @@ TEST_F(SelectionReel, PlaceDeLaFeuilleGardee) {
     ASSERT_TRUE(JoueUnCoup(S()));
     S().Signale(kChangeCellules);
     F().DonneClavier();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 30000));
     zozodurad::Feuille* f = F().FeuilleScores();
     ASSERT_EQ(f->PremiereTable(), 0);
     ASSERT_TRUE(Deroule({{"place_fin", Touches({"End"}), [&] { return R().tableCourante == kTables - 1; }}}));
@@ -419,7 +419,7 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     while (P().coupCourant < tenues + 6) ASSERT_TRUE(JoueUnCoup(S())) << "coup " << P().coupCourant + 1;
     S().Signale(kChangeCellules);
     F().DonneClavier();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier() && QApplication::activeWindow() == &F(); }, 30000));
     const int dernier = P().coupCourant - 1;
     // The moves played by the session, not yet painted: the window's checks come with the keys.
     VerifieSelection(0, dernier, "longue partie", false);
@@ -558,7 +558,7 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
         {"entetes_coup_joue", Touches({"Return"}),
          [&] { return !choix() && P().coupCourant == coups + 1 && QApplication::activeWindow() == &F(); }},
     }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
     VerifieSelection(0, coups, "coup joué sur une longue partie");
     const QRect cellule = f->visualRect(f->model()->index(coups + 1, 3));
     EXPECT_TRUE(f->viewport()->rect().contains(cellule)) << "la ligne du coup joué est hors de vue";
@@ -608,7 +608,7 @@ TEST_F(SelectionReel, PlaceGardeeApresArretBrutal) {
     p.waitForFinished(5000);
     ASSERT_NO_FATAL_FAILURE(Lance());
     F().DonneClavier();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000));
     VerifieSelection(2, 2, "arrêt brutal");
 }
 

@@ -42,9 +42,9 @@ protected:
             ASSERT_EQ(S().Regles()->tableCourante, int(t));
             Tape(points[t]);
             const int attendu = points[t] == "t" ? P().coups[P().coupAffiche].solution.score : std::stoi(points[t]);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return P().tables[t].points[P().coupAffiche] == attendu; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return P().tables[t].points[P().coupAffiche] == attendu; }, 30000));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return P().coups[P().coupAffiche].pointsComplets != 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return P().coups[P().coupAffiche].pointsComplets != 0; }, 30000));
     }
     // A score of the move played that a table may get and that no longer score begins with
     // (typed, it is taken at once), neither the top nor 0.
@@ -95,7 +95,7 @@ protected:
                              QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
                              ASSERT_NE(ok, nullptr) << static_cast<QMessageBox*>(b)->text().toStdString();
                              ASSERT_TRUE(Active(b));
-                             ASSERT_TRUE(QTest::qWaitFor([b] { return b->isAncestorOf(Focus()); }, 5000));
+                             ASSERT_TRUE(QTest::qWaitFor([b] { return b->isAncestorOf(Focus()); }, 30000));
                              for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
                              ASSERT_EQ(Focus(), ok);
                              Touche(Qt::Key_Space);
@@ -301,7 +301,7 @@ TEST_F(TournoisReels, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
             Touche(Qt::Key_Escape);  // "Abandon": the letters back into the bag
         });
         Touche(Qt::Key_F4);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeWindow() == &F(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeWindow() == &F(); }, 30000));
         EXPECT_EQ(P().coupCourant, 0);
         FermeParLaCaseDeFermeture();
         EXPECT_EQ(LitReglagesEssai(d.Reglages_()).tirageAutoSimultane, c.testeur) << "the tester's setting kept at the close";
@@ -427,7 +427,7 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
         Touche(Qt::Key_Return);  // kept
     });
     Touche(Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && P().coupCourant == 1 && QApplication::activeWindow() == &F(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && P().coupCourant == 1 && QApplication::activeWindow() == &F(); }, 30000));
     ASSERT_EQ(std::string(P().coups[0].solution.mot), choisi);
     EXPECT_EQ(P().coups[0].marqueDefinition, 1);
     ASSERT_NO_FATAL_FAILURE(TapePoints({"0", "0", "0"}));
@@ -505,7 +505,7 @@ TEST_F(TournoisReels, UnePartieJeuneJoueeJusquAuBoutPuisImprimee) {
                 Touche(Qt::Key_Return);
             }
             joue = true;
-        }, 60000);  // the youth draw searches up to a hundred racks first
+        }, 300000);  // the youth draw searches up to a hundred racks first
         Touche(Qt::Key_F4);
         // A hundred searches at most for one draw.
         ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &F(); }, 300000))

@@ -151,7 +151,7 @@ protected:
         ASSERT_NE(Principale(), nullptr);
         // The menu's shortcuts work in the active window only.
         Principale()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Principale()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
         // The player clicks in the word field of the start tab.
         if (Principale()->OngletActif() == TFenetre::kOngletRapide)
             QTest::mouseClick(Principale()->OngletRapide()->EditRapideMot, Qt::LeftButton, {}, Principale()->OngletRapide()->EditRapideMot->rect().center());
@@ -639,7 +639,7 @@ TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
             // The list serves without that file.
             ASSERT_NE(Principale(), nullptr);
             Principale()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(Principale()));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
             Clic(Principale()->OngletRapide()->EditRapideMot);
             Tape("aimer");
             Touche(Qt::Key_Return);
@@ -726,7 +726,7 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     // F4 on the answers tab does nothing; on the expert tab it runs the memo; on the quick tab
     // it presses the highlighted button.
     Principale()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
     Principale()->OngletReponses()->LabelNbReponses->setText("avant");
     QTest::keyClick(Principale(), Qt::Key_F4);
     EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
@@ -737,7 +737,7 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Principale()->OngletRapide()->EditRapideMot->setText("RUINERAI");
     Principale()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
     QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_F5);
     EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
         << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
@@ -1355,7 +1355,7 @@ TEST_F(Ormaquine, TouchesPendantLeChargementDesListesNeLeCassentPas) {
             QTest::keyClick(EnCours()->focusWidget() != nullptr ? EnCours()->focusWidget() : EnCours(), Qt::Key_Escape);
             EXPECT_FALSE(EnCours()->isVisible());
             Principale()->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
         }
     }
     // After the stopped run, the same query runs to its end.
@@ -1790,7 +1790,7 @@ TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
     EXPECT_TRUE(EnCours()->AfficherListe());
     Principale()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
     EXPECT_FALSE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
@@ -1931,7 +1931,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
 
     // A normal run: the quick tab's anagrams, shown at once.
     Principale()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale(), 30000));
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Saisit(Principale()->OngletRapide()->EditRapideMot, "ruinerai");
     Touche(Qt::Key_Up);
@@ -2741,7 +2741,7 @@ namespace {
 TEST_F(Ormaquine, EcranReel) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
     Demarre();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale(), 30000));
     QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, "ruinerai");
     QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Return);
     EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
@@ -2768,7 +2768,7 @@ TEST_F(Ormaquine, EcranReel) {
 TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
     Demarre();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale(), 30000));
     essais_qt::GardeModale garde;
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
     ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);

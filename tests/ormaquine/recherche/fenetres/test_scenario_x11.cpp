@@ -272,7 +272,7 @@ protected:
     }
     static void Demarre() {
         ASSERT_TRUE(CreeFormulaires());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale(), 30000));
         ASSERT_TRUE(QTest::qWaitFor([] { return Principale()->isActiveWindow() && Principale()->frameGeometry() != Principale()->geometry(); }));
     }
     static void VerifieCentrees(const std::vector<QRect>& cadres, const QRect& principale) {

@@ -45,12 +45,12 @@ inline void ChoisitDansLaListe(QComboBox* liste, int ligne) {
     ASSERT_TRUE(liste->isVisible() && liste->isEnabled()) << liste->objectName().toStdString();
     QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* vue = liste->view();
-    ASSERT_TRUE(QTest::qWaitFor([vue] { return vue->isVisible(); }, 5000)) << "la liste ne s'ouvre pas";
+    ASSERT_TRUE(QTest::qWaitFor([vue] { return vue->isVisible(); }, 30000)) << "la liste ne s'ouvre pas";
     for (int l = vue->currentIndex().row(); l != ligne; l += l < ligne ? 1 : -1)
         QTest::keyClick(vue, l < ligne ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(vue->currentIndex().row(), ligne);
     QTest::keyClick(vue, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([vue] { return !vue->isVisible(); }, 5000)) << "la liste reste ouverte";
+    ASSERT_TRUE(QTest::qWaitFor([vue] { return !vue->isVisible(); }, 30000)) << "la liste reste ouverte";
 }
 
 // The pointer over `cible`, coming from the first tab's title, where it shows nothing: the

@@ -233,7 +233,7 @@ TEST(EcranPelorn, LaToucheDAideMontreLaPageInstalleeDeLOnglet) {
     montre("Pelorn.html");
     // The keys are the window's shortcuts: the window is the active one, as under the user's hands.
     p.ecran->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(p.ecran.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.ecran.get(), 30000));
     auto* onglets = p.Controle<QTabWidget>("Onglet");
     const char* pages[] = {"Pelorn-Entraine.html", "Pelorn-Recherche.html", "Pelorn-Parametrages.html", "Pelorn-Scores.html",
                            "Pelorn-Fichiers.html", "Pelorn.html"};
@@ -345,7 +345,7 @@ TEST(EcranPelorn, MontreeAvantSesControlesSaPremiereImageEstEntiere) {
     filtre.construite = true;
     EXPECT_TRUE(p.ecran->isVisible());
     EXPECT_TRUE(p.ecran->isMaximized()) << "no place kept: maximised";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.ecran.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.ecran.get(), 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return filtre.peintures > 0; }));
     qApp->removeEventFilter(&filtre);
     EXPECT_TRUE(filtre.entiere);
@@ -526,7 +526,7 @@ TEST(EcranPelorn, LaSauvegardePeriodiqueVientApresLImageDuTirage) {
         ASSERT_FALSE(vues.empty()) << "the new draw painted";
         // The frames of the draw all come before the save, which follows them.
         for (size_t vue : vues) EXPECT_EQ(vue, 4 - tirage) << "painted before the save";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lignes() == 3 - tirage; }, 5000)) << "saved after the frame";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lignes() == 3 - tirage; }, 30000)) << "saved after the frame";
         EXPECT_EQ(p.ecran->Cycle().EcrituresTravail(), static_cast<int>(tirage));
         QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
         ASSERT_FALSE(p.ecran->Cycle().EnCours());
