@@ -682,17 +682,27 @@ bool EcritFichierAtomique(const std::string& chemin, std::string_view octets) {
         chemin, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()));
 }
 
-bool CreeDossiers(const std::string& chemin) {
+bool CreeDossiers(const std::string& chemin, std::vector<std::string>* crees) {
     if (chemin.empty()) return false;
     size_t pos = 0;
     while (pos != std::string::npos) {
         pos = chemin.find('/', pos + 1);
         const std::string partie = chemin.substr(0, pos);
         if (partie.empty()) continue;
-        if (::mkdir(partie.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (::mkdir(partie.c_str(), 0777) == 0) {
+            if (crees != nullptr) crees->push_back(partie);
+        } else if (errno != EEXIST) {
+            return false;
+        }
     }
     struct stat st;
     return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void RetireDossiersCrees(const std::vector<std::string>& crees) {
+    const int erreur = errno;  // the cause of the failure being undone, for its message
+    for (auto it = crees.rbegin(); it != crees.rend(); ++it) ::rmdir(it->c_str());  // a full one stays
+    errno = erreur;
 }
 
 std::string DossierConfiguration() {

@@ -140,8 +140,12 @@ bool EcritureRefusee(const std::string& chemin);
 void InjecteEchecLecture(EchecInjecte echec);
 bool LectureRefusee(const std::string& chemin);
 
-// Creates the folder and its missing parents; true when the folder exists afterwards.
-bool CreeDossiers(const std::string& chemin);
+// Creates the folder and its missing parents; true when the folder exists afterwards. `crees`
+// (when given) receives the folders this call made, outermost first, on failure too.
+bool CreeDossiers(const std::string& chemin, std::vector<std::string>* crees = nullptr);
+// Undoes CreeDossiers: removes the folders it made, innermost first, each only while it is
+// empty (what something else has put there since stays, and so does its folder).
+void RetireDossiersCrees(const std::vector<std::string>& crees);
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // ~/.config. Empty when no home folder is known.

@@ -165,6 +165,14 @@ protected:
     std::string Tampon() const {
         return plateforme::FichierIni(rep_ + "/Kalimbor.ini").LitChaine("Vesperon", "DerniereVerif", "");
     }
+    // The old installation has no empty folder: one found after a failed run was made by a step
+    // that did not take it back.
+    std::vector<std::string> DossiersVides() const {
+        std::vector<std::string> vides;
+        for (const auto& e : fs::recursive_directory_iterator(rep_))
+            if (e.is_directory() && fs::is_empty(e.path())) vides.push_back(e.path().string());
+        return vides;
+    }
     std::vector<std::string> Temporaires() const {
         std::vector<std::string> t;
         for (const auto& e : fs::recursive_directory_iterator(dossier_))
@@ -315,6 +323,7 @@ TEST_F(Bords, EcritureRefuseeAChaqueEtape) {
             ++refuses;
             SCOPED_TRACE(refuse);
             VerifieEntreDeux(flux);
+            for (const std::string& d : DossiersVides()) ADD_FAILURE() << "dossier vide laissé : " << d;
             // The stamp is written once the page says the update is done: its failure is told
             // after that line, and the launcher will offer the update again.
             if (refuse != rep_ + "/Kalimbor.ini") {
@@ -346,6 +355,7 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
         const char* motif;    // the injected path contains this
         std::string attendu;  // the line of the message
         const char* occupe = nullptr;  // a file posed there first
+        const char* dejaLa = nullptr;  // an empty folder made first: it stays
     };
     const std::string pasDeDossier = " n'a pas pu être créé : Un fichier est à la place d'un de ses dossiers)";
     const Cas cas[] = {
@@ -353,6 +363,10 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
          "DEL obsolete.txt (" + plateforme::RaisonEchecEcriture(EROFS) + ")"},
         {"renommage refusé", "REN vieux.txt neuf.txt\r\n", EACCES, "neuf.txt",
          "REN vieux.txt neuf.txt (" + plateforme::RaisonEchecEcriture(EACCES) + ")"},
+        {"renommage refusé dans des dossiers à créer", "REN vieux.txt Nouveau\\Sous\\neuf.txt\r\n", EACCES, "neuf.txt",
+         "REN vieux.txt Nouveau\\Sous\\neuf.txt (" + plateforme::RaisonEchecEcriture(EACCES) + ")"},
+        {"renommage refusé sous un dossier vide déjà là", "REN vieux.txt Vide\\Sous\\neuf.txt\r\n", EROFS, "neuf.txt",
+         "REN vieux.txt Vide\\Sous\\neuf.txt (" + plateforme::RaisonEchecEcriture(EROFS) + ")", nullptr, "Vide"},
         {"un fichier à la place du dossier du nouveau nom", "REN vieux.txt Occupe\\neuf.txt\r\n", 0, "",
          "REN vieux.txt Occupe\\neuf.txt (le dossier « " + rep_ + "/Occupe »" + pasDeDossier, "Occupe"},
         {"un fichier à la place d'un dossier au-dessus", "REN vieux.txt Occupe\\Sous\\neuf.txt\r\n", 0, "",
@@ -367,6 +381,7 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
         for (const Fichier& f : fichiers_)
             if (f.apres && f.chemin != kRenomme) Pose(f.chemin, *f.apres);
         if (c.occupe != nullptr) Pose(c.occupe, "occupé");
+        if (c.dejaLa != nullptr) fs::create_directories(rep_ + "/" + c.dejaLa);
         liste_ = Ligne("Vesperon7.exe", "outil 1") + Ligne("Kalimbor.exe", "lanceur 2");
         maintenance_ = c.maintenance;
         Sert();
@@ -394,6 +409,13 @@ TEST_F(Bords, MaintenanceImpossibleDite) {
         if (c.occupe != nullptr) {
             EXPECT_EQ(Lu(c.occupe), "occupé");
         }
+        // The folders the renaming made are taken back with it; one that was there stays.
+        std::vector<std::string> vides = DossiersVides();
+        if (c.dejaLa != nullptr) {
+            EXPECT_EQ(vides, std::vector<std::string>{rep_ + "/" + c.dejaLa});
+            std::erase(vides, rep_ + "/" + c.dejaLa);
+        }
+        for (const std::string& d : vides) ADD_FAILURE() << "dossier vide laissé : " << d;
     }
 }
 
@@ -409,11 +431,15 @@ TEST_F(Bords, ServeurHostile) {
     };
     const auto ligne = [this](const std::string& page, vesperon::ReponseServeur r) { serveur_.reponses[page] = r; };
     const std::string kalimbor = vesperon::CheminServeurFichier("Kalimbor.exe");
+    const std::string parametres = vesperon::CheminServeurFichier("Param\xE8tres\\Standard.Trivo");
     const Cas cas[] = {
         {"corps tronqué", [&] { ligne(kalimbor, Ok("lanceur")); },
          "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\nKalimbor.exe"},
         {"corps plus grand que la ligne", [&] { ligne(kalimbor, Ok(std::string(1 << 20, 'x'))); },
          "Le fichier envoyé par le serveur dépasse la taille prévue par la liste de contrôle :\r\nKalimbor.exe"},
+        {"fichier d'un nouveau dossier tronqué", [&] { ligne(parametres, Ok("param")); },
+         "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\nParamètres\\Standard.Trivo"},
+        {"fichier d'un nouveau dossier introuvable", [&] { ligne(parametres, Statut(404, "Introuvable")); }, ""},
         {"SHA-1 faux", [&] { ligne(kalimbor, Ok("lanceur 3")); },
          "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\nKalimbor.exe"},
         {"délai dépassé", [&] { ligne(kalimbor, Coupure(vesperon::Echec::Delai)); },
@@ -469,6 +495,7 @@ TEST_F(Bords, ServeurHostile) {
                 EXPECT_TRUE(fin.rouge || !ecran.messages.empty()) << fin.texte;
             }
             for (const std::string& t : Temporaires()) ADD_FAILURE() << "fichier temporaire laissé : " << t;
+            for (const std::string& d : DossiersVides()) ADD_FAILURE() << "dossier vide laissé : " << d;
         }
     }
 }

@@ -519,12 +519,15 @@ int TCheck::Maintenance() {
             if (Existe(*nouveau) || !Existe(*ancien)) continue;
             const std::string operation = "REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2);
             // The new name may lie in a folder the installation does not have yet: it is made, as
-            // a download makes the folders of its file (the path is inside the installation).
+            // a download makes the folders of its file (the path is inside the installation). A
+            // renaming that fails takes back the folders it made, and only those.
             const std::string dossier = DossierDe(*nouveau);
+            std::vector<std::string> crees;
             std::error_code ec;
             if (!fs::is_directory(dossier, ec)) {
-                if (!plateforme::CreeDossiers(dossier)) {
+                if (!plateforme::CreeDossiers(dossier, &crees)) {
                     const int erreur = errno != 0 ? errno : EIO;
+                    plateforme::RetireDossiersCrees(crees);
                     echecs.push_back(operation + " (le dossier « " + dossier + " » n'a pas pu être créé : " +
                                      (erreur == EEXIST || erreur == ENOTDIR
                                           ? std::string("Un fichier est à la place d'un de ses dossiers")
@@ -535,6 +538,7 @@ int TCheck::Maintenance() {
                 Journal("Création du dossier " + dossier);
             }
             if (const int erreur = RenommeSuivi(*ancien, *nouveau); erreur != 0) {
+                plateforme::RetireDossiersCrees(crees);
                 echecs.push_back(operation + " (" + plateforme::RaisonEchecEcriture(erreur) + ")");
                 continue;
             }
@@ -703,7 +707,10 @@ int TCheck::Telecharge() {
             Journal(m);
             return fin(kListeVide);
         }
-        if (!plateforme::CreeDossiers(DossierDe(*cible))) {
+        // The folders made for this file are taken back when it is not installed.
+        std::vector<std::string> crees;
+        if (!plateforme::CreeDossiers(DossierDe(*cible), &crees)) {
+            plateforme::RetireDossiersCrees(crees);
             const std::string m = "Le dossier suivant n'a pas pu être créé :\r\n" + DossierDe(*cible) +
                                   "\r\nLe fichier " + nom + " n'a pas été installé.";
             Alerte(m);
@@ -712,6 +719,7 @@ int TCheck::Telecharge() {
         }
         ReponseServeur r;
         const Installation resultat = TelechargeVerifie(CheminServeurFichier(l.nom), *cible, l.taille, l.sha1, r);
+        if (resultat != Installation::Installe) plateforme::RetireDossiersCrees(crees);
         if (resultat == Installation::EchecServeur && (r.echec == Echec::Annulee || arret_)) return annule(nom);
         if (resultat != Installation::Installe) {
             std::string m = resultat == Installation::NonConforme

@@ -45,10 +45,13 @@ bool InstalleTemporaire(const std::string& temporaire, const std::string& cible,
         ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
         ok = (::close(fd) == 0) && ok;
     }
-    if (ok) plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::ContenuEcrit);
-    // A failure the tests inject for the target is asked where the real one would come.
-    ok = ok && !plateforme::EcritureRefusee(cible) && ::rename(temporaire.c_str(), cible.c_str()) == 0;
-    if (ok) plateforme::SignaleEtapeEcriture(cible, plateforme::EtapeEcriture::Remplace);
+    // The content is on disk: what is left is the renaming, the same step as the maintenance's.
+    if (ok) {
+        if (const int erreur = RenommeSuivi(temporaire, cible); erreur != 0) {
+            errno = erreur;
+            ok = false;
+        }
+    }
     if (!ok) {
         const int erreur = errno;  // the cause, for the message: not the removal's
         ::unlink(temporaire.c_str());

@@ -8,7 +8,8 @@
 namespace vesperon {
 
 // The tool's writes that put no content of their own (the maintenance's deletions and renamings,
-// the new tool taking the old one's place): 0 when done, else the cause (errno). A failure the
+// the new tool taking the old one's place, a flushed temporary file taking its target's, see
+// InstalleTemporaire): 0 when done, else the cause (errno). A failure the
 // tests inject for the path written is asked first, and their steps are told to the tests that
 // kill the tool at each of them. A file already gone counts as deleted.
 int RetireSuivi(const std::string& chemin);
@@ -25,7 +26,7 @@ std::vector<std::string> NettoieTemporaires(const std::string& dossier, bool sou
 // A source that is not a regular file (a named pipe, a device, a folder) is never opened:
 // `raison` (when given) then says why.
 bool CopieOctets(const std::string& source, const std::string& cible, std::string* raison = nullptr);
-// Flushes `temporaire` and renames it over `cible`. The target keeps its permissions; a new
+// Flushes `temporaire` and renames it over `cible` (RenommeSuivi). The target keeps its permissions; a new
 // file gets 0755 when `executable`, else 0644. False on failure, the temporary file removed and
 // errno the cause.
 bool InstalleTemporaire(const std::string& temporaire, const std::string& cible, bool executable);

@@ -70,8 +70,11 @@ FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMed
         bool executable;
     };
     std::vector<Pret> prets;
+    // The folders made for the files to come: taken back when none of them is installed.
+    std::vector<std::string> crees;
     const auto refuse = [&](const std::string& message) {
         for (const Pret& p : prets) ::unlink(p.temporaire.c_str());
+        plateforme::RetireDossiersCrees(crees);
         const std::string m = message + "\r\n\r\nAucun fichier n'a été installé depuis ce média.";
         ecran.Message(m, "Mise à jour refusée", Icone::Erreur);
         check.Journal(m);
@@ -88,7 +91,7 @@ FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMed
         if (!source || !cible) return refuse("Chemin refusé dans la liste de contrôle du média :\r\n" + nom + "\r\n(" + raison + ")");
         check.Journal("Fichier source : " + *source);
         check.Journal("Fichier cible : " + *cible);
-        if (!plateforme::CreeDossiers(DossierDe(*cible)))
+        if (!plateforme::CreeDossiers(DossierDe(*cible), &crees))
             check.Journal("ForceDirectories (ExtractFileDir(" + *cible + ")) a échoué.");
         std::error_code ec;
         const bool existe = fs::exists(*cible, ec);
@@ -99,6 +102,7 @@ FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMed
         if (check.Abandon()) {
             // The program is ending: nothing has been installed yet, nothing will be.
             for (const Pret& p : prets) ::unlink(p.temporaire.c_str());
+            plateforme::RetireDossiersCrees(crees);
             check.Journal("Installation depuis le média abandonnée : aucun fichier n'a été installé.");
             return FinInstallation::RienInstalle;
         }
@@ -131,6 +135,7 @@ FinInstallation InstalleDepuisMedia(TCheck& check, const std::string& dossierMed
         if (InstalleTemporaire(prets[k].temporaire, prets[k].cible, prets[k].executable)) continue;
         const int erreur = errno != 0 ? errno : EIO;
         for (size_t j = k + 1; j < prets.size(); ++j) ::unlink(prets[j].temporaire.c_str());
+        plateforme::RetireDossiersCrees(crees);  // those of the files installed are not empty
         // The file, its folder and the cause (a read-only folder, a refused access, a folder in
         // its place), as every write of the tool that fails.
         const std::string m = plateforme::MessageEchecEcriture(prets[k].cible, erreur) +
