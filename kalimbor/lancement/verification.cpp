@@ -66,7 +66,8 @@ bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
 }
 
 std::optional<MessageEchec> EchecVerification(const ResultatHttp& r) {
-    if (r.reussie) return std::nullopt;
+    if (r.reussie && vesperon::EstampilleValide(r.corps)) return std::nullopt;
+    if (r.reussie || r.tropGrand) return MessageEchec{IconeEchec::Information, kMessageEstampilleInattendue};
     if (r.statut == 0 && r.echecReseau)
         return MessageEchec{IconeEchec::Information,
                             "La recherche automatique d'une mise à jour a échoué.\r\n"
@@ -78,7 +79,8 @@ std::optional<MessageEchec> EchecVerification(const ResultatHttp& r) {
 }
 
 std::optional<std::string> EchecNotes(const ResultatHttp& r) {
-    if (r.reussie) return std::nullopt;
+    if (r.reussie && r.corps.starts_with("{\\rtf")) return std::nullopt;
+    if (r.reussie || r.tropGrand) return std::string(kMessageNotesInattendues);
     if (r.statut == 0)
         return std::string("Erreur lors de la connexion au serveur.\r\n"
                            "lors de la tentative de téléchargement du fichier Vesperon7.rtf\r\n");

@@ -71,6 +71,8 @@ struct ResultatHttp {
     // Without an HTTP reply: the network failed (no connection, unknown host, refused, silence,
     // a reply cut or too slow); false for another cause (a refused certificate, a reply too big).
     bool echecReseau = true;
+    // The body passed the size the request allowed: no reply the launcher asks for is that big.
+    bool tropGrand = false;
 };
 
 enum class IconeEchec { Information, Erreur };
@@ -85,11 +87,31 @@ inline constexpr const char* kQuestionMiseAJour =
     "Cliquez sur OK pour effectuer la mise à jour.\r\n"
     "Cliquez sur Annuler pour ignorer cette mise à jour et poursuivre.";
 
-// The message of a failed check at start; none when the request succeeded. The network failing
-// is told as such (information); any other failure without a reply is an error.
+// The largest reply taken for the stamp (a date of 12 bytes): a page sent instead (the login page
+// of a Wi-Fi network, an error page dressed as a success) is refused before it is read whole.
+inline constexpr int64_t kTailleMaxEstampille = 4096;
+// A reply that is no date: most often a public Wi-Fi network that answers every address with its
+// login page until the user has signed in.
+inline constexpr const char* kMessageEstampilleInattendue =
+    "La recherche automatique d'une mise à jour a échoué :\r\n"
+    "le serveur a répondu par autre chose que la date de la dernière mise à jour.\r\n"
+    "\r\n"
+    "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
+    "dans votre navigateur, puis relancez Kalimbor.";
+inline constexpr const char* kMessageNotesInattendues =
+    "Le serveur a répondu par autre chose que les notes de la mise à jour (Vesperon7.rtf) :\r\n"
+    "elles n'ont pas été enregistrées, et les notes reçues auparavant sont gardées.\r\n"
+    "\r\n"
+    "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
+    "dans votre navigateur.";
+
+// The message of a failed check at start; none when the request succeeded with a date of 12
+// digits (offered or not). The network failing is told as such (information), and so is a reply
+// that is no date or is too big for one; any other failure without a reply is an error.
 std::optional<MessageEchec> EchecVerification(const ResultatHttp& r);
 
-// The message of a failed download of the notes; none when it succeeded.
+// The message of a failed download of the notes; none when it succeeded with a rich-text
+// document ("{\rtf" first), the only reply to be kept as the notes.
 std::optional<std::string> EchecNotes(const ResultatHttp& r);
 // Shown when no notes file can be read at all (no download ever succeeded).
 inline constexpr const char* kMessageNotesIllisibles =

@@ -406,12 +406,30 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
     const QString question = QString::fromUtf8(
         "Une mise à jour est disponible !\r\n\r\nCliquez sur OK pour effectuer la mise à jour.\r\n"
         "Cliquez sur Annuler pour ignorer cette mise à jour et poursuivre.");
+    const QString inattendue = QString::fromUtf8(
+        "La recherche automatique d'une mise à jour a échoué :\r\n"
+        "le serveur a répondu par autre chose que la date de la dernière mise à jour.\r\n\r\n"
+        "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
+        "dans votre navigateur, puis relancez Kalimbor.");
+    const QByteArray portail = "<!DOCTYPE html><html><head><title>Wi-Fi</title></head><body>Connectez-vous</body></html>";
+    const QByteArray enorme = "<html>" + QByteArray(1 << 20, ' ') + "</html>";
+    essais_qt::ServeurHttpEssai autre;
+    autre.Repond("/portail", {200, portail});
+    const QByteArray versPortail = "HTTP/1.1 302 Found\r\nLocation: " + autre.Url("/portail").toEncoded() +
+                                   "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     const Cas cas[] = {
         {"DerniereVerif=201506010000\r\n", ReponseEssai{200, "209901010000"}, false, ""},  // no VerifAuto
         {"VerifAuto=false\r\n", ReponseEssai{200, "209901010000"}, false, ""},
         {"VerifAuto=true\r\n", ReponseEssai{200, "201506010001"}, true, question},          // default stamp
         {"VerifAuto=true\r\n", ReponseEssai{200, "201506010000"}, true, ""},                // equal
-        {"VerifAuto=true\r\n", ReponseEssai{200, "20991231235"}, true, ""},                 // 11 characters
+        {"VerifAuto=true\r\n", ReponseEssai{200, "20991231235"}, true, inattendue},         // 11 characters
+        // A public Wi-Fi network not signed in yet answers with its login page: said, and the
+        // launcher goes on; a page too big for a date is not read whole, with or without its length.
+        {"VerifAuto=true\r\n", ReponseEssai{200, portail}, true, inattendue},
+        {"VerifAuto=true\r\n", ReponseEssai{200, enorme}, true, inattendue},
+        {"VerifAuto=true\r\n", ReponseEssai{200, enorme, 0, 0, -1, false, false, {}, true}, true, inattendue},
+        // Sent on to the login page of another server.
+        {"VerifAuto=true\r\n", ReponseEssai{302, "", 0, 0, -1, false, false, versPortail}, true, inattendue},
         {"VerifAuto=true\r\nDerniereVerif=202001010000\r\n", ReponseEssai{200, "201906010000"}, true, ""},
         {"VerifAuto=true\r\nDerniereVerif=2020\r\n", ReponseEssai{200, "209906010000"}, false, ""},
         {"VerifAuto=true\r\n", std::nullopt, true,
@@ -710,6 +728,63 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     EXPECT_TRUE(messages_.Textes()[0].contains("Le disque est plein"));
     EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
     EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
+    QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
+}
+
+// A reply that is no rich-text document (the login page of a public Wi-Fi network, sent
+// directly or by a redirection to another server, plain text, nothing) is not notes: said in one
+// box, not written, and the notes received before stay, whole and shown. Real notes then replace them.
+TEST_F(VerificationAuDemarrage, NotesRemplaceesParUnePageRefusees) {
+    Reglages("");
+    const QString inattendues = QString::fromUtf8(
+        "Le serveur a répondu par autre chose que les notes de la mise à jour (Vesperon7.rtf) :\r\n"
+        "elles n'ont pas été enregistrées, et les notes reçues auparavant sont gardées.\r\n\r\n"
+        "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
+        "dans votre navigateur.");
+    const QByteArray portail = "<html><body>Connectez-vous au Wi-Fi</body></html>";
+    essais_qt::ServeurHttpEssai autre;
+    autre.Repond("/portail", {200, portail});
+    struct Cas {
+        const char* quoi;
+        ReponseEssai reponse;
+    };
+    const Cas cas[] = {
+        {"page de connexion", {200, portail}},
+        {"renvoi vers un autre serveur",
+         {302, "", 0, 0, -1, false, false,
+          "HTTP/1.1 302 Found\r\nLocation: " + autre.Url("/portail").toEncoded() +
+              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}},
+        {"texte brut", {200, "Notes sans mise en forme"}},
+        {"réponse vide", {200, ""}},
+    };
+    TLanceur ecran;
+    auto* detail = ecran.FDetailMaj();
+    auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
+    const auto montre = [&] {
+        messages_.demandes.clear();
+        detail->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 20000));
+        QTest::qWait(50);  // room for a box too many
+    };
+    Ecrit("Vesperon7.rtf", "{\\rtf1 Notes d'avant}");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", c.reponse);
+        montre();
+        EXPECT_EQ(messages_.Textes(), std::vector<QString>{inattendues});
+        EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
+        EXPECT_EQ(Lit("Vesperon7.rtf"), "{\\rtf1 Notes d'avant}");
+        EXPECT_TRUE(detail->isVisible());
+        QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
+        EXPECT_FALSE(detail->isVisible());
+        EXPECT_FALSE(ecran.ATerminer());
+    }
+    serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "{\\rtf1 Nouvelles notes}"});
+    messages_.demandes.clear();
+    detail->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texte->toPlainText() == QString::fromUtf8("Nouvelles notes"); }, 20000));
+    EXPECT_TRUE(messages_.demandes.empty());
+    EXPECT_EQ(Lit("Vesperon7.rtf"), "{\\rtf1 Nouvelles notes}");
     QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
 }
 

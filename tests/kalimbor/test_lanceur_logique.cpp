@@ -254,8 +254,15 @@ TEST(VerificationMaj, MessagesDEchec) {
         std::string verification;
         std::string notes;
     };
+    const std::string dateInattendue = kMessageEstampilleInattendue, notesInattendues = kMessageNotesInattendues;
     const Cas cas[] = {
-        {{true, 200, "x"}, std::nullopt, "", ""},
+        // A reply of the expected kind: a date for the check, rich text for the notes.
+        {{true, 200, "201506010000"}, std::nullopt, "", notesInattendues},
+        {{true, 200, "{\\rtf1 Notes}"}, IconeEchec::Information, dateInattendue, ""},
+        // A page in its place (a Wi-Fi login page), or one too big to be either.
+        {{true, 200, "<html>Wi-Fi</html>"}, IconeEchec::Information, dateInattendue, notesInattendues},
+        {{true, 200, ""}, IconeEchec::Information, dateInattendue, notesInattendues},
+        {{false, 200, "", false, true}, IconeEchec::Information, dateInattendue, notesInattendues},
         {{false, 404, ""}, IconeEchec::Erreur, "Le script de mise à jour n'a pas été trouvé sur le serveur",
          "Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n"},
         {{false, 500, ""}, IconeEchec::Erreur, "Erreur 500 : Erreur interne du serveur", "Erreur 500 : Erreur interne du serveur"},
@@ -269,14 +276,17 @@ TEST(VerificationMaj, MessagesDEchec) {
          "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier Vesperon7.rtf\r\n"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.r.statut) + " " + c.r.corps);
         const auto v = EchecVerification(c.r);
         const auto n = EchecNotes(c.r);
-        ASSERT_EQ(v.has_value(), c.icone.has_value()) << c.r.statut;
-        ASSERT_EQ(n.has_value(), c.icone.has_value());
+        ASSERT_EQ(v.has_value(), c.icone.has_value());
+        ASSERT_EQ(n.has_value(), !c.notes.empty());
+        if (n) {
+            EXPECT_EQ(*n, c.notes);
+        }
         if (!v) continue;
         EXPECT_EQ(v->icone, *c.icone);
         EXPECT_EQ(v->texte, c.verification);
-        EXPECT_EQ(*n, c.notes);
     }
 }
 

@@ -273,7 +273,7 @@ void TLanceur::FormActivate() {
             verification_.reset();
             FinVerification();
         });
-    });
+    }, static_cast<qint64>(kalimbor::kTailleMaxEstampille));
 }
 
 void TLanceur::FinVerification() {
@@ -290,7 +290,8 @@ void TLanceur::FinVerification() {
     if (!reponse.reussie && reponse.echec == plateforme::qt::EchecHttp::Annulee) return;
     // A reply whose body stopped coming is no reply: its status does not count.
     const bool reseau = EchecReseau(reponse.echec);
-    const kalimbor::ResultatHttp r{reponse.reussie, reseau ? 0 : reponse.statut, reponse.corps.toStdString(), reseau};
+    const kalimbor::ResultatHttp r{reponse.reussie, reseau ? 0 : reponse.statut, reponse.corps.toStdString(), reseau,
+                                   reponse.echec == plateforme::qt::EchecHttp::TropGrand};
     if (const auto echec = kalimbor::EchecVerification(r)) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(echec->texte), QString(),
                                      echec->icone == kalimbor::IconeEchec::Information

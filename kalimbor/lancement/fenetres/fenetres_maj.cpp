@@ -208,7 +208,8 @@ void TFDetailMaj::FormActivate() {
 
 void TFDetailMaj::FinNotes(const plateforme::qt::ReponseHttp& reponse) {
     const std::string fichier = CheminNotes();
-    const kalimbor::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
+    kalimbor::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
+    r.tropGrand = reponse.echec == plateforme::qt::EchecHttp::TropGrand;
     if (const auto echec = kalimbor::EchecNotes(r)) {
         Erreur(this, QString::fromStdString(*echec));
     } else if (!plateforme::EcritFichierAtomique(fichier, r.corps)) {

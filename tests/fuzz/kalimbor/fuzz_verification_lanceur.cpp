@@ -1,8 +1,10 @@
 // The launcher's check at start fed whatever its settings file and the server may hold: the
 // input is cut (fuzz::Morceaux) into the content of Kalimbor.ini, the server's reply, its HTTP
-// status, a byte of flags and the notes file "Vesperon7.rtf" kept from a download. The stamp to compare is a date of 12 digits or none; an update is
-// offered only for a reply that is such a date, greater than it; a failed request always has its
-// message, a successful one none; the notes read are well-formed UTF-8, or their failure is said.
+// status, a byte of flags and the notes file "Vesperon7.rtf" kept from a download. The stamp to
+// compare is a date of 12 digits or none; an update is offered only for a reply that is such a
+// date, greater than it; a failed request always has its message, and so has a reply that is no
+// date (the check) or no rich text (the notes); the notes read are well-formed UTF-8, or their
+// failure is said.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     r.echecReseau = !drapeaux.empty() && (drapeaux[0] & 2) != 0;
     for (const char c : statut.substr(0, 2)) r.statut = r.statut * 256 + static_cast<unsigned char>(c);
     r.corps = reponse;
+    r.tropGrand = !drapeaux.empty() && (drapeaux[0] & 4) != 0;
+    // Only a date is a successful check, and only rich text a successful download of the notes.
     const auto echec = kalimbor::EchecVerification(r);
-    if (r.reussie == echec.has_value()) std::abort();
+    if ((r.reussie && vesperon::EstampilleValide(reponse)) == echec.has_value()) std::abort();
     if (echec && echec->texte.empty()) std::abort();
     const auto notes = kalimbor::EchecNotes(r);
-    if (r.reussie == notes.has_value()) std::abort();
+    if ((r.reussie && reponse.starts_with("{\\rtf")) == notes.has_value()) std::abort();
 
     const std::string fichierNotes = fuzz::Dossier("kalimbor") + "/Vesperon7.rtf";
     fuzz::Ecrit(fichierNotes, reinterpret_cast<const uint8_t*>(fichierRtf.data()), fichierRtf.size());
