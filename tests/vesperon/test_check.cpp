@@ -471,9 +471,14 @@ TEST_F(Moteur, OutilAbsentAnnonceLaVersion) {
     ASSERT_EQ(ecran_.messages.size(), 1u);
     EXPECT_EQ(ecran_.messages[0].titre, "Information");
     EXPECT_EQ(ecran_.messages[0].texte.substr(0, 48), "Votre version de Vesperon7 LXD 8 est : 7.0.0.1\r\n");
-    serveur_.reponses[std::string(vesperon::kPageVersion)] = Ok("7.0.0.1");
-    EXPECT_EQ(check.ListeControle(), 0);
-    EXPECT_EQ(ecran_.messages.size(), 1u);
+    // The same version, or a reply that is no version (the login page of a public Wi-Fi
+    // network, an error page with a success status), shows nothing.
+    for (const char* autre : {"7.0.0.1", "<html><body>Connectez-vous au Wi-Fi</body></html>", "7..0", "Erreur 500"}) {
+        SCOPED_TRACE(autre);
+        serveur_.reponses[std::string(vesperon::kPageVersion)] = Ok(autre);
+        EXPECT_EQ(check.ListeControle(), 0);
+        EXPECT_EQ(ecran_.messages.size(), 1u);
+    }
     routines::FixeRessourceVersion(std::nullopt);
 }
 

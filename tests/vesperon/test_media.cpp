@@ -104,6 +104,40 @@ TEST_F(Copies, VersLeMediaPuisVersUnAutrePoste) {
     EXPECT_TRUE(ecran_.demarres.empty());
 }
 
+// The check list asked again for the medium comes back as a page (the login page of a public
+// Wi-Fi network, a list cut short): the copy is refused, said once in French, and the medium gets
+// nothing, not even its folder; the same medium already prepared keeps what it held.
+TEST_F(Copies, ListeDuServeurQuiNEnEstPas) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    const std::string pages[] = {
+        "<!DOCTYPE html>\r\n<html><head><title>Wi-Fi</title></head><body>Connectez-vous</body></html>\r\n",
+        liste_.substr(0, liste_.size() - 30),
+    };
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        std::filesystem::remove_all(Chemin("clef"));
+        serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(page);
+        ecran_ = EcranEnregistre();
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, int64_t{1} << 30), ResultatCopie::Refusee);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].titre, "Copie impossible");
+        EXPECT_EQ(ecran_.messages[0].texte.rfind("Le serveur a envoyé autre chose qu'une liste de contrôle : rien n'a été "
+                                                 "copié sur le média,",
+                                                 0),
+                  0u)
+            << ecran_.messages[0].texte;
+        EXPECT_FALSE(std::filesystem::exists(media_));
+    }
+    // A medium prepared before keeps its list and its files.
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(liste_);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, int64_t{1} << 30), ResultatCopie::Terminee);
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(pages[0]);
+    EXPECT_EQ(vesperon::CopieVersMedia(source, media_, int64_t{1} << 30), ResultatCopie::Refusee);
+    EXPECT_EQ(DansMedia("Vesperon7_Check.txt"), liste_);
+    EXPECT_EQ(DansMedia("Kalimbor"), "lanceur");
+}
+
 // The install folder gone while the tool runs (removed, its drive unmounted) or replaced by
 // something that is no folder: every road says so, naming the folder, and changes nothing: no
 // road makes the folder again with a part of the installation in it, no medium gets a copy, the

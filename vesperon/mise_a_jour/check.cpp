@@ -25,6 +25,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A program's file version as the server publishes it ("7.0.0.2"): numbers separated by dots.
+// Anything else (a Wi-Fi login page, an error page with a success status) is no version to show.
+bool EstVersion(std::string_view texte) {
+    if (texte.empty() || texte.size() > 32 || texte.front() == '.' || texte.back() == '.') return false;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '.' ? texte[i - 1] == '.' : (c < '0' || c > '9')) return false;
+    }
+    return true;
+}
+
 bool Existe(const std::string& chemin) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(chemin, ec));
@@ -400,7 +411,10 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
         const ReponseServeur r = transport_.Get(kPageVersion, kTailleMaxPage);
         routines::Routines routines;
         const std::string version = routines.LitVersion(4);
-        if (r.Reussie() && !r.corps.empty() && r.corps != version) {
+        if (r.Reussie() && !r.corps.empty() && !EstVersion(r.corps)) {
+            Journal("Réponse du serveur à la demande de version ignorée : ce n'est pas un numéro de version (" +
+                    std::to_string(r.corps.size()) + " octets).");
+        } else if (r.Reussie() && !r.corps.empty() && r.corps != version) {
             affichage_.Message("Votre version de Vesperon7 LXD 8 est : " + version + "\r\n" +
                                    "La version de la dernière mise à jour est : " + r.corps + "\r\n\r\n" +
                                    "Il faut mettre à jour Vesperon7 LXD 8 avant de poursuivre.\r\n" +

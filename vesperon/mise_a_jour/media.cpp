@@ -11,6 +11,7 @@
 #include "plateforme/fichiers.h"
 #include "vesperon/mise_a_jour/chemins.h"
 #include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/liste.h"
 #include "vesperon/mise_a_jour/sha1.h"
 
 namespace vesperon {
@@ -187,6 +188,18 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
         std::string m = "La liste de contrôle n'a pas pu être obtenue du serveur : rien n'a été copié sur le média,\r\n"
                         "qui ne pourrait pas servir à une mise à jour sans elle.";
         if (!liste.Reussie()) m += "\r\n\r\n" + TCheck::MessageEchec(liste, std::string(kPageListe));
+        ecran.Message(m, "Copie impossible", Icone::Erreur);
+        check.Journal(m);
+        return ResultatCopie::Refusee;
+    }
+    // A page sent in its place (the login page of a public Wi-Fi network, an error page with a
+    // success status) would make a medium that every computer refuses: nothing is copied.
+    if (const ListeLue<LigneControle> lue = LitListeControle(liste.corps); !lue.Valide()) {
+        const std::string m =
+            "Le serveur a envoyé autre chose qu'une liste de contrôle : rien n'a été copié sur le média,\r\n"
+            "qui ne pourrait pas servir à une mise à jour sans elle.\r\n(" + lue.erreur +
+            ")\r\n\r\nSi vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion dans votre "
+            "navigateur.";
         ecran.Message(m, "Copie impossible", Icone::Erreur);
         check.Journal(m);
         return ResultatCopie::Refusee;
