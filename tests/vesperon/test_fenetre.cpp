@@ -787,6 +787,16 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
         h->accept();
     });
     f.Historiquedesmodifications1Click();
+    // A file far larger than any notes the launcher keeps is not read.
+    std::filesystem::resize_file(rep_ + "/Vesperon7.rtf", (uint64_t{16} << 20) + 1);  // holes: no disk used
+    essais_qt::PendantModal([] {
+        auto* h = dynamic_cast<vesperon::TFenetreHistorique*>(QApplication::activeModalWidget());
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->RichEditHistorique()->toPlainText(),
+                  "Erreur : Le fichier Vesperon7.rtf est bien trop gros pour un historique (plus de 16 Mo).");
+        h->accept();
+    });
+    f.Historiquedesmodifications1Click();
     essais_qt::PendantModal([this] {
         auto* d = dynamic_cast<vesperon::TFenetreDiagnostic*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <arpa/inet.h>
+#include <cstdint>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -101,8 +102,13 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     texte_->clear();
     const auto chemin = plateforme::TrouveFichier(repInstall, "Vesperon7.rtf");
-    const auto octets = chemin ? plateforme::LitFichier(*chemin) : std::nullopt;
-    if (octets) {
+    // The launcher keeps no larger notes: a far larger file is never held in memory.
+    constexpr uint64_t kTailleMaxHistorique = uint64_t{16} << 20;
+    const auto octets = chemin ? plateforme::LitFichier(*chemin, kTailleMaxHistorique) : std::nullopt;
+    if (octets && octets->size() > kTailleMaxHistorique) {
+        texte_->setPlainText(QStringLiteral("Erreur : Le fichier Vesperon7.rtf est bien trop gros pour un historique "
+                                            "(plus de 16 Mo)."));
+    } else if (octets) {
         const std::string rtf(octets->begin(), octets->end());
         texte_->setPlainText(QString::fromStdString(plateforme::TexteRtf(rtf)));
     } else {
