@@ -94,16 +94,18 @@ inline constexpr int64_t kTailleMaxEstampille = 4096;
 // login page until the user has signed in.
 inline constexpr const char* kMessageEstampilleInattendue =
     "La recherche automatique d'une mise à jour a échoué :\r\n"
-    "le serveur a répondu par autre chose que la date de la dernière mise à jour.\r\n"
+    "le serveur a répondu par autre chose que la date attendue.\r\n"
     "\r\n"
-    "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
-    "dans votre navigateur, puis relancez Kalimbor.";
+    "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord\r\n"
+    "sa page de connexion dans votre navigateur,\r\n"
+    "puis relancez Kalimbor.";
 inline constexpr const char* kMessageNotesInattendues =
-    "Le serveur a répondu par autre chose que les notes de la mise à jour (Vesperon7.rtf) :\r\n"
-    "elles n'ont pas été enregistrées, et les notes reçues auparavant sont gardées.\r\n"
+    "Le serveur a répondu par autre chose que les notes\r\n"
+    "de la mise à jour (Vesperon7.rtf) : elles n'ont pas été\r\n"
+    "enregistrées, et les notes reçues auparavant sont gardées.\r\n"
     "\r\n"
-    "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
-    "dans votre navigateur.";
+    "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord\r\n"
+    "sa page de connexion dans votre navigateur.";
 
 // The message of a failed check at start; none when the request succeeded with a date of 12
 // digits (offered or not). The network failing is told as such (information), and so is a reply

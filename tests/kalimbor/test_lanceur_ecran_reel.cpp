@@ -194,6 +194,74 @@ TEST_F(LanceurReel, NotesFermeesParLeGestionnaireDeFenetres) {
     ecran.close();
 }
 
+// Behind a public Wi-Fi network not signed in yet, the server's address answers with the
+// network's login page: at the first activation a real box says the reply is not the expected
+// date, answered by its key; no offer follows, and the launcher takes clicks as usual.
+TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDeLaDate) {
+    serveur_->Repond("/inet/vesperon7_check.php",
+                     {200, "<!DOCTYPE html><html><head><title>Wi-Fi</title></head><body>Connectez-vous</body></html>"});
+    TLanceur ecran;
+    bool offre = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (b != nullptr && b->text().startsWith(QString::fromUtf8("Une mise à jour est disponible !"))) offre = true;
+    });
+    guet.start(20);
+    std::deque<Etape> etapes = {
+        {"portail", {}, [&] {
+             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             return b != nullptr && b->isActiveWindow() &&
+                    b->text().contains(QString::fromUtf8("autre chose que la date attendue"));
+         }},
+        {"portail_ferme", {"key", "Return"}, [&] { return QApplication::activeModalWidget() == nullptr && ecran.isActiveWindow(); }},
+        {"portail_fenetre_maj", {}, [&] { return ecran.FMaj()->isVisible(); },
+         [&] { return Clic(BoutonDeTexte(&ecran, QString::fromUtf8("Mise à jour"))); }},
+        {"portail_fenetre_maj_fermee", {}, [&] { return !ecran.FMaj()->isVisible(); },
+         [&] { return Clic(BoutonDeTexte(ecran.FMaj(), QStringLiteral("Fermer"))); }},
+    };
+    essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000));
+    EXPECT_FALSE(deroulement.Echec());
+    EXPECT_FALSE(offre);
+    EXPECT_FALSE(ecran.ATerminer());
+    EXPECT_EQ(serveur_->requetes().size(), 1);
+    ecran.close();
+}
+
+// The update offered, and the notes' address answered by a Wi-Fi login page: a real box says the
+// reply is not the notes, answered by its key; the notes window then shows the notes received
+// before, which stay whole on disk, and closes by its button.
+TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDesNotes) {
+    serveur_->Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "<html><body>Connectez-vous au Wi-Fi</body></html>"});
+    TLanceur ecran;
+    TFDetailMaj* detail = ecran.FDetailMaj();
+    auto* texteNotes = detail->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+    const auto boite = [](const char* debut) {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return b != nullptr && b->isActiveWindow() && b->text().startsWith(QString::fromUtf8(debut));
+    };
+    std::deque<Etape> etapes = {
+        {"offre_portail", {}, [&] { return boite("Une mise à jour est disponible !"); }},
+        {"notes_portail", {"key", "Return"}, [&] { return boite("Le serveur a répondu par autre chose que les notes"); }},
+        {"notes_portail_gardees", {"key", "Return"}, [&] {
+             return detail->isVisible() && detail->isActiveWindow() && !detail->NotesEnCours() &&
+                    texteNotes->toPlainText() == QString::fromUtf8("Notes d'avant");
+         }},
+        {"notes_portail_fermees", {}, [&] { return !detail->isVisible() && ecran.isActiveWindow(); },
+         [&] { return Clic(BoutonDeTexte(detail, QString::fromUtf8("Ne pas mettre à jour"))); }},
+    };
+    essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000));
+    EXPECT_FALSE(deroulement.Echec());
+    EXPECT_FALSE(ecran.ATerminer());
+    std::ifstream notes(dossier_ + "/Vesperon7.rtf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+    ecran.close();
+}
+
 // ---------------------------------------------------------------- the launcher of lancer.sh
 
 // The visible X window whose title is `titre` (xdotool's search), if any.

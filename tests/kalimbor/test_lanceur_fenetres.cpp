@@ -408,9 +408,9 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
         "Cliquez sur Annuler pour ignorer cette mise à jour et poursuivre.");
     const QString inattendue = QString::fromUtf8(
         "La recherche automatique d'une mise à jour a échoué :\r\n"
-        "le serveur a répondu par autre chose que la date de la dernière mise à jour.\r\n\r\n"
-        "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
-        "dans votre navigateur, puis relancez Kalimbor.");
+        "le serveur a répondu par autre chose que la date attendue.\r\n\r\n"
+        "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord\r\n"
+        "sa page de connexion dans votre navigateur,\r\npuis relancez Kalimbor.");
     const QByteArray portail = "<!DOCTYPE html><html><head><title>Wi-Fi</title></head><body>Connectez-vous</body></html>";
     const QByteArray enorme = "<html>" + QByteArray(1 << 20, ' ') + "</html>";
     essais_qt::ServeurHttpEssai autre;
@@ -737,10 +737,10 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
 TEST_F(VerificationAuDemarrage, NotesRemplaceesParUnePageRefusees) {
     Reglages("");
     const QString inattendues = QString::fromUtf8(
-        "Le serveur a répondu par autre chose que les notes de la mise à jour (Vesperon7.rtf) :\r\n"
-        "elles n'ont pas été enregistrées, et les notes reçues auparavant sont gardées.\r\n\r\n"
-        "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord sa page de connexion\r\n"
-        "dans votre navigateur.");
+        "Le serveur a répondu par autre chose que les notes\r\nde la mise à jour (Vesperon7.rtf) : elles n'ont pas été\r\n"
+        "enregistrées, et les notes reçues auparavant sont gardées.\r\n\r\n"
+        "Si vous passez par un réseau Wi-Fi public, ouvrez d'abord\r\n"
+        "sa page de connexion dans votre navigateur.");
     const QByteArray portail = "<html><body>Connectez-vous au Wi-Fi</body></html>";
     essais_qt::ServeurHttpEssai autre;
     autre.Repond("/portail", {200, portail});
