@@ -137,7 +137,9 @@ private:
     // Past the rack without jokers, a few squares left (at most kMaxCasesSeules, of either
     // direction): the walk goes on from them alone, kept on the stack instead of lists; what one
     // accepts at the depth, the rack's letters among the tiles it crossed, its start square and
-    // direction, and the depth below which it stops (Suit, the word filter's bound).
+    // direction, and the depth below which it stops (Suit, the word filter's bound). (Measured
+    // and not kept: 4 or 10 squares, the same instructions within 0.01 % on the mid-board
+    // positions, where lists of 5 to 10 squares past the rack are rare.)
     static constexpr int kMaxCasesSeules = 6;
     struct CaseSeule {
         uint32_t acc;
