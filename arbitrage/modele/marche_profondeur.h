@@ -378,11 +378,11 @@ inline uint32_t Marcheur::LettresUneCase(uint32_t acc, uint32_t croisees, uint32
 // those prefixes and the letters tried below them add up to more squares than the words laid.
 // Measured and not kept: the parts of the score (sum, word product, cross words, new tiles) of
 // the word's first squares kept by depth and worked out only at a word laid, on from the depth
-// where they last held, so that a word laid below another from the square reuses them, as many
-// instructions in all (the laying's squares saved are spent keeping the parts) and 1.03 times as
-// long (1.01-1.04) on the mid-board positions and on the board with jokers on it; the child's
-// entry asked for from memory before a word laid at the square, ahead of the walk below it,
-// 1.00-1.03 times as long.)
+// where they last held, so that a word laid below another from the square reuses them, 0.5 %
+// more instructions in all (the laying's squares saved are spent keeping the parts; the same with
+// that laying out of line) and 1.03 times as long (1.01-1.04) on the mid-board positions and on
+// the board with jokers on it; the child's entry asked for from memory before a word laid at the
+// square, ahead of the walk below it, 1.00-1.03 times as long.)
 template <int d>
 inline void Marcheur::ProfondeurUneCase(uint64_t entree, uint32_t possibles, int i, uint32_t croisees, uint8_t s) {
     constexpr int pas = PasDuSens(d);
