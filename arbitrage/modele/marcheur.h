@@ -349,7 +349,10 @@ private:
     // poseDirecte_) is called by its name, the others through the copy chosen for the walk
     // (PoseSansJokerSelonJeu): the call by address, and the jump that takes it to the copy's body,
     // cost 0.98-0.99 times as long without jokers. (Measured and not kept: that copy's body
-    // inlined at each call of the walk, 1.00 times as long.)
+    // inlined at each call of the walk, 1.00 times as long; the words it lays kept in the order
+    // laid, 64 at most (word, start square, direction, length), and laid out of the walk when
+    // they are 64 and at its end, the walk's call becoming a few stores, as many instructions
+    // and 1.02 times as long (1.00-1.04) without jokers, 1.01 on the board with jokers on it.)
     template <bool J>
     void PoseSelonRack(int s, int d, int i) {
         if constexpr (J) {
