@@ -203,7 +203,14 @@ void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage
     // visited, 1.6-1.8 times as long timed alone on the benchmark's boards, 1.05 times on the
     // position of few placements (1.03-1.20); each line's walk stopped a rack's length before its
     // first such square, which starts nothing before it, 1.10-1.18 times as long alone; the
-    // table's lines asked for at once before it is written, 1.2-1.4 times.)
+    // table's lines asked for at once before it is written, 1.2-1.4 times; for the dense board
+    // with jokers on it, where this walk is a larger share of a search and its tests are often
+    // mispredicted (a sixth of them, by a simulated predictor), each square classed whatever it
+    // holds (the square after a tile too, which the tile resets), the entry of a square that
+    // starts no word written to a scratch byte: with the selections the compiler left as branches,
+    // 1.4 times the instructions here and 1.01 times as long on that board, 1.03 on the position
+    // of few placements; with selections by masks and addresses, 2.7 times the instructions, under
+    // a third of the mispredicted tests, 1.08 and 1.25 times as long.)
     uint16_t actives[2] = {0, 0};
     int8_t dernier[2][kTailleGrille];  // (read for the active lines only)
     if (tailleTirage >= kTailleGrille) actives[0] = actives[1] = 0x7fff;
