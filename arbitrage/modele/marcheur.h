@@ -450,6 +450,13 @@ private:
     // a test, 0.99 times (0.97-1.04), within the spread; the word product kept as two products
     // of alternate new tiles, half the chain of multiplications, 0.99 times without jokers and
     // 1.02 on the board with jokers on it.)
+    // (On the board with jokers on it, which lays more words for the length of its walk than the
+    // other mid-board positions, this laying is a quarter of a search's time, as long in a profile
+    // as it took before the walk's lists were reworked, 1.00-1.06 times for 0.89 times the
+    // instructions, where the walk takes 0.70 times and the whole search 0.73: that share is what
+    // keeps that board's search from gaining as the others do. Measured and not kept: the function
+    // and its loop aligned on 64 bytes, 0.97 times as long on that board (0.97-1.02) and 1.00 on
+    // the other mid-board positions, within the spread.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
