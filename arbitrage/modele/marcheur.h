@@ -456,7 +456,9 @@ private:
     // instructions, where the walk takes 0.70 times and the whole search 0.73: that share is what
     // keeps that board's search from gaining as the others do. Measured and not kept: the function
     // and its loop aligned on 64 bytes, 0.97 times as long on that board (0.97-1.02) and 1.00 on
-    // the other mid-board positions, within the spread.)
+    // the other mid-board positions, within the spread; each letter's value written by the walk
+    // beside mot_ as it sets the letter, read here by new tile in place of the letter and then its
+    // value, 1.00 times as long without jokers (0.97-1.04) and on that board (0.95-1.05).)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
