@@ -82,8 +82,11 @@ void TExporte::BEnregClick() {
     }
     const QString chemin =
         fenetres::ChoisitFichierTexte(this, contexte_, QStringLiteral("Exportation des résultats"), dossier, nomPropose_);
-    if (!chemin.isEmpty()) fenetres::EcritTexte(this, chemin, TexteExport(partie_, contexte_.separateurs));
-    close();
+    echec_ = !chemin.isEmpty() &&
+             !fenetres::EcritTexte(this, chemin, TexteExport(partie_, contexte_.separateurs),
+                                   QStringLiteral("Aucun fichier n'a été remplacé et les résultats restent dans la partie : "
+                                                  "choisissez un autre emplacement avec « Enregistrer le fichier »."));
+    if (!echec_) close();
 }
 
 namespace zozodurad::fenetres {
@@ -100,10 +103,13 @@ void ExportClick(QWidget* parent, const Partie& partie, const ContexteResultats&
                                    "résultats !  (Vous pouvez également la sauvegarder en fichier .TXT pour une "
                                    "impression ultérieure)"));
     TExporte fenetre(partie, c, parent);
-    if (c.cheminImport == "-")
+    if (c.cheminImport == "-") {
         fenetre.exec();
-    else
-        fenetre.BEnregClick();
+        return;
+    }
+    fenetre.BEnregClick();
+    // Beside the imported names the disk took no write: the window, for another place.
+    if (fenetre.EchecEcriture()) fenetre.exec();
 }
 
 }  // namespace zozodurad::fenetres

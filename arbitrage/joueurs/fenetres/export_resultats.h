@@ -15,7 +15,10 @@ public:
     TExporte(const zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c, QWidget* parent = nullptr);
 
     void NommeExport();
+    // Writes the export where the arbiter chooses, then closes; a file that could not be written
+    // is told, and the window stays (or, not shown yet, shows) for another place.
     void BEnregClick();
+    bool EchecEcriture() const { return echec_; }
     void BFermerClick() { close(); }
 
 private:
@@ -28,4 +31,5 @@ private:
     QPushButton* BEnreg;
     QPushButton* BFermer;
     QString nomPropose_;
+    bool echec_ = false;  // the last write failed
 };

@@ -29,9 +29,9 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, QR
     return b;
 }
 
-bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte) {
+bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte, const QString& suite) {
     if (plateforme::EcritFichierAtomique(chemin.toStdString(), std::string_view(texte))) return true;
-    plateforme::qt::SignaleEchecEcriture(parent, chemin.toStdString(), plateforme::DerniereErreurEcriture());
+    plateforme::qt::SignaleEchecEcriture(parent, chemin.toStdString(), plateforme::DerniereErreurEcriture(), suite);
     return false;
 }
 

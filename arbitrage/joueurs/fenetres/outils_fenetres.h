@@ -19,7 +19,8 @@ QString ChoisitFichierTexte(QWidget* parent, const ContexteResultats& c, const Q
                             const QString& nomPropose);
 // A push button named as the form names it, at its place, that Enter does not press by default.
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, QRect place, const QString& bulle = {});
-// Writes the text (bytes as they are) in place of the file; a failure is told in French.
-bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte);
+// Writes the text (bytes as they are) in place of the file; a failure is told in French, with
+// `suite` on a line of its own (what is kept, what the user may do).
+bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte, const QString& suite = {});
 
 }  // namespace zozodurad::fenetres

@@ -4,11 +4,13 @@
 // "Quitter ?" OK leave the program open on the failure's question until the referee saves the
 // game elsewhere; the next start takes the game up from there, the old file untouched. A new game
 // or another game opened over the game only in memory asks the same question first; an earlier
-// move modified works on the game in memory.
+// move modified works on the game in memory. The results export onto a disk that refuses it says
+// so, leaves the file in place as it was, and stays open for another try.
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,11 +21,14 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <fstream>
+
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/modification.h"
+#include "arbitrage/joueurs/fenetres/export_resultats.h"
 #include "plateforme/fichiers.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
@@ -61,12 +66,19 @@ public:
                 return;
             textes.push_back(b->text());
             au_dessus.push_back(b->parentWidget() != nullptr ? b->parentWidget()->window() : nullptr);
+            noms_dessus.push_back(au_dessus.back() != nullptr ? au_dessus.back()->objectName() : QString());
+            if (!capture.isEmpty()) {
+                QDir().mkpath(QStringLiteral(KB_CAPTURES));
+                b->screen()->grabWindow(0).save(QStringLiteral(KB_CAPTURES) + "/" + capture + ".png");
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         minuterie_.start(10);
     }
     std::vector<QString> textes;
     std::vector<QWidget*> au_dessus;
+    std::vector<QString> noms_dessus;  // their object names (the window may be gone since)
+    QString capture;  // when given, the whole screen pictured under that name as the box shows
 
 private:
     QTimer minuterie_;
@@ -584,6 +596,153 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
     });
     relance.Fenetre().close();
     EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 5000));
+}
+
+// "Exporter les résultats dans un fichier" (menu Partie by Alt+P, the item clicked), onto a
+// removable disk that takes no write: full, read-only, or refused. The real windows answered as
+// they come: the advice to print the sheet first by Enter, "Enregistrer le fichier" clicked, the
+// export's path typed in the save dialog, "Oui" to replace the export already there. The failure
+// is said in French over the export window, which stays open; the export already on the disk is
+// as it was, no part of a file is left beside it, the points typed stay in the game and in its
+// file. The disk writable again, "Enregistrer le fichier" once more writes the export and closes
+// the window.
+TEST(EcranReelEchecEcriture, ExportDesResultatsSurUnDisqueQuiRefuseLEcriture) {
+    const struct {
+        int erreur;
+        const char* raison;
+    } cas[] = {
+        {ENOSPC, "Le disque est plein"},
+        {EROFS, "Le dossier est en lecture seule"},
+        {EACCES, "Accès refusé"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.raison);
+        DossierProgramme d;
+        SANS_DONNEES_PASSE(d);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        essais_qt::GardeModale garde;
+        const std::string cle = d / "Cle";
+        const std::string exporte = cle + "/Resultats.TXT";
+        fs::create_directories(cle);
+        {
+            std::ofstream f(exporte, std::ios::binary);
+            f << "\"0\",\"Top\",\"12\"\r\n";
+        }
+        const std::vector<uint8_t> ancien = Octets(exporte);
+        auto lancement = std::make_unique<Lancement>(d);
+        Lancement& l = *lancement;
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        f.AutoSave().stop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
+        ASSERT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
+
+        essais::EchecEcriture disque(c.erreur, "/Cle/");
+        BoitesEchec echecs;
+        echecs.capture = QStringLiteral("export_echec_ecran_%1").arg(c.erreur);
+        // Every window of the road, answered once as it comes (the failure's box is BoitesEchec's);
+        // the export window each time it is to be saved from.
+        int enregistrements = 0;
+        bool ouverteApresEchec = false;
+        std::vector<std::string> fenetres;
+        QTimer reponses;
+        QObject::connect(&reponses, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == nullptr || !w->isVisible() || !w->isActiveWindow()) return;
+            if (w->windowTitle() == QString::fromUtf8(plateforme::kTitreEchecEcriture)) return;
+            if (w->objectName() == "Exporte") {
+                // First shown, then back after the failure (the disk then takes writes again).
+                const bool apresEchec = enregistrements == 1 && echecs.textes.size() == 1;
+                if (enregistrements != 0 && !apresEchec) return;
+                ++enregistrements;
+                fenetres.push_back("Exporte");
+                QTimer::singleShot(0, w, [&, w, apresEchec] {
+                    if (apresEchec) {
+                        ouverteApresEchec = true;
+                        Capture(w, QStringLiteral("export_echec_%1").arg(c.erreur));
+                        disque.Change(0);
+                    }
+                    Clic(w->findChild<QPushButton*>("BEnreg"));
+                });
+                return;
+            }
+            if (w->property("repondue").toBool()) return;
+            w->setProperty("repondue", true);
+            fenetres.push_back(w->objectName().toStdString() + " " + w->windowTitle().toStdString());
+            QTimer::singleShot(0, w, [w, &exporte] {
+                if (auto* b = qobject_cast<QMessageBox*>(w)) {
+                    if (QAbstractButton* oui = b->button(QMessageBox::Yes)) {
+                        // Replace the export already there: "Oui", not the default button.
+                        for (int i = 0; i < 8 && Focus() != oui; ++i) Touche(Qt::Key_Tab);
+                        ASSERT_EQ(Focus(), oui);
+                        Touche(Qt::Key_Space);
+                    } else {
+                        Touche(Qt::Key_Return);
+                    }
+                } else if (qobject_cast<QFileDialog*>(w) != nullptr) {
+                    auto* champ = qobject_cast<QLineEdit*>(Focus());
+                    ASSERT_NE(champ, nullptr);
+                    champ->clear();
+                    Tape(exporte);
+                    Touche(Qt::Key_Return);
+                } else {
+                    w->close();
+                }
+            });
+        });
+        reponses.start(10);
+        ASSERT_TRUE(Attends([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow() && Focus() != nullptr; }));
+        ToucheX("alt+p");
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(Attends([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        }));
+        QAction* item = f.findChild<QAction*>("ExportItem");
+        ASSERT_NE(item, nullptr);
+        const QPoint ici = menu->mapToGlobal(menu->actionGeometry(item).center());
+        ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(ici.x()), QString::number(ici.y()), "click", "1"}), 0);
+        ASSERT_TRUE(Attends([&] { return enregistrements == 2 && QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }, 60000))
+            << testing::PrintToString(fenetres) << " " << echecs.textes.size();
+        reponses.stop();
+
+        // Said once, in French, over the export window.
+        ASSERT_EQ(echecs.textes.size(), 1u) << testing::PrintToString(fenetres);
+        EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8("« Resultats.TXT »"))) << echecs.textes[0].toStdString();
+        EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8(c.raison))) << echecs.textes[0].toStdString();
+        EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8("Aucun fichier n'a été remplacé"))) << echecs.textes[0].toStdString();
+        EXPECT_EQ(echecs.noms_dessus[0], "Exporte");
+        EXPECT_TRUE(ouverteApresEchec) << "the export window closed on the failure";
+        ASSERT_FALSE(disque.refuses.empty());
+        EXPECT_NE(disque.refuses[0].find("/Cle/"), std::string::npos);
+        // The points typed, in the game and in its file.
+        VerifiePremierCoup(l.Session().PartieEnCours());
+        {
+            auto relue = std::make_unique<Partie>();
+            ASSERT_EQ(relue->LitFichier((d / kPartieEssai).c_str()), kPartieLue);
+            VerifiePremierCoup(*relue);
+        }
+        // Once the disk took the write, the export in place of the old one, nothing beside it.
+        const std::vector<uint8_t> nouveau = Octets(exporte);
+        const std::string texte(nouveau.begin(), nouveau.end());
+        EXPECT_NE(nouveau, ancien);
+        EXPECT_EQ(texte.rfind("\"0\",\"Top\",", 0), 0u) << texte;
+        EXPECT_NE(texte.find("Joueur 3"), std::string::npos) << texte;
+        std::vector<std::string> dossier;
+        for (const auto& e : fs::directory_iterator(cle)) dossier.push_back(e.path().filename().string());
+        EXPECT_EQ(dossier, std::vector<std::string>{"Resultats.TXT"});
+        EXPECT_EQ(essais_qt::FenetreMontree<TExporte>(), nullptr);
+
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+            if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
+        });
+        f.close();
+        EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    }
 }
 
 }  // namespace
