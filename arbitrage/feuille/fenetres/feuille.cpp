@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QStyledItemDelegate>
@@ -294,6 +295,21 @@ void Feuille::AffichePlace() {
 void Feuille::updateGeometries() {
     QTableWidget::updateGeometries();
     AffichePlace();
+}
+
+void Feuille::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    if (dimensionnement_ || !isVisible() || !e->oldSize().isValid()) return;
+    const QModelIndex courant = currentIndex();
+    if (!courant.isValid() || courant.row() < 1 || isRowHidden(courant.row()) || isColumnHidden(courant.column())) return;
+    // The cell's place in the viewport does not follow its size (the sheet never scrolls): in view
+    // at the old size, out of it at the new one, the sheet moves to it.
+    const QRect cellule = visualRect(courant);
+    const int cadre = 2 * frameWidth();
+    auto enVue = [&](QSize taille) {
+        return cellule.right() < taille.width() - cadre && cellule.bottom() < taille.height() - cadre;
+    };
+    if (enVue(e->oldSize()) && !enVue(e->size())) scrollTo(courant);
 }
 
 void Feuille::FixePremiereTable(int table) {

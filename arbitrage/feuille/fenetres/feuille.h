@@ -72,6 +72,9 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     // The rows in view as the game keeps them, once the sheet's size lets them be.
     void updateGeometries() override;
+    // A layout that makes the sheet smaller keeps the current cell in view when it was: the rows
+    // (or tables) folded away follow, as a scroll of the selection does.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void SuitSelection();

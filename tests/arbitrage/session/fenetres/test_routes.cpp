@@ -417,6 +417,29 @@ TEST_F(RoutesLonguePartie, GrilleDesCumulsSurLaLigneDuBas) {
     Invariants("grille des cumuls fermée");
 }
 
+// The main window made lower (a layout) while the current row stands at the bottom of the sheet:
+// one more row folded away for each row the sheet loses, so that the current row and its label stay
+// in view; its height back, the sheet keeps the game's place (no empty rows under the last one).
+TEST_F(RoutesLonguePartie, FenetreMoinsHauteGardeLaLigneCouranteEnVue) {
+    ASSERT_NO_FATAL_FAILURE(Allonge());
+    zozodurad::Feuille* f = Feuille();
+    const int courante = f->currentRow();
+    auto bas = [&] { return f->rowViewportPosition(courante) + f->rowHeight(courante); };
+    ASSERT_LE(bas(), f->viewport()->height());
+    ASSERT_GT(bas() + 2 * f->rowHeight(courante), f->viewport()->height()) << "the current row is not at the bottom of the sheet";
+    const QSize taille = F().size();
+    const int hauteur = f->viewport()->height();
+    F().resize(taille.width(), std::max(F().minimumHeight(), taille.height() - 4 * f->rowHeight(0)));
+    Attend();
+    ASSERT_LT(f->viewport()->height(), hauteur - f->rowHeight(0)) << "the sheet kept its height";
+    EXPECT_LE(bas(), f->viewport()->height()) << "the current row went out of view under the sheet's bottom";
+    Invariants("fenêtre moins haute");
+    F().resize(taille);
+    Attend();
+    EXPECT_LE(bas(), f->viewport()->height());
+    Invariants("fenêtre à sa hauteur");
+}
+
 // A new game (Ctrl+D) from the first move and table, their row folded away by the wheel: the
 // game put away keeps its sheet on column 3, row 1, as the next opening shows it.
 TEST_F(RoutesLonguePartie, NouvellePartieRangeLaFeuilleEnHaut) {
