@@ -127,6 +127,19 @@ public:
     // game saved by the next autosave, so that a program stopped then shows the same tables again.
     void PlaceFeuille(int premiereTable, int premiereLigne);
 
+    // --- Cumulative grid: the claimed cumulative scores (mode 0) or the previous ones (mode 1),
+    // typed while the sheet waits (grilleCumulAffichee).
+    // Opens it in that mode, the sheet's table kept for the close; the grid's first table: the
+    // current one, else the first in play.
+    int OuvreGrilleCumul(int mode);
+    // Closes it: the sheet back on the table it stood on when the grid opened, its editor afresh.
+    void FermeGrilleCumul();
+    int ModeGrilleCumul() const { return modeGrilleCumul_; }
+    // Table t's value in the grid's mode (-10000: none).
+    int32_t Cumul(int t) const;
+    // The value typed for table t in the grid's mode (-10000: none, 0: the top); the game changed.
+    void FixeCumul(int t, int32_t v);
+
     // --- Points entry
     Verdict VerifieScore(int32_t v) const;
     // One digit typed; true when the key goes on into the editor (wait, or accepted unchecked).
@@ -264,6 +277,8 @@ private:
     parametres::ParametresPartie& reglages_;
     const ScoresDesCoups& scores_;
     ServicesArbitrage& services_;
+    int modeGrilleCumul_ = 0;
+    int tableAvantGrille_ = 0;  // the sheet's table when the cumulative grid opened
 };
 
 }  // namespace zozodurad

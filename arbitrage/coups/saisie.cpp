@@ -559,4 +559,32 @@ void Arbitrage::EntreeRapide() {
     ToucheFeuille(kToucheEntree, false, true);
 }
 
+int Arbitrage::OuvreGrilleCumul(int mode) {
+    modeGrilleCumul_ = mode == 1 ? 1 : 0;
+    grilleCumulAffichee = true;
+    tableAvantGrille_ = tableCourante;
+    const int t = std::clamp(tableCourante, 0, std::max(NbTables() - 1, 0));
+    return EnJeu(t) || PremiereTableEnJeu() >= NbTables() ? t : PremiereTableEnJeu();
+}
+
+void Arbitrage::FermeGrilleCumul() {
+    grilleCumulAffichee = false;
+    SelectionneCellule(std::max(0, tableAvantGrille_), Coup());
+}
+
+int32_t Arbitrage::Cumul(int t) const {
+    if (t < 0 || t >= NbTables()) return -10000;
+    const Joueur& j = partie_.tables[t];
+    return modeGrilleCumul_ == 0 ? j.cumulReclame : j.cumulPrecedent;
+}
+
+void Arbitrage::FixeCumul(int t, int32_t v) {
+    if (t < 0 || t >= NbTables()) return;
+    Joueur& j = partie_.tables[t];
+    int32_t& valeur = modeGrilleCumul_ == 0 ? j.cumulReclame : j.cumulPrecedent;
+    if (valeur == v) return;
+    valeur = v;
+    services_.CelluleModifiee(t, -1);
+}
+
 }  // namespace zozodurad

@@ -478,39 +478,33 @@ GrilleCumul::GrilleCumul(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(p
     hide();
 }
 
-int32_t& GrilleCumul::Valeur(int t) {
-    Joueur& j = a_.partie().tables[t];
-    return mode_ == 0 ? j.cumulReclame : j.cumulPrecedent;
-}
+int32_t GrilleCumul::Valeur(int t) const { return a_.Cumul(t); }
 
 void GrilleCumul::OuvreEdition() {
     const int t = currentColumn();
     const int32_t v = t >= 0 ? Valeur(t) : aspect::kAucunCumul;
     edition_ = v == aspect::kAucunCumul ? std::string() : std::to_string(v);
     // A claim is typed afresh over the cell; a previous score is corrected in place.
-    frais_ = mode_ == 0;
+    frais_ = Mode() == 0;
 }
 
 void GrilleCumul::ValideEdition() {
     const int t = currentColumn();
     if (t < 0) return;
-    int32_t& v = Valeur(t);
+    int32_t v = 0;
     if (edition_ == "-") v = 0;
     else if (edition_.empty()) v = aspect::kAucunCumul;
     else v = std::stoi(edition_);
+    a_.FixeCumul(t, v);
 }
 
 void GrilleCumul::Refus() const { plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, a_.Silencieux()); }
 
 void GrilleCumul::Ouvre(int mode) {
-    mode_ = mode;
+    const int t = a_.OuvreGrilleCumul(mode);
     setColumnCount(std::max(1, a_.partie().nbTables));
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, aspect::kLargeurTable);
-    a_.grilleCumulAffichee = true;
-    tableAvant_ = a_.tableCourante;
-    const int t = a_.PremiereTableEnJeu();
-    setCurrentCell(0, std::clamp(a_.tableCourante, 0, columnCount() - 1));
-    if (aspect::HorsJeu(a_.partie(), currentColumn()) && t < columnCount()) setCurrentCell(0, t);
+    setCurrentCell(0, std::clamp(t, 0, columnCount() - 1));
     OuvreEdition();
     show();
     setFocus();
@@ -518,10 +512,9 @@ void GrilleCumul::Ouvre(int mode) {
 
 void GrilleCumul::Ferme() {
     hide();
-    a_.grilleCumulAffichee = false;
-    // The sheet back on the table it stood on when the grid opened, its editor afresh.
-    a_.SelectionneCellule(std::max(0, tableAvant_), a_.Coup());
-    Q_EMIT Fermee(mode_);
+    // The sheet back on its table through the rules; its window redraws from them once told.
+    a_.FermeGrilleCumul();
+    Q_EMIT Fermee(Mode());
 }
 
 void GrilleCumul::VaTable(int t, int pas) {
@@ -585,8 +578,12 @@ void GrilleCumul::keyPressEvent(QKeyEvent* e) {
 PanelInfo::PanelInfo(QWidget* parent) : QFrame(parent) {
     setObjectName("PanelInfo");
     setFrameShape(QFrame::Panel);
+    // Over what it stands in front of: its own background.
+    setAutoFillBackground(true);
     auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(6, 1, 6, 1);
     auto* textes = new QVBoxLayout;
+    textes->setSpacing(0);
     textes->addWidget(new QLabel("Changement de joueur avec les flèches ou «Entrée»"));
     textes->addWidget(new QLabel("Fermeture par «Echap» ou clic sur ce bouton -->"));
     l->addLayout(textes);
@@ -596,15 +593,12 @@ PanelInfo::PanelInfo(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-ZoneCumuls::ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre, Feuille& feuille)
-    : QObject(&grille), g_(grille), info_(info), barre_(barre), f_(feuille) {
+ZoneCumuls::ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre)
+    : QObject(&grille), g_(grille), info_(info), barre_(barre) {
     connect(info_.BFerme, &QPushButton::clicked, &g_, [this] { g_.Ferme(); });
     connect(&g_, &GrilleCumul::Fermee, this, [this](int) {
         info_.hide();
         barre_.show();
-        f_.setEnabled(true);
-        f_.Rafraichit();
-        f_.setFocus();
     });
 }
 
@@ -614,6 +608,8 @@ void ZoneCumuls::CumulClick(int mode) {
         g_.Ferme();
         if (meme) return;  // the command toggles
     }
+    // The grid in the row's place, at its height: the sheet keeps its size and its rows.
+    if (!barre_.isHidden() && barre_.height() > 0) g_.setFixedHeight(barre_.height());
     barre_.hide();
     info_.show();
     g_.Ouvre(mode);

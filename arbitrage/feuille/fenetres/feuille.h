@@ -116,9 +116,11 @@ class GrilleCumul : public QTableWidget {
     Q_OBJECT
 public:
     GrilleCumul(Arbitrage& arbitrage, QWidget* parent = nullptr);
+    // The grid open in that mode (the rules' command) and shown with the keys.
     void Ouvre(int mode);
+    // Hidden, and closed in the rules (the sheet back on the table it stood on).
     void Ferme();
-    int Mode() const { return mode_; }
+    int Mode() const { return a_.ModeGrilleCumul(); }
     int TableCourante() const { return currentColumn(); }
 
 Q_SIGNALS:
@@ -130,16 +132,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    int32_t& Valeur(int t);
+    int32_t Valeur(int t) const;
     void VaTable(int t, int pas);
     // The editor's text of the current cell starts from its value ("" for none).
     void OuvreEdition();
-    // The text typed goes to the value: "-" the top (0), "" none, else its number.
+    // The text typed goes to the value through the rules: "-" the top (0), "" none, else its number.
     void ValideEdition();
     void Refus() const;
     Arbitrage& a_;
-    int mode_ = 0;
-    int tableAvant_ = 0;  // the sheet's table when the grid opened
     bool frais_ = true;
     std::string edition_;
 };
@@ -153,19 +153,20 @@ public:
 };
 
 // The cumulative grid's commands: "Saisie des cumuls revendiqués" (mode 0) and "Saisie des cumuls
-// précédents" (mode 1) open the grid over the sheet's head with the information panel in place of
-// the decision bar; the same command again, Escape or "Fermer" close it and give the bar back.
+// précédents" (mode 1) open the grid in the place of the row `barre` over the sheet's head, at its
+// height (the sheet keeps its rows), and show the information panel (placed by its owner); the same
+// command again, Escape or "Fermer" close it and give the row back. The sheet follows the rules
+// (their grid closed), never this zone.
 class ZoneCumuls : public QObject {
     Q_OBJECT
 public:
-    ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre, Feuille& feuille);
+    ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre);
     void CumulClick(int mode);
 
 private:
     GrilleCumul& g_;
     PanelInfo& info_;
     QWidget& barre_;
-    Feuille& f_;
 };
 
 // The decision bar `PanneauSpeedArb` and the keypad, over a sheet.

@@ -578,6 +578,8 @@ void TArbitre::CreeMenus() {
 
 void TArbitre::Dispose() {
     if (fermetureEnCours_) return;
+    // An open cumulative grid is closed first: its panel and columns stand where the parts were.
+    if (feuilleArbitre_ != nullptr) feuilleArbitre_->FermeGrilleCumul();
     const QSize c = centre_->size();
     const int d = TailleCase(c.width(), c.height() + statusBar()->height(), statusBar()->height(), height());
     if (tbChrono_ != nullptr) tbChrono_->setVisible(c.width() > kLargeurBoutonChrono);

@@ -182,23 +182,26 @@ zozodurad::GrilleCumul& FeuilleArbitre::GrilleCumulFaite() {
     if (grilleCumul_ != nullptr) return *grilleCumul_;
     auto* lignes = static_cast<QBoxLayout*>(vue_.place.layout());
     grilleCumul_ = new zozodurad::GrilleCumul(*session_.Regles(), &vue_.place);
-    panelInfo_ = new zozodurad::PanelInfo(&vue_.place);
+    // The panel stands over the decision bar, which waits hidden while the grid is open.
+    panelInfo_ = new zozodurad::PanelInfo(vue_.barreDecisions.parentWidget());
     grilleCumul_->hide();
     panelInfo_->hide();
     // The grid is one row high and stands over the tables' columns, right of the identity ones,
-    // above the decision bar; its panel takes the bar's place while it is open.
+    // in the place of the keypad's row above the sheet (at that row's height: the sheet keeps its
+    // size, and the rows it shows).
     auto* decalage = new QHBoxLayout;
     decalage->setObjectName("PlaceGrilleCumul");
     decalage->setContentsMargins(0, 0, 0, 0);
     decalage->addWidget(grilleCumul_, 1);
     lignes->insertLayout(lignes->indexOf(&vue_.decisions), decalage);
-    lignes->insertWidget(lignes->indexOf(&vue_.decisions) + 1, panelInfo_);
     grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
-    zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, vue_.decisions, *vue_.arbitre.FeuilleScores());
-    // The grid closed by Escape or its "Fermer" button gives the menus back too.
+    zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, vue_.decisions);
+    // The grid closed (Escape, its "Fermer" button, the command again, a layout) gives the bar
+    // and the menus back; the sheet, on the table the rules put it back on, is drawn from them.
     connect(grilleCumul_, &zozodurad::GrilleCumul::Fermee, this, [this](int) {
         vue_.barreDecisions.show();
         vue_.bloqueMenus(false);
+        session_.Signale(kChangeTable | kChangeCellules);
         MajMenus();
         vue_.arbitre.DonneClavier();
     });
@@ -213,27 +216,41 @@ void FeuilleArbitre::CumulClick(int mode) {
     GrilleCumulFaite();
     if (zoneCumuls_ == nullptr) return;
     if (auto* banniere = fenetre_.findChild<QLabel*>("StaticTextSelect")) banniere->hide();
+    // The information panel over the decision bar's place, as high as its two lines need (its
+    // bottom on the bar's).
+    const QRect barre = vue_.barreDecisions.geometry();
+    const int hauteur = std::max(barre.height(), panelInfo_->sizeHint().height());
+    panelInfo_->setGeometry(barre.x(), barre.bottom() + 1 - hauteur, barre.width(), hauteur);
     zoneCumuls_->CumulClick(mode);
     if (grilleCumul_->isVisible()) {
         // Each column over its table's group of the sheet, the same tables folded away.
         const int premiere = vue_.arbitre.FeuilleScores()->PremiereTable();
         for (int t = 0; t < grilleCumul_->columnCount(); ++t) grilleCumul_->setColumnHidden(t, t < premiere);
-        const int gauche = vue_.arbitre.FeuilleScores()->mapTo(&vue_.place, QPoint(vue_.arbitre.FeuilleScores()->columnViewportPosition(3 + 3 * premiere), 0)).x() +
-                           vue_.arbitre.FeuilleScores()->viewport()->x();
-        if (auto* place = vue_.place.findChild<QHBoxLayout*>("PlaceGrilleCumul")) {
-            place->setContentsMargins(std::max(0, gauche), 0, 0, 0);
-            vue_.place.layout()->activate();
-        }
-        // The grid and its panel take rows of the sheet's height: the current move's row stays in
-        // view, with its label.
         zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
-        if (const QModelIndex courant = feuille->currentIndex(); courant.isValid()) feuille->scrollTo(courant);
+        if (auto* place = vue_.place.findChild<QHBoxLayout*>("PlaceGrilleCumul")) {
+            // The grid's first column right over the first table's points column, whatever
+            // frames stand before either.
+            auto ecart = [&] {
+                return feuille->viewport()->mapToGlobal(QPoint(feuille->columnViewportPosition(3 + 3 * premiere), 0)).x() -
+                       grilleCumul_->viewport()->mapToGlobal(QPoint(grilleCumul_->columnViewportPosition(premiere), 0)).x();
+            };
+            for (int essai = 0; essai < 2; ++essai) {
+                const int marge = place->contentsMargins().left() + ecart();
+                place->setContentsMargins(std::max(0, marge), 0, 0, 0);
+                vue_.place.layout()->activate();
+            }
+        }
         // The information panel stands in place of the decision bar.
         vue_.barreDecisions.hide();
+        panelInfo_->raise();
         // While the grid is open only its keys act: the menus and the toolbar wait.
         vue_.bloqueMenus(true);
         if (QAction* litiges = imprimeLitiges_) litiges->setEnabled(false);
     }
+}
+
+void FeuilleArbitre::FermeGrilleCumul() {
+    if (grilleCumul_ != nullptr && grilleCumul_->isVisible()) grilleCumul_->Ferme();
 }
 
 void FeuilleArbitre::ZoomClick() {

@@ -52,6 +52,8 @@ public:
     void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
     // The cumulative grid with its panel, built at the first command that opens it.
     zozodurad::GrilleCumul& GrilleCumulFaite();
+    // The grid closed when open (the layout closes it before it places the window's parts).
+    void FermeGrilleCumul();
     void NegatifClick();  // Ctrl+N
     void ZoomClick();     // Ctrl+Z: the sheet over the whole window, and back
     bool Zoomee() const { return zoom_; }

@@ -421,7 +421,7 @@ TEST(FenetresFeuille, GrilleCumulTopEtLitige) {
     PanelInfo info(&fenetre);
     w.panneau.setParent(&fenetre);
     fenetre.show();
-    ZoneCumuls zone(g, info, w.panneau, w.feuille);
+    ZoneCumuls zone(g, info, w.panneau);
     zone.CumulClick(0);
     EXPECT_TRUE(g.isVisible() && info.isVisible() && !w.panneau.isVisible());
     zone.CumulClick(1);  // the other mode: reopened in that mode

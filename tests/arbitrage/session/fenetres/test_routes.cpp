@@ -8,6 +8,7 @@
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -277,13 +278,44 @@ TEST_F(Routes, ImportDesNoms) {
 }
 
 // The cumulative grid closed: the sheet back on the table it was on.
+// The claims typed in the cumulative grid (table 2 the top by "-", table 3 a score), the grid
+// closed by Escape: the sheet back on table 2, the claims in the game, which is marked changed, so
+// that the autosave writes them and a program stopped then keeps them.
 TEST_F(Routes, GrilleCumulsFermee) {
+    ASSERT_TRUE(S().Sauve());
+    ASSERT_FALSE(S().Fichiers().partieModifiee);
     Commande("CumulItem");
+    Tape("-");
     Touche(Qt::Key_Right);
+    Tape("812");
     Touche(Qt::Key_Escape);
     Attend();
     EXPECT_EQ(A().tableCourante, 1) << "la feuille reste sur la dernière colonne de la grille";
+    EXPECT_EQ(P().tables[1].cumulReclame, 0);
+    EXPECT_EQ(P().tables[2].cumulReclame, 812);
     Invariants("grille des cumuls fermée");
+    EXPECT_TRUE(S().Fichiers().partieModifiee) << "les cumuls revendiqués ne seront pas enregistrés";
+    ASSERT_NO_FATAL_FAILURE(Relance(false));
+    EXPECT_EQ(P().tables[1].cumulReclame, 0);
+    EXPECT_EQ(P().tables[2].cumulReclame, 812) << "le cumul revendiqué est perdu à l'arrêt du programme";
+    Invariants("relance après les cumuls revendiqués");
+}
+
+// A layout while the cumulative grid is open (the window made smaller) closes the grid first:
+// the decision bar, the menus and the keys come back, the sheet on the table it stood on.
+TEST_F(Routes, GrilleCumulsFermeeParLaMiseEnPage) {
+    Commande("CumulItem");
+    auto* grille = F().findChild<zozodurad::GrilleCumul*>("GrilleCumul");
+    ASSERT_TRUE(grille != nullptr && grille->isVisible());
+    Touche(Qt::Key_Right);
+    F().resize(F().width() - 80, F().height() - 40);
+    Attend();
+    EXPECT_FALSE(grille->isVisible()) << "la grille reste ouverte sur l'ancienne mise en page";
+    EXPECT_FALSE(F().findChild<QWidget*>("PanelInfo")->isVisible());
+    EXPECT_FALSE(A().grilleCumulAffichee);
+    EXPECT_TRUE(F().findChild<QAction*>("ExportItem")->isEnabled()) << "les menus restent bloqués";
+    EXPECT_EQ(A().tableCourante, 1);
+    Invariants("grille des cumuls fermée par la mise en page");
 }
 
 TEST_F(Routes, Zoom) {
@@ -397,23 +429,49 @@ TEST_F(RoutesLonguePartie, SaisieSurUnAncienCoupDUnePartieFinie) {
 }
 
 // The cumulative grid opened from its menu while the current row stands at the bottom of the
-// sheet: the grid and its panel take the sheet's height, the current row and its label stay in
-// view; closed by Escape, the same.
+// sheet: the grid stands in the keypad's row and its panel over the decision bar, so that the
+// sheet keeps its height, its rows folded away and the current row with its label in view; the
+// place the game keeps for the sheet is not touched, nor is the game marked changed. Closed by
+// Escape, the same; the sheet on the table it stood on.
 TEST_F(RoutesLonguePartie, GrilleDesCumulsSurLaLigneDuBas) {
     ASSERT_NO_FATAL_FAILURE(Allonge());
     zozodurad::Feuille* f = Feuille();
     const int courante = f->currentRow();
     ASSERT_GT(f->rowViewportPosition(courante) + 2 * f->rowHeight(courante), f->viewport()->height())
         << "the current row is not at the bottom of the sheet";
+    ASSERT_TRUE(S().Sauve());
+    const QRect cadre = f->geometry();
+    const int pli = LignesPliees(*f);
+    const int32_t ligneHaut = P().ligneHautFeuille;
     Commande("CumulItem");
     auto* grille = F().findChild<zozodurad::GrilleCumul*>("GrilleCumul");
     ASSERT_TRUE(grille != nullptr && grille->isVisible());
+    Attend();
+    EXPECT_EQ(f->geometry(), cadre) << "the grid took rows of the sheet";
+    EXPECT_EQ(LignesPliees(*f), pli) << "the grid folded the sheet's rows";
+    EXPECT_EQ(P().ligneHautFeuille, ligneHaut) << "the grid moved the sheet's place kept by the game";
     EXPECT_LE(f->rowViewportPosition(courante) + f->rowHeight(courante), f->viewport()->height())
         << "the current row went out of view under the grid";
+    // The grid's first column over the first table's points, the panel wholly on screen over
+    // the decision bar's place, its texts whole.
+    auto* info = F().findChild<QWidget*>("PanelInfo");
+    ASSERT_TRUE(info != nullptr && info->isVisible());
+    EXPECT_EQ(grille->viewport()->mapToGlobal(QPoint(grille->columnViewportPosition(0), 0)).x(),
+              f->viewport()->mapToGlobal(QPoint(f->columnViewportPosition(3), 0)).x());
+    const QRect infoDansCentre(info->mapTo(F().centralWidget(), QPoint(0, 0)), info->size());
+    EXPECT_TRUE(F().centralWidget()->rect().contains(infoDansCentre));
+    EXPECT_FALSE(infoDansCentre.intersects(QRect(f->mapTo(F().centralWidget(), QPoint(0, 0)), f->size())))
+        << "the panel hides the sheet";
+    EXPECT_TRUE(essais_qt::TextesCoupes(info).isEmpty()) << essais_qt::TextesCoupes(info).join(" | ").toStdString();
+    Capture(&F(), "routes_grille_cumuls_ouverte");
     Reperes("grille des cumuls ouverte");
     Touche(Qt::Key_Escape);
     Attend();
     ASSERT_FALSE(grille->isVisible());
+    EXPECT_EQ(f->geometry(), cadre);
+    EXPECT_EQ(LignesPliees(*f), pli);
+    EXPECT_EQ(P().ligneHautFeuille, ligneHaut);
+    EXPECT_FALSE(S().Fichiers().partieModifiee) << "the grid opened and closed marked the game changed";
     Invariants("grille des cumuls fermée");
 }
 
@@ -886,6 +944,72 @@ TEST_F(Routes, EffacementRazEtPermutation) {
     Commande("PurgeCoupItem");
     for (int t = 0; t < 3; ++t) EXPECT_EQ(P().tables[t].points[2], -1) << t;
     Invariants("R.A.Z. du coup");
+}
+
+// "Abandon d'un joueur" then "Retour d'un joueur" (menu Joueurs), the table typed in their dialog:
+// table 2, the current one, leaves (drawn out of play, the sheet goes on to table 3), then comes
+// back.
+TEST_F(Routes, AbandonEtRetourDUnJoueur) {
+    auto tableTapee = [](const char* libelle) {
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [libelle](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            auto* valeur = w->findChild<QLineEdit*>("Valeur");
+            ASSERT_NE(valeur, nullptr);
+            valeur->setFocus();
+            Tape(libelle);
+            Touche(Qt::Key_Return);
+        });
+    };
+    ASSERT_EQ(A().tableCourante, 1);
+    tableTapee("2");
+    Commande("AbandonneItem");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_GE(P().tables[1].decisions[0], zozodurad::kCoucheHorsJeu) << "la table 2 n'est pas sortie";
+    EXPECT_EQ(A().tableCourante, 2);
+    Invariants("abandon d'un joueur");
+    tableTapee("2");
+    Commande("RetourItem");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_LT(P().tables[1].decisions[0], zozodurad::kCoucheHorsJeu) << "la table 2 n'est pas revenue";
+    Invariants("retour d'un joueur");
+}
+
+// "Exporter les résultats dans un fichier": the command completes the move's entry and ranks the
+// tables before it writes; the export window's "Enregistrer le fichier" clicked, the file's path
+// typed in the save dialog.
+TEST_F(Routes, ExportDesResultats) {
+    const std::string chemin = d / "Export.TXT";
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&chemin](QWidget* w) {
+        ASSERT_EQ(w->objectName(), "Exporte");
+        ASSERT_TRUE(Active(w));
+        QuandOuverte([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr ? QApplication::activeModalWidget() : nullptr; },
+                     [&chemin](QWidget* dialogue) {
+                         ASSERT_TRUE(Active(dialogue));
+                         auto* champ = qobject_cast<QLineEdit*>(Focus());
+                         ASSERT_NE(champ, nullptr);
+                         champ->clear();
+                         Tape(chemin);
+                         Touche(Qt::Key_Return);
+                     });
+        Clic(w->findChild<QPushButton*>("BEnreg"));
+    });
+    Commande("ExportItem");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_TRUE(std::filesystem::exists(chemin)) << "l'export n'est pas écrit";
+    Invariants("export des résultats");
+}
+
+// Ctrl+N twice: the sheet in negative display, then back.
+TEST_F(Routes, NegatifPositif) {
+    Touche(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(Feuille()->Negatif());
+    Invariants("affichage négatif");
+    Touche(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(Feuille()->Negatif());
+    Invariants("affichage positif");
 }
 
 // An entry accepted marks the game changed: the autosave writes it.

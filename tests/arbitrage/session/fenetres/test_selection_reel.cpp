@@ -490,10 +490,39 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     VerifieInvariants(F(), S(), "molette vers le bas");
     EXPECT_EQ(P().ligneHautFeuille, 1 + bas);
 
-    // The cumulative grid opened from the players' menu (Alt+U, a click on its item) while the
-    // current row stands near the bottom: the grid and its panel take rows of the sheet's height,
-    // the current row and its label stay in view; Escape closes it.
+    // The main window made lower through the window system (a layout) while the current row
+    // stands near the bottom: the sheet folds as many more rows, the current row stays in view;
+    // its height back, the last row at the bottom again.
     {
+        const QSize taille = F().size();
+        const int ligne = P().coupAffiche + 1;
+        const int moins = 4 * f->rowHeight(0);
+        auto hauteur = [&](int h) {
+            return [&, h] {
+                return std::vector<std::string>{"windowsize", std::to_string(F().winId()), std::to_string(taille.width()),
+                                                std::to_string(h)};
+            };
+        };
+        ASSERT_TRUE(Deroule({{"entetes_fenetre_moins_haute", {}, [&] { return F().height() == taille.height() - moins; },
+                              hauteur(taille.height() - moins)}}));
+        QTest::qWait(100);  // the window manager's last paint
+        EXPECT_LE(f->rowViewportPosition(ligne) + f->rowHeight(ligne), f->viewport()->height())
+            << "la ligne du coup courant est passée sous le bas de la feuille";
+        VerifieInvariants(F(), S(), "fenêtre moins haute");
+        ASSERT_TRUE(Deroule({{"entetes_fenetre_a_sa_hauteur", {}, [&] { return F().height() == taille.height(); },
+                              hauteur(taille.height())}}));
+        QTest::qWait(100);
+        EXPECT_EQ(LignesPliees(*f), bas) << "la feuille n'a pas retrouvé ses lignes";
+        VerifieInvariants(F(), S(), "fenêtre à sa hauteur");
+    }
+
+    // The cumulative grid opened from the players' menu (Alt+U, a click on its item) while the
+    // current row stands near the bottom: the grid stands in the keypad's row and its panel over
+    // the decision bar, so that the sheet keeps its size and its rows, the current row and its
+    // label in view; Escape closes it.
+    {
+        const int plieAvant = LignesPliees(*f);
+        const QRect cadre = f->geometry();
         auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
         auto grille = [&] { return F().findChild<zozodurad::GrilleCumul*>("GrilleCumul"); };
         auto ouverte = [&] { return grille() != nullptr && grille()->isVisible() && QApplication::focusWidget() == grille(); };
@@ -512,6 +541,8 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
         }));
         QTest::qWait(100);  // the window manager's last paint
         CaptureEcran("selection_entetes_grille_cumuls");
+        EXPECT_EQ(f->geometry(), cadre) << "la grille des cumuls a pris des lignes de la feuille";
+        EXPECT_EQ(LignesPliees(*f), plieAvant) << "la grille des cumuls a replié des lignes de la feuille";
         const int ligne = P().coupAffiche + 1;
         EXPECT_LE(f->rowViewportPosition(ligne) + f->rowHeight(ligne), f->viewport()->height())
             << "la ligne du coup courant est passée sous la grille des cumuls";
