@@ -4,6 +4,14 @@
 // game, the sheet's columns for the registered tables, the cumulative cells equal to their sum,
 // the keys where the rule says. Each road starts from the same game: three tables, three moves
 // played, table 1's points typed at the last move, the selection left on table 2.
+//
+// The roads: a restart (after a quit, after a kill), a draw abandoned, another game opened (by
+// the file side, by its dialog, an empty one), the import of names, the cumulative grid (claims
+// typed, closed by Escape or by a layout), the zoom, the window made lower, the wheel, Down and
+// points on an older move of a long game, a new game (same tables, new players), an earlier move
+// modified (Ctrl+F4, Ctrl+F5), the registration closed, a draw and its choice (typed, clicked,
+// automatic, rejected, the choice closed), the tops of tops, a point deleted, the permutation and
+// the resets, the abandon and return of a player, the results export, the negative display.
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"

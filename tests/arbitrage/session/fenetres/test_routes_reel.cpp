@@ -3,8 +3,8 @@
 // start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
 // typed next; the program itself killed once its autosave wrote a typed point, started again; the
 // import of names through the players' menu; a solo given at the end of an entry, then taken back. Each step
-// leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
-// main window are checked as the offscreen roads are (VerifieInvariants).
+// leaves a picture of the desktop in the build folder (routes_*.png); each road that ends on the
+// main window is checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
@@ -90,6 +90,7 @@ TEST_F(RoutesReel, RelanceEnCoursDeSaisie) {
         {"relance_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
     })) << "les points tapés après la relance sont perdus";
     EXPECT_EQ(P().tables[0].points[2], top) << "les points de la table 1 sont remplacés";
+    VerifieInvariants(F(), S(), "relance, points tapés");
 }
 
 // F4 while table 2's points are typed, the draw abandoned by Escape: the board back on the sheet's
@@ -106,6 +107,7 @@ TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
     EXPECT_TRUE(Deroule({
         {"abandon_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
     })) << "les touches après l'abandon sont perdues";
+    VerifieInvariants(F(), S(), "tirage abandonné, points tapés");
 }
 
 // The program itself (its executable) started on the game, a point typed by real keys, killed
@@ -133,6 +135,7 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
     EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
+    VerifieInvariants(F(), S(), "relance après arrêt brutal");
 }
 
 // Ctrl+O, a game double-clicked in the list of games: on a game with a blinking word, the game
@@ -177,6 +180,7 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
             << "le mot de l'autre partie reste encadré";
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "ouverture par Ctrl+O");
     ASSERT_TRUE(Deroule({
         {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
         {"vide_ouverte", {}, [&] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
@@ -185,6 +189,7 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
     EXPECT_FALSE(TextesBarres(F()).contains("Joueur")) << TextesBarres(F()).toStdString();
     auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
     EXPECT_TRUE(numCoup == nullptr || !numCoup->isVisible()) << "le repère de la partie précédente reste";
+    VerifieInvariants(F(), S(), "ouverture d'une partie vide");
 }
 
 // The menus "Partie" and "Options" opened by Alt+P and Alt+O, before the first move and once a
