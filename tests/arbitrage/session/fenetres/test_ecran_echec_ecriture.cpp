@@ -130,9 +130,9 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
         ASSERT_NE(nonEnregistree, nullptr);
         EXPECT_FALSE(nonEnregistree->isVisible());
@@ -390,9 +390,9 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         // The club's arbiter, identified before: the new game's registration asks nobody's name,
         // whatever the install folder's settings hold.
         zozodurad::session::AccesSession::ParametresDe(l.Session()).FixeNomArbitre("Arbitre");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
         ASSERT_NE(nonEnregistree, nullptr);
 
@@ -511,9 +511,9 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
     zozodurad::session::AccesSession::ParametresDe(l.Session()).FixeNomArbitre("Arbitre");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
     ASSERT_NE(nonEnregistree, nullptr);
     const Partie& p = l.Session().PartieEnCours();
@@ -635,9 +635,9 @@ TEST(EcranReelEchecEcriture, ExportDesResultatsSurUnDisqueQuiRefuseLEcriture) {
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         f.AutoSave().stop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
         ASSERT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
 

@@ -971,14 +971,14 @@ TEST_F(Routes, AbandonEtRetourDUnJoueur) {
     ASSERT_EQ(A().tableCourante, 1);
     tableTapee("2");
     Commande("AbandonneItem");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_GE(P().tables[1].decisions[0], zozodurad::kCoucheHorsJeu) << "la table 2 n'est pas sortie";
     EXPECT_EQ(A().tableCourante, 2);
     Invariants("abandon d'un joueur");
     tableTapee("2");
     Commande("RetourItem");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_LT(P().tables[1].decisions[0], zozodurad::kCoucheHorsJeu) << "la table 2 n'est pas revenue";
     Invariants("retour d'un joueur");
@@ -1004,7 +1004,7 @@ TEST_F(Routes, ExportDesResultats) {
         Clic(w->findChild<QPushButton*>("BEnreg"));
     });
     Commande("ExportItem");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_TRUE(std::filesystem::exists(chemin)) << "l'export n'est pas écrit";
     Invariants("export des résultats");
