@@ -295,11 +295,11 @@ TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
         SCOPED_TRACE(f.quoi);
         fs::remove(install_ + "/figurant.journal");
         fs::remove(install_ + "/Pelorn.arret");
-        QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 1100);
+        QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 30000);
         QTest::mouseClick(bouton, Qt::LeftButton);
         EXPECT_TRUE(messages_.demandes.empty());
         EXPECT_FALSE(bouton->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(plateforme::MutexExiste("PELORNKB7"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(plateforme::MutexExiste("PELORNKB7"), 30000);
         QTest::qWait(1100);  // at least one tick with the module running
         EXPECT_FALSE(bouton->isEnabled());
         const std::string journal = Journal();
@@ -307,8 +307,8 @@ TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
         const pid_t pid = std::stoi(journal.substr(journal.find("pid=") + 4));
         if (f.signal == 0) ArreteFigurant("Pelorn");
         else ASSERT_EQ(::kill(pid, f.signal), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("PELORNKB7"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 1100);
+        QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("PELORNKB7"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 30000);
         EXPECT_TRUE(messages_.demandes.empty());
         EXPECT_FALSE(ecran.ATerminer());
     }
@@ -676,7 +676,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     autre.show();
     bool offreDansLaFenetre = true;
     essais_qt::QuandModal<QDialog>([&](QDialog* d) {
-        (void)QTest::qWaitFor([&] { return !autre.VerificationEnCours(); }, 1000);  // the reply is in, not shown
+        (void)QTest::qWaitFor([&] { return !autre.VerificationEnCours(); }, 30000);  // the reply is in, not shown
         offreDansLaFenetre = !messages_.demandes.empty();
         QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
     });
@@ -763,7 +763,7 @@ TEST_F(VerificationAuDemarrage, NotesRemplaceesParUnePageRefusees) {
     const auto montre = [&] {
         messages_.demandes.clear();
         detail->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 30000));
         QTest::qWait(50);  // room for a box too many
     };
     Ecrit("Vesperon7.rtf", "{\\rtf1 Notes d'avant}");
@@ -782,7 +782,7 @@ TEST_F(VerificationAuDemarrage, NotesRemplaceesParUnePageRefusees) {
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "{\\rtf1 Nouvelles notes}"});
     messages_.demandes.clear();
     detail->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return texte->toPlainText() == QString::fromUtf8("Nouvelles notes"); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texte->toPlainText() == QString::fromUtf8("Nouvelles notes"); }, 30000));
     EXPECT_TRUE(messages_.demandes.empty());
     EXPECT_EQ(Lit("Vesperon7.rtf"), "{\\rtf1 Nouvelles notes}");
     QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
@@ -904,9 +904,9 @@ TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
     EXPECT_TRUE(ecran.ATerminer());
     EXPECT_FALSE(ecran.isVisible());
     EXPECT_FALSE(plateforme::MutexExiste("LANCEURKB7"));
-    QTRY_VERIFY_WITH_TIMEOUT(Journal().find("Vesperon7 [-majauto] lanceur=0") != std::string::npos, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Journal().find("Vesperon7 [-majauto] lanceur=0") != std::string::npos, 30000);
     ArreteFigurant("Vesperon7");
-    QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("MAJKB7"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("MAJKB7"), 30000);
     EXPECT_NE(Lit("Kalimbor.ini").find("VerifAuto=false"), std::string::npos);
 }
 

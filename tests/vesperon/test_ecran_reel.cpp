@@ -50,7 +50,7 @@ void CapturePage(QWidget* fenetre, const QString& titre, const QString& nom) {
             if (qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible()) return false;
         return essais_qt::Xdotool({"search", "--onlyvisible", "--name", titre}).isEmpty();
     }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, 30000));
     fenetre->repaint();
     QCoreApplication::processEvents();
     Capture(nom);

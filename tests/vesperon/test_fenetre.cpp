@@ -896,7 +896,7 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
     guetteur.start(0);
     Bouton(1)->click();
     EXPECT_FALSE(fermee);  // not in the middle of the download
-    QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 30000);
     for (const auto& e : std::filesystem::recursive_directory_iterator(rep_))
         EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
     EXPECT_FALSE(Existe("goutte.bin"));

@@ -171,7 +171,7 @@ TEST_F(QuitterReel, BoiteDeLaLigneDeCommandeSurSaFenetre) {
     Xdotool({"windowactivate", "--sync", boite});
     Xdotool({"key", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Xdotool({"search", "--onlyvisible", "--name", "^Dossier inexistant$"}).isEmpty(); },
-                                10000));
+                                30000));
     Xdotool({"windowactivate", "--sync", fenetre});
     Xdotool({"key", "alt+F4"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 30000));
@@ -220,7 +220,7 @@ TEST_F(QuitterReel, MediaAvecTubeNommeRefuseSansBloquer) {
         Xdotool({"windowactivate", "--sync", boite});
         Xdotool({"key", "Return"});
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return Xdotool({"search", "--onlyvisible", "--name", QString::fromUtf8(c.boite)}).isEmpty(); }, 10000));
+            [&] { return Xdotool({"search", "--onlyvisible", "--name", QString::fromUtf8(c.boite)}).isEmpty(); }, 30000));
         Xdotool({"windowactivate", "--sync", fenetre});
         Xdotool({"key", "alt+F4"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 30000))

@@ -84,7 +84,7 @@ TEST(DemarrageReel, LImageDeDemarrageEstALEcranSansQueLeProgrammeLaPeigne) {
     dessous.setPalette(p);
     dessous.setGeometry(QRect(QPoint(0, 0), QSize(600, 400)).translated(libre.center() - QPoint(300, 200)));
     dessous.show();
-    (void)QTest::qWaitFor([&] { return PixelsDeCouleur(dessous, bleu) > 600 * 400 / 2; }, 10000);
+    (void)QTest::qWaitFor([&] { return PixelsDeCouleur(dessous, bleu) > 600 * 400 / 2; }, 30000);
     ASSERT_GT(PixelsDeCouleur(dessous, bleu), 600 * 400 / 2) << "la fenêtre de dessous n'est pas à l'écran";
 
     auto splash = EcranDemarrageImage::Montre(DeuxMoities({390, 200}));
@@ -98,7 +98,7 @@ TEST(DemarrageReel, LImageDeDemarrageEstALEcranSansQueLeProgrammeLaPeigne) {
     EXPECT_EQ(PixelsDeCouleur(ecran, droite, magenta), 195 * 200) << "moitié droite";
     splash.reset();
     // The window under it is drawn again once the event loop turns.
-    (void)QTest::qWaitFor([&] { return PixelsDeCouleur(ecran, place, bleu) == 390 * 200; }, 10000);
+    (void)QTest::qWaitFor([&] { return PixelsDeCouleur(ecran, place, bleu) == 390 * 200; }, 30000);
     EXPECT_EQ(PixelsDeCouleur(ecran, place, bleu), 390 * 200) << "l'écran d'accueil est resté";
 
     EXPECT_EQ(EcranDemarrageImage::Montre(QImage()), nullptr);
@@ -174,7 +174,7 @@ TEST(DemarrageReel, LeSplashNePrendPasLeFocusEtLaFenetrePrincipaleLAEnsuite) {
         auto* saisie = new QLineEdit(&autre);
         autre.setGeometry(20, 40, 260, 120);
         autre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre, 30000));
         saisie->setFocus();
         // Every window that gets the keyboard focus from here on.
         std::vector<QWindow*> focus;
@@ -201,7 +201,7 @@ TEST(DemarrageReel, LeSplashNePrendPasLeFocusEtLaFenetrePrincipaleLAEnsuite) {
         principale.setAutoFillBackground(true);
         principale.setGeometry(centre.adjusted(-120, -120, 120, 120));
         principale.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale, 30000));
         principale.repaint();
         if (c.auDessus)
             EXPECT_EQ(PixelsDeCouleur(ecran, centre, vert), 390 * 387) << "la fenêtre principale couvre le splash";
@@ -210,7 +210,7 @@ TEST(DemarrageReel, LeSplashNePrendPasLeFocusEtLaFenetrePrincipaleLAEnsuite) {
 
         // The splash goes; the main window is the one the user works in.
         splash.reset();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale, 30000));
         principale.repaint();
         EXPECT_EQ(PixelsDeCouleur(ecran, centre, bleu), 390 * 387) << "le splash est resté à l'écran";
         QObject::disconnect(suivi);

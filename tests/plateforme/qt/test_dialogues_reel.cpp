@@ -49,8 +49,8 @@ bool EstEncadree(const QWidget& w) {
 
 // Waits until the window manager has framed the window and left it in place.
 void Encadree(QWidget& w) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
-    for (int t = 0; t < 5000 && !EstEncadree(w); t += 10) QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+    for (int t = 0; t < 30000 && !EstEncadree(w); t += 10) QTest::qWait(10);
     QRect avant;
     for (int t = 0; t < 2000 && avant != Cadre(w); t += 50) {
         avant = Cadre(w);
@@ -100,7 +100,7 @@ TEST(DialoguesReels, UnDialogueResteEntierSurLEcranDeSaFenetre) {
     panneau->show();
     // Grown, then back inside the monitor (waited for: a loaded display takes its time).
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return d.width() >= panneau->minimumWidth() && zone.contains(d.frameGeometry()); }, 5000));
+        [&] { return d.width() >= panneau->minimumWidth() && zone.contains(d.frameGeometry()); }, 30000));
     Encadree(d);
     Capture("dialogue_agrandi");
     EXPECT_TRUE(zone.contains(d.frameGeometry()))

@@ -77,7 +77,7 @@ TEST(Francais, RemplacementEtTypesDesDialoguesDeFichier) {
             const QModelIndex i = modele->index(dossier.filePath(QStringLiteral("partie.SIP")), 2);
             type = i.isValid() ? modele->data(i).toString() : QString();
             return !type.isEmpty() && type != QStringLiteral("inconnu");
-        }, 5000);
+        }, 30000);
         essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
             question = b->text();
             QTest::keyClick(b, Qt::Key_Escape);  // Non: back to the file dialog

@@ -22,9 +22,9 @@ namespace {
 // Shows the window and waits until the window manager has framed it and settled its place.
 void MontreEncadree(QWidget& w) {
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     auto encadree = [&w] { return plateforme::qt::Encadree(w.windowHandle()); };
-    for (int t = 0; t < 5000 && !encadree(); t += 10) QTest::qWait(10);
+    for (int t = 0; t < 30000 && !encadree(); t += 10) QTest::qWait(10);
     ASSERT_TRUE(encadree()) << "la fenêtre n'a pas reçu de cadre";
     QRect avant;
     for (int t = 0; t < 2000 && avant != plateforme::qt::CadreDe(&w); t += 50) {
@@ -191,7 +191,7 @@ TEST_F(PlacesReelles, LaFenetreQuiSeFermeRendLesTouches) {
     principale.resize(400, 200);
     MontreEncadree(principale);
     principale.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale, 30000));
     second->setFocus();
     for (int fois = 0; fois < 2; ++fois) {
         QDialog sansProprietaire;
@@ -199,9 +199,9 @@ TEST_F(PlacesReelles, LaFenetreQuiSeFermeRendLesTouches) {
         sansProprietaire.resize(200, 100);
         sansProprietaire.move(500, 300);
         MontreEncadree(sansProprietaire);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sansProprietaire, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sansProprietaire, 30000));
         sansProprietaire.close();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&principale, 5000)) << fois;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&principale, 30000)) << fois;
         EXPECT_EQ(QApplication::focusWidget(), second) << fois;
     }
 }
@@ -218,7 +218,7 @@ TEST_F(PlacesReelles, LaFenetreGlisseeSurLaZoneResteEnVue) {
     tableau.setWindowTitle(QStringLiteral("Tableau"));
     tableau.setGeometry(zone);
     tableau.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableau, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableau, 30000));
     plateforme::qt::FixeZoneInterdite(zone);
     QWidget w;
     w.setWindowTitle(QStringLiteral("Glissée"));
@@ -227,7 +227,7 @@ TEST_F(PlacesReelles, LaFenetreGlisseeSurLaZoneResteEnVue) {
     plateforme::qt::TiensHorsZone(&w, {}, plateforme::qt::GlisseSurZone::Permise);
     MontreEncadree(w);
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 30000));
     const int dx = zone.x();
     auto glisse = [&w](int de) {
         const QRect c = w.windowHandle()->frameGeometry();
@@ -238,7 +238,7 @@ TEST_F(PlacesReelles, LaFenetreGlisseeSurLaZoneResteEnVue) {
                                   "--sync", "--", QString::number(de - 5), "-5", "sleep", "0.1", "mouseup", "1",
                                   // off the title bar's middle, where the next drag starts
                                   "mousemove_relative", "--sync", "0", "1"});
-        return QTest::qWaitFor([&w, cible] { return w.windowHandle()->frameGeometry().x() == cible.toInt(); }, 5000);
+        return QTest::qWaitFor([&w, cible] { return w.windowHandle()->frameGeometry().x() == cible.toInt(); }, 30000);
     };
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);

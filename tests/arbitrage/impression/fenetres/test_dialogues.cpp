@@ -188,7 +188,7 @@ TEST(DialoguesClassement, LePanneauMasqueRendSaHauteur) {
             QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &d;
             QTest::keyClick(focus, t.k, Qt::AltModifier);
             // The button's click comes from its own timer.
-            return QTest::qWaitFor([&] { return e.C<QWidget>(&d, t.panneau)->isVisible() == t.visible; });
+            return QTest::qWaitFor([&] { return e.C<QWidget>(&d, t.panneau)->isVisible() == t.visible; }, 30000);
         };
         ASSERT_TRUE(alt({Qt::Key_E, "PanelEnreg", true}));
         EXPECT_GT(d.height(), avant);

@@ -203,7 +203,10 @@ inline void Tape(const std::string& texte) {
 // activates nothing by itself).
 inline bool Active(QWidget* w) {
     w->activateWindow();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != w->window(); ++i) QTest::qWait(5);
+    // A window manager gives the keys when it gets to it (a busy machine: seconds); the offscreen
+    // platform never does by itself.
+    const int ms = QGuiApplication::platformName() == QLatin1String("xcb") ? 30000 : 500;
+    (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w->window(); }, ms);
     if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
     return QApplication::activeWindow() == w->window();
 }

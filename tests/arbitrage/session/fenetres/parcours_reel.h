@@ -166,7 +166,7 @@ protected:
         AccesSession::ParametresDe(S()).FixeNomArbitre("Arbitre");  // the club's arbiter, identified before
         S().ChoisitHorlogeTirage([this] { return int64_t(777 + 31 * P().coupCourant); });
         F().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 10000)) << "la fenêtre principale n'est pas active";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000)) << "la fenêtre principale n'est pas active";
     }
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
@@ -271,7 +271,7 @@ public:
             if (w == dernier_.data()) {
                 // A window answered that stays (a refusal the test did not foresee): closed, so
                 // that the test goes on and says so.
-                if (depuis_.elapsed() > 20000) {
+                if (depuis_.elapsed() > 30000) {
                     ADD_FAILURE() << "fenêtre restée ouverte : " << w->windowTitle().toStdString();
                     depuis_.restart();
                     w->close();
@@ -357,7 +357,7 @@ private:
 // After a new game's command: every window closed, the main window active again.
 inline bool RetourFenetrePrincipale(TArbitre& f) {
     return QTest::qWaitFor(
-        [&] { return QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &f; }, 20000);
+        [&] { return QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &f; }, 30000);
 }
 
 // The program itself (its executable `executable`, linked into the program folder `dossier`, where

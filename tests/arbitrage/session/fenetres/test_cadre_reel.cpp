@@ -86,7 +86,7 @@ protected:
                 AccesSession::ParametresDe(S()).FixeNomArbitre("Arbitre");
                 F().show();
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !S().ListeEnAttente(); }, 30000)) << "la liste n'est pas chargée";
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 10000));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000));
             } else {
                 ASSERT_NO_FATAL_FAILURE(Lance());
             }

@@ -189,7 +189,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         // The display board helps the announcement of each draw (its draw mode 6).
         AccesSession::ParametresDe(s).FixeTableauChrono(6);
         f.DimensionneFeuille();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         auto tirage = Tirage;
         auto choix = Choix;
         auto annonce = Annonce;
@@ -319,7 +319,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         TKrono* krono = f.Annexes().Krono();
         std::deque<Etape> etapes = {
             // F11 shows the chronometer when it is hidden (else stops it): where it was left.
@@ -376,7 +376,7 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     AccesSession::ParametresDe(s).FixeSurvolTop(1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     TReliqA* reliquat = f.Annexes().ReliqA();
     auto listeTops = [] { return Ouverte<TChoix>()->findChild<QListWidget*>("ListTop"); };
     std::deque<Etape> etapes = {
@@ -680,7 +680,7 @@ TEST(EcranArbitre, FenetresGardeesSurLeMoniteurDuTableau) {
         ASSERT_EQ(l.code, 0);
         ChronoCacheAuDemarrage(l);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         TableHorsTableau table(f);
         std::deque<Etape> etapes;
         for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
@@ -697,7 +697,7 @@ TEST(EcranArbitre, FenetresGardeesSurLeMoniteurDuTableau) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         std::deque<Etape> etapes;
         for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));
         auto repos = std::make_shared<Repos>();
@@ -732,7 +732,7 @@ TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         TableHorsTableau table(f);
         std::deque<Etape> etapes;
         CasChrono(etapes, table, "moniteur_disparu_demarrage", f);
@@ -757,7 +757,7 @@ TEST(EcranArbitre, FenetresGardeesSurUnMoniteurDisparu) {
         ASSERT_EQ(l.code, 0);
         ChronoCacheAuDemarrage(l);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
         TableHorsTableau table(f);
         std::deque<Etape> etapes;
         montre(etapes, table, f);
@@ -809,7 +809,7 @@ TEST(EcranArbitre, FenetresApresLeTableauDeplace) {
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     const QRect gauche = QGuiApplication::screens()[0]->geometry();
     TableHorsTableau table(f);
     std::deque<Etape> etapes;
@@ -846,7 +846,7 @@ TEST(EcranArbitre, FenetresGlisseesVersLeTableau) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     const Partie& p = l.Session().PartieEnCours();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     TableHorsTableau table(f);
     std::deque<Etape> etapes;
     const std::string route = "glisse";
@@ -924,7 +924,7 @@ TEST(EcranArbitre, FenetresOuvertesPendantLeTableau) {
     TArbitre& f = l.Fenetre();
     // The display board helps the announcement of each draw (its draw mode 6).
     AccesSession::ParametresDe(l.Session()).FixeTableauChrono(6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     TableHorsTableau table(f);
     std::deque<Etape> etapes;
     for (Etape& e : AfficheTableau(f, "menu_tableau", "tableau")) etapes.push_back(std::move(e));

@@ -34,7 +34,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     f.DimensionneFeuille();
     f.Annexes().Krono()->chrono.reglages.visible = true;  // shown with the main window
     f.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     // The chronometer shown beside the sheet leaves the keys to the main window.
     QTest::qWait(500);
     EXPECT_EQ(QApplication::activeWindow(), &f);

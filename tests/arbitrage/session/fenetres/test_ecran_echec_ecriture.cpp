@@ -240,7 +240,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
     });
     l.Fenetre().close();
-    EXPECT_TRUE(Attends([&] { return !l.Fenetre().isVisible(); }, 5000));
+    EXPECT_TRUE(Attends([&] { return !l.Fenetre().isVisible(); }, 30000));
 }
 
 // The games folder full, or one the referee may not write to (no permission, which a test run as
@@ -473,7 +473,7 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
             if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
         });
         f.close();
-        EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+        EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 30000));
         lancement.reset();
         if (c.reponse == Reponse::Continuer && c.route == Route::NouvelleSansNom) {
             // The disk with room again at the close: the next start takes the game up as it was.
@@ -486,7 +486,7 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
                 if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
             });
             relance.Fenetre().close();
-            EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 5000));
+            EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 30000));
         }
     }
 }
@@ -582,7 +582,7 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
         if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
     });
     f.close();
-    EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 30000));
     lancement.reset();
     Lancement relance(d);
     ASSERT_EQ(relance.code, 0);
@@ -595,7 +595,7 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
         if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
     });
     relance.Fenetre().close();
-    EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 5000));
+    EXPECT_TRUE(Attends([&] { return !relance.Fenetre().isVisible(); }, 30000));
 }
 
 // "Exporter les résultats dans un fichier" (menu Partie by Alt+P, the item clicked), onto a

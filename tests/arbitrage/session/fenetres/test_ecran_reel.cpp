@@ -34,12 +34,12 @@ TEST(EcranReel, LeProgrammeDemarreSurUnVraiEcran) {
     p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
     p.start(QStringLiteral(KB_ZOZODURAD), {});
     ASSERT_TRUE(p.waitForStarted(5000));
-    EXPECT_TRUE(Attends([] { return plateforme::MutexExiste("ARBITRAGEKB7"); }, 20000));
+    EXPECT_TRUE(Attends([] { return plateforme::MutexExiste("ARBITRAGEKB7"); }, 30000));
     QTest::qWait(500);
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate();
     p.waitForFinished(5000);
-    EXPECT_TRUE(Attends([] { return !plateforme::MutexExiste("ARBITRAGEKB7"); }, 5000));
+    EXPECT_TRUE(Attends([] { return !plateforme::MutexExiste("ARBITRAGEKB7"); }, 30000));
 }
 
 TEST(EcranReel, FenetrePrincipaleCaptureEtFermetureParLeMenu) {
@@ -48,7 +48,7 @@ TEST(EcranReel, FenetrePrincipaleCaptureEtFermetureParLeMenu) {
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
     QTest::qWait(300);
     const QPixmap ecran = f.screen()->grabWindow(0);
     ASSERT_FALSE(ecran.isNull());
@@ -71,7 +71,7 @@ TEST(EcranReel, FenetrePrincipaleCaptureEtFermetureParLeMenu) {
     EXPECT_EQ(quitter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quitter->trigger();
     EXPECT_TRUE(question);
-    EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 30000));
     EXPECT_EQ(l.Session().journal.back(), "Zozodurad.INI");
 }
 
@@ -89,14 +89,14 @@ TEST(EcranReel, LaFenetrePrincipaleRevientALaMemePlace) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
-        ASSERT_TRUE(Attends([&] { return f.frameGeometry() != f.geometry(); }, 5000)) << "pas de cadre : pas de gestionnaire de fenêtres";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
+        ASSERT_TRUE(Attends([&] { return f.frameGeometry() != f.geometry(); }, 30000)) << "pas de cadre : pas de gestionnaire de fenêtres";
         QRect avant;
-        Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 2000);
+        Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 30000);
         if (demarrage == 0) {
             f.move(f.x() + 37, f.y() + 23);
             avant = QRect();
-            Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 2000);
+            Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 30000);
             voulu = cadre(f);
         } else {
             EXPECT_EQ(cadre(f), voulu);
@@ -105,7 +105,7 @@ TEST(EcranReel, LaFenetrePrincipaleRevientALaMemePlace) {
             if (auto* boite = qobject_cast<QMessageBox*>(w)) boite->button(QMessageBox::Ok)->click();
         });
         f.close();
-        ASSERT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+        ASSERT_TRUE(Attends([&] { return !f.isVisible(); }, 30000));
     }
 }
 

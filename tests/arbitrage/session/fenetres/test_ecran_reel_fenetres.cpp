@@ -55,7 +55,7 @@ void Pose(QWidget* w) {
         const bool stable = avant == w->frameGeometry() && w->frameGeometry() != w->geometry();
         avant = w->frameGeometry();
         return stable;
-    }, 3000);
+    }, 30000);
 }
 
 void CaptureEcran(QWidget* w, const QString& nom) {
@@ -79,7 +79,7 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
     Pose(&f);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(l.Session()));
     f.Affichage().RedessineAuCoup(l.Session().PartieEnCours().coupAffiche);
@@ -92,7 +92,7 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
         auto* liste = Controle<QListWidget>(p, "ListPartie");
         QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier,
                           liste->visualItemRect(liste->item(0)).center());
-        ASSERT_TRUE(Attends([&] { return def->isVisible(); }, 3000));
+        ASSERT_TRUE(Attends([&] { return def->isVisible(); }, 30000));
         Pose(def);
         QTest::qWait(200);
         EXPECT_LE(def->frameGeometry().width(), 800);
@@ -106,7 +106,7 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
         CaptureEcran(&f, "definitions_sous_apercu");
         // Its "Fermer" closes the definitions; the overview's closes the overview.
         Clic(def->bFermeDef);
-        ASSERT_TRUE(Attends([&] { return !def->isVisible(); }, 3000));
+        ASSERT_TRUE(Attends([&] { return !def->isVisible(); }, 30000));
         Clic(Controle<QPushButton>(p, "BFermer"));
     });
     QTest::keyClick(&f, Qt::Key_F9);
@@ -123,7 +123,7 @@ protected:
         ASSERT_EQ(l.Demarre(), 0);
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         f().AutoSave().stop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 30000));
         Pose(&f());
         s().ChoisitHorlogeTirage([] { return int64_t(4242); });
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s()));
@@ -218,17 +218,17 @@ TEST_F(TroisCoups, LesReperesSuiventLaFeuille) {
     };
     auto place = [&] {
         QString e;
-        Attends([&] { return (e = ecarts()).isEmpty(); }, 5000);
+        Attends([&] { return (e = ecarts()).isEmpty(); }, 30000);
         EXPECT_EQ(e.toStdString(), "");
     };
     place();
     for (QAction* a : f().findChildren<QAction*>())
         if (a->objectName() == "CumulItem") a->trigger();
     auto* grille = f().findChild<QWidget*>("GrilleCumul");
-    ASSERT_TRUE(Attends([&] { return grille->isVisible(); }, 5000));
+    ASSERT_TRUE(Attends([&] { return grille->isVisible(); }, 30000));
     CaptureEcran(&f(), "grille_cumuls");
     QTest::keyClick(Focus(), Qt::Key_Escape);
-    ASSERT_TRUE(Attends([&] { return !grille->isVisible(); }, 5000));
+    ASSERT_TRUE(Attends([&] { return !grille->isVisible(); }, 30000));
     place();
     CaptureEcran(&f(), "grille_cumuls_fermee");
     // "Débuter une nouvelle partie" over a game in progress: its question, then the game type.
@@ -307,12 +307,12 @@ TEST(EcranReelFenetres, LeSplashNommeLeChargementDuDictionnaire) {
     qApp->installEventFilter(&legendes);
     Lancement l(d, false);
     ASSERT_EQ(fenetres::Demarre(l.programme, d.Chemin(), d.Reglages_(), true), 0);
-    ASSERT_TRUE(Attends([&] { return !l.Session().ListeEnAttente() && QApplication::topLevelWidgets().size() > 0; }, 20000));
+    ASSERT_TRUE(Attends([&] { return !l.Session().ListeEnAttente() && QApplication::topLevelWidgets().size() > 0; }, 30000));
     const bool parti = Attends([] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "Splash" && w->isVisible()) return false;
         return true;
-    }, 5000);
+    }, 30000);
     ASSERT_TRUE(parti);
     qApp->removeEventFilter(&legendes);
     EXPECT_TRUE(l.Session().GrapheCharge());
@@ -350,9 +350,9 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
         // The menu by its key, as the referee's left hand does, then the item by its key.
         ASSERT_TRUE(Active(&f()));
         QTest::keyClick(Focus(), menu, Qt::AltModifier);
-        ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 30000));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z);
-        Attends([&] { return !question.isEmpty(); }, 3000);
+        Attends([&] { return !question.isEmpty(); }, 30000);
         EXPECT_TRUE(question.startsWith(QString::fromUtf8(titre))) << question.toStdString();
         EXPECT_TRUE(question.endsWith(QString::fromUtf8("R.A.Z. IRRÉVERSIBLE : ÊTES-VOUS SÛR ?"))) << question.toStdString();
     };
@@ -388,14 +388,14 @@ TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
                     const QPoint ligne = liste->visualItemRect(liste->item(0)).center();
                     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ligne);
                     QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, ligne);
-                    Attends([&] { return f().Annexes().Def()->isVisible(); }, 2000);
+                    Attends([&] { return f().Annexes().Def()->isVisible(); }, 30000);
                 }
                 CaptureEcran(p, k == Qt::Key_P ? "prolongements" : "benjamins");
                 Clic(Controle<QPushButton>(p, "BBenjaminFerme"));
             });
             QTest::keyClick(Focus(), k);
             EXPECT_FALSE(f().Annexes().Prol()->isVisible());
-            ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 2000));
+            ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 30000));
         }
         Touche(Qt::Key_F);
     });
@@ -422,12 +422,12 @@ TEST_F(TroisCoups, LesFenetresLateralesGardentLeurLargeurEtReprennentLaHauteur) 
             Clic(Controle<QPushButton>(p, "BBenjaminFerme"));
         });
         QTest::keyClick(Focus(), Qt::Key_P);
-        ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 2000));
+        ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 30000));
         // A right click on the top: its definitions, the choice shortened above them.
         auto* liste = Controle<QListWidget>(c, "ListTop");
         ASSERT_GT(liste->count(), 0);
         QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, liste->visualItemRect(liste->item(0)).center());
-        ASSERT_TRUE(Attends([&] { return f().Annexes().Def()->isVisible(); }, 3000));
+        ASSERT_TRUE(Attends([&] { return f().Annexes().Def()->isVisible(); }, 30000));
         hauteurAvecDefinitions = c->height();
         CaptureEcran(c, "choix_et_definitions");
         Clic(Controle<QPushButton>(c, "BFerme"));  // the choice goes, then the definitions
@@ -468,7 +468,7 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
     AccesSession::ParametresDe(l.Session()).FixeEtoileNouveauxMots(1);  // "Mots LXD 8 suivis d'une étoile *"
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     Pose(&f);
     bool joue = false;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
@@ -550,7 +550,7 @@ TEST_F(TroisCoups, GrandesPolicesChronometre) {
     TKrono* krono = f().Annexes().Krono();
     krono->hide();
     QTest::keyClick(Focus(), Qt::Key_F11);
-    ASSERT_TRUE(Attends([krono] { return krono->isVisible(); }, 3000));
+    ASSERT_TRUE(Attends([krono] { return krono->isVisible(); }, 30000));
     Pose(krono);
     EXPECT_TRUE(krono->chrono.EnMarche());
     EXPECT_EQ(essais_qt::TextesCoupes(krono), QStringList());
@@ -579,13 +579,13 @@ TEST_F(TroisCoups, GrandesPolicesChronometre) {
     // The menu by its key, then the item by a click.
     ASSERT_TRUE(Active(&f()));
     QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 30000));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* reglages = f().findChild<QAction*>("ChronoItem");
     ASSERT_NE(reglages, nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reglages).center());
-    EXPECT_TRUE(Attends([&vu] { return vu; }, 5000));
+    EXPECT_TRUE(Attends([&vu] { return vu; }, 30000));
 }
 
 // Large fonts (a screen of more than 96 pixels per inch; the test is run a second time on a

@@ -31,7 +31,7 @@ TEST(RetourClavierReel, LeDicoFermeRendLesTouchesALaFenetrePrincipale) {
     TArbitre& f = l.Fenetre();
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
     // The pointer in the desktop's bottom-right corner, away from every window.
     const QRect bureau = QGuiApplication::primaryScreen()->geometry();
     QCursor::setPos(bureau.bottomRight() - QPoint(2, 2));

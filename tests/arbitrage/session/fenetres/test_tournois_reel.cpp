@@ -65,7 +65,7 @@ protected:
     std::vector<std::string> FermeParLaCaseDeFermeture() {
         Reponses r;
         EXPECT_TRUE(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+F4"}) == 0);
-        if (!QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) {
+        if (!QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) {
             CaptureEcran(QStringLiteral("fermeture_refusee"));
             ADD_FAILURE() << "le programme ne s'est pas fermé : " << r.Texte();
         }

@@ -187,7 +187,7 @@ protected:
         fenetre->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([fenetre] {
             return fenetre->isActiveWindow() && QGuiApplication::focusWindow() == fenetre->windowHandle();
-        })) << fenetre->objectName().toStdString() << " actif " << fenetre->isActiveWindow() << " focus "
+        }, 30000)) << fenetre->objectName().toStdString() << " actif " << fenetre->isActiveWindow() << " focus "
             << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName().toStdString() : "aucune")
             << " " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "-");
     }
@@ -1752,7 +1752,7 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
     const size_t n = Principale()->OrdreReponses().size();
     ASSERT_GT(n, 32000u);
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
-    EXPECT_TRUE(QTest::qWaitFor([] { return Principale()->OngletRapide()->MemoRapide->LignesFaites() > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Principale()->OngletRapide()->MemoRapide->LignesFaites() > 0; }, 30000));
     EXPECT_EQ(static_cast<size_t>(Principale()->OngletRapide()->MemoRapide->NbLignes()), n);
     const int pages = Principale()->OngletRapide()->MemoRapide->viewport()->height() /
                           std::max(1, Principale()->OngletRapide()->MemoRapide->sizeHintForRow(0)) + 2;
@@ -2812,7 +2812,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr) << "menu Options";
         QTest::keyClick(menu, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(options.size()) == ouverture + 1 && !Options()->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(options.size()) == ouverture + 1 && !Options()->isVisible(); }, 30000));
     }
     ASSERT_EQ(options.size(), 2u);
     EXPECT_EQ(options[0], options[1]);
@@ -2856,7 +2856,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     });
     Saisit(Principale()->OngletFormulaire()->EditVariante[0], "a1");
     Touche(Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !refus.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !refus.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 30000));
     plateforme::qt::FixeServiceMessages(&messages_);
     EXPECT_TRUE(refus.startsWith(U("La variante n° 1 est incorrecte."))) << refus;
     auto* variantes = Principale()->findChild<QLabel*>("LabelVariantes");

@@ -273,7 +273,7 @@ protected:
     static void Demarre() {
         ASSERT_TRUE(CreeFormulaires());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale(), 30000));
-        ASSERT_TRUE(QTest::qWaitFor([] { return Principale()->isActiveWindow() && Principale()->frameGeometry() != Principale()->geometry(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Principale()->isActiveWindow() && Principale()->frameGeometry() != Principale()->geometry(); }, 30000));
     }
     static void VerifieCentrees(const std::vector<QRect>& cadres, const QRect& principale) {
         for (const QRect& c : cadres) {

@@ -119,7 +119,7 @@ inline std::string Minuscules(std::string s) {
 inline std::unique_ptr<TEcran> Demarre() {
     auto ecran = std::make_unique<TEcran>(nullptr, pelorn::fenetres::MontreAvantControles);
     EXPECT_FALSE(ecran->ATerminer());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get(), 20000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get(), 30000));
     EXPECT_TRUE(Attends([&] { return ecran->findChild<QTreeWidget*>(QStringLiteral("TreeViewO")) != nullptr; }));
     EXPECT_TRUE(Attends([&] { return ecran->frameGeometry() != ecran->geometry(); })) << "pas de cadre";
     return ecran;

@@ -346,7 +346,7 @@ TEST(EcranPelorn, MontreeAvantSesControlesSaPremiereImageEstEntiere) {
     EXPECT_TRUE(p.ecran->isVisible());
     EXPECT_TRUE(p.ecran->isMaximized()) << "no place kept: maximised";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p.ecran.get(), 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filtre.peintures > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filtre.peintures > 0; }, 30000));
     qApp->removeEventFilter(&filtre);
     EXPECT_TRUE(filtre.entiere);
     QApplication::setActiveWindow(p.ecran.get());

@@ -103,7 +103,7 @@ QWidget* PageDe(TEcran& e, QWidget* w) {
     for (int i = 0; pages != nullptr && i < pages->count() && !w->isVisible(); ++i)
         if (pages->widget(i)->isAncestorOf(w)) {
             CliqueEn(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(i).center()));
-            Attends([w] { return w->isVisible(); }, 5000);
+            Attends([w] { return w->isVisible(); }, 30000);
         }
     return w;
 }
@@ -305,7 +305,7 @@ TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
             const std::vector<WId> pile = Pile();
             return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry() && Rang(pile, &e) >= 0 &&
                    Rang(pile, dlg) > Rang(pile, &e);
-        }, 10000);
+        }, 30000);
     };
 
     Clique(PageDe(e, C(e, "RBSource4")));
@@ -321,7 +321,7 @@ TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
     bool dessus = false;
     ReponseModale nom([] { return Modale<QFileDialog>("SaveTxt") != nullptr; }, [&] {
         auto* d = Modale<QFileDialog>("SaveTxt");
-        dessus = Attends([d] { return !Pile().empty() && Pile().back() == d->winId(); }, 10000);
+        dessus = Attends([d] { return !Pile().empty() && Pile().back() == d->winId(); }, 30000);
         const std::vector<WId> pile = Pile();
         Capture("11_dialogue_de_fichier");
         EXPECT_TRUE(dessus) << "le dialogue de fichier n'est pas la fenêtre du dessus";

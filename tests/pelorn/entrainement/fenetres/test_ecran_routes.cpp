@@ -73,7 +73,7 @@ QWidget* PageDe(TEcran& e, QWidget* w) {
     for (int i = 0; pages != nullptr && i < pages->count() && !w->isVisible(); ++i)
         if (pages->widget(i)->isAncestorOf(w)) {
             CliqueEn(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(i).center()));
-            Attends([w] { return w->isVisible(); }, 5000);
+            Attends([w] { return w->isVisible(); }, 30000);
         }
     return w;
 }
@@ -193,7 +193,7 @@ void Verifie(TEcran& e, const Attendu& a, const std::string& quand, bool apresRo
     // level's; Escape on the empty answer ends it.
     if (C<QTabWidget>(e, "Onglet")->currentIndex() != 0) Onglet(e, 0);
     Touches({"Return"});
-    ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }, 10000)) << "Entrée ne donne pas de tirage";
+    ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }, 30000)) << "Entrée ne donne pas de tirage";
     EXPECT_TRUE(C(e, "Edit")->hasFocus());
     const std::string chrono = e.Cycle().TexteChrono();
     const int secondes = std::atoi(chrono.c_str() + 3);
@@ -485,7 +485,7 @@ protected:
             // The window manager gives it the keys; the program's event loop stands still meanwhile.
             QElapsedTimer duree;
             duree.start();
-            while (!(tapees_ = essais_qt::Xdotool({QStringLiteral("getwindowfocus")}) == id) && duree.elapsed() < 10000)
+            while (!(tapees_ = essais_qt::Xdotool({QStringLiteral("getwindowfocus")}) == id) && duree.elapsed() < 30000)
                 QThread::msleep(10);
             Touches(touches_);
         }

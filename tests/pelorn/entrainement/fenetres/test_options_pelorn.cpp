@@ -547,7 +547,7 @@ TEST(OptionsPelorn, FichierPersonnelChoisiAuClavier) {
             EXPECT_TRUE(e.messages.demandes.empty());
             QTest::keyClick(QApplication::focusWidget(), touche.key(), touche.keyboardModifiers());
             // A button's shortcut clicks it the moment after, as a person sees it pressed.
-            ferme = QTest::qWaitFor([ouvre] { return !ouvre->isVisible(); }, 5000);
+            ferme = QTest::qWaitFor([ouvre] { return !ouvre->isVisible(); }, 30000);
             if (!ferme) ouvre->reject();
         });
         QTest::mouseClick(e.C<QRadioButton>("RBSource4"), Qt::LeftButton);

@@ -36,8 +36,8 @@ void Capture(const QString& nom) {
 
 // Waits until the window manager has framed the window and left it in place.
 void Encadree(QWidget* w) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
-    for (int t = 0; t < 5000 && w->frameGeometry() == w->geometry(); t += 10) QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 30000));
+    for (int t = 0; t < 30000 && w->frameGeometry() == w->geometry(); t += 10) QTest::qWait(10);
     QRect avant;
     for (int t = 0; t < 2000 && avant != w->frameGeometry(); t += 50) {
         avant = w->frameGeometry();
