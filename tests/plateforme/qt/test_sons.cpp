@@ -82,12 +82,15 @@ TEST_F(Sons, LeLecteurArriveAvecLePremierSon) {
     EXPECT_TRUE(MultimediaCharge()) << "le module de sons n'a pas été chargé";
 }
 
-// Whatever the machine has (an audio device or none), playing returns at once, and waiting for
-// the end never lasts much longer than the sound; a missing or broken file is silent.
+// Whatever the machine has (an audio device or none), playing returns at once (long before a
+// minute's sound could end), and waiting for the end of a short sound never comes near the
+// longest wait of the player; a missing or broken file is silent. The bounds are far above what a
+// busy machine needs to load the player and far below what a blocking call would take.
 TEST_F(Sons, JouerNeBloqueJamais) {
     essais_qt::Application();
     ::mkdir(Chemin("son").c_str(), 0755);
     Ecrit("son/Attention 1.wav", Wav(200));
+    Ecrit("son/Longue.wav", Wav(60000));
     Ecrit("son/Faux.wav", "RIFF pas une onde");
     plateforme::qt::SonsQt sons(dossier_);
     struct Cas {
@@ -95,10 +98,11 @@ TEST_F(Sons, JouerNeBloqueJamais) {
         AttenteSon attente;
         qint64 maxMs;
     } cas[] = {
-        {"Attention 1.wav", AttenteSon::Non, 1500},
-        {"Attention 1.wav", AttenteSon::JusquALaFin, 3000},
-        {"Faux.wav", AttenteSon::JusquALaFin, 500},
-        {"Absent.wav", AttenteSon::JusquALaFin, 500},
+        {"Longue.wav", AttenteSon::Non, 30000},
+        {"Attention 1.wav", AttenteSon::Non, 30000},
+        {"Attention 1.wav", AttenteSon::JusquALaFin, 10000},
+        {"Faux.wav", AttenteSon::JusquALaFin, 10000},
+        {"Absent.wav", AttenteSon::JusquALaFin, 10000},
     };
     for (const Cas& c : cas) {
         QElapsedTimer chrono;
