@@ -12,9 +12,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -85,24 +89,53 @@ public:
     std::deque<QMessageBox::StandardButton> reponses;
 };
 
+// The modal window open now, as a failed check tells it: its class, name and title.
+inline std::string DecritModale() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return "aucune fenêtre modale ouverte";
+    return std::string("fenêtre modale ouverte : ") + w->metaObject()->className() + " « " +
+           w->objectName().toStdString() + " » titrée « " + w->windowTitle().toStdString() + " »" +
+           (w->isActiveWindow() ? "" : " (sans le focus)");
+}
+
+// Closes the modal windows still open, so that the calls that opened them return and the test
+// goes on to its end (and fails) instead of hanging until ctest kills it.
+inline void FermeModales() {
+    for (int i = 0; i < 10 && QApplication::activeModalWidget() != nullptr; ++i) {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
+    }
+}
+
 // Runs `action` as soon as the event loop turns: post it, then make the call that opens a
 // modal window.
 inline void PendantModal(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 
 // Runs `action` on the modal window of class T (and object name `nom` when given) once it is the
 // active modal window, once it has the focus: for a window opened after others (a file dialog after a question), the
-// test cannot post its action just before. Waits with the event loop turning; a GardeModale
-// bounds the wait.
+// test cannot post its action just before. Waits with the event loop turning, `ms` at most on the
+// wall clock (far above what a slow, busy machine needs): past it, a modal window still open
+// (another one, or this one never given the focus) fails the test, which says what it waited
+// for and what it found, and is closed, so the test ends instead of hanging.
 template <typename T>
-void QuandModal(std::function<void(T*)> action, QString nom = QString()) {
+void QuandModal(std::function<void(T*)> action, QString nom = QString(), int ms = 60000) {
     auto* attente = new QTimer(QCoreApplication::instance());
     attente->setInterval(5);
-    QObject::connect(attente, &QTimer::timeout, [attente, action = std::move(action), nom] {
+    QObject::connect(attente, &QTimer::timeout, [attente, action = std::move(action), nom, limite = QDeadlineTimer(ms)] {
         auto* fenetre = qobject_cast<T*>(QApplication::activeModalWidget());
         // Keys reach a window only once it is active (its focus is set then).
         if (fenetre == nullptr || (!nom.isEmpty() && fenetre->objectName() != nom) || !fenetre->isVisible() ||
-            !fenetre->isActiveWindow())
+            !fenetre->isActiveWindow()) {
+            if (!limite.hasExpired()) return;
+            attente->stop();
+            attente->deleteLater();
+            if (QApplication::activeModalWidget() == nullptr) return;  // nothing held up
+            ADD_FAILURE() << "fenêtre modale " << T::staticMetaObject.className() << " « " << nom.toStdString()
+                          << " » attendue en vain ; " << DecritModale();
+            FermeModales();
             return;
+        }
         attente->stop();
         attente->deleteLater();
         action(fenetre);
@@ -110,19 +143,33 @@ void QuandModal(std::function<void(T*)> action, QString nom = QString()) {
     attente->start();
 }
 
+// The time since the test program started, measured against the time ctest gives it
+// (KB_DELAI_CTEST, in seconds, set with the test's TIMEOUT).
+inline const QElapsedTimer kDepartProgramme = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+}();
+
 // Closes every modal window still open after `ms` and records a failure. It only keeps a test
 // that went wrong from hanging: the bound is far above what a slow, busy machine needs, so that
-// no verdict depends on the machine's speed.
+// no verdict depends on the machine's speed. Under ctest it fires 15 s before ctest would kill
+// the program, so that the log says which window held the test rather than a bare timeout.
 class GardeModale {
 public:
     explicit GardeModale(int ms = 900000) {
+        const int secondes = qEnvironmentVariableIntValue("KB_DELAI_CTEST");
+        const qint64 avantCtest = qint64(secondes) * 1000 - 15000 - kDepartProgramme.elapsed();
+        const bool ctest = secondes > 0 && avantCtest < ms;
         minuterie_.setSingleShot(true);
-        QObject::connect(&minuterie_, &QTimer::timeout, [] {
-            ADD_FAILURE() << "une fenêtre modale est restée ouverte";
-            for (int i = 0; i < 10 && QApplication::activeModalWidget() != nullptr; ++i)
-                QApplication::activeModalWidget()->close();
+        QObject::connect(&minuterie_, &QTimer::timeout, [ctest, secondes] {
+            if (ctest)
+                ADD_FAILURE() << "le délai de ctest (" << secondes << " s) est presque écoulé ; " << DecritModale();
+            else
+                ADD_FAILURE() << "une fenêtre modale est restée ouverte ; " << DecritModale();
+            FermeModales();
         });
-        minuterie_.start(ms);
+        minuterie_.start(ctest ? int(std::max<qint64>(avantCtest, 1000)) : ms);
     }
 
 private:

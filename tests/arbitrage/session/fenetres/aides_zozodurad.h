@@ -154,11 +154,16 @@ inline void QuandOuverteAvant(std::function<QWidget*()> ouverte, std::function<v
             action(w);
             return;
         }
-        if (!limite.hasExpired()) QuandOuverteAvant(ouverte, action, limite);
-        else ADD_FAILURE() << "la fenêtre attendue ne s'est pas ouverte";
+        if (!limite.hasExpired()) {
+            QuandOuverteAvant(ouverte, action, limite);
+            return;
+        }
+        // The window a modal one holds up is closed: the test ends instead of hanging.
+        ADD_FAILURE() << "la fenêtre attendue ne s'est pas ouverte ; " << essais_qt::DecritModale();
+        essais_qt::FermeModales();
     });
 }
-inline void QuandOuverte(std::function<QWidget*()> ouverte, std::function<void(QWidget*)> action, int ms = 120000) {
+inline void QuandOuverte(std::function<QWidget*()> ouverte, std::function<void(QWidget*)> action, int ms = 60000) {
     QuandOuverteAvant(std::move(ouverte), std::move(action), QDeadlineTimer(ms));
 }
 
