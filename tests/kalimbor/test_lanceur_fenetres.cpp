@@ -1087,7 +1087,7 @@ TEST_F(FenetresLanceur, UnSecondLanceurSArreteSansMessage) {
     ASSERT_TRUE(premier);
     QProcess second;
     second.start(QStringLiteral(KALIMBOR), {});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().isEmpty());

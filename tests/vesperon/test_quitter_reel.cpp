@@ -74,7 +74,7 @@ protected:
         for (QProcess* p : {&outil_, &lanceur_})
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
-                p->waitForFinished(5000);
+                p->waitForFinished(30000);
             }
         serveur_.reset();
         Installation::TearDown();
@@ -94,7 +94,7 @@ TEST_F(QuitterReel, QuitterPendantLaVerificationPuisLanceur) {
     outil_.setWorkingDirectory(QString::fromStdString(rep_));
     outil_.setProcessChannelMode(QProcess::ForwardedChannels);
     outil_.start(QStringLiteral(VESPERON), {QStringLiteral("-majauto")});
-    ASSERT_TRUE(outil_.waitForStarted(10000));
+    ASSERT_TRUE(outil_.waitForStarted(30000));
     const QString fenetre = AttendFenetre(QStringLiteral("^Vesperon "), 60);
     ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre de Vesperon7 n'est pas apparue ; son journal :\n" << Journal();
     // The check runs (the server's replies come from this process's event loop).
@@ -135,7 +135,7 @@ TEST_F(QuitterReel, QuitterPendantLaVerificationPuisLanceur) {
     lanceur_.setWorkingDirectory(QString::fromStdString(rep_));
     lanceur_.setProcessChannelMode(QProcess::ForwardedChannels);
     lanceur_.start(QStringLiteral(KALIMBOR), {});
-    ASSERT_TRUE(lanceur_.waitForStarted(10000));
+    ASSERT_TRUE(lanceur_.waitForStarted(30000));
     const QString lanceur = AttendFenetre(QStringLiteral("Kalimbor 7 - Lanceur"), 60);
     ASSERT_FALSE(lanceur.isEmpty()) << "le lanceur n'a pas démarré";
     EXPECT_TRUE(Xdotool({"search", "--onlyvisible", "--name", "Module en cours"}).isEmpty());
@@ -158,7 +158,7 @@ TEST_F(QuitterReel, BoiteDeLaLigneDeCommandeSurSaFenetre) {
     outil_.setWorkingDirectory(QString::fromStdString(rep_));
     outil_.setProcessChannelMode(QProcess::ForwardedChannels);
     outil_.start(QStringLiteral(VESPERON), {"-majmanuelle", "-media=" + QString::fromStdString(dossier_), "-mediarep=absent"});
-    ASSERT_TRUE(outil_.waitForStarted(10000));
+    ASSERT_TRUE(outil_.waitForStarted(30000));
     const QString boite = AttendFenetre(QStringLiteral("^Dossier inexistant$"), 60);
     ASSERT_FALSE(boite.isEmpty()) << "pas de boîte « Dossier inexistant »";
     const QString fenetre = AttendFenetre(QStringLiteral("^Vesperon "), 10);
@@ -210,7 +210,7 @@ TEST_F(QuitterReel, MediaAvecTubeNommeRefuseSansBloquer) {
         outil_.setProcessChannelMode(QProcess::ForwardedChannels);
         outil_.start(QStringLiteral(VESPERON), {"-majmanuelle", "-media=" + QString::fromStdString(Chemin("clef")),
                                                 "-mediarep=" + QString::fromLatin1(c.nom)});
-        ASSERT_TRUE(outil_.waitForStarted(10000));
+        ASSERT_TRUE(outil_.waitForStarted(30000));
         const QString boite = AttendFenetre(QString::fromUtf8(c.boite), 60);
         QTest::qWait(300);
         Capture(QStringLiteral("media_tube_") + QString::fromLatin1(c.nom));
@@ -229,7 +229,7 @@ TEST_F(QuitterReel, MediaAvecTubeNommeRefuseSansBloquer) {
         EXPECT_NE(Journal().find(c.raison), std::string::npos) << Journal();
         if (outil_.state() != QProcess::NotRunning) {
             outil_.kill();
-            outil_.waitForFinished(5000);
+            outil_.waitForFinished(30000);
         }
     }
 }

@@ -42,8 +42,8 @@ for essai in 1 2 3; do
     fi
     openbox --sm-disable >"$T/openbox.log" 2>&1 &
     WM=$!
-    for _ in $(seq 200); do
-      pret && break
+    fin=$((SECONDS + 30))
+    while ! pret && [ "$SECONDS" -le "$fin" ]; do
       sleep 0.05
     done
     pret && break

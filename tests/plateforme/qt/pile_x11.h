@@ -15,7 +15,7 @@ namespace essais_qt {
 inline std::vector<WId> Pile() {
     QProcess p;
     p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    p.waitForFinished(10000);
+    p.waitForFinished(30000);
     const QString texte = QString::fromLatin1(p.readAllStandardOutput());
     std::vector<WId> pile;
     for (const QString& id : texte.mid(texte.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -35,7 +35,7 @@ inline int Rang(const std::vector<WId>& pile, const QWidget* w) {
 inline bool AuDessus(const QWidget* w) {
     QProcess p;
     p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")});
-    p.waitForFinished(10000);
+    p.waitForFinished(30000);
     return QString::fromLatin1(p.readAllStandardOutput()).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 

@@ -232,7 +232,7 @@ QRect CadreDeLaModale(const std::function<void()>& ouvre, std::string& etat) {
             xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(m->winId()),
                                                   QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("WM_STATE"),
                                                   QStringLiteral("_NET_WM_STATE")});
-            xprop.waitForFinished(5000);
+            xprop.waitForFinished(30000);
             etat = QStringLiteral("client %1,%2 %3x%4 ; cadre du widget %5,%6 %7x%8 ; marges %9 %10 ; exposée %11 ; xprop : %12")
                        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
                        .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())

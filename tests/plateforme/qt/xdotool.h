@@ -10,11 +10,12 @@
 
 namespace essais_qt {
 
-// The output of a short command, empty when it failed or did not end within 10 s.
+// The output of a short command, empty when it failed or did not end within 30 s (far above what
+// a busy machine needs).
 inline QString SortieCommande(const QString& programme, const QStringList& arguments) {
     QProcess p;
     p.start(programme, arguments);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

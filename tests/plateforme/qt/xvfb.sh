@@ -25,7 +25,8 @@ demarre_xvfb() {
   # -noreset: the server keeps its state (the monitors set by xrandr) when its last client goes.
   Xvfb -displayfd 3 -screen 0 "$2" -noreset -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
   XVFB=$!
-  for _ in $(seq 100); do [ -s "$1/ecran" ] && break; sleep 0.1; done
+  local fin=$((SECONDS + 30))
+  while [ ! -s "$1/ecran" ] && [ "$SECONDS" -le "$fin" ]; do sleep 0.1; done
   [ -s "$1/ecran" ] || return 1
   export DISPLAY=":$(head -n1 "$1/ecran")" QT_QPA_PLATFORM=xcb
   # Leaks of the system libraries behind a real display are not ours.

@@ -371,7 +371,7 @@ TEST(DialoguesPartie, NomDuTravailDImpression) {
         plateforme::qt::FixeImpressionPdf({});
         QProcess info;
         info.start("pdfinfo", {pdf});
-        info.waitForFinished(20000);
+        info.waitForFinished(30000);
         QString titre;
         for (const QString& l : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
             if (l.startsWith(QStringLiteral("Title:"))) titre = l.mid(6).trimmed();

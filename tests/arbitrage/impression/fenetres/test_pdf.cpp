@@ -52,7 +52,7 @@ std::string Pdf(const std::string& nom, bool paysage, const std::function<void(P
                                    QString(KB_CAPTURES) + "/" + QString::fromStdString(nom)});
     QProcess texte;
     texte.start("pdftotext", {"-layout", pdf, "-"});
-    texte.waitForFinished(20000);
+    texte.waitForFinished(30000);
     return QString::fromUtf8(texte.readAllStandardOutput()).toStdString();
 }
 
@@ -188,7 +188,7 @@ TEST(Pdf, PolicesAuxMetriquesDArial) {
     Pdf("police", false, [&](Page& page, EtatImpression& e) { ImprimeInscriptions(page, *partie, e, {"Police", ""}); });
     QProcess polices;
     polices.start("pdffonts", {QString(KB_CAPTURES) + "/police.pdf"});
-    polices.waitForFinished(20000);
+    polices.waitForFinished(30000);
     EXPECT_TRUE(polices.readAllStandardOutput().contains("LiberationSans")) << "pdffonts";
 }
 

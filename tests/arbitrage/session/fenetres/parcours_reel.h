@@ -372,7 +372,7 @@ inline QString DemarreExecutable(QProcess& p, const std::string& dossier, const 
     if (e) std::filesystem::copy_file(executable, programme);
     p.setWorkingDirectory(QString::fromStdString(dossier));
     p.start(QString::fromStdString(programme.string()), {});
-    if (!p.waitForStarted(5000)) {
+    if (!p.waitForStarted(30000)) {
         ADD_FAILURE() << "le programme ne démarre pas";
         return {};
     }

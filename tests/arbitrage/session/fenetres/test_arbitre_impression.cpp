@@ -93,7 +93,7 @@ std::string Imprime(const QString& nom, std::vector<Etape> etapes, const std::fu
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf, dossier + "/menu_" + nom});
     QProcess texte;
     texte.start("pdftotext", {"-layout", pdf, "-"});
-    texte.waitForFinished(20000);
+    texte.waitForFinished(30000);
     return QString::fromUtf8(texte.readAllStandardOutput()).toStdString();
 }
 

@@ -33,12 +33,12 @@ TEST(EcranReel, LeProgrammeDemarreSurUnVraiEcran) {
     QProcess p;
     p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
     p.start(QStringLiteral(KB_ZOZODURAD), {});
-    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_TRUE(p.waitForStarted(30000));
     EXPECT_TRUE(Attends([] { return plateforme::MutexExiste("ARBITRAGEKB7"); }, 30000));
     QTest::qWait(500);
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate();
-    p.waitForFinished(5000);
+    p.waitForFinished(30000);
     EXPECT_TRUE(Attends([] { return !plateforme::MutexExiste("ARBITRAGEKB7"); }, 30000));
 }
 

@@ -231,7 +231,7 @@ TEST_F(ProgrammeReel, LApercuImprimeEtLAPropos) {
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess texte;
     texte.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texte.waitForFinished(20000));
+    ASSERT_TRUE(texte.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(texte.readAllStandardOutput()).contains(mot)) << mot.toStdString();
 
     {

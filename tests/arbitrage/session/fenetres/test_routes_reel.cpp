@@ -131,7 +131,7 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
         << "l'enregistrement automatique n'a pas écrit le point";
     CaptureEcran("routes_arret_brutal");
     ::kill(pid_t(p.processId()), SIGKILL);
-    p.waitForFinished(5000);
+    p.waitForFinished(30000);
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
     EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";

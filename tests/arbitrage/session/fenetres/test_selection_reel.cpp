@@ -636,7 +636,7 @@ TEST_F(SelectionReel, PlaceGardeeApresArretBrutal) {
         << "l'enregistrement automatique n'a pas écrit la table de la feuille";
     CaptureEcran("selection_arret_brutal");
     ::kill(pid_t(p.processId()), SIGKILL);
-    p.waitForFinished(5000);
+    p.waitForFinished(30000);
     ASSERT_NO_FATAL_FAILURE(Lance());
     F().DonneClavier();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000));

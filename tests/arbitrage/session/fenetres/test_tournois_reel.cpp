@@ -135,7 +135,7 @@ protected:
                                        QStringLiteral(KB_CAPTURES) + "/" + nom});
         QProcess texte;
         texte.start("pdftotext", {"-layout", pdf, "-"});
-        ASSERT_TRUE(texte.waitForFinished(20000));
+        ASSERT_TRUE(texte.waitForFinished(30000));
         imprime = QString::fromUtf8(texte.readAllStandardOutput());
         EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
             << imprime.toStdString();

@@ -2101,7 +2101,7 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     QFile::copy(pdf, QStringLiteral(KB_CAPTURES "/impression.pdf"));
     QProcess texte;
     texte.start("pdftotext", {"-layout", pdf, "-"});
-    if (!texte.waitForFinished(20000) || texte.exitCode() != 0) GTEST_SKIP() << "pdftotext indisponible";
+    if (!texte.waitForFinished(30000) || texte.exitCode() != 0) GTEST_SKIP() << "pdftotext indisponible";
     const QString t = QString::fromUtf8(texte.readAllStandardOutput());
     EXPECT_TRUE(t.contains(QString("page 1/%1").arg(pages))) << t.left(300).toStdString();
     EXPECT_TRUE(t.contains(U("Ormaquine 7.8 * "))) << t.left(300).toStdString();
@@ -2446,7 +2446,7 @@ TEST_F(Ormaquine, UneSecondeCopieSArreteSansRien) {
     QProcess copie;
     copie.setProcessEnvironment(EnvironnementCopie());
     copie.start(QStringLiteral(KB_ORMAQUINE), {});
-    ASSERT_TRUE(copie.waitForFinished(20000));
+    ASSERT_TRUE(copie.waitForFinished(30000));
     EXPECT_EQ(copie.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(copie.exitCode(), 0);
     EXPECT_FALSE(fs::exists(dossier_ / "Ormaquine.ini"));

@@ -75,7 +75,7 @@ inline void Capture(const QString& nom) {
 inline std::vector<int> CadreX(const QWidget* w) {
     QProcess p;
     p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
-    p.waitForFinished(10000);
+    p.waitForFinished(30000);
     const QString texte = QString::fromLatin1(p.readAllStandardOutput());
     std::vector<int> cadre;
     if (!texte.contains(QLatin1Char('='))) return cadre;

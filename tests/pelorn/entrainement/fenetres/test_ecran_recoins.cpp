@@ -55,7 +55,7 @@ void Capture(const char* nom) { essais_pelorn_x11::Capture(QStringLiteral("recoi
 QString FenetreX(const QString& titre) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titre});
-    p.waitForFinished(10000);
+    p.waitForFinished(30000);
     return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
 }
 

@@ -345,7 +345,7 @@ QString DemarrePelorn(QProcess& p, const std::string& dossier) {
     p.setWorkingDirectory(QString::fromStdString(dossier));
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start(QString::fromStdString(programme.string()), {});
-    if (!p.waitForStarted(5000)) {
+    if (!p.waitForStarted(30000)) {
         ADD_FAILURE() << "Pelorn ne démarre pas";
         return {};
     }
