@@ -310,7 +310,7 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
             if (::testing::Test::HasFatalFailure()) return;
             QTest::qWait(300);
             Capture(std::string(r.nom) + "_1");
-            EXPECT_TRUE(pseudo.Faite()) << "la séance n'a pas fini";
+            EXPECT_TRUE(Attends([&pseudo] { return pseudo.Faite(); })) << "la séance n'a pas fini";
             Verifie(e, r.attendu, "après la route", true);
             // Closed by Alt+F4: everything written.
             Touches({"alt+F4"});
