@@ -153,13 +153,14 @@ inline const QElapsedTimer kDepartProgramme = [] {
 
 // Closes every modal window still open after `ms` and records a failure. It only keeps a test
 // that went wrong from hanging: the bound is far above what a slow, busy machine needs, so that
-// no verdict depends on the machine's speed. Under ctest it fires 15 s before ctest would kill
-// the program, so that the log says which window held the test rather than a bare timeout.
+// no verdict depends on the machine's speed. Under ctest it fires 30 s before ctest would kill
+// the program (the display started before it), so that the log says which window held the
+// test rather than a bare timeout.
 class GardeModale {
 public:
     explicit GardeModale(int ms = 900000) {
         const int secondes = qEnvironmentVariableIntValue("KB_DELAI_CTEST");
-        const qint64 avantCtest = qint64(secondes) * 1000 - 15000 - kDepartProgramme.elapsed();
+        const qint64 avantCtest = qint64(secondes) * 1000 - 30000 - kDepartProgramme.elapsed();
         const bool ctest = secondes > 0 && avantCtest < ms;
         minuterie_.setSingleShot(true);
         QObject::connect(&minuterie_, &QTimer::timeout, [ctest, secondes] {
