@@ -258,13 +258,9 @@ TEST_P(RoutesReelImport, ImportDesNoms) {
     auto dialogue = [] { return qobject_cast<QFileDialog*>(Modale()); };
     auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
     auto champ = [imp](const char* nom) { return imp()->findChild<QLineEdit*>(nom); };
-    auto tape = [champ](const char* nom, const char* texte) {
-        return [champ, nom, texte] {
-            std::vector<std::string> v = CliqueSur(champ(nom));
-            for (const char* x : {"type", texte}) v.emplace_back(x);  // the field takes digits only
-            return v;
-        };
-    };
+    // A field clicked, then typed into once it has the keys (typed with the click, the keys could
+    // reach the field before on a busy display).
+    auto clique = [champ](const char* nom) { return [champ, nom] { return CliqueSur(champ(nom)); }; };
     auto nouveaux = [imp] {
         auto* b = imp() != nullptr ? imp()->findChild<QPushButton*>("BitBtn1") : nullptr;
         return b != nullptr && b->isVisible() ? b : nullptr;
@@ -290,8 +286,10 @@ TEST_P(RoutesReelImport, ImportDesNoms) {
              return e != nullptr && e->text().endsWith("tables.txt");
          }},
         {"import_fenetre", Touches({"Return"}), [imp] { return imp() != nullptr && QApplication::activeWindow() == imp(); }},
-        {"import_premiere", {}, [champ] { return champ("EditPrem")->text() == "1"; }, tape("EditPrem", "1")},
-        {"import_derniere", {}, [champ] { return champ("EditDer")->text() == "4"; }, tape("EditDer", "4")},
+        {"import_premiere_clic", {}, [champ] { return champ("EditPrem")->hasFocus(); }, clique("EditPrem")},
+        {"import_premiere", {"type", "1"}, [champ] { return champ("EditPrem")->text() == "1"; }},  // digits only
+        {"import_derniere_clic", {}, [champ] { return champ("EditDer")->hasFocus(); }, clique("EditDer")},
+        {"import_derniere", {"type", "4"}, [champ] { return champ("EditDer")->text() == "4"; }},
         {"import_noms", {}, [imp, nouveaux] { return !TexteModale().isEmpty() || nouveaux() != nullptr || imp() == nullptr; },
          [imp] { return CliqueSur(imp()->findChild<QPushButton*>("BEnreg")); }},
         {"import_message", {}, [imp, nouveaux] { return TexteModale().isEmpty() && (nouveaux() != nullptr || imp() == nullptr); },
