@@ -93,6 +93,32 @@ std::optional<unsigned char> OctetWindows1252(char32_t caractere) {
     return std::nullopt;
 }
 
+bool EstCaractereWindows1252(char32_t caractere) {
+    const auto octet = OctetWindows1252(caractere);
+    if (!octet) return false;
+    switch (*octet) {
+        case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: return false;
+        default: return CaractereWindows1252(*octet) == caractere;
+    }
+}
+
+CaracteresHorsWindows1252 ChercheHorsWindows1252(std::string_view utf8) {
+    CaracteresHorsWindows1252 h;
+    for (size_t i = 0; i < utf8.size();) {
+        const Decode d = DecodeUn(utf8, i);
+        const char32_t c = d.caractere == kMalForme ? char32_t{0xFFFD} : d.caractere;
+        if (d.caractere == kMalForme || !EstCaractereWindows1252(c)) {
+            if (h.nombre++ == 0) {
+                h.premier = c;
+                h.position = i;
+                h.longueur = d.longueur;
+            }
+        }
+        i += d.longueur;
+    }
+    return h;
+}
+
 std::string VersUtf8(std::string_view cp1252) {
     std::string sortie;
     sortie.reserve(cp1252.size() + cp1252.size() / 4);

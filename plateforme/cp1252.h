@@ -16,6 +16,22 @@ char32_t CaractereWindows1252(unsigned char octet);
 // The Windows-1252 byte of a character, none when the encoding has no such character.
 std::optional<unsigned char> OctetWindows1252(char32_t caractere);
 
+// True when the character is one of Windows-1252's own: it has a byte there and that byte reads
+// back as the same character. The C1 controls that the five unassigned bytes stand for (U+0081,
+// U+008D, U+008F, U+0090, U+009D) are no characters of the encoding: a text holding one is no
+// Windows-1252 text.
+bool EstCaractereWindows1252(char32_t caractere);
+
+// The characters of UTF-8 text that are not Windows-1252's (EstCaractereWindows1252), a
+// malformed sequence counting as one (its character U+FFFD): the first one, its place and length
+// in bytes, and how many the text holds. None: nombre 0.
+struct CaracteresHorsWindows1252 {
+    char32_t premier = 0;
+    std::size_t position = 0, longueur = 0;
+    std::size_t nombre = 0;
+};
+CaracteresHorsWindows1252 ChercheHorsWindows1252(std::string_view utf8);
+
 // Appends the UTF-8 bytes of a character; a surrogate half or a value beyond U+10FFFF gives
 // U+FFFD, so that the text stays well-formed.
 void AjouteUtf8(std::string& sortie, char32_t caractere);

@@ -1,6 +1,8 @@
 #include "ormaquine/recherche/fichiers_requete.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <utility>
 
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
@@ -49,30 +51,36 @@ std::string NomFichierRequete(std::string_view chemin) {
 
 namespace {
 
-// The first character of the text that Windows-1252 lacks, its line (counted from 1, after "\n")
-// and how many such characters the text holds; none: an empty text for the first.
-struct HorsWindows1252 {
-    std::string premier;
-    size_t ligne = 0, nombre = 0;
-};
-
-HorsWindows1252 ChercheHorsWindows1252(std::string_view texte) {
-    HorsWindows1252 h;
+// The line (counted from 1, after "\n") of byte i of UTF-8 text.
+size_t LigneUtf8(std::string_view texte, size_t i) {
     size_t ligne = 1;
-    for (size_t i = 0; i < texte.size();) {
-        const unsigned char o = static_cast<unsigned char>(texte[i]);
-        const size_t n = o < 0x80 ? 1 : (o & 0xE0) == 0xC0 ? 2 : (o & 0xF0) == 0xE0 ? 3 : (o & 0xF8) == 0xF0 ? 4 : 1;
-        const std::string_view caractere = texte.substr(i, n);
-        if (o == '\n') ++ligne;
-        if (o >= 0x80 && plateforme::DepuisUtf8(caractere) == "?") {
-            if (h.nombre++ == 0) {
-                h.premier = caractere;
-                h.ligne = ligne;
-            }
-        }
-        i += caractere.size();
+    for (size_t k = 0; k < i && k < texte.size(); ++k)
+        if (texte[k] == '\n') ++ligne;
+    return ligne;
+}
+
+// Characters that draw nothing of their own (controls, combining marks, zero-width and
+// direction marks, variation selectors): named by their code, « » around them would look empty.
+bool Invisible(char32_t c) {
+    const std::pair<char32_t, char32_t> plages[] = {
+        {0x0000, 0x001F}, {0x007F, 0x009F}, {0x0300, 0x036F}, {0x0483, 0x0489}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+        {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
+        {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F}, {0xE0100, 0xE01EF}};
+    for (const auto& [debut, fin] : plages)
+        if (c >= debut && c <= fin) return true;
+    return false;
+}
+
+// « Ω », or for a character that draws nothing "invisible U+0301".
+std::string Designe(char32_t c) {
+    if (Invisible(c)) {
+        char code[24];
+        std::snprintf(code, sizeof code, "invisible U+%04X", static_cast<unsigned>(c));
+        return code;
     }
-    return h;
+    std::string t = "« ";
+    plateforme::AjouteUtf8(t, c);
+    return t + " »";
 }
 
 // "La requête n'a pas été <fait> : le caractère « Ω » (ligne 1) n'existe pas dans le jeu
@@ -80,18 +88,25 @@ HorsWindows1252 ChercheHorsWindows1252(std::string_view texte) {
 // A form's field names itself instead of a line.
 std::string RefusHorsWindows1252(std::string_view texte, const char* fait, const char* ensemble, const char* refaire,
                                  std::string_view champ = {}, const char* reste = "la requête reste dans la fenêtre") {
-    const HorsWindows1252 h = ChercheHorsWindows1252(texte);
+    const plateforme::CaracteresHorsWindows1252 h = plateforme::ChercheHorsWindows1252(texte);
     if (h.nombre == 0) return {};
-    const std::string quoi = "« " + h.premier + " » " +
-                             (champ.empty() ? "(ligne " + std::to_string(h.ligne) + ")" : "(champ « " + std::string(champ) + " »)");
+    const std::string ou =
+        champ.empty() ? "(ligne " + std::to_string(LigneUtf8(texte, h.position)) + ")" : "(champ « " + std::string(champ) + " »)";
+    const std::string nom = Designe(h.premier);
     return std::string("La requête n'a pas été ") + fait + " : " +
-           (h.nombre == 1 ? "le caractère " + quoi + " n'existe pas"
-                          : std::to_string(h.nombre) + " caractères, dont " + quoi + ", n'existent pas") +
+           (h.nombre == 1 ? "le caractère " + nom + " " + ou + " n'existe pas"
+                          : std::to_string(h.nombre) + " caractères, dont " + (Invisible(h.premier) ? "le caractère " : "") + nom + " " +
+                                ou + ", n'existent pas") +
            " dans le jeu Windows-1252 " + ensemble + ".\n" + (h.nombre == 1 ? "Remplacez-le" : "Remplacez-les") + ", puis " +
            refaire + " de nouveau : " + reste + ".";
 }
 
 }  // namespace
+
+std::string CaractereHorsWindows1252(std::string_view texteUtf8) {
+    const plateforme::CaracteresHorsWindows1252 h = plateforme::ChercheHorsWindows1252(texteUtf8);
+    return h.nombre == 0 ? std::string() : "le caractère " + Designe(h.premier);
+}
 
 std::string RefusRequeteHorsWindows1252(std::string_view memo) {
     return RefusHorsWindows1252(memo, "enregistrée", "des fichiers de requête", "enregistrez");

@@ -24,6 +24,11 @@ struct ResultatFichierRequete {
     bool ok = false;
     std::string message;  // UTF-8, when !ok and something is to be said
 };
+// A character of the text (UTF-8) is Windows-1252's when it has a byte there that reads back as
+// itself: a character the encoding lacks, a C1 control of its five unassigned bytes, a combining
+// mark, an emoji are none. The first that is not, named for a person ("le caractère « Ω »", "le
+// caractère invisible U+0301"); empty when every character is.
+std::string CaractereHorsWindows1252(std::string_view texteUtf8);
 // Why the memo's text (UTF-8, as the window holds it) cannot go into a query file: the first
 // character that Windows-1252 lacks, its line, and how many there are; empty when every character
 // has its byte. Written anyway, such a character would become '?' and the file would no longer be

@@ -67,6 +67,47 @@ TEST(Cp1252, CaracteresAbsentsEtUtf8MalForme) {
     }
 }
 
+// A character is Windows-1252's when it round-trips through a byte of it: the five unassigned
+// bytes' C1 controls do not, nor does any character the table lacks, however close its look.
+TEST(Cp1252, CaracteresDuJeuParAllerRetour) {
+    struct Cas {
+        char32_t c;
+        bool du_jeu;
+    };
+    const Cas cas[] = {
+        {U'A', true}, {U'\t', true}, {U'?', true}, {0x00E9, true} /* é */, {0x20AC, true} /* € */, {0x0152, true} /* Œ */,
+        {0x2018, true} /* ‘ */, {0x2019, true}, {0x0178, true} /* Ÿ */, {0x00A0, true}, {0x00FF, true},
+        {0x0081, false}, {0x008D, false}, {0x008F, false}, {0x0090, false}, {0x009D, false}, {0x0080, false},
+        {0x0085, false}, {0x03A9, false} /* Ω */, {0x0301, false} /* combining acute */, {0x1F600, false} /* 😀 */,
+        {0x2212, false} /* − */, {0x201B, false} /* ‛ */, {0x0100, false} /* Ā */, {0xFFFD, false}, {0xFEFF, false},
+        {0x200D, false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(EstCaractereWindows1252(c.c), c.du_jeu) << std::hex << static_cast<uint32_t>(c.c);
+    // The first one of a text, its place in bytes, and the count; a malformed sequence is one.
+    struct Texte {
+        const char* utf8;
+        char32_t premier;
+        size_t position, longueur, nombre;
+    };
+    const Texte textes[] = {
+        {"Œuvre à 5 €", 0, 0, 0, 0},
+        {"e\xCC\x81t\xC3\xA9", 0x0301, 1, 2, 1},          // é written e + combining acute
+        {"ab\xF0\x9F\x98\x80\xCE\xA9", 0x1F600, 2, 4, 2}, // 😀 then Ω
+        {"x\xC2\x81", 0x0081, 1, 2, 1},
+        {"\x80" "A", 0xFFFD, 0, 1, 1},
+        {"", 0, 0, 0, 0},
+    };
+    for (const Texte& t : textes) {
+        SCOPED_TRACE(t.utf8);
+        const CaracteresHorsWindows1252 h = ChercheHorsWindows1252(t.utf8);
+        EXPECT_EQ(h.nombre, t.nombre);
+        if (t.nombre == 0) continue;
+        EXPECT_EQ(static_cast<uint32_t>(h.premier), static_cast<uint32_t>(t.premier));
+        EXPECT_EQ(h.position, t.position);
+        EXPECT_EQ(h.longueur, t.longueur);
+    }
+}
+
 TEST(Cp1252, MinusculesDesLettresAccentuees) {
     EXPECT_EQ(MinusculesWindows1252("\xC9T\xC9 \x8C" "UVRE \x9F\x8A\x8E \xC0\xDE \xD7\xDF"),
               "\xE9t\xE9 \x9C" "uvre \xFF\x9A\x9E \xE0\xFE \xD7\xDF");

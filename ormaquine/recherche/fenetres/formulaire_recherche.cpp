@@ -521,7 +521,7 @@ void TOngletFormulaire::LanceFormulaire(bool afficherListe) {
     }
     champs.emplace_back(U("Contient le texte"), EditContientTexte);
     for (const auto& [libelle, champ] : champs) {
-        const std::string refus = rech::RefusChampHorsWindows1252(libelle.toStdString(), champ->text().toStdString());
+        const std::string refus = rech::RefusChampHorsWindows1252(libelle.toStdString(), plateforme::qt::Utf8Fidele(champ->text()));
         if (refus.empty()) continue;
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
                                      plateforme::qt::IconeMessage::Avertissement);

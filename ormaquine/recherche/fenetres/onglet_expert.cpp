@@ -105,7 +105,7 @@ void TOngletExpert::EnregistrerRequete() {
     if (MemoRequete->toPlainText().isEmpty()) return;
     // A character the query files cannot hold is said before a name is asked for: nothing is
     // written, the text stays as typed.
-    const std::string memo = MemoRequete->toPlainText().replace("\n", "\r\n").toStdString();
+    const std::string memo = plateforme::qt::Utf8Fidele(MemoRequete->toPlainText().replace("\n", "\r\n"));
     if (const std::string refus = rech::RefusRequeteHorsWindows1252(memo); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U(plateforme::kTitreEchecEcriture),
                                      plateforme::qt::IconeMessage::Avertissement);
@@ -147,7 +147,7 @@ void TOngletExpert::ImporterRequete() {
 void TOngletExpert::LanceMemo() {
     if (commandes_.RequeteEnCours()) return;
     const QString memo = MemoRequete->toPlainText().replace("\n", "\r\n");
-    if (const std::string refus = rech::RefusLancementHorsWindows1252(memo.toStdString()); !refus.empty()) {
+    if (const std::string refus = rech::RefusLancementHorsWindows1252(plateforme::qt::Utf8Fidele(memo)); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
                                      plateforme::qt::IconeMessage::Avertissement);
         return;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ormaquine/recherche/fichiers_requete.h"
+#include "plateforme/cp1252.h"
 #include "ormaquine/recherche/requetes.h"
 #include "tests/ormaquine/recherche/fenetre_essais.h"
 #include "tests/plateforme/echec_ecriture.h"
@@ -88,6 +89,63 @@ TEST(FichiersRequete, CaracteresHorsWindows1252NonLances) {
     EXPECT_EQ(rech::RefusChampHorsWindows1252("Contient le texte", "Ωmega"),
               "La requête n'a pas été lancée : le caractère « Ω » (champ « Contient le texte ») n'existe pas dans le jeu "
               "Windows-1252 des requêtes.\nRemplacez-le, puis lancez-la de nouveau : le formulaire garde ce qui a été saisi.");
+}
+
+// Each character, typed alone in a title: refused by the run and the save exactly when it does not
+// round-trip through Windows-1252 (never because the conversion happened to give something else
+// than '?'), named so that a person sees it; one that is accepted is saved and imported back as
+// typed.
+TEST(FichiersRequete, TableDesCaracteresRefuses) {
+    essais::DossierTemporaire d;
+    const struct {
+        const char* caractere;
+        const char* nom;  // how the refusal names it; nullptr: accepted
+    } cas[] = {
+        {"Ω", "« Ω »"},
+        {"€", nullptr},
+        {"Œ", nullptr},
+        {"œ", nullptr},
+        {"‘", nullptr},
+        {"’", nullptr},
+        {"Ÿ", nullptr},
+        {"é", nullptr},
+        {"\xC2\xA0", nullptr},                     // no-break space
+        {"😀", "« 😀 »"},                           // outside the BMP: one character, not two
+        {"e\xCC\x81", "invisible U+0301"},          // é as e + a combining acute
+        {"\xE2\x80\x8D", "invisible U+200D"},       // zero-width joiner
+        {"\xC2\x81", "invisible U+0081"},           // the C1 control of an unassigned byte
+        {"\xC2\x9D", "invisible U+009D"},
+        {"\xC2\x85", "invisible U+0085"},
+        {"−", "« − »"},                             // the minus sign, not the hyphen
+        {"Ā", "« Ā »"},
+        {"\xEF\xBF\xBD", "« \xEF\xBF\xBD »"},       // what a broken paste leaves (a lone surrogate)
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.caractere);
+        const std::string memo = std::string("DST{TITRE \"A") + c.caractere + "\";}\r\n";
+        const std::string lancement = rech::RefusLancementHorsWindows1252(memo);
+        const std::string enregistrement = rech::RefusRequeteHorsWindows1252(memo);
+        const std::string champ = rech::RefusChampHorsWindows1252("Contient le texte", memo);
+        EXPECT_EQ(rech::CaractereHorsWindows1252(memo), c.nom == nullptr ? "" : std::string("le caractère ") + c.nom);
+        if (c.nom == nullptr) {
+            EXPECT_EQ(lancement, "");
+            EXPECT_EQ(enregistrement, "");
+            EXPECT_EQ(champ, "");
+            // Saved, then imported: the same text.
+            ASSERT_TRUE(rech::EnregistreRequete(d / "q.txt", memo).ok);
+            const rech::LectureRequete l = rech::ChargeRequete(d / "q.txt");
+            ASSERT_TRUE(l.ok) << l.message;
+            EXPECT_EQ(plateforme::VersUtf8(l.texte), memo);
+            continue;
+        }
+        const std::string nom = std::string("le caractère ") + c.nom + " (ligne 1) n'existe pas";
+        EXPECT_NE(lancement.find(nom), std::string::npos) << lancement;
+        EXPECT_NE(enregistrement.find(nom), std::string::npos) << enregistrement;
+        EXPECT_NE(champ.find(std::string("le caractère ") + c.nom + " (champ « Contient le texte »)"), std::string::npos) << champ;
+        d.Ecrit("refuse.txt", "ancien");
+        EXPECT_FALSE(rech::EnregistreRequete(d / "refuse.txt", memo).ok);
+        EXPECT_EQ(essais::LitTexte(d / "refuse.txt"), "ancien");
+    }
 }
 
 // A query file saved by a UTF-8 editor, or with a UTF-8 line added: imported as the same query,

@@ -70,6 +70,19 @@ TEST(Textes, Cp1252EtCouleurs) {
     EXPECT_EQ(plateforme::qt::CouleurBGR(0x000000FF), QColor(Qt::red));
 }
 
+// A QString to UTF-8 for a check: a lone surrogate half (a broken paste) is U+FFFD, which no
+// check takes for a '?' typed; pairs are the character they make.
+TEST(Textes, Utf8FideleGardeCeQuiNEstPasDuTexte) {
+    QString s = QStringLiteral("A");
+    s += QChar(0xD83D);  // a high half alone
+    s += QStringLiteral("B😀");
+    s += QChar(0xDE00);  // a low half alone, at the end
+    EXPECT_EQ(s.toStdString(), "A?B\xF0\x9F\x98\x80?");
+    EXPECT_EQ(plateforme::qt::Utf8Fidele(s), "A\xEF\xBF\xBD" "B\xF0\x9F\x98\x80\xEF\xBF\xBD");
+    EXPECT_EQ(plateforme::qt::Utf8Fidele(QStringLiteral("Œuvre à 5 €")), "Œuvre à 5 €");
+    EXPECT_EQ(plateforme::qt::Utf8Fidele(QString()), "");
+}
+
 class Places : public DossierTemporaire {};
 
 TEST_F(Places, CleesDeLaSectionFenetre) {
