@@ -1,5 +1,7 @@
 #include "ormaquine/recherche/formulaire.h"
 
+#include "plateforme/cp1252.h"
+
 #include "ormaquine/listes/variantes.h"
 
 namespace ormaquine::recherche {
@@ -141,14 +143,30 @@ std::string SqueletteStructure(int genre, const std::string& t) {
 void PasseEnModeAvance(FormulaireRecherche& f) {
     if (!f.modeSimple) return;
     f.lgAvance = TexteLongueurs(f);
-    for (LigneStructure& s : f.structures) {
+    f.saisiesHorsWindows1252[kChampLgAvance].clear();
+    // A text as typed with a character Windows-1252 lacks goes through the same change: the field
+    // shows it, never the '?' of the form's own text.
+    auto& saisies = f.saisiesHorsWindows1252;
+    for (size_t i = 0; i < f.structures.size(); ++i) {
+        LigneStructure& s = f.structures[i];
+        std::string& saisie = saisies[kChampStructure1 + i];
+        if (!saisie.empty()) saisie = SqueletteStructure(s.genre, saisie);
         s.texte = SqueletteStructure(s.genre, s.texte);
         if (s.genre == kPalindrome) s.genre = -1;
     }
-    for (LigneVariante& v : f.variantes) {
-        if (EstRemplacement(v.genre))
-            v.texte = !v.texte.empty() && !v.texteB.empty() && v.texte != v.texteB ? v.texte + "," + v.texteB : "";
+    for (size_t i = 0; i < f.variantes.size(); ++i) {
+        LigneVariante& v = f.variantes[i];
+        std::string& saisie = saisies[kChampVariante1 + i];
+        std::string& saisieB = saisies[kChampVarianteB1 + i];
+        if (EstRemplacement(v.genre)) {
+            const std::string a = saisie.empty() ? plateforme::VersUtf8(v.texte) : saisie;
+            const std::string b = saisieB.empty() ? plateforme::VersUtf8(v.texteB) : saisieB;
+            const bool garde = !a.empty() && !b.empty() && a != b;
+            if (!saisie.empty() || !saisieB.empty()) saisie = garde ? a + "," + b : "";
+            v.texte = garde ? v.texte + "," + v.texteB : "";
+        }
         v.texteB.clear();
+        saisieB.clear();
     }
     f.modeSimple = false;
 }
@@ -163,6 +181,9 @@ void RetourModeSimple(FormulaireRecherche& f) {
     f.lettresParmi.clear();
     StructuresParDefaut(f);
     VariantesParDefaut(f);
+    // The fields emptied lose their texts as typed; the others (the advanced length, the
+    // definition text) keep theirs.
+    for (int c = kChampLO; c < kChampContientTexte; ++c) f.saisiesHorsWindows1252[static_cast<size_t>(c)].clear();
 }
 
 void Reinitialise(FormulaireRecherche& f, bool regrouperAuto) {
@@ -180,6 +201,7 @@ void Reinitialise(FormulaireRecherche& f, bool regrouperAuto) {
         s->ToutDecoche();
     f.entree = false;
     f.regrouper = regrouperAuto;
+    f.saisiesHorsWindows1252 = {};
 }
 
 }  // namespace ormaquine::recherche

@@ -44,6 +44,13 @@ struct LigneVariante {
     std::string texteB;  // the "par" field of the replace kinds (simple form)
 };
 
+// The text fields of the form, for the texts as typed below.
+enum ChampTexte {
+    kChampLgAvance, kChampLO, kChampLI, kChampLP,
+    kChampStructure1, kChampVariante1 = kChampStructure1 + kNbLignesCriteres, kChampVarianteB1 = kChampVariante1 + kNbLignesCriteres,
+    kChampContientTexte = kChampVarianteB1 + kNbLignesCriteres, kNbChampsTexte
+};
+
 struct FormulaireRecherche {
     int indexSource = 0;  // ComboSimpleSrc
     bool modeSimple = true;
@@ -60,6 +67,10 @@ struct FormulaireRecherche {
     Selecteurs selecteurs;
     bool entree = false;
     bool regrouper = false;
+    // The text as typed (UTF-8) of each field holding a character that Windows-1252 lacks (see
+    // CaractereHorsWindows1252), empty for the others: the field's text above holds '?' in its
+    // place, which the summary never shows for what was typed.
+    std::array<std::string, kNbChampsTexte> saisiesHorsWindows1252{};
 };
 
 // Length combos: a change of one corrects the other so that min <= max.

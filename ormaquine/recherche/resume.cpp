@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/requetes.h"
 #include "ormaquine/listes/variantes.h"
 #include "plateforme/cp1252.h"
@@ -117,29 +118,58 @@ std::string Formule(const std::string& texte, bool phonetique) {
 std::string TexteResume(FormulaireRecherche& f, const ReglagesOrmaquine& o) {
     std::string t;
     auto ligne = [&t](const std::string& l) { t += l + "\r\n"; };
+    // A field holding a character that Windows-1252 lacks: its line shows the text as typed (its
+    // own text holds '?' in the character's place) and says that the search refuses it, as it
+    // will when run; nothing of it is read as a criterion.
+    const auto& saisies = f.saisiesHorsWindows1252;
+    auto horsJeu = [&](std::initializer_list<int> champs) {
+        for (int c : champs)
+            if (!saisies[static_cast<size_t>(c)].empty()) return true;
+        return false;
+    };
+    auto tape = [&](int champ, std::string_view cp1252) {
+        const std::string& s = saisies[static_cast<size_t>(champ)];
+        return s.empty() ? U(cp1252) : s;
+    };
+    auto refus = [&](std::initializer_list<int> champs) {
+        for (int c : champs)
+            if (!saisies[static_cast<size_t>(c)].empty())
+                return " (refusé : " + CaractereHorsWindows1252(saisies[static_cast<size_t>(c)]) +
+                       " n'existe pas dans le jeu Windows-1252 des requêtes)";
+        return std::string();
+    };
 
     ligne("- Dictionnaire " + std::string(LibelleSourceCombo(f.indexSource)));
     if (f.modeSimple) {
         if (f.lgMin == f.lgMax) ligne("- Longueur : " + N(f.lgMin + 2) + " lettres");
         else ligne("- De " + N(f.lgMin + 2) + " à " + N(f.lgMax + 2) + " lettres");
     } else if (!f.lgAvance.empty()) {
-        ligne("- Longueur : " + U(f.lgAvance));
+        ligne("- Longueur : " + tape(kChampLgAvance, f.lgAvance) + refus({kChampLgAvance}));
     }
-    if (!f.lettresObligatoires.empty()) ligne("- Lettres obligatoires : " + U(f.lettresObligatoires));
-    if (!f.lettresInterdites.empty()) ligne("- Lettres interdites : " + U(f.lettresInterdites));
+    if (!f.lettresObligatoires.empty())
+        ligne("- Lettres obligatoires : " + tape(kChampLO, f.lettresObligatoires) + refus({kChampLO}));
+    if (!f.lettresInterdites.empty()) ligne("- Lettres interdites : " + tape(kChampLI, f.lettresInterdites) + refus({kChampLI}));
     if (!f.lettresParmi.empty()) {
-        if (f.lettresParmi[0] == '+') ligne("- Lettres parmi : " + U(f.lettresObligatoires) + U(f.lettresParmi.substr(1)));
-        else ligne("- Lettres parmi : " + U(f.lettresParmi));
+        // "+" (a character of its own in either form) adds the mandatory letters.
+        const std::string parmi = tape(kChampLP, f.lettresParmi);
+        if (f.lettresParmi[0] == '+')
+            ligne("- Lettres parmi : " + tape(kChampLO, f.lettresObligatoires) + parmi.substr(1) + refus({kChampLO, kChampLP}));
+        else ligne("- Lettres parmi : " + parmi + refus({kChampLP}));
     }
-    for (const LigneStructure& s : f.structures) {
+    for (size_t i = 0; i < f.structures.size(); ++i) {
+        const LigneStructure& s = f.structures[i];
+        const int champ = kChampStructure1 + static_cast<int>(i);
         if (f.modeSimple) {
             if (s.genre == kPalindrome) ligne("- Est un palindrome");
-            else if (!s.texte.empty() && s.genre >= 0) ligne("- " + std::string(LibelleStructure(s.genre)) + " " + U(s.texte));
+            else if (!s.texte.empty() && s.genre >= 0)
+                ligne("- " + std::string(LibelleStructure(s.genre)) + " " + tape(champ, s.texte) + refus({champ}));
         } else if (!s.texte.empty()) {
-            ligne("- Squelette : " + U(s.texte));
+            ligne("- Squelette : " + tape(champ, s.texte) + refus({champ}));
         }
     }
-    for (const LigneVariante& v : f.variantes) {
+    for (size_t i = 0; i < f.variantes.size(); ++i) {
+        const LigneVariante& v = f.variantes[i];
+        const int champ = kChampVariante1 + static_cast<int>(i), champB = kChampVarianteB1 + static_cast<int>(i);
         if (v.genre == kAnacyclique) {
             ligne(f.modeSimple ? "- Est un anacyclique." : "- Est un anacyclique");
             continue;
@@ -148,20 +178,24 @@ std::string TexteResume(FormulaireRecherche& f, const ReglagesOrmaquine& o) {
         const std::string debut = "- " + std::string(LibelleVariante(v.genre)) + " ";
         if (f.modeSimple) {
             if (v.genre == kPouvoirRemplacer || v.genre == kNePasRemplacer) {
-                if (!v.texteB.empty()) ligne(debut + U(v.texte) + " par " + U(v.texteB));
+                if (!v.texteB.empty()) ligne(debut + tape(champ, v.texte) + " par " + tape(champB, v.texteB) + refus({champ, champB}));
             } else {
-                ligne(debut + U(v.texte));
+                ligne(debut + tape(champ, v.texte) + refus({champ}));
             }
+        } else if (horsJeu({champ})) {
+            ligne(debut + tape(champ, v.texte) + refus({champ}));
         } else {
             const std::string p = PhraseVarianteAvancee(v.genre, v.texte);
             if (!p.empty()) ligne(p);
         }
     }
     if (!f.contientTexte.empty()) {
+        const bool refuse = horsJeu({kChampContientTexte});
+        const std::string texte = refuse ? tape(kChampContientTexte, f.contientTexte) + refus({kChampContientTexte}) : std::string();
         if (f.texteDans == 1) {
-            ligne("- Phonétique contient : " + Formule(f.contientTexte, true));
+            ligne("- Phonétique contient : " + (refuse ? texte : Formule(f.contientTexte, true)));
         } else {
-            ligne("- Définition contient : " + Formule(f.contientTexte, false));
+            ligne("- Définition contient : " + (refuse ? texte : Formule(f.contientTexte, false)));
             if (o.recDefEntier) ligne("(Options : recherche sur mot ENTIER uniquement)");
             ligne(o.recDefAccents ? "(Options : prendre en compte les ACCENTS)" : "(Options : ne pas tenir compte des accents)");
         }

@@ -66,10 +66,14 @@ QLineEdit* Champ(const QString& nom, int longueurMax = 0, bool majuscules = true
     return e;
 }
 
-// A field's text from the form's data (Windows-1252). A text that already gives those bytes stays
-// as typed: a character the search cannot read, read as '?', is still there to be named and
-// replaced.
-void EcritChamp(QLineEdit* champ, const std::string& texte) {
+// A field's text from the form's data (Windows-1252), or its text as typed when it holds a
+// character that Windows-1252 lacks. A text that already gives those bytes stays as typed: a
+// character the search cannot read, read as '?', is still there to be named and replaced.
+void EcritChamp(QLineEdit* champ, const std::string& texte, const std::string& saisie = {}) {
+    if (!saisie.empty()) {
+        if (plateforme::qt::Utf8Fidele(champ->text()) != saisie) champ->setText(QString::fromStdString(saisie));
+        return;
+    }
     if (VersCp1252(champ->text()) != texte) champ->setText(DepuisCp1252(texte));
 }
 
@@ -370,6 +374,21 @@ void TOngletFormulaire::LitFormulaire() {
     f.texteDans = ComboBoxTexteDans->currentIndex();
     f.entree = CheckBoxEntree->isChecked();
     f.regrouper = CheckBoxRegrouper->isChecked();
+    // What the form's bytes cannot hold is kept as typed, for the summary to show it.
+    auto saisie = [&f](int champ, const QLineEdit* e) {
+        std::string t = plateforme::qt::Utf8Fidele(e->text());
+        f.saisiesHorsWindows1252[static_cast<size_t>(champ)] = rech::CaractereHorsWindows1252(t).empty() ? std::string() : std::move(t);
+    };
+    saisie(rech::kChampLgAvance, EditLgAvance);
+    saisie(rech::kChampLO, EditLO);
+    saisie(rech::kChampLI, EditLI);
+    saisie(rech::kChampLP, EditLP);
+    for (size_t i = 0; i < 3; ++i) {
+        saisie(rech::kChampStructure1 + static_cast<int>(i), EditStruct[i]);
+        saisie(rech::kChampVariante1 + static_cast<int>(i), EditVariante[i]);
+        saisie(rech::kChampVarianteB1 + static_cast<int>(i), EditVarianteB[i]);
+    }
+    saisie(rech::kChampContientTexte, EditContientTexte);
 }
 
 // The form's data into the controls, with the highlights and the summary.
@@ -380,18 +399,19 @@ void TOngletFormulaire::EcritFormulaire() {
     ComboSimpleSrc->setCurrentIndex(f.indexSource);
     ComboLgMin->setCurrentIndex(f.lgMin);
     ComboLgMax->setCurrentIndex(f.lgMax);
-    EcritChamp(EditLgAvance, f.lgAvance);
-    EcritChamp(EditLO, f.lettresObligatoires);
-    EcritChamp(EditLI, f.lettresInterdites);
-    EcritChamp(EditLP, f.lettresParmi);
+    const auto& saisies = f.saisiesHorsWindows1252;
+    EcritChamp(EditLgAvance, f.lgAvance, saisies[rech::kChampLgAvance]);
+    EcritChamp(EditLO, f.lettresObligatoires, saisies[rech::kChampLO]);
+    EcritChamp(EditLI, f.lettresInterdites, saisies[rech::kChampLI]);
+    EcritChamp(EditLP, f.lettresParmi, saisies[rech::kChampLP]);
     for (size_t i = 0; i < 3; ++i) {
         ComboStruct[i]->setCurrentIndex(f.structures[i].genre);
-        EcritChamp(EditStruct[i], f.structures[i].texte);
+        EcritChamp(EditStruct[i], f.structures[i].texte, saisies[rech::kChampStructure1 + i]);
         ComboVariante[i]->setCurrentIndex(f.variantes[i].genre);
-        EcritChamp(EditVariante[i], f.variantes[i].texte);
-        EcritChamp(EditVarianteB[i], f.variantes[i].texteB);
+        EcritChamp(EditVariante[i], f.variantes[i].texte, saisies[rech::kChampVariante1 + i]);
+        EcritChamp(EditVarianteB[i], f.variantes[i].texteB, saisies[rech::kChampVarianteB1 + i]);
     }
-    EcritChamp(EditContientTexte, f.contientTexte);
+    EcritChamp(EditContientTexte, f.contientTexte, saisies[rech::kChampContientTexte]);
     ComboBoxTexteDans->setCurrentIndex(f.texteDans);
     CheckBoxEntree->setChecked(f.entree);
     CheckBoxRegrouper->setChecked(f.regrouper);

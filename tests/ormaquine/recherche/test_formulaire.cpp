@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ormaquine/recherche/formulaire.h"
+#include "ormaquine/recherche/resume.h"
 #include "ormaquine/recherche/requetes.h"
 
 namespace rech = ormaquine::recherche;
@@ -104,6 +105,42 @@ TEST(Formulaire, LongueursEtModes) {
     EXPECT_FALSE(f.entree);
     EXPECT_TRUE(f.regrouper);
     EXPECT_NE(rech::MessageRegrouperImpose().find("Regrouper automatiquement"), std::string::npos);
+}
+
+// Texts as typed with a character Windows-1252 lacks (the form's own text holding '?' in its
+// place) follow the switch to the advanced form as the form's texts do: the field shows "ΩA*",
+// never "?A*", whose '?' would read as any letter. Fields the switch empties lose them.
+TEST(Formulaire, ModeAvanceGardeLesSaisiesHorsWindows1252) {
+    rech::FormulaireRecherche f;
+    f.structures[0] = {rech::kCommencePar, "?A"};
+    f.saisiesHorsWindows1252[rech::kChampStructure1] = "ΩA";
+    f.structures[1] = {rech::kNeContientPas, "QU"};
+    f.variantes[0] = {rech::kPouvoirRemplacer, "A", "?"};
+    f.saisiesHorsWindows1252[rech::kChampVarianteB1] = "😀";
+    f.variantes[1] = {rech::kAdmetPrefixe, "?", ""};
+    f.saisiesHorsWindows1252[rech::kChampVariante1 + 1] = "Ω";
+    f.contientTexte = "?mega";
+    f.saisiesHorsWindows1252[rech::kChampContientTexte] = "Ωmega";
+    rech::PasseEnModeAvance(f);
+    EXPECT_EQ(f.structures[0].texte, "?A*");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampStructure1], "ΩA*");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampStructure1 + 1], "");
+    EXPECT_EQ(f.variantes[0].texte, "A,?");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampVariante1], "A,😀");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampVarianteB1], "");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampVariante1 + 1], "Ω");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampContientTexte], "Ωmega");
+    EXPECT_EQ(rech::TexteResume(f, {}), "- Dictionnaire LXD 8 complet\r\n- Longueur : 2-15\r\n"
+                                         "- Squelette : ΩA* (refusé : le caractère « Ω » n'existe pas dans le jeu Windows-1252 des requêtes)\r\n"
+                                         "- Squelette : -*QU*\r\n"
+                                         "- Pouvoir remplacer : A,😀 (refusé : le caractère « 😀 » n'existe pas dans le jeu Windows-1252 des requêtes)\r\n"
+                                         "- Admet le préfixe : Ω (refusé : le caractère « Ω » n'existe pas dans le jeu Windows-1252 des requêtes)\r\n"
+                                         "- Définition contient : Ωmega (refusé : le caractère « Ω » n'existe pas dans le jeu Windows-1252 des requêtes)\r\n"
+                                         "(Options : recherche sur mot ENTIER uniquement)\r\n(Options : prendre en compte les ACCENTS)\r\n");
+    rech::RetourModeSimple(f);
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampStructure1], "");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampVariante1], "");
+    EXPECT_EQ(f.saisiesHorsWindows1252[rech::kChampContientTexte], "Ωmega");
 }
 
 TEST(Selecteurs, MaximumCompteEtAnnulation) {

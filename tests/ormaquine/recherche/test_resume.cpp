@@ -9,6 +9,8 @@ namespace rech = ormaquine::recherche;
 
 namespace {
 
+const std::string kRefusOmega = " (refusé : le caractère « Ω » n'existe pas dans le jeu Windows-1252 des requêtes)";
+
 TEST(Resume, TexteSelonLEtatDuFormulaire) {
     const std::string defaut = "- Dictionnaire LXD 8 complet\r\n- De 2 à 15 lettres\r\n";
     struct Cas {
@@ -85,6 +87,35 @@ TEST(Resume, TexteSelonLEtatDuFormulaire) {
                   "- Pluriel : Mots inv. par nature (adv., loc., etc.)\r\n- Ne chercher que les entrées\r\n"},
         {"regrouper", [](auto& f, auto&) { f.regrouper = true; }, defaut + "- Regrouper selon la même entrée\r\n"},
         {"regrouper auto", [](auto&, auto& o) { o.regrouperAuto = true; }, defaut + "(Option: Regrouper automatiquement)\r\n"},
+        // A field holding a character Windows-1252 lacks: its form text holds '?' in its place (as
+        // the window reads it), the summary shows what was typed and that the search refuses it.
+        {"hors Windows-1252 : lettres", [](auto& f, auto&) {
+             f.lettresObligatoires = "?MEGA";
+             f.saisiesHorsWindows1252[rech::kChampLO] = "ΩMEGA";
+             f.lettresParmi = "+RE";
+         },
+         defaut + "- Lettres obligatoires : ΩMEGA" + kRefusOmega + "\r\n- Lettres parmi : ΩMEGARE" + kRefusOmega + "\r\n"},
+        {"hors Windows-1252 : structure et variante", [](auto& f, auto&) {
+             f.structures[0].texte = "?E";
+             f.saisiesHorsWindows1252[rech::kChampStructure1] = "e\xCC\x81" "E";
+             f.variantes[0] = {rech::kPouvoirRemplacer, "A", "?"};
+             f.saisiesHorsWindows1252[rech::kChampVarianteB1] = "😀";
+         },
+         defaut + "- Commence par : e\xCC\x81" "E (refusé : le caractère invisible U+0301 n'existe pas dans le jeu Windows-1252 des "
+                  "requêtes)\r\n- Pouvoir remplacer : A par 😀 (refusé : le caractère « 😀 » n'existe pas dans le jeu Windows-1252 "
+                  "des requêtes)\r\n"},
+        // In the advanced form the field is not read as a criterion ("?" would read as a pattern).
+        {"hors Windows-1252 : variante avancée", [&](auto& f, auto&) {
+             avance(f, rech::kAdmetPrefixe, "?A");
+             f.saisiesHorsWindows1252[rech::kChampVariante1] = "ΩA";
+         },
+         D + "- Admet le préfixe : ΩA" + kRefusOmega + "\r\n"},
+        {"hors Windows-1252 : définition", [](auto& f, auto&) {
+             f.contientTexte = "?mega";
+             f.saisiesHorsWindows1252[rech::kChampContientTexte] = "Ωmega";
+         },
+         defaut + "- Définition contient : Ωmega" + kRefusOmega +
+             "\r\n(Options : recherche sur mot ENTIER uniquement)\r\n(Options : prendre en compte les ACCENTS)\r\n"},
     };
     for (const Cas& c : cas) {
         rech::FormulaireRecherche f;

@@ -984,8 +984,13 @@ const Route kRoutes[] = {
                         [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
          pas.push_back({"formulaire_champ", [] { return ClicSur(Principale()->OngletFormulaire()->EditContientTexte); },
                         [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditContientTexte; }});
-         pas.push_back({"formulaire_tape", [] { return Tape(U("Ωmega")); },
-                        [] { return Principale()->OngletFormulaire()->EditContientTexte->text() == U("Ωmega"); }});
+         // The summary shows what was typed, and the refusal to come; never "?mega".
+         pas.push_back({"formulaire_tape", [] { return Tape(U("Ωmega")); }, [] {
+                            return Principale()->OngletFormulaire()->EditContientTexte->text() == U("Ωmega") &&
+                                   Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(
+                                       U("\n- Définition contient : Ωmega (refusé : le caractère « Ω » n'existe pas dans le jeu "
+                                         "Windows-1252 des requêtes)\n"));
+                        }});
          pas.push_back({"formulaire_f4", [] { return Touches({"F4"}); }, [] {
                             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                             if (b == nullptr) return false;
@@ -1002,6 +1007,29 @@ const Route kRoutes[] = {
                     Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
          };
      }, false, [] { return static_cast<QWidget*>(Principale()->OngletFormulaire()->EditContientTexte); }, "", false, "", "", false, ""},
+    // A structure line typed with such a character, then the advanced form: the skeleton shows
+    // what was typed ("ΩA*", never "?A*", whose '?' would read as any letter), and so does the
+    // summary with the refusal; F4 refuses it, naming the field; nothing runs.
+    {"mode_avance_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
+         pas.push_back({"mode_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
+         pas.push_back({"mode_champ", [] { return ClicSur(Principale()->OngletFormulaire()->EditStruct[0]); },
+                        [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditStruct[0]; }});
+         pas.push_back({"mode_tape", [] { return Tape(U("Ωa")); },
+                        [] { return Principale()->OngletFormulaire()->EditStruct[0]->text() == U("ΩA"); }});
+         pas.push_back({"mode_avance", [] { return ClicSur(Principale()->OngletFormulaire()->BoutonMode); }, [] {
+                            return !Principale()->OngletFormulaire()->ModeSimple &&
+                                   Principale()->OngletFormulaire()->EditStruct[0]->text() == U("ΩA*") &&
+                                   Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(
+                                       U("\n- Squelette : ΩA* (refusé : le caractère « Ω » n'existe pas dans le jeu Windows-1252 "
+                                         "des requêtes)\n"));
+                        }});
+         pas.push_back({"mode_f4", [] { return Touches({"F4"}); }, [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            return b != nullptr && b->text().contains(U("le caractère « Ω » (champ « Squelettes »)"));
+                        }});
+         RepondBoite(pas, "mode_message");
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletFormulaire()->EditStruct[0]); }, "", false, "", "", true, ""},
     {"requete_enregistree_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          pas.push_back({"requete_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                         [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
