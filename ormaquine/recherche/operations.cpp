@@ -4,6 +4,8 @@ namespace ormaquine::recherche {
 
 bool Operations::Commence(Operation operation) {
     if (EnCours() || operation == Operation::Aucune) return false;
+    if (operation == Operation::Recherche && listeAttendue_) etat_.compteSeul = !*listeAttendue_;
+    listeAttendue_.reset();
     etat_.enCours = operation;
     etat_.arretDemande = false;
     etat_.progressionVisible = true;

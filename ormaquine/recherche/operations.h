@@ -6,6 +6,8 @@
 // ends one (done, stopped, failed) or closes the progress window goes through a command here;
 // the window then shows or hides its progress window and gives the keyboard from this state
 // alone, never from what its own widgets happen to show.
+#include <optional>
+
 namespace ormaquine::recherche {
 
 enum class Operation { Aucune, Recherche, Export };
@@ -32,10 +34,17 @@ class Operations {
 public:
     const EtatOperations& Etat() const { return etat_; }
     bool EnCours() const { return etat_.enCours != Operation::Aucune; }
-    // The form's buttons and the menu's F4 and F5: the list, or a count only, for the next runs.
+    // The progress window's buttons and the menu's F4 and F5 while it shows: the list, or a count
+    // only, for the next runs.
     void DemandeListe(bool liste) { etat_.compteSeul = !liste; }
-    // An operation starts: the progress window shows and takes the keys. False, and nothing
-    // changes, while another one works.
+    // The form's buttons and the menu's F4 and F5 otherwise: the list, or a count only, for the run
+    // they start. It is taken when that run starts (Commence); a road that starts none (a text
+    // refused, a run under way, a tab that runs nothing) forgets it with OublieListeAttendue, and
+    // nothing has changed.
+    void ListePourLaRecherche(bool liste) { listeAttendue_ = liste; }
+    void OublieListeAttendue() { listeAttendue_.reset(); }
+    // An operation starts: the progress window shows and takes the keys; a run takes the list or
+    // count asked for it. False, and nothing changes, while another one works.
     bool Commence(Operation operation);
     // The operation under way ends. A run done with answers while counting stays on screen on
     // its count (with the keys); a run done without an answer leaves its "Aucune réponse !"
@@ -50,6 +59,7 @@ public:
 
 private:
     EtatOperations etat_;
+    std::optional<bool> listeAttendue_;
 };
 
 }  // namespace ormaquine::recherche

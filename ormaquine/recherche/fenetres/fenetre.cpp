@@ -196,11 +196,13 @@ void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bo
     // While a run goes on, the form's buttons change nothing: neither the memo, nor the kind of
     // ending (list or count), nor how the run's answers are shown.
     if (LancementEnCours) return;
-    operations_.DemandeListe(afficherListe);
     ongletRapide_->SourceSuivie(source);
     ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
     RequeteRapide = false;
+    // The list or the count goes with this run: the next runs keep it only while a count shows.
+    operations_.ListePourLaRecherche(afficherListe);
     ongletExpert_->Lance();
+    operations_.OublieListeAttendue();
 }
 
 const rech::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
@@ -233,17 +235,23 @@ void TFenetre::ConstruitMenus() {
 
 // F4 and F5: the list or a count, by the active tab.
 void TFenetre::RechercheAfficherlalisteClick(bool liste) {
-    operations_.DemandeListe(liste);
+    // A count on the progress window: F5 keeps counting, F4 shows the list.
     if (operations_.Etat().progressionVisible) {
+        operations_.DemandeListe(liste);
         if (liste && enCours_ != nullptr) enCours_->BitBtnEnCoursAfficherClick();
         return;
     }
+    // Otherwise the list or the count is the run's that the active tab starts, if it starts one:
+    // a text refused, or a tab that runs nothing (the answers, the help), leaves every later run
+    // as it was.
+    operations_.ListePourLaRecherche(liste);
     switch (OngletActif()) {
         case kOngletRapide: ongletRapide_->BoutonRapideClick(ongletRapide_->IndexBoutonRapide); break;
         case kOngletRecherche: liste ? ongletFormulaire_->BitBtnAfficherClick() : ongletFormulaire_->BitBtnCompterClick(); break;
         case kOngletRequete: ongletExpert_->Lance(); break;
         default: break;
     }
+    operations_.OublieListeAttendue();
 }
 
 // --- Start-up.

@@ -125,6 +125,36 @@ TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
          }, Operation::Recherche, true, Clavier::Progression, false, false},
         {"fermee_sans_rien", [](rech::Operations& o) { o.FermeProgression(); },
          Operation::Aucune, false, Clavier::Principale, false, false},
+        // F5 (or "Compter les mots") whose run is refused (a character the search cannot read), or
+        // on a tab that runs nothing: no run, nothing changes; the next run shows its list.
+        {"f5_sans_recherche_puis_liste", [](rech::Operations& o) {
+             o.ListePourLaRecherche(false);
+             o.OublieListeAttendue();
+             Liste(o);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // F5 that starts its run: the run counts, and stays on its count.
+        {"f5_lance", [](rech::Operations& o) {
+             o.ListePourLaRecherche(false);
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             o.OublieListeAttendue();
+             o.Termine(Issue::Faite, true);
+         }, Operation::Aucune, true, Clavier::Progression, true, false},
+        // F4 from a count left on screen by F5... whose road runs nothing: the count stays.
+        {"compte_puis_f4_sans_recherche", [](rech::Operations& o) {
+             Compte(o);
+             o.ListePourLaRecherche(true);
+             o.OublieListeAttendue();
+         }, Operation::Aucune, true, Clavier::Progression, true, false},
+        // F5 asked while a save works: the save goes on, its end ends the counting of no one, and
+        // the next run lists.
+        {"f5_pendant_export_puis_liste", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             o.ListePourLaRecherche(false);
+             EXPECT_FALSE(o.Commence(Operation::Recherche));
+             o.OublieListeAttendue();
+             o.Termine(Issue::Faite, true);
+             Liste(o);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);

@@ -1030,6 +1030,51 @@ const Route kRoutes[] = {
                         }});
          RepondBoite(pas, "mode_message");
      }, false, [] { return static_cast<QWidget*>(Principale()->OngletFormulaire()->EditStruct[0]); }, "", false, "", "", true, ""},
+    // F5 in the form refused for such a character (typed in "Lettres obligatoires", the summary
+    // showing it as typed): no count is asked of any later run; the expert query run next by its
+    // button shows its list.
+    {"f5_formulaire_refuse_puis_expert", [](std::deque<Pas>& pas, const fs::path&) {
+         pas.push_back({"f5_formulaire_onglet", [] { return Touches({"F3"}); },
+                        [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditLO; }});
+         pas.push_back({"f5_formulaire_tape", [] { return Tape(U("Ωmega")); }, [] {
+                            return Principale()->OngletFormulaire()->EditLO->text() == U("ΩMEGA") &&
+                                   Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(
+                                       U("\n- Lettres obligatoires : ΩMEGA (refusé : le caractère « Ω » n'existe pas dans le jeu "
+                                         "Windows-1252 des requêtes)\n"));
+                        }});
+         pas.push_back({"f5_formulaire_f5", [] { return Touches({"F5"}); }, [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            return b != nullptr && b->text().contains(U("(champ « Lettres obligatoires »)"));
+                        }});
+         RepondBoite(pas, "f5_formulaire_message");
+         RequeteExperte(pas, "f5_formulaire_expert", QString::fromLatin1(kRequeteImportee),
+                        [] { return !Principale()->LancementEnCours && !Principale()->OrdreReponses().empty(); });
+     }, false, nullptr, "", false, "", "", false, ""},
+    // F5 in the expert tab refused the same way (its line named), then a quick search: its list.
+    {"f5_expert_refuse_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         RequeteExperte(pas, "f5_expert", U(kRequeteHorsWindows1252), [] { return true; });
+         pas.back() = {"f5_expert_f5", [] { return Touches({"F5"}); }, [] {
+                           auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           return b != nullptr && b->text().contains(U("« Ω » (ligne 1)"));
+                       }};
+         RepondBoite(pas, "f5_expert_message");
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "", false, "", "", false, ""},
+    // F5 on the answers tab and on the help tab runs nothing, and so changes nothing: the quick
+    // search that follows shows its list.
+    {"f5_reponses_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"f5_reponses_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+         pas.push_back({"f5_reponses_f5", [] { return Touches({"F5"}); }, Apaise});
+         Rapide(pas, "aeinrst");
+     }, false, ChampRapide, "", false, "", "", false, ""},
+    {"f5_aide_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
+         pas.push_back({"f5_aide_onglet", [] { return ClicOnglet(TFenetre::kOngletAide); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletAide; }});
+         pas.push_back({"f5_aide_f5", [] { return Touches({"F5"}); }, Apaise});
+         Rapide(pas, "ruinerai");
+     }, false, ChampRapide, "", false, "", "", false, ""},
     {"requete_enregistree_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          pas.push_back({"requete_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                         [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
@@ -1066,6 +1111,8 @@ TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
     TFenetre* f = Principale();
     // The progress window shows only on a count left there, and the keys go to the window that shows.
     EXPECT_EQ(EnCours()->isVisible(), r.progression);
+    // The runs count only while a count shows: a road that ran no count asked none of later runs.
+    EXPECT_EQ(f->EtatDesOperations().compteSeul, r.progression);
     ASSERT_NE(touches.shift.data(), nullptr);
     EXPECT_EQ(touches.shift->window(), r.progression ? static_cast<QWidget*>(EnCours()) : static_cast<QWidget*>(f))
         << touches.shift->objectName().toStdString() << " dans " << touches.shift->window()->objectName().toStdString();
