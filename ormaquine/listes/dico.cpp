@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -217,13 +218,22 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string
         enCours = dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif;
         const std::string chemin = plateforme::ResoutChemin(enCours);
         // Opened for reading only: a side file the user may not write is still read. Its size is
-        // checked before anything is allocated for it. Only a regular file is opened: a folder or
-        // a named pipe of that name counts as missing (a pipe would hold the load until some other
-        // program wrote into it).
-        Fichier f(plateforme::OuvreFluxOrdinaire(chemin));
-        if (!f) continue;
+        // checked before anything is allocated for it. Only a regular file is opened (a pipe would
+        // hold the load until some other program wrote into it). A missing file leaves its role
+        // empty without a word; one that is there but cannot be read (a folder or a named pipe of
+        // that name, a refused access, a failing disk) is left out too, and said with its cause.
+        std::string raison;
+        errno = 0;
+        Fichier f(plateforme::OuvreFluxOrdinaire(chemin, &raison));
+        if (!f) {
+            if (errno != ENOENT && errno != ENOTDIR) NonLu(chemin, raison);
+            continue;
+        }
         struct stat etat;
-        if (::fstat(::fileno(f.get()), &etat) != 0 || etat.st_size < 0) continue;
+        if (::fstat(::fileno(f.get()), &etat) != 0 || etat.st_size < 0) {
+            NonLu(chemin, plateforme::RaisonEchecLecture(chemin, errno));
+            continue;
+        }
         const uint64_t octets = static_cast<uint64_t>(etat.st_size);
         if (!TailleAttendue(liste, role, octets, enCours)) continue;
         if (memoireMinimale && (role == RoleNumeros || role == RoleFiches)) {
@@ -231,12 +241,20 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string
             liste.fichiers[role] = std::move(f);
         } else {
             Octets contenu{std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(octets)), static_cast<size_t>(octets)};
-            if (contenu.taille > 0 && std::fread(contenu.octets.get(), 1, contenu.taille, f.get()) != contenu.taille) continue;
+            errno = 0;
+            if (contenu.taille > 0 && std::fread(contenu.octets.get(), 1, contenu.taille, f.get()) != contenu.taille) {
+                NonLu(chemin, plateforme::RaisonEchecLecture(chemin, errno));
+                continue;
+            }
             liste.tampons[role] = std::move(contenu);
         }
         liste.tailles[role] = TailleEnRecords(octets, kUnitesRoles[role]);
     }
     enCours.clear();
+}
+
+void Dico::NonLu(const std::string& chemin, const std::string& raison) {
+    avertissements_.push_back("Le fichier " + chemin + " n'a pas pu être lu : " + raison + ". Il n'est pas utilisé.");
 }
 
 // Whether a side file's size gives the count of its records: a truncated or overlong file would

@@ -27,7 +27,8 @@
 // A side file that is absent leaves its role empty. A side file of fixed-size records whose size
 // does not give the list's count (roles 0, 2 and 4: one record per word; role 5: one record per
 // definition, the offsets of role 3 less one) is damaged: it is reported in Avertissements() and
-// its role left empty, as if it were absent. Roles 4 and 5 stay on disk (the file kept open, read
+// its role left empty, as if it were absent; so is one that is there but cannot be read (a folder
+// or a named pipe in its place, a refused access, a failing disk), with its cause. Roles 4 and 5 stay on disk (the file kept open, read
 // record by record) when the lists are loaded with the minimal-memory option.
 #include <array>
 #include <cstdint>
@@ -209,6 +210,8 @@ private:
     int32_t ChargeListe(Liste& liste, bool seule, bool memoireMinimale);
     void ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string& enCours);
     bool TailleAttendue(const Liste& liste, Role role, uint64_t octets, const std::string& chemin);
+    // A side file that is there but could not be read: said with its cause, left out.
+    void NonLu(const std::string& chemin, const std::string& raison);
     void FusionneListes();
     bool LitEnregistrement(const Liste& liste, Role role, uint64_t position, uint8_t* octets, size_t n) const;
     void DecoupeDefinition(const std::string& texte);

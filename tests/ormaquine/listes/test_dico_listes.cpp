@@ -8,6 +8,7 @@
 
 #include "ormaquine/listes/dico.h"
 #include "tests/ormaquine/listes/dico_essais.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/fichier_illisible.h"
 
 namespace {
@@ -362,7 +363,8 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
 }
 
 // Side files: found whatever the case of their names, read-only ones read; a folder or a named
-// pipe in place of one counts as missing (the pipe never opened: its open would wait for a writer).
+// pipe in place of one is left out as a missing one is (the pipe never opened: its open would wait
+// for a writer), but said, with the file and its cause; a missing one says nothing.
 TEST_F(DicoChargement, FichiersAnnexes) {
     Ecrit(ListeComplete("LXD8"));
     std::filesystem::rename(Install() + "/Razuvir/Razuvir.012", Install() + "/Razuvir/RAZUVIR.012");
@@ -372,13 +374,21 @@ TEST_F(DicoChargement, FichiersAnnexes) {
     ASSERT_EQ(::chmod(accents.c_str(), 0444), 0);
     essais::TubeGuette tube(Install() + "/Razuvir/Razuvir.004");
     ASSERT_TRUE(tube.Pose());
+    // A file the user may not read.
+    essais::EchecLecture lecture(EACCES, "Razuvir.002");
 
     Dico d(Install());
     ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);
     ASSERT_EQ(d.ChargeListes(), 0);
     EXPECT_FALSE(tube.Fin()) << "tube ouvert";
     EXPECT_FALSE(d.ADonnees(ormaquine::RoleNumeros));
-    EXPECT_TRUE(d.Avertissements().empty());
+    EXPECT_EQ(d.Avertissements(),
+              (std::vector<std::string>{"Le fichier " + Install() + "/Razuvir/Razuvir.002 n'a pas pu être lu : accès refusé. Il "
+                                        "n'est pas utilisé.",
+                                        "Le fichier " + Install() + "/Razuvir/Razuvir.004 n'a pas pu être lu : c'est un tube nommé "
+                                        "(FIFO), pas un fichier. Il n'est pas utilisé.",
+                                        "Le fichier " + Install() + "/Razuvir/Razuvir.006 n'a pas pu être lu : c'est un dossier, "
+                                        "pas un fichier. Il n'est pas utilisé."}));
     EXPECT_TRUE(d.Charge(ormaquine::RoleFiches, 0));
     EXPECT_TRUE(d.Charge(ormaquine::RoleAccents, 0));
     EXPECT_EQ(d.Taille(ormaquine::RoleAccents, 0), 5);

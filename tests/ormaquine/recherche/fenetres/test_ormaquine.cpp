@@ -596,7 +596,8 @@ TEST_F(Ormaquine, FichierAnnexeEndommageDitAuDemarrage) {
 // damaged one with its fault, a folder bearing its name as such (not "missing"), a named pipe as
 // such. A named pipe in the list's place, or in a side file's, is never opened (the start would
 // wait in its open for a writer that never comes): the list's is told as the list that cannot be
-// loaded, the side file's counts as missing.
+// loaded; a side file's, or a folder in its place, is left out and told, and the list serves
+// without it.
 TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
     enum class Genre { Abime, Dossier, Tube };
     const struct {
@@ -614,7 +615,10 @@ TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
          "Razuvir/Razuvir.021 ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas un fichier."},
         {"LXD8 Complet.dwl", Genre::Tube, false, "Erreur", "Une erreur est survenue lors du chargement du fichier ",
          "Le fichier de la liste de mots ne peut pas être lu : c'est un tube nommé (FIFO) ou un périphérique, pas un fichier."},
-        {"Razuvir.004", Genre::Tube, true, nullptr, nullptr, nullptr},
+        {"Razuvir.004", Genre::Tube, true, "Attention", "Le fichier ",
+         "Razuvir/Razuvir.004 n'a pas pu être lu : c'est un tube nommé (FIFO), pas un fichier. Il n'est pas utilisé."},
+        {"Razuvir.006", Genre::Dossier, true, "Attention", "Le fichier ",
+         "Razuvir/Razuvir.006 n'a pas pu être lu : c'est un dossier, pas un fichier. Il n'est pas utilisé."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + (c.genre == Genre::Dossier ? " dossier" : c.genre == Genre::Tube ? " tube" : " abîmé"));
@@ -634,8 +638,16 @@ TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
         if (tube) {
             EXPECT_FALSE(tube->Fin()) << "tube ouvert";
         }
-        if (c.titre == nullptr) {
-            EXPECT_TRUE(messages_.demandes.empty()) << messages_.demandes[0].texte;
+        if (c.titre != nullptr) {
+            ASSERT_EQ(messages_.demandes.size(), 1u);
+            const QString texte = messages_.demandes[0].texte;
+            EXPECT_TRUE(texte.startsWith(U(c.debut))) << texte;
+            EXPECT_TRUE(texte.contains(U(c.contient))) << texte;
+            EXPECT_LE(texte.count(U("endommagé")), 1) << texte;
+            EXPECT_FALSE(texte.contains(U("introuvable"))) << texte;
+            EXPECT_EQ(messages_.demandes[0].titre, U(c.titre));
+        }
+        if (c.demarre) {
             // The list serves without that file.
             ASSERT_NE(Principale(), nullptr);
             Principale()->activateWindow();
@@ -644,14 +656,6 @@ TEST_F(Ormaquine, FichierAnnexeInutilisableDitEnUnePhrase) {
             Tape("aimer");
             Touche(Qt::Key_Return);
             EXPECT_FALSE(Principale()->OrdreReponses().empty());
-        } else {
-            ASSERT_EQ(messages_.demandes.size(), 1u);
-            const QString texte = messages_.demandes[0].texte;
-            EXPECT_TRUE(texte.startsWith(U(c.debut))) << texte;
-            EXPECT_TRUE(texte.contains(U(c.contient))) << texte;
-            EXPECT_LE(texte.count(U("endommagé")), 1) << texte;
-            EXPECT_FALSE(texte.contains(U("introuvable"))) << texte;
-            EXPECT_EQ(messages_.demandes[0].titre, U(c.titre));
         }
         if (Principale() != nullptr) Principale()->close();
         LibereFormulaires();

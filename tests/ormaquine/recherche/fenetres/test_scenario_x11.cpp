@@ -762,6 +762,40 @@ void Rapide(std::deque<Pas>& pas, const QString& mot, std::function<bool()> atte
                    }});
 }
 
+// A folder in the place of a side file of the list (the entry flags): the start tells it in a box,
+// naming the file and why, answered by Enter; the list then serves without it.
+TEST_F(ScenarioX11, FichierAnnexeIllisibleDitAuDemarrage) {
+    const fs::path annexe = dossier_ / "installation" / "Razuvir" / "Razuvir.006";
+    fs::remove(annexe);
+    fs::create_directory(annexe);
+    QString boite, titre;
+    std::deque<Pas> pas;
+    // The box on the screen (its picture), then Enter.
+    pas.push_back({"annexe_boite_vue", [] { return QStringList(); }, [] { return true; },
+                   [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+    pas.push_back({"annexe_boite", [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
+                   [&] {
+                       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                       if (b == nullptr || !b->isActiveWindow()) return false;
+                       boite = b->text();
+                       titre = b->windowTitle();
+                       return true;
+                   }});
+    // The steps go on inside the box's own loop, which the start waits in.
+    Deroule d(std::move(pas));
+    ASSERT_TRUE(CreeFormulaires());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Fini(); }, 600000));
+    EXPECT_FALSE(d.Echec());
+    EXPECT_EQ(titre, U("Attention"));
+    EXPECT_EQ(boite, U("Le fichier ") + QString::fromStdString(annexe.string()) +
+                         U(" n'a pas pu être lu : c'est un dossier, pas un fichier. Il n'est pas utilisé."));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Principale()->isActiveWindow(); }));
+    std::deque<Pas> suite;
+    Rapide(suite, "ruinerai");
+    Execute(std::move(suite));
+    EXPECT_EQ(Principale()->OrdreReponses().size(), 4u);
+}
+
 // A file named in the file dialog in front, then Return.
 void NommeFichier(std::deque<Pas>& pas, const std::string& nom, const fs::path& chemin, std::function<bool()> atteinte) {
     pas.push_back({nom + "_nom", [chemin] { return QStringList{"key", "ctrl+a", "BackSpace", "type", QString::fromStdString(chemin.string())}; },
