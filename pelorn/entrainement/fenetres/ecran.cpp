@@ -203,12 +203,8 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
     // The training tab's own: its information panel and the favourites.
-    for (auto [touche, f] : {std::pair{Qt::Key_F3, &TOngletEntrainement::ActionVoirExecute},
-                             std::pair{Qt::Key_F4, &TOngletEntrainement::ActionFavoriExecute}}) {
-        auto* s = new QShortcut(touche, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, jeu_, f);
-    }
+    raccourci(Qt::Key_F3, &TEcran::ActionVoirExecute);
+    raccourci(Qt::Key_F4, &TEcran::ActionFavoriExecute);
 
     setCentralWidget(centre);
     if (isVisible()) {

@@ -77,6 +77,9 @@ public:
     void ActionNewExecute();
     void ActionLXDExecute();
     void ActionAideExecute();
+    // F3 and F4: the training tab's information panel and favourite, on that tab only.
+    void ActionVoirExecute();
+    void ActionFavoriExecute();
     void RouleListes(bool deroule);
     void SBQuitteClick();
     // The training tab: its controls, its clock (ChronoTimer and TimePenalTimer, which a test

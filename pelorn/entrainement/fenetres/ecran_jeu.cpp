@@ -71,6 +71,16 @@ void TEcran::ActionNewExecute() {
     jeu_->NouveauTirage();
 }
 
+// F3 and F4 are the training tab's keys: from another tab they would change, out of sight, the
+// panel it shows or the favourites of its draw.
+void TEcran::ActionVoirExecute() {
+    if (Onglet->currentIndex() == 0) jeu_->ActionVoirExecute();
+}
+
+void TEcran::ActionFavoriExecute() {
+    if (Onglet->currentIndex() == 0) jeu_->ActionFavoriExecute();
+}
+
 // A new draw is in play: the definition strip and the prolongements of the last one go.
 void TEcran::DebutTirage() {
     dernierSurvol_ = 255;

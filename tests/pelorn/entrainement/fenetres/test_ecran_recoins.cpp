@@ -438,3 +438,62 @@ TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
     Touches({"alt+F4"});
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
 }
+
+// F3 and F4 are the training tab's keys. Typed by X keys on each of the five other tabs, between
+// two draws (the draw shown may join the favourites, the options panel may give way to the
+// information), they change nothing: neither the panel the training tab shows nor the favourites,
+// in memory or on disk. Back on the training tab, F4 adds the draw to the favourites and F3 shows
+// the information panel.
+TEST(EcranRecoins, F3EtF4SurLOngletEntrainementSeulement) {
+    essais_pelorn::InstallFixture f;
+    const std::string dossier = f.Dossier();
+    essais_qt::DossierCourant courant(dossier);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    plateforme::qt::InstalleFrancais();
+    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+    essais_qt::SonsEnregistres sons;
+    essais_pelorn::PrepareSeance(f, {"AEIMR", "ADEIR"}, 0, 5, 5, [](BlocParametres& b) {
+        b.FixeOctet(champ::SansInfoTirage, 1);
+        b.FixeEntier(champ::NbPossibles, 2);
+    });
+    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
+    essais_qt::GardeModale garde(300000);
+    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    ASSERT_NE(ecran, nullptr);
+    TEcran& e = *ecran;
+    // A draw taken, then abandoned by Escape (no word: no pseudo): it may join the favourites.
+    Touches({"F5"});
+    ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }));
+    const std::string tirage = e.Cycle().Tirage();
+    Touches({"Escape"});
+    ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); }));
+    QWidget* options = C(e, "PanOptions");
+    QWidget* infos = C(e, "PanInfos");
+    ASSERT_TRUE(options->isVisible() && !infos->isVisible());
+    ASSERT_TRUE(C(e, "BFavori")->isEnabled());
+    const auto favorisAvant = essais::LitFichier(f / kFichierFavoris);
+    for (int onglet = 1; onglet < 6; ++onglet) {
+        SCOPED_TRACE(onglet);
+        Onglet(e, onglet);
+        Touches({"F3", "F4"});
+        // Typed before the next click: taken once the training tab is back.
+        Onglet(e, 0);
+        Capture(QStringLiteral("16_F3_F4_onglet_%1").arg(onglet).toUtf8().constData());
+        EXPECT_TRUE(options->isVisible()) << "F3 a changé le panneau hors de la vue";
+        EXPECT_FALSE(infos->isVisible());
+        EXPECT_TRUE(e.Listes().favoris.lignes.empty()) << "F4 a ajouté un favori hors de la vue";
+        EXPECT_EQ(essais::LitFichier(f / kFichierFavoris), favorisAvant);
+        EXPECT_TRUE(C(e, "BFavori")->isEnabled());
+    }
+    // On the training tab, each does its work.
+    Touches({"F4"});
+    ASSERT_TRUE(Attends([&e] { return !e.Listes().favoris.lignes.empty(); })) << "F4 sans effet sur l'onglet Entraînement";
+    EXPECT_EQ(e.Listes().favoris.lignes, ListeTirages{tirage});
+    Touches({"F3"});
+    ASSERT_TRUE(Attends([infos] { return infos->isVisible(); })) << "F3 sans effet sur l'onglet Entraînement";
+    EXPECT_FALSE(options->isVisible());
+    Capture("17_F3_F4_entrainement");
+    Touches({"alt+F4"});
+    ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+}
