@@ -239,6 +239,7 @@ void TFichiersPerso::ListOuvreClick() {
     // A file that cannot be read (gone meanwhile, a refused read) is told, and cannot be chosen:
     // its empty preview is not its content.
     BOuvre->setEnabled(lignes.has_value());
+    illisible_ = lignes ? std::string() : fichierEdite_;
     CompteParLongueur(QFileInfo(QString::fromStdString(fichierEdite_)).size());
     chargement_ = false;
     BSauve->setEnabled(false);
@@ -346,6 +347,12 @@ void TFichiersPerso::BOuvreClick() {
     if (i == nullptr) {
         plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
         plateforme::qt::AfficheMessage(this, QString::fromUtf8("S\xC3\xA9lectionnez d'abord un fichier en cliquant sur son NOM"));
+        return;
+    }
+    // A file that could not be read is not chosen by Return or a double click on its row either:
+    // its button is greyed, and its box has already said why.
+    if (const std::string chemin = i->data(0, Qt::UserRole).toString().toStdString(); chemin == illisible_) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
         return;
     }
     fichierPerso_ = i->data(0, Qt::UserRole).toString().toStdString();

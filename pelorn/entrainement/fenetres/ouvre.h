@@ -52,6 +52,8 @@ private:
     void CompteParLongueur(long long taille);
 
     std::string repertoire_, fichierEdite_, fichierPerso_;
+    // The file last shown that could not be read: it cannot be chosen.
+    std::string illisible_;
     bool silence_;
     bool choisi_ = false;
     bool triCroissant_ = true;

@@ -8,7 +8,8 @@
 //  - a file dialog opened while the confirmation of an option change is up: the dialog is the
 //    topmost window and takes the keys, the confirmation comes back above the main window after;
 //  - a personal file that cannot be read (a named pipe, a refused read), chosen or previewed: told,
-//    and the file in use keeps its place and its draws.
+//    and the file in use keeps its place and its draws; Enter after its box chooses nothing;
+//  - F3 and F4 typed on every tab: they act on the training tab only.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -494,6 +495,93 @@ TEST(EcranRecoins, F3EtF4SurLOngletEntrainementSeulement) {
     ASSERT_TRUE(Attends([infos] { return infos->isVisible(); })) << "F3 sans effet sur l'onglet Entraînement";
     EXPECT_FALSE(options->isVisible());
     Capture("17_F3_F4_entrainement");
+    Touches({"alt+F4"});
+    ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+}
+
+// A personal file that cannot be read, shown by a click on its row or by a key of the list: the
+// box that tells it is closed by Enter, and the keys are back on the list, on that row. Enter
+// again chooses nothing (the file cannot be chosen, as its greyed "Ouvre le fichier sélectionné"
+// says): the window stays, no other box comes; Escape then leaves it, the file in use kept.
+TEST(EcranRecoins, EntreeApresLaBoiteDUnFichierIllisibleNeChoisitRien) {
+    essais_pelorn::InstallFixture f;
+    const std::string dossier = f.Dossier();
+    essais_qt::DossierCourant courant(dossier);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    plateforme::qt::InstalleFrancais();
+    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+    essais_qt::SonsEnregistres sons;
+    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
+        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
+        b.FixeEntier(champ::NbPossibles, 1);
+    });
+    const std::filesystem::path perso = f / "Trivo/Perso";
+    std::filesystem::create_directories(perso);
+    ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "AIMER"}));
+    ASSERT_TRUE(EcritListe((perso / "Verrou.txt").string(), {"RAMIE"}));
+    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier, (perso / "Mots.txt").string()));
+    essais_qt::GardeModale garde(600000);
+    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    ASSERT_NE(ecran, nullptr);
+    TEcran& e = *ecran;
+    const ListeTirages tiragesMots = e.Listes().perso;
+    essais::EchecLecture refuse(EACCES, "Verrou");
+    // Every box that comes: read, then closed by Enter.
+    QStringList boites;
+    QTimer repond;
+    QObject::connect(&repond, &QTimer::timeout, [&boites] {
+        QMessageBox* b = Modale<QMessageBox>();
+        if (b == nullptr || b->property("lue").toBool()) return;
+        b->setProperty("lue", true);
+        boites << b->text();
+        Touches({"Return"});
+    });
+    repond.start(50);
+    const struct {
+        const char* nom;
+        std::function<void(QTreeWidget*)> montre;
+    } routes[] = {
+        {"clic sur la ligne", [](QTreeWidget* l) { CliqueLigne(l, QStringLiteral("Verrou")); }},
+        {"flèches de la liste", [](QTreeWidget* l) {
+             // The first arrow chooses the first row (Mots), the second the next one.
+             Clique(l->viewport());
+             Touches({"Down", "Down"});
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.nom);
+        boites.clear();
+        bool fait = false;
+        ReponseModale fenetre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [&] {
+            QDialog* ouvre = Modale<QDialog>("Ouvre");
+            auto* liste = C<QTreeWidget>(*ouvre, "ListOuvre");
+            r.montre(liste);
+            ASSERT_TRUE(Attends([&] { return boites.size() == 1 && Modale<QDialog>("Ouvre") == ouvre; })) << "pas de bo\xC3\xAEte";
+            Capture(QStringLiteral("18_apres_boite_%1").arg(r.nom == routes[0].nom ? 1 : 2).toUtf8().constData());
+            EXPECT_EQ(QApplication::focusWidget(), liste) << "les touches ne sont pas revenues à la liste";
+            ASSERT_NE(liste->currentItem(), nullptr);
+            EXPECT_EQ(liste->currentItem()->text(0), QStringLiteral("Verrou"));
+            EXPECT_FALSE(C(*ouvre, "BOuvre")->isEnabled());
+            // Enter again, then Escape: taken in that order.
+            Touches({"Return"});
+            QTest::qWait(300);
+            EXPECT_EQ(Modale<QDialog>("Ouvre"), ouvre) << "Entrée a fermé la fenêtre";
+            Touches({"Escape"});
+            fait = true;
+        });
+        Clique(PageDe(e, C(e, "SBPerso")));
+        ASSERT_TRUE(Attends([&] { return fenetre.Faite() && fait && QApplication::activeModalWidget() == nullptr; }));
+        QTest::qWait(300);
+        EXPECT_EQ(boites.size(), 1) << boites.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(C<QLabel>(e, "STFichierPerso")->text(), QStringLiteral("Mots")) << "the file in use left its place";
+        EXPECT_EQ(e.Listes().perso, tiragesMots);
+        if (e.OKDlg()->isVisible()) {
+            Clique(e.OKDlg()->CancelBtn);
+            ASSERT_TRUE(Attends([&e] { return !e.OKDlg()->isVisible(); }));
+        }
+    }
+    repond.stop();
     Touches({"alt+F4"});
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
 }
