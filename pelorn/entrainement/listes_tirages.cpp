@@ -160,13 +160,29 @@ void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {
     ++compteursPerso[t.size()];
 }
 
+std::optional<std::vector<uint8_t>> LitFichierPerso(const std::string& chemin, std::string& raison) {
+    errno = 0;
+    // Never more than one byte past the limit is read: a huge file (a sparse one of gigabytes) is
+    // refused at once.
+    std::optional<std::vector<uint8_t>> octets = plateforme::LitFichier(chemin, kTailleMaxFichierPerso);
+    if (!octets) {
+        raison = plateforme::RaisonEchecLecture(chemin, errno);
+        return std::nullopt;
+    }
+    if (octets->size() > kTailleMaxFichierPerso) {
+        raison = "il est trop grand pour un fichier personnel (plus de " + std::to_string(kTailleMaxFichierPerso / (1024 * 1024)) +
+                 " Mo)";
+        return std::nullopt;
+    }
+    return octets;
+}
+
 bool ListesPelorn::ChargeFichierPerso(const std::string& fichierPerso, std::string* raison) {
     if (fichierPerso.size() <= 1) return false;
-    const std::string chemin = plateforme::ResoutChemin(fichierPerso);
-    errno = 0;
-    const auto octets = plateforme::LitFichier(chemin);
+    std::string pourquoi;
+    const auto octets = LitFichierPerso(plateforme::ResoutChemin(fichierPerso), pourquoi);
     if (!octets) {
-        if (raison != nullptr) *raison = plateforme::RaisonEchecLecture(chemin, errno);
+        if (raison != nullptr) *raison = pourquoi;
         return false;
     }
     perso.clear();

@@ -32,6 +32,13 @@ bool LitTirages(const std::string& chemin, ListeTirages& liste);
 bool EcritListe(const std::string& chemin, const ListeTirages& liste);
 // The same for a save the user asked for (a button): each failure is told.
 bool EcritListeDemandee(const std::string& chemin, const ListeTirages& liste);
+// A personal file is a list of words or draws (the search program writes at most 32000 lines): a
+// file of more bytes than this is no personal file, and is never read into memory.
+inline constexpr uint64_t kTailleMaxFichierPerso = 2 * 1024 * 1024;
+// The bytes of a personal file; none when it cannot be read or holds more than
+// kTailleMaxFichierPerso bytes, `raison` then saying why in French ("accès refusé", "il est trop
+// grand pour un fichier personnel (plus de 2 Mo)"...).
+std::optional<std::vector<uint8_t>> LitFichierPerso(const std::string& chemin, std::string& raison);
 // Counters of the lines longer than one character, by length (lengths above 15 counted nowhere).
 CompteurLongueurs CompteParLongueurs(const ListeTirages& liste);
 

@@ -36,15 +36,12 @@ constexpr int kLignesTailleFixe = 2000;
 
 // The file's lines as the editor shows them, each decoded on its own: a UTF-8 line keeps every
 // character, one Windows-1252 lacks too, for the player to see and correct (never a '?').
-// None when the file cannot be read, `raison` then saying why.
+// None when the file cannot be read or is too large, `raison` then saying why.
 std::optional<QStringList> LignesAffichees(const std::string& chemin, std::string& raison) {
     QStringList r;
-    errno = 0;
-    const auto octets = plateforme::LitFichier(chemin);
-    if (!octets) {
-        raison = plateforme::RaisonEchecLecture(chemin, errno);
-        return std::nullopt;
-    }
+    // A file too large for a personal file is refused before it is read (LitFichierPerso).
+    const auto octets = LitFichierPerso(chemin, raison);
+    if (!octets) return std::nullopt;
     std::string_view texte(reinterpret_cast<const char*>(octets->data()), octets->size());
     if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);
     while (!texte.empty()) {

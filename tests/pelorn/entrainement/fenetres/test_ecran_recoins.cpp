@@ -8,7 +8,8 @@
 //  - a file dialog opened while the confirmation of an option change is up: the dialog is the
 //    topmost window and takes the keys, the confirmation comes back above the main window after;
 //  - a personal file that cannot be read (a named pipe, a refused read), chosen or previewed: told,
-//    and the file in use keeps its place and its draws; Enter after its box chooses nothing;
+//    and the file in use keeps its place and its draws; Enter after its box chooses nothing; a file
+//    far too large (2 GiB, 50 MiB) refused the same way, without being read;
 //  - F3 and F4 typed on every tab: they act on the training tab only.
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -368,6 +370,11 @@ TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
     ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "AIMER"}));
     ASSERT_TRUE(EcritListe((perso / "Verrou.txt").string(), {"RAMIE"}));
     ASSERT_EQ(::mkfifo((perso / "Tube.txt").c_str(), 0600), 0);
+    // Two files far too large for a personal file, sparse (they take no room on the disk).
+    for (const auto& [nom, taille] : {std::pair{"Gros.txt", uint64_t{2} << 30}, std::pair{"Enorme.txt", uint64_t{50} << 20}}) {
+        { std::ofstream(perso / nom); }
+        std::filesystem::resize_file(perso / nom, taille);
+    }
     ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier, (perso / "Mots.txt").string()));
     const auto motsAvant = essais::LitFichier((perso / "Mots.txt").string());
     const auto verrouAvant = essais::LitFichier((perso / "Verrou.txt").string());
@@ -387,39 +394,49 @@ TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
             Touches({"Return"});
         });
     };
+    // The file named chosen by "Ouvre le Gestionnaire de Fichiers".
+    const auto parGestionnaire = [&](const char* nom, const char* capture) {
+        ReponseModale ouvre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [] { Clique(C(*Modale<QDialog>("Ouvre"), "BGFichier")); });
+        ReponseModale nomme([] { return Modale<QFileDialog>("OpenText") != nullptr; }, [nom] {
+            Tape(nom);
+            Touches({"Return"});
+        });
+        ReponseModale dit = litBoites(capture);
+        Clique(PageDe(e, C(e, "SBPerso")));
+        ASSERT_TRUE(Attends([&] { return ouvre.Faite() && nomme.Faite() && dit.Faite() && QApplication::activeModalWidget() == nullptr; }));
+    };
+    // The file's row clicked for its preview; back in the window, it cannot be chosen; "Ferme".
+    const auto parApercu = [&](const char* ligne, const char* capture) {
+        bool choixOffert = true;
+        ReponseModale ouvre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [ligne] {
+            CliqueLigne(C<QTreeWidget>(*Modale<QDialog>("Ouvre"), "ListOuvre"), QString::fromUtf8(ligne));
+        });
+        ReponseModale vu = litBoites(capture);
+        ReponseModale ferme([&vu] { return vu.Faite() && Modale<QDialog>("Ouvre") != nullptr; }, [&choixOffert] {
+            QDialog* fenetre = Modale<QDialog>("Ouvre");
+            choixOffert = C(*fenetre, "BOuvre")->isEnabled();
+            Clique(C(*fenetre, "BFerme"));
+        });
+        Clique(PageDe(e, C(e, "SBPerso")));
+        ASSERT_TRUE(Attends([&] { return ouvre.Faite() && vu.Faite() && ferme.Faite() && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_FALSE(choixOffert) << "an unread file offered to be chosen";
+    };
+    const char* kTropGrand = "il est trop grand pour un fichier personnel (plus de 2 Mo)";
     const struct {
         const char* route;
         const char* illisible;  // the name told
         const char* raison;     // the cause told
         std::function<void()> gestes;
     } routes[] = {
-        {"tube choisi par le gestionnaire de fichiers", "Tube.txt", "tube", [&] {
-             ReponseModale ouvre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [] { Clique(C(*Modale<QDialog>("Ouvre"), "BGFichier")); });
-             ReponseModale nomme([] { return Modale<QFileDialog>("OpenText") != nullptr; }, [] {
-                 Tape("Tube.txt");
-                 Touches({"Return"});
-             });
-             ReponseModale dit = litBoites("14_tube_choisi");
-             Clique(PageDe(e, C(e, "SBPerso")));
-             ASSERT_TRUE(Attends([&] { return ouvre.Faite() && nomme.Faite() && dit.Faite() && QApplication::activeModalWidget() == nullptr; }));
-         }},
+        {"tube choisi par le gestionnaire de fichiers", "Tube.txt", "tube", [&] { parGestionnaire("Tube.txt", "14_tube_choisi"); }},
         {"fichier illisible vu dans l'aperçu", "Verrou.txt", "acc\xC3\xA8s refus\xC3\xA9", [&] {
              essais::EchecLecture refuse(EACCES, "Verrou");
-             bool choixOffert = true;
-             ReponseModale ouvre([] { return Modale<QDialog>("Ouvre") != nullptr; }, [] {
-                 CliqueLigne(C<QTreeWidget>(*Modale<QDialog>("Ouvre"), "ListOuvre"), QStringLiteral("Verrou"));
-             });
-             ReponseModale vu = litBoites("15_apercu_illisible");
-             // Back in the window: the unread file cannot be chosen; "Ferme".
-             ReponseModale ferme([&vu] { return vu.Faite() && Modale<QDialog>("Ouvre") != nullptr; }, [&choixOffert] {
-                 QDialog* fenetre = Modale<QDialog>("Ouvre");
-                 choixOffert = C(*fenetre, "BOuvre")->isEnabled();
-                 Clique(C(*fenetre, "BFerme"));
-             });
-             Clique(PageDe(e, C(e, "SBPerso")));
-             ASSERT_TRUE(Attends([&] { return ouvre.Faite() && vu.Faite() && ferme.Faite() && QApplication::activeModalWidget() == nullptr; }));
-             EXPECT_FALSE(choixOffert) << "an unread file offered to be chosen";
+             parApercu("Verrou", "15_apercu_illisible");
          }},
+        // Refused at once, none of it read into memory: the program does not stop.
+        {"fichier de 2 Gio vu dans l'aperçu", "Gros.txt", kTropGrand, [&] { parApercu("Gros", "19_apercu_trop_grand"); }},
+        {"fichier de 50 Mio choisi par le gestionnaire de fichiers", "Enorme.txt", kTropGrand,
+         [&] { parGestionnaire("Enorme.txt", "20_trop_grand_choisi"); }},
     };
     for (const auto& r : routes) {
         SCOPED_TRACE(r.route);
