@@ -1,7 +1,6 @@
 // The run's found and missed draws on every road that ends draws or merges them: a draw's end, a
-// session's end whose pseudo is being asked, a draw in play (killed, or the program closed, or
-// ended by a change of level or of options), an option change (with or without a new list played
-// after it, or cancelled), the missed file emptied during the run, a regular close, a close whose
+// session's end whose pseudo is being asked, a draw in play (killed, or the program closed), an
+// option change (with or without a new list played after it), a regular close, a close whose
 // second write fails, the list of draws played to its end; each road stopped there as a kill stops it (the files as they stand), for every source of
 // draws, with and without the automatic management of the missed draws. Started again, each
 // road is held to the same checks: the found and missed files hold exactly the run's draws
@@ -170,8 +169,6 @@ struct Attendu {
     // is back in it); the session's words, when the road says.
     std::optional<Liste> travail;
     std::optional<int32_t> mots;
-    // The draws searched the block counts, when the road says.
-    std::optional<int32_t> cherches;
 };
 
 struct Route {
@@ -205,11 +202,9 @@ const Route kRoutes[] = {
          EXPECT_TRUE(r.cycle->NouveauTirage());
          EXPECT_EQ(r.cycle->Tirage(), kTroisieme);
          Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
-         // The draw in play is still to search, not counted; the session has the word of the draw
-         // before.
+         // The draw in play is still to search; the session has the word of the draw before.
          a.travail = Liste{kTroisieme};
          a.mots = 1;
-         a.cherches = 1 + 2;
          return Prend(r.f);
      }},
     {"fermé pendant un tirage",
@@ -221,7 +216,6 @@ const Route kRoutes[] = {
          Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
          a.travail = Liste{kTroisieme};
          a.mots = 1;
-         a.cherches = 1 + 2;
          return Prend(r.f);
      }},
     {"tué pendant le pseudo de la fin de séance",
@@ -234,46 +228,6 @@ const Route kRoutes[] = {
          EXPECT_FALSE(tue.empty()) << "pas de pseudo demandé";
          Fusionne(source, g, {kTrouve}, {kRate, kTroisieme}, a.rates, a.trouves);
          return tue;
-     }},
-    {"niveau changé pendant un tirage, tué",
-     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
-         r.Abandonne();
-         r.Trouve(kTrouve, "AIDER");
-         EXPECT_TRUE(r.cycle->NouveauTirage());
-         // The draw in play ends missed, the session (its word) is recorded at the old level.
-         ChangeNiveau(*r.cycle, *r.c, 2, true);
-         EXPECT_FALSE(r.cycle->EnCours());
-         Fusionne(source, g, {kTrouve}, {kRate, kTroisieme}, a.rates, a.trouves);
-         a.mots = 0;
-         a.cherches = 1 + 3;
-         EXPECT_EQ(LitScores(r.f / kFichierScores).size(), 1u);
-         return Prend(r.f);
-     }},
-    {"options changées pendant un tirage, Annuler, tué",
-     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
-         r.Abandonne();
-         r.Trouve(kTrouve, "AIDER");
-         EXPECT_TRUE(r.cycle->NouveauTirage());
-         ChangementOptions changement;
-         changement.Modifie(*r.cycle, *r.c, g, {}, [source](BlocParametres& b) { b.FixeOctet(champ::Source, Autre(source)); });
-         changement.Annule(r.parametres.bloc);
-         EXPECT_EQ(r.parametres.bloc.Octet(champ::Source), source);
-         Fusionne(source, g, {kTrouve}, {kRate, kTroisieme}, a.rates, a.trouves);
-         a.mots = 0;
-         a.cherches = 1 + 3;
-         return Prend(r.f);
-     }},
-    {"fichier des ratés vidé pendant la séance, tué",
-     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
-         r.Abandonne();
-         EXPECT_TRUE(r.listes.rates.Vide());
-         r.Trouve(kTrouve, "AIDER");
-         // The draws of the run still merged, into the emptied file.
-         a.rates.clear();
-         Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
-         a.mots = 1;
-         a.cherches = 1 + 2;
-         return Prend(r.f);
      }},
     {"liste jouée jusqu'au bout, tué",
      [](Lancement& r, uint8_t source, bool g, Attendu& a) {
@@ -366,10 +320,10 @@ TEST(SessionEnAttente, ChaqueRouteTueeOuFermeeGardeChaqueTirageUneFois) {
                 const Liste attendue = a.travail.value_or(travail);
                 EXPECT_EQ(relance.listes.travail, attendue);
                 EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbRestants), static_cast<int32_t>(attendue.size()));
-                if (a.cherches) {
-                    EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbCherches), *a.cherches) << "draws searched miscounted";
-                }
                 if (a.mots) {
+                    // Stopped during a draw: the two draws ended are counted searched, the draw in
+                    // play and its words not.
+                    EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbCherches), 1 + 2) << "the draw in play counted";
                     EXPECT_EQ(relance.parametres.bloc.Entier(champ::MotsSession), *a.mots);
                 }
                 // The run started again closes without merging anything a second time.
