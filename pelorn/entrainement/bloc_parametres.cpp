@@ -80,22 +80,10 @@ bool ParametresPelorn::Ecrit() {
     return EcritBloc();
 }
 
-BlocParametres ParametresPelorn::BlocAEcrire() const {
-    BlocParametres b = bloc;
-    if (avantTirage) {
-        b.FixeEntier(champ::NbCherches, avantTirage->cherches);
-        b.FixeEntier(champ::NbRestants, avantTirage->restants);
-        b.FixeEntier(champ::MotsSession, avantTirage->mots);
-        b.FixeEntier(champ::SecondesSession, avantTirage->secondes);
-    }
-    return b;
-}
-
 bool ParametresPelorn::EcritBloc() {
     const std::string chemin = plateforme::ResoutChemin(chemin_);
-    const BlocParametres ecrit = BlocAEcrire();
     if (!plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(
-                                              chemin, std::span<const uint8_t>(ecrit.octets.data(), ecrit.octets.size()))))
+                                              chemin, std::span<const uint8_t>(bloc.octets.data(), bloc.octets.size()))))
         return false;
     blocCopie = bloc;
     if (fichesEnAttente.empty()) {

@@ -25,7 +25,6 @@
 //                                            131    1   OrdreSequentiel        0
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,16 +89,6 @@ public:
 
     BlocParametres bloc = BlocParametres::Defaut();
     BlocParametres blocCopie = BlocParametres::Defaut();
-    // While a draw is in play: the counters the block held before it was taken (the draws
-    // searched and left, the session's words and seconds). The file keeps them until the draw
-    // ends, so that a stop during the draw (a kill, a close) finds it still to search and its
-    // words not counted; the other fields are written as they stand.
-    struct CompteursAvantTirage {
-        int32_t cherches = 0, restants = 0, mots = 0, secondes = 0;
-    };
-    std::optional<CompteursAvantTirage> avantTirage;
-    // The block as the file is to hold it (see avantTirage).
-    BlocParametres BlocAEcrire() const;
     const std::string& Chemin() const { return chemin_; }
     // The journal of an end of session (fin_session.h), beside the block: a block written whole
     // takes it away, being newer than what it holds.

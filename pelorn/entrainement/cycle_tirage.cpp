@@ -47,11 +47,6 @@ bool CycleTirage::NouveauTirage() {
     if (index >= travail.size()) index = 0;
     // The words of the draw are always those of the session's list, whatever was counted since.
     if (c_.moteur.BaseChargee() != b.Octet(champ::Base)) c_.moteur.Charge(b.Octet(champ::Base));
-    // Until the draw ends, the files hold it still to search, the block's counters as they stand.
-    precedent_ = DernierTirageSession();
-    c_.parametres.avantTirage = {b.Entier(champ::NbCherches), restants, b.Entier(champ::MotsSession),
-                                 b.Entier(champ::SecondesSession)};
-    c_.listes.enJeu = ListesPelorn::TirageEnJeu{index, travail[index]};
     tirage_ = travail[index];
     b.FixeEntier(champ::NbCherches, b.Entier(champ::NbCherches) + 1);
     b.FixeEntier(champ::NbRestants, restants - 1);
@@ -66,8 +61,6 @@ bool CycleTirage::NouveauTirage() {
     // Its last draw taken, the list is written empty: a start that follows has none left.
     if (travail.empty()) c_.listes.travailEpuise = true;
     LanceChrono();
-    // The periodic save writes the list and the block as the files keep them while the draw is in
-    // play: still to search, not counted (ListesPelorn::enJeu, ParametresPelorn::avantTirage).
     if (++compteurSauvegarde_ > 10 || b.Entier(champ::NbRestants) < 100) {
         compteurSauvegarde_ = 0;
         ++ecrituresTravail_;
@@ -208,8 +201,6 @@ CycleTirage::DernierTirage CycleTirage::DernierTirageSession() const {
     return {tirage_, nbTrouvees_, static_cast<int>(solutions_.solutions.size())};
 }
 
-CycleTirage::DernierTirage CycleTirage::DernierTirageEcrit() const { return enCours_ ? precedent_ : DernierTirageSession(); }
-
 void CycleTirage::ReprendDernierTirage(DernierTirage d) {
     // Only what a record can hold: a draw of at most 15 letters, its counts within a draw's.
     const bool tirage = !d.tirage.empty() && d.tirage.size() <= static_cast<size_t>(kMaxTuiles) &&
@@ -226,10 +217,6 @@ void CycleTirage::EnregistreSession() {
     // The block still holds the options played (a change applies its own after the session's
     // end): the run's draws wait on disk by its source while the pseudo is asked.
     c_.listes.EcritSessionEnAttente(Bloc().Octet(champ::Source), c_.gestionAutoRates());
-    // The draw that ended is among them: it leaves the list of draws to search on disk, counted
-    // by the block (the session's words still in it), before the player is asked anything.
-    c_.listes.EcritTravail();
-    c_.parametres.Ecrit();
     ScoreSession::FinDeSession fin;
     fin.pseudo = c_.demandePseudo();
     const int niveau = Bloc().Octet(champ::Niveau);
@@ -258,7 +245,6 @@ void CycleTirage::NouvelleListe() {
     if (enCours_) return;
     compteurSauvegarde_ = 0;
     repris_ = {};
-    precedent_ = {};
     tirage_.clear();
     solutions_ = {};
     nbTrouvees_ = 0;
@@ -284,9 +270,6 @@ void CycleTirage::OptionsChangees() {
 }
 
 void CycleTirage::FinTirage(bool trouve) {
-    // Ended, the draw leaves the list of draws to search on disk too, and is counted there.
-    c_.parametres.avantTirage.reset();
-    c_.listes.enJeu.reset();
     demandeNumeroAide_ = false;  // an open position window is closed without help
     if (verrou_) {
         ticsAide_ = 0;

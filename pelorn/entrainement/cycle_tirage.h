@@ -84,9 +84,6 @@ public:
         int trouvees = 0, solutions = 0;
     };
     DernierTirage DernierTirageSession() const;
-    // The same as the files hold it: while a draw is in play (which they keep still to search),
-    // the session's draw before it.
-    DernierTirage DernierTirageEcrit() const;
     // At start, for a session that goes on across a restart: its last draw of the previous run,
     // which the record of the session carries until a draw of this run replaces it.
     void ReprendDernierTirage(DernierTirage d);
@@ -181,8 +178,6 @@ private:
     bool demandeNumeroAide_ = false;
     bool favoriFait_ = false;
     DernierTirage repris_;
-    // The session's last draw before the draw in play.
-    DernierTirage precedent_;
 };
 
 }  // namespace pelorn

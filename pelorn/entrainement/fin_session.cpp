@@ -66,7 +66,7 @@ bool EcritFichesEnAttente(ParametresPelorn& p) {
     j.tailleScores = plateforme::TailleFichier(scores).value_or(0) / kTailleFicheScore * kTailleFicheScore;
     for (const std::vector<uint8_t>& f : p.fichesEnAttente)
         (j.fiche ? j.suivantes.emplace_back() : j.fiche.emplace()) = FicheScore::Decode(f.data());
-    j.bloc = p.BlocAEcrire();
+    j.bloc = p.bloc;
     const std::vector<uint8_t> o = j.Encode();
     // Without its journal no record is written, nor the block that ends their sessions: what the
     // player is told is the score file.

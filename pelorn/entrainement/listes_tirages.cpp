@@ -149,13 +149,7 @@ void ListesPelorn::LitTravail() {
 }
 
 void ListesPelorn::EcritTravail() const {
-    if (!enJeu) {
-        if (!travail.empty() || travailEpuise) EcritListe(Chemin(dossier, kFichierTravail), travail);
-        return;
-    }
-    ListeTirages l = travail;
-    l.insert(l.begin() + static_cast<std::ptrdiff_t>(std::min(enJeu->index, l.size())), enJeu->ligne);
-    EcritListe(Chemin(dossier, kFichierTravail), l);
+    if (!travail.empty() || travailEpuise) EcritListe(Chemin(dossier, kFichierTravail), travail);
 }
 
 void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {

@@ -92,17 +92,8 @@ struct ListesPelorn {
     // file is then written empty, so that a start that follows does not take its draws again.
     bool travailEpuise = false;
 
-    // The draw in play, taken from the list of draws to search at `index`: the file keeps it in
-    // its place until the draw ends, so that a stop during the draw (a kill, a close) loses it not.
-    struct TirageEnJeu {
-        size_t index = 0;
-        std::string ligne;
-    };
-    std::optional<TirageEnJeu> enJeu;
-
     void LitTravail();
-    // Writes the list of draws to search (with the draw in play back in its place) when it holds
-    // draws, or when play emptied it.
+    // Writes the list of draws to search when it holds draws, or when play emptied it.
     void EcritTravail() const;
     // The personal file turned into draws (lines of 2 to 15 letters after NormaliseMot and
     // TriLettres). False when the file cannot be read, the draws left as they were and, when

@@ -433,9 +433,8 @@ ContexteCycle TEcran::Contexte() {
 void TEcran::NoteDernierTirage() {
     // The session goes on at the next start: its last draw with it, for its record.
     reglages_.dernierTirage = {};
-    // As the block is written: a draw in play is not the session's yet.
-    if (const BlocParametres b = parametres_->BlocAEcrire(); cycle_ != nullptr && b.Entier(champ::MotsSession) != 0) {
-        const CycleTirage::DernierTirage d = cycle_->DernierTirageEcrit();
+    if (const BlocParametres& b = parametres_->bloc; cycle_ != nullptr && b.Entier(champ::MotsSession) != 0) {
+        const CycleTirage::DernierTirage d = cycle_->DernierTirageSession();
         reglages_.dernierTirage = {d.tirage, d.trouvees, d.solutions, b.Entier(champ::MotsSession),
                                    b.Entier(champ::SecondesSession)};
     }

@@ -1,12 +1,11 @@
 // The run's found and missed draws on every road that ends draws or merges them: a draw's end, a
-// session's end whose pseudo is being asked, a draw in play (killed, or the program closed), an
-// option change (with or without a new list played after it), a regular close, a close whose
-// second write fails, the list of draws played to its end; each road stopped there as a kill stops it (the files as they stand), for every source of
+// session's end whose pseudo is being asked, an option change (with or without a new list played
+// after it), a regular close, a close whose second write fails, the list of draws played to its
+// end; each road stopped there as a kill stops it (the files as they stand), for every source of
 // draws, with and without the automatic management of the missed draws. Started again, each
 // road is held to the same checks: the found and missed files hold exactly the run's draws
 // merged by the source each was played from, each once, nothing lost; nothing is left waiting;
-// the list of draws to search on disk is the one the run had (a draw in play back in it, its
-// words not counted: no draw taken is lost), counted by the block; a close of
+// the list of draws to search on disk is the one the run had, counted by the block; a close of
 // the new run merges nothing again.
 #include <gtest/gtest.h>
 
@@ -14,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "pelorn/entrainement/changement_options.h"
@@ -165,10 +163,6 @@ Liste ListeSurDisque(const essais_pelorn::InstallFixture& f, const char* nom) {
 // What a road leaves: the found and missed files it is to end with, once started again.
 struct Attendu {
     Liste rates = kRatesAvant, trouves = kTrouvesAvant;
-    // The list of draws to search, when it is not the run's as it stood in memory (a draw in play
-    // is back in it); the session's words, when the road says.
-    std::optional<Liste> travail;
-    std::optional<int32_t> mots;
 };
 
 struct Route {
@@ -200,22 +194,7 @@ const Route kRoutes[] = {
          r.Abandonne();
          r.Trouve(kTrouve, "AIDER");
          EXPECT_TRUE(r.cycle->NouveauTirage());
-         EXPECT_EQ(r.cycle->Tirage(), kTroisieme);
          Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
-         // The draw in play is still to search; the session has the word of the draw before.
-         a.travail = Liste{kTroisieme};
-         a.mots = 1;
-         return Prend(r.f);
-     }},
-    {"fermé pendant un tirage",
-     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
-         r.Abandonne();
-         r.Trouve(kTrouve, "AIDER");
-         EXPECT_TRUE(r.cycle->NouveauTirage());
-         r.Ferme();
-         Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
-         a.travail = Liste{kTroisieme};
-         a.mots = 1;
          return Prend(r.f);
      }},
     {"tué pendant le pseudo de la fin de séance",
@@ -315,17 +294,9 @@ TEST(SessionEnAttente, ChaqueRouteTueeOuFermeeGardeChaqueTirageUneFois) {
                 EXPECT_TRUE(relance.listes.trouvesSession.empty());
                 EXPECT_TRUE(relance.listes.ratesSession.empty());
                 EXPECT_FALSE(fs::exists(relance.listes.CheminSessionEnAttente())) << "des tirages attendent encore";
-                // The list of draws to search on disk is the run's (with a draw in play back in
-                // it), as its block counts it: no draw taken is lost.
-                const Liste attendue = a.travail.value_or(travail);
-                EXPECT_EQ(relance.listes.travail, attendue);
-                EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbRestants), static_cast<int32_t>(attendue.size()));
-                if (a.mots) {
-                    // Stopped during a draw: the two draws ended are counted searched, the draw in
-                    // play and its words not.
-                    EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbCherches), 1 + 2) << "the draw in play counted";
-                    EXPECT_EQ(relance.parametres.bloc.Entier(champ::MotsSession), *a.mots);
-                }
+                // The list of draws to search on disk is the run's, as its block counts it.
+                EXPECT_EQ(relance.listes.travail, travail);
+                EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbRestants), static_cast<int32_t>(travail.size()));
                 // The run started again closes without merging anything a second time.
                 relance.Ferme();
                 EXPECT_EQ(ListeSurDisque(f, kFichierRates), a.rates);

@@ -401,14 +401,14 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
         ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(ini, dossier));
         QProcess pelorn;
         ASSERT_FALSE(DemarrePelorn(pelorn, dossier).isEmpty());
-        // Each draw asked by F5, then found by typing its words (taken in that order); the block
-        // counts it once its end is written.
+        // Each draw asked by F5 (the list is short: the block is written with each draw taken),
+        // then found by typing its words.
         int cherches = BlocSurDisque(f).Entier(champ::NbCherches);
         for (const char* mots : {"maireaimermarieramie", "aider"}) {
             Touches({"F5"});
-            Tape(mots);
             ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == cherches + 1; })) << "pas de tirage";
             ++cherches;
+            Tape(mots);
         }
         // The last draw's end on disk: the session's five words.
         ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::MotsSession) == 5; }))
@@ -606,12 +606,13 @@ TEST(EcranRoutes, TiragesDUneSeanceTueeFusionnesAuDemarrage) {
         QProcess pelorn;
         ASSERT_FALSE(DemarrePelorn(pelorn, dossier).isEmpty());
         // The first draw missed: F5, then Escape on the empty answer box (no word yet: no pseudo).
-        Touches({"F5", "Escape"});
+        Touches({"F5"});
         ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == 2; })) << "pas de tirage";
+        Touches({"Escape"});
         // The second found by its four words; its end on disk with the session's words.
         Touches({"F5"});
-        Tape("maireaimermarieramie");
         ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == 3; })) << "pas de second tirage";
+        Tape("maireaimermarieramie");
         ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::MotsSession) == 4; }))
             << "la fin du tirage n'est pas écrite";
         Capture(std::string("tiragesTues_") + std::to_string(c.source) + "_1");
