@@ -349,6 +349,25 @@ TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
 }
 
+namespace {
+
+// A session drawing from the personal file Trivo/Perso/Mots.txt (MAIRE, AIMER), with Verrou.txt
+// (RAMIE) beside it; the folder, or empty when a file could not be written.
+std::filesystem::path SeanceSurFichiersPerso(essais_pelorn::InstallFixture& f) {
+    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
+        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
+        b.FixeEntier(champ::NbPossibles, 1);
+    });
+    const std::filesystem::path perso = f / "Trivo/Perso";
+    std::filesystem::create_directories(perso);
+    if (!EcritListe((perso / "Mots.txt").string(), {"MAIRE", "AIMER"}) ||
+        !EcritListe((perso / "Verrou.txt").string(), {"RAMIE"}))
+        return {};
+    return perso;
+}
+
+}  // namespace
+
 // A personal file that cannot be read, reached by each road of the personal files window: each is
 // told by a box naming the file and the cause, and the file in use stays chosen with its draws;
 // no file is written.
@@ -361,14 +380,8 @@ TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
     plateforme::qt::InstalleFrancais();
     plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
     essais_qt::SonsEnregistres sons;
-    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
-        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
-        b.FixeEntier(champ::NbPossibles, 1);
-    });
-    const std::filesystem::path perso = f / "Trivo/Perso";
-    std::filesystem::create_directories(perso);
-    ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "AIMER"}));
-    ASSERT_TRUE(EcritListe((perso / "Verrou.txt").string(), {"RAMIE"}));
+    const std::filesystem::path perso = SeanceSurFichiersPerso(f);
+    ASSERT_FALSE(perso.empty());
     ASSERT_EQ(::mkfifo((perso / "Tube.txt").c_str(), 0600), 0);
     // Two files far too large for a personal file, sparse (they take no room on the disk).
     for (const auto& [nom, taille] : {std::pair{"Gros.txt", uint64_t{2} << 30}, std::pair{"Enorme.txt", uint64_t{50} << 20}}) {
@@ -529,14 +542,8 @@ TEST(EcranRecoins, EntreeApresLaBoiteDUnFichierIllisibleNeChoisitRien) {
     plateforme::qt::InstalleFrancais();
     plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
     essais_qt::SonsEnregistres sons;
-    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
-        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Perso));
-        b.FixeEntier(champ::NbPossibles, 1);
-    });
-    const std::filesystem::path perso = f / "Trivo/Perso";
-    std::filesystem::create_directories(perso);
-    ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "AIMER"}));
-    ASSERT_TRUE(EcritListe((perso / "Verrou.txt").string(), {"RAMIE"}));
+    const std::filesystem::path perso = SeanceSurFichiersPerso(f);
+    ASSERT_FALSE(perso.empty());
     ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier, (perso / "Mots.txt").string()));
     essais_qt::GardeModale garde(600000);
     std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
