@@ -120,7 +120,7 @@ inline constexpr const char* kMessageNotesIllisibles =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
     "le fichier Vesperon7.rtf est absent ou illisible.";
 // The largest notes file read, the download's own limit: no larger file is one of its copies.
-inline constexpr uint64_t kTailleMaxNotes = uint64_t{16} << 20;
+inline constexpr uint64_t kTailleMaxNotes = vesperon::kTailleMaxNotes;
 inline constexpr const char* kMessageNotesTropGrosses =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
     "le fichier Vesperon7.rtf est bien trop gros pour des notes (plus de 16 Mo).";

@@ -3,6 +3,7 @@
 // it in the install folder, the launcher in its current folder (the install folder when it is
 // started by the suite). Qt-free, so that the launcher's rules link it without the engine.
 #include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace vesperon {
@@ -18,6 +19,10 @@ inline bool EstampilleValide(std::string_view texte) {
         if (c < '0' || c > '9') return false;
     return true;
 }
+// The largest update notes ("Vesperon7.rtf") kept by the launcher and shown by the tool's history:
+// no larger file is one of their copies, and none is ever held in memory whole.
+inline constexpr uint64_t kTailleMaxNotes = uint64_t{16} << 20;
+
 // The publisher's server, and the address used when the key is absent or empty.
 inline constexpr std::string_view kCleServeur = "Serveur";
 inline constexpr std::string_view kServeurParDefaut = "https://www.vrel.example";

@@ -21,6 +21,7 @@
 #include "plateforme/qt/lien.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/rtf.h"
+#include "plateforme/suite/reglages_maj.h"
 #include "plateforme/suite/routines.h"
 #include "vesperon/mise_a_jour/check.h"
 
@@ -102,10 +103,8 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     texte_->clear();
     const auto chemin = plateforme::TrouveFichier(repInstall, "Vesperon7.rtf");
-    // The launcher keeps no larger notes: a far larger file is never held in memory.
-    constexpr uint64_t kTailleMaxHistorique = uint64_t{16} << 20;
-    const auto octets = chemin ? plateforme::LitFichier(*chemin, kTailleMaxHistorique) : std::nullopt;
-    if (octets && octets->size() > kTailleMaxHistorique) {
+    const auto octets = chemin ? plateforme::LitFichier(*chemin, kTailleMaxNotes) : std::nullopt;
+    if (octets && octets->size() > kTailleMaxNotes) {
         texte_->setPlainText(QStringLiteral("Erreur : Le fichier Vesperon7.rtf est bien trop gros pour un historique "
                                             "(plus de 16 Mo)."));
     } else if (octets) {
