@@ -150,7 +150,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     if (f.Plateau()->Encadre()) {
         const Solution& s = f.Plateau()->Surcouche()->SolutionEncadree();
         bool trouvee = false;
-        for (int i = 0; i < session.NbPlacements(m) && !trouvee; ++i) {
+        for (int i = 0; i < session.SolutionsDuCoup(m).nb && !trouvee; ++i) {
             const Solution& t = session.SolutionsDuCoup(m)[i];
             trouvee = std::strncmp(t.mot, s.mot, sizeof s.mot) == 0 && t.ligne == s.ligne && t.colonne == s.colonne;
         }

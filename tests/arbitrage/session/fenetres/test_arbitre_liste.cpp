@@ -107,13 +107,16 @@ protected:
 // is saved for a look.
 TEST_F(ArbitreListe, ListeDesSolutionsDessinee) {
     essais_qt::GardeModale garde;
-    // A solution below the top is played, so that the list holds both kinds of line.
-    ASSERT_TRUE(TireUnCoup(S()));
+    // A solution below the top is played, so that the list holds both kinds of line. The rack is
+    // typed, not drawn: a random one (two jokers) can fill the 500 kept solutions with the top.
+    ASSERT_TRUE(S().DebutTirage());
+    DialogueOui oui;
+    ASSERT_EQ(S().VerifieTirage("ELASTRE", oui), ResultatVerification::Garde);
     S().FinTirage();
     ASSERT_FALSE(S().ChercheCoup());
     const ListeSolutions& sol = S().SolutionsDuCoup(0);
     int ligne = -1;
-    for (int i = 0; i < S().NbPlacements(0) && ligne < 0; ++i)
+    for (int i = 0; i < sol.nb && ligne < 0; ++i)
         if (sol[i].score < sol[0].score) ligne = i;
     ASSERT_GE(ligne, 0);
     int ligneChoix = -1;

@@ -312,7 +312,7 @@ TEST_F(CoupComplet, PartieJeuneAuSacVideLeTopEstMarqueEtLArbitrePrevenu) {
         if (m == 0) {
             DefinitionsArbitrage& definitions = l.Fenetre().Annexes().Def()->DefinitionsPretes();
             const ListeSolutions& solutions = s.SolutionsDuCoup(0);
-            while (ligne < s.NbPlacements(0) &&
+            while (ligne < solutions.nb &&
                    !definitions.MarqueMotJoue(std::string_view(solutions[ligne].mot, sizeof solutions[ligne].mot)))
                 ++ligne;
         }

@@ -252,7 +252,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         etapes.push_back({"10_points_table3", {}, [&p, &tape] { return tape >= 0 && p.tables[2].points[0] == tape; },
                           [&s, &p, &tape] {
                               const ListeSolutions& solutions = s.SolutionsDuCoup(0);
-                              for (int i = 0; i < s.NbPlacements(0) && tape < 0; ++i)
+                              for (int i = 0; i < solutions.nb && tape < 0; ++i)
                                   if (solutions[i].score >= 10 && solutions[i].score < 100 && solutions[i].score != p.coups[0].solution.score)
                                       tape = solutions[i].score;
                               return Tape(std::to_string(tape));

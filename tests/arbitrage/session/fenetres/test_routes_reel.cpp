@@ -330,7 +330,7 @@ TEST_F(RoutesReel, SoloRetire) {
     // A lower score of the move's own list, of two digits, not begun as the top is (the top's
     // digits are taken as the top at once).
     int32_t bas = 0;
-    for (int i = 0; i < S().NbPlacements(2) && bas == 0; ++i) {
+    for (int i = 0; i < S().SolutionsDuCoup(2).nb && bas == 0; ++i) {
         const int32_t v = S().SolutionsDuCoup(2)[i].score;
         if (v >= 10 && v < top && std::to_string(v)[0] != std::to_string(top)[0]) bas = v;
     }

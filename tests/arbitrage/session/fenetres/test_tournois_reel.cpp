@@ -52,7 +52,7 @@ protected:
         const int coup = P().coupAffiche;
         const ListeSolutions& solutions = S().SolutionsDuCoup(coup);
         std::set<int> scores;
-        for (int i = 0; i < S().NbPlacements(coup); ++i) scores.insert(solutions[i].score);
+        for (int i = 0; i < solutions.nb; ++i) scores.insert(solutions[i].score);
         for (int s : scores) {
             if (s < 10 || s > 99 || s == P().coups[coup].solution.score) continue;
             if (scores.lower_bound(s * 10) == scores.lower_bound(s * 10 + 10)) return std::to_string(s);
