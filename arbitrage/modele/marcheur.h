@@ -458,7 +458,17 @@ private:
     // and its loop aligned on 64 bytes, 0.97 times as long on that board (0.97-1.02) and 1.00 on
     // the other mid-board positions, within the spread; each letter's value written by the walk
     // beside mot_ as it sets the letter, read here by new tile in place of the letter and then its
-    // value, 1.00 times as long without jokers (0.97-1.04) and on that board (0.95-1.05).)
+    // value, 1.00 times as long without jokers (0.97-1.04) and on that board (0.95-1.05); what
+    // each square gives whatever the rack, read with the rest of the board by LanceListes for
+    // every square and both directions (its letter multiplier, and that times its word multiplier
+    // where a cross word goes through it, packed for one multiplication by the letter's value;
+    // one count each of empty squares, word multipliers 2, 3, other and 0, the tile's value and
+    // the cross word's tiles times the word multiplier, in fields summed without carry), the
+    // word's squares then summed without a test and the word product taken from the counts: the
+    // laying's own instructions 0.91-0.95 times and its simulated mispredicted tests halved, but
+    // the board's reading about 6,700 instructions longer a search, as many as the laying saves
+    // on a mid-board position; timed, 1.01-1.04 times as long on the mid-board positions and on
+    // that board (15 rounds), 1.13 on the position of few placements.)
     template <bool H, Voie V, int d>
     [[gnu::noinline]] void PoseSansJoker(int s, int, int longueur, int);
 
@@ -772,7 +782,11 @@ private:
     // (16 bytes or more: CopieMot reads 16.) (Written a letter at a time. Measured and not kept:
     // each letter written as the whole 16 bytes, read and merged, so that CopieMot's wide read of
     // a word just walked is taken from one store rather than waiting for the bytes to reach the
-    // cache, 1.02 times as long without jokers, 1.03 on the board with jokers on it.)
+    // cache, 1.02 times as long without jokers, 1.03 on the board with jokers on it; the letters
+    // of a type of their own rather than char, read as chars where whole words are, so that the
+    // walk's store of each letter no longer counts for the compiler as a store to anything read
+    // through a pointer: 1.001-1.002 times the instructions on the mid-board positions, the loads
+    // it might have spared being read again for other reasons.)
     char mot_[kTailleGrille + 2] = {};
     static_assert(kTailleGrille + 2 >= kTailleMotSolution);
     // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
