@@ -83,7 +83,11 @@ size_t Moteur::Session::TrieVers(Solution* dest) {
         // (A profile puts half of the copy into the move's list on its stores. Measured against
         // it, not kept: the slots written with streaming stores, which do not read the list's
         // lines first, 0.99-1.04 times as long on the positions whose list fills; the lines
-        // asked for 16 slots ahead, 1.00-1.01 times.)
+        // asked for 16 slots ahead, 1.00-1.01 times; four chains copied at once, each to its place
+        // in the list from the count of each score's entries kept beside its chain's last (so that
+        // the loads of their links overlap rather than each step waiting for the one before),
+        // 1.00-1.01 times as long on the mid-board positions and with one joker (15 rounds), 1.05
+        // on the first move whose placements are fewer than 500.)
         auto copie = [&](size_t score) __attribute__((always_inline)) {
             const uint16_t derniere = queue[score];
             for (uint16_t e = suivant[kCapaciteTampon + score];; e = suivant[e]) {
