@@ -49,6 +49,10 @@ inline void Marcheur::LanceListes() {
     // The board as the walk reads it, by direction: what a square accepts (a tile its own
     // letter, an empty square its cross-check), whether a word may end on it, its line and its
     // place in the line, and per line the places of each letter's tiles.
+    // (Read apart from CalculeAncrages' reading of the board. What reading the board once for
+    // both would spare is at most this reading's cost: measured as a second reading of the whole
+    // board here, 1.00-1.01 times as long on the mid-board positions and on the board with
+    // jokers on it, 1.06 on the position of few placements (15 rounds).)
     std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
     std::memset(finPossible_, 1, sizeof finPossible_);
     bool horsJeu = false;
