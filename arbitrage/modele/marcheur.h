@@ -785,8 +785,8 @@ private:
     // cache, 1.02 times as long without jokers, 1.03 on the board with jokers on it; the letters
     // of a type of their own rather than char, read as chars where whole words are, so that the
     // walk's store of each letter no longer counts for the compiler as a store to anything read
-    // through a pointer: 1.001-1.002 times the instructions on the mid-board positions, the loads
-    // it might have spared being read again for other reasons.)
+    // through a pointer: 1.001-1.002 times the instructions on a mid-board position and on the
+    // board with jokers on it, the loads it might have spared being read again for other reasons.)
     char mot_[kTailleGrille + 2] = {};
     static_assert(kTailleGrille + 2 >= kTailleMotSolution);
     // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
