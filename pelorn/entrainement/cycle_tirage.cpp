@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
+
+#include "plateforme/fichiers.h"
 
 
 namespace pelorn {
@@ -47,6 +50,14 @@ bool CycleTirage::NouveauTirage() {
     if (index >= travail.size()) index = 0;
     // The words of the draw are always those of the session's list, whatever was counted since.
     if (c_.moteur.BaseChargee() != b.Octet(champ::Base)) c_.moteur.Charge(b.Octet(champ::Base));
+    // The line taken and the block's counters before it, for the record that keeps it on disk.
+    TirageEnJeu enJeu;
+    enJeu.ligne = travail[index];
+    enJeu.place = index;
+    enJeu.cherches = b.Entier(champ::NbCherches);
+    enJeu.restants = restants;
+    enJeu.mots = b.Entier(champ::MotsSession);
+    enJeu.secondes = b.Entier(champ::SecondesSession);
     tirage_ = travail[index];
     b.FixeEntier(champ::NbCherches, b.Entier(champ::NbCherches) + 1);
     b.FixeEntier(champ::NbRestants, restants - 1);
@@ -61,12 +72,17 @@ bool CycleTirage::NouveauTirage() {
     // Its last draw taken, the list is written empty: a start that follows has none left.
     if (travail.empty()) c_.listes.travailEpuise = true;
     LanceChrono();
+    ++numeroTirage_;
     if (++compteurSauvegarde_ > 10 || b.Entier(champ::NbRestants) < 100) {
         compteurSauvegarde_ = 0;
         ++ecrituresTravail_;
-        c_.differe([&listes = c_.listes, &parametres = c_.parametres] {
-            listes.EcritTravail();
-            parametres.Ecrit();
+        // The block written counts the draw taken; until it ends, the list written keeps it to
+        // search, and its record (written first) tells a start that follows a stop to count it
+        // not (ReprendTirageEnJeu). A draw already ended is written as the run has it.
+        c_.differe([this, enJeu = std::move(enJeu), numero = numeroTirage_] {
+            if (enCours_ && numero == numeroTirage_) c_.listes.EcritTirageEnJeu(enJeu);
+            c_.listes.EcritTravail();
+            c_.parametres.Ecrit();
         });
     }
     return true;
@@ -217,6 +233,9 @@ void CycleTirage::EnregistreSession() {
     // The block still holds the options played (a change applies its own after the session's
     // end): the run's draws wait on disk by its source while the pseudo is asked.
     c_.listes.EcritSessionEnAttente(Bloc().Octet(champ::Source), c_.gestionAutoRates());
+    // The draw that ended is among them: it leaves the list of draws to search on disk before the
+    // player is asked anything (a stop meanwhile would find it in both).
+    c_.listes.EcritTravail();
     ScoreSession::FinDeSession fin;
     fin.pseudo = c_.demandePseudo();
     const int niveau = Bloc().Octet(champ::Niveau);
@@ -270,6 +289,10 @@ void CycleTirage::OptionsChangees() {
 }
 
 void CycleTirage::FinTirage(bool trouve) {
+    // Ended, the draw is no longer to search: its record goes before the draw joins the run's
+    // found or missed draws on disk, and the list written next is the run's.
+    const bool listeAvecLeTirage = c_.listes.enJeu.has_value();
+    if (listeAvecLeTirage) c_.listes.RetireTirageEnJeu();
     demandeNumeroAide_ = false;  // an open position window is closed without help
     if (verrou_) {
         ticsAide_ = 0;
@@ -308,12 +331,43 @@ void CycleTirage::FinTirage(bool trouve) {
     const BlocParametres fin = Bloc();
     const uint8_t source = fin.Octet(champ::Source);
     const bool gestionAutoRates = c_.gestionAutoRates();
-    c_.differe([this, fin, source, gestionAutoRates] {
+    c_.differe([this, fin, source, gestionAutoRates, listeAvecLeTirage] {
         // The draws of the run first: the list of draws to search written after them no longer
         // holds the draw that ended, which must then be among them.
         c_.listes.EcritSessionEnAttente(source, gestionAutoRates);
         if (Bloc() == fin) EcritFinTirage();
+        // The list on disk that still held the draw loses it, whatever came first.
+        else if (listeAvecLeTirage) c_.listes.EcritTravail();
     });
+}
+
+void ReprendTirageEnJeu(ListesPelorn& listes, ParametresPelorn& parametres) {
+    const std::string chemin = listes.CheminTirageEnJeu();
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) return;
+    const std::optional<TirageEnJeu> t =
+        TirageEnJeu::Decode(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+    BlocParametres& b = parametres.bloc;
+    if (t) {
+        // Only the list and the block the draw's start wrote: the draw in its place, the block
+        // counting it taken. A close that wrote the run's list (without the draw) and a block of
+        // another list are left as they stand.
+        ListeTirages travail;
+        LitTirages(listes.CheminTravail(), travail);
+        const bool dansLaListe = travail.size() == t->lignes && t->place < travail.size() && travail[t->place] == t->ligne;
+        const bool compte = int64_t{b.Entier(champ::NbCherches)} == int64_t{t->cherches} + 1 &&
+                            int64_t{b.Entier(champ::NbRestants)} == int64_t{t->restants} - 1;
+        if (dansLaListe && compte) {
+            b.FixeEntier(champ::NbCherches, t->cherches);
+            b.FixeEntier(champ::NbRestants, t->restants);
+            b.FixeEntier(champ::MotsSession, t->mots);
+            b.FixeEntier(champ::SecondesSession, t->secondes);
+            // Not written: the record stays for the next start, which tries again.
+            if (!parametres.Ecrit()) return;
+        }
+    }
+    std::error_code e;
+    std::filesystem::remove(chemin, e);
 }
 
 void CycleTirage::EcritFinTirage() {

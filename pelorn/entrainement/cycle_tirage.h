@@ -56,6 +56,13 @@ struct ContexteCycle {
 // False, nothing changed, for any other number of solutions.
 bool PresenteDeuxAnagrammes(SolutionsTirage& s, std::string& tirage, int hasard);
 
+// At start, once the block is read and before the list of draws to search is: a draw that a stop
+// (a crash, a kill) caught in play, its record on disk (ListesPelorn::EcritTirageEnJeu), is still
+// to search in the list; the block's counters go back as they stood before it was taken (the
+// draws searched and left, the session's words and seconds), written at once. The record goes,
+// whatever it held, unless that write fails.
+void ReprendTirageEnJeu(ListesPelorn& listes, ParametresPelorn& parametres);
+
 class CycleTirage {
 public:
     // At rest before the first draw, the clock shows the time a word of the level will have.
@@ -175,6 +182,8 @@ private:
     std::vector<Son> sons_;
     int compteurSauvegarde_ = 0;
     int ecrituresTravail_ = 0;
+    // Draws taken in this run: the save of a draw's start keeps it to search only while it is in play.
+    uint64_t numeroTirage_ = 0;
     bool demandeNumeroAide_ = false;
     bool favoriFait_ = false;
     DernierTirage repris_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 #include "pelorn/entrainement/moteur_mots.h"
@@ -18,9 +19,10 @@ std::string Chemin(const std::string& dossier, const char* nom) {
 
 bool Contient(const ListeTirages& l, const std::string& t) { return std::find(l.begin(), l.end(), t) != l.end(); }
 
-// The record of the run's draws waiting goes once they are merged: an earlier failure to write it
-// is then forgotten (there is nothing left to write, and the close must not ask to try again).
-void RetireSessionEnAttente(const std::string& chemin) {
+// A record beside the lists goes once what it kept is done with (the run's draws waiting, merged;
+// the draw in play, ended): an earlier failure to write it is then forgotten (there is nothing
+// left to write, and the close must not ask to try again).
+void RetireEnregistrement(const std::string& chemin) {
     std::error_code e;
     std::filesystem::remove(chemin, e);
     if (!std::filesystem::exists(chemin, e)) plateforme::SuitEcriture(chemin, true);
@@ -149,7 +151,75 @@ void ListesPelorn::LitTravail() {
 }
 
 void ListesPelorn::EcritTravail() const {
-    if (!travail.empty() || travailEpuise) EcritListe(Chemin(dossier, kFichierTravail), travail);
+    if (!enJeu) {
+        if (!travail.empty() || travailEpuise) EcritListe(CheminTravail(), travail);
+        return;
+    }
+    ListeTirages l = travail;
+    l.insert(l.begin() + static_cast<std::ptrdiff_t>(std::min(enJeu->place, l.size())), enJeu->ligne);
+    EcritListe(CheminTravail(), l);
+}
+
+std::string ListesPelorn::CheminTravail() const { return Chemin(dossier, kFichierTravail); }
+
+std::string ListesPelorn::CheminTirageEnJeu() const { return Chemin(dossier, kFichierTirageEnJeu); }
+
+bool ListesPelorn::EcritTirageEnJeu(TirageEnJeu t) {
+    t.place = std::min(t.place, travail.size());
+    t.lignes = travail.size() + 1;
+    enJeu = t;
+    const std::string chemin = CheminTirageEnJeu();
+    return plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(chemin, t.Encode()));
+}
+
+void ListesPelorn::RetireTirageEnJeu() {
+    enJeu.reset();
+    RetireEnregistrement(CheminTirageEnJeu());
+}
+
+std::string TirageEnJeu::Encode() const {
+    return "Pelorn tirage en jeu 1\r\ntirage=" + ligne + "\r\nplace=" + std::to_string(place) + "\r\nlignes=" +
+           std::to_string(lignes) + "\r\ncherches=" + std::to_string(cherches) + "\r\nrestants=" + std::to_string(restants) +
+           "\r\nmots=" + std::to_string(mots) + "\r\nsecondes=" + std::to_string(secondes) + "\r\n";
+}
+
+std::optional<TirageEnJeu> TirageEnJeu::Decode(std::string_view texte) {
+    std::vector<std::string_view> lignes;
+    ParLigne(texte, [&](std::string_view l) { lignes.push_back(l); });
+    const char* const cles[] = {"tirage=", "place=", "lignes=", "cherches=", "restants=", "mots=", "secondes="};
+    if (lignes.size() != 8 || lignes[0] != "Pelorn tirage en jeu 1") return std::nullopt;
+    std::string_view valeurs[7];
+    for (size_t i = 0; i < 7; ++i) {
+        if (!lignes[i + 1].starts_with(cles[i])) return std::nullopt;
+        valeurs[i] = lignes[i + 1].substr(std::string_view(cles[i]).size());
+    }
+    // A number: an optional minus sign (the counters only), then 1 to 10 digits, within 32 bits.
+    auto nombre = [](std::string_view v, bool signe, int64_t& n) {
+        const bool negatif = signe && v.starts_with('-');
+        if (negatif) v.remove_prefix(1);
+        if (v.empty() || v.size() > 10 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        n = 0;
+        for (char c : v) n = n * 10 + (c - '0');
+        if (negatif) n = -n;
+        return n >= INT32_MIN && n <= INT32_MAX;
+    };
+    const std::string_view d = valeurs[0];
+    if (d.empty() || d.size() > 15 || !std::all_of(d.begin(), d.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; }))
+        return std::nullopt;
+    int64_t n[6];
+    for (size_t i = 0; i < 6; ++i)
+        if (!nombre(valeurs[i + 1], i >= 2, n[i])) return std::nullopt;
+    if (n[0] >= n[1]) return std::nullopt;  // the draw's line is one of the list's
+    TirageEnJeu t;
+    t.ligne = std::string(d);
+    t.place = static_cast<size_t>(n[0]);
+    t.lignes = static_cast<size_t>(n[1]);
+    t.cherches = static_cast<int32_t>(n[2]);
+    t.restants = static_cast<int32_t>(n[3]);
+    t.mots = static_cast<int32_t>(n[4]);
+    t.secondes = static_cast<int32_t>(n[5]);
+    return t;
 }
 
 void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {
@@ -243,7 +313,7 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
     // waiting keep the record the last draw's end wrote, which holds them all (merging one again
     // changes nothing: a draw joins a file only when it is not in it, and leaves the missed
     // file only when it is there).
-    if (trouvesSession.empty() && ratesSession.empty()) RetireSessionEnAttente(CheminSessionEnAttente());
+    if (trouvesSession.empty() && ratesSession.empty()) RetireEnregistrement(CheminSessionEnAttente());
 }
 
 std::string ListesPelorn::CheminSessionEnAttente() const { return Chemin(dossier, kFichierSessionEnAttente); }
@@ -278,7 +348,7 @@ std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte)
 bool ListesPelorn::EcritSessionEnAttente(uint8_t source, bool gestionAutoRates) const {
     const std::string chemin = CheminSessionEnAttente();
     if (trouvesSession.empty() && ratesSession.empty()) {
-        RetireSessionEnAttente(chemin);
+        RetireEnregistrement(chemin);
         return true;
     }
     const SessionEnAttente s{source, gestionAutoRates, trouvesSession, ratesSession};
@@ -292,7 +362,7 @@ void ListesPelorn::ReprendSessionEnAttente() {
     const std::optional<SessionEnAttente> s =
         SessionEnAttente::Decode(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
     if (!s || (s->trouves.empty() && s->rates.empty())) {
-        RetireSessionEnAttente(chemin);
+        RetireEnregistrement(chemin);
         return;
     }
     // Draws of this run come after them (none yet at start): the stopped run's go first.

@@ -79,6 +79,27 @@ struct SessionEnAttente {
     static std::optional<SessionEnAttente> Decode(std::string_view texte);
 };
 
+// The draw in play, taken from the list of draws to search. The save made as it starts writes the
+// block counting it taken; the list written then keeps it in its place, and this record beside
+// the lists tells the next start that the draw never ended (ReprendTirageEnJeu, cycle_tirage.h),
+// which puts the block's counters back as they stood before it: a stop during the draw (a crash,
+// a kill) finds it still to search, nothing of it counted. The record goes as the draw ends, and
+// at the close once everything is written. Text, one item a line, CR LF:
+//   "Pelorn tirage en jeu 1", "tirage=T" (the list's line), "place=N" (its line in the list),
+//   "lignes=N" (the lines of the list written with it), then the block's counters before it:
+//   "cherches=N", "restants=N", "mots=N", "secondes=N".
+inline constexpr const char* kFichierTirageEnJeu = "Trivo/.Tirage en jeu";
+
+struct TirageEnJeu {
+    std::string ligne;
+    size_t place = 0, lignes = 0;
+    int32_t cherches = 0, restants = 0, mots = 0, secondes = 0;
+
+    std::string Encode() const;
+    // None when the text is not a whole record.
+    static std::optional<TirageEnJeu> Decode(std::string_view texte);
+};
+
 struct ListesPelorn {
     explicit ListesPelorn(const std::string& dossierProgramme);
 
@@ -92,9 +113,22 @@ struct ListesPelorn {
     // file is then written empty, so that a start that follows does not take its draws again.
     bool travailEpuise = false;
 
+    // The draw in play whose record is on disk (EcritTirageEnJeu): the list of draws to search is
+    // written with it back in its place.
+    std::optional<TirageEnJeu> enJeu;
+
     void LitTravail();
-    // Writes the list of draws to search when it holds draws, or when play emptied it.
+    // Writes the list of draws to search (with the draw in play back in its place, while its
+    // record is on disk) when it holds draws, or when play emptied it.
     void EcritTravail() const;
+    // The record of the draw in play, written before the list that keeps it (`lignes` is set
+    // here). Kept in `enJeu` even when the disk refuses it (told, plateforme::SuitEcriture): the
+    // list then still holds the draw, which a stop cannot lose. False when it could not be written.
+    bool EcritTirageEnJeu(TirageEnJeu t);
+    // The draw in play ended, or the close wrote everything: its record goes.
+    void RetireTirageEnJeu();
+    std::string CheminTirageEnJeu() const;
+    std::string CheminTravail() const;
     // The personal file turned into draws (lines of 2 to 15 letters after NormaliseMot and
     // TriLettres). False when the file cannot be read, the draws left as they were and, when
     // `raison` is given, why in French ("c'est un tube nommé (FIFO), pas un fichier", "accès

@@ -353,6 +353,8 @@ void TEcran::ChargeTout() {
         aTerminer_ = true;
         return;
     }
+    // A draw a stop caught in play: still to search, the block's counters as they stood before it.
+    ReprendTirageEnJeu(*listes_, *parametres_);
     listes_->favoris.Lit();
     listes_->rates.Lit();
     listes_->trouves.Lit();
@@ -464,7 +466,9 @@ void TEcran::LanceApresImage() {
 
 bool TEcran::EcritTout() {
     // Parameter block before the settings; the list of draws to search before the saved lists,
-    // which are written before the run's draws are merged into them.
+    // which are written before the run's draws are merged into them. The session is written as it
+    // stands: a draw in play is taken from the list and counted, its words with the session's.
+    listes_->enJeu.reset();
     bool ok = parametres_->Ecrit();
     reglages_.haut = isMaximized() ? -1 : y();
     reglages_.gauche = isMaximized() ? -1 : x();
@@ -478,6 +482,9 @@ bool TEcran::EcritTout() {
     listes_->rates.Ecrit();
     listes_->trouves.Ecrit();
     listes_->FusionneListes(parametres_->bloc.Octet(champ::Source), gestionAutoRates_);
+    // Everything written, the record of the draw in play goes (kept, a start that follows leaves
+    // the files as this close wrote them unless they are still those of the draw's start).
+    if (plateforme::FichiersNonEcrits().empty()) listes_->RetireTirageEnJeu();
     return ok;
 }
 

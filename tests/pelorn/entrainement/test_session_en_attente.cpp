@@ -1,18 +1,22 @@
 // The run's found and missed draws on every road that ends draws or merges them: a draw's end, a
-// session's end whose pseudo is being asked, an option change (with or without a new list played
-// after it), a regular close, a close whose second write fails, the list of draws played to its
-// end; each road stopped there as a kill stops it (the files as they stand), for every source of
-// draws, with and without the automatic management of the missed draws. Started again, each
-// road is held to the same checks: the found and missed files hold exactly the run's draws
-// merged by the source each was played from, each once, nothing lost; nothing is left waiting;
-// the list of draws to search on disk is the one the run had, counted by the block; a close of
-// the new run merges nothing again.
+// session's end whose pseudo is being asked, a draw in play (killed, or the program closed, or
+// ended by a change of level or of options), an option change (with or without a new list played
+// after it, or cancelled), the missed file emptied during the run, a regular close, a close whose
+// second write fails, the list of draws played to its end; each road stopped there as a kill
+// stops it (the files as they stand), for every source of draws, with and without the automatic
+// management of the missed draws. Started again, each road is held to the same checks: the found
+// and missed files hold exactly the run's draws merged by the source each was played from, each
+// once, nothing lost; nothing is left waiting; the list of draws to search on disk is the one the
+// run had (a draw a kill caught in play back in it, neither it nor its words counted; a close
+// keeps the session as it stands), counted by the block; a close of the new run merges nothing
+// again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "pelorn/entrainement/changement_options.h"
@@ -82,6 +86,7 @@ struct Lancement {
     explicit Lancement(bool gestionAutoRates = true) : gestionAuto(gestionAutoRates) {
         ReprendFinSession(f / kFichierScores, parametres);
         parametres.Lit();
+        ReprendTirageEnJeu(listes, parametres);
         listes.favoris.Lit();
         listes.rates.Lit();
         listes.trouves.Lit();
@@ -97,14 +102,17 @@ struct Lancement {
         c->gestionAutoRates = [this] { return gestionAuto; };
         cycle = std::make_unique<CycleTirage>(*c);
     }
-    // The regular close's writes, in their order.
+    // The regular close's writes, in their order: the session as it stands (a draw in play taken
+    // and counted), the record of the draw in play gone once everything is written.
     void Ferme() {
+        listes.enJeu.reset();
         parametres.Ecrit();
         listes.EcritTravail();
         listes.favoris.Ecrit();
         listes.rates.Ecrit();
         listes.trouves.Ecrit();
         listes.FusionneListes(parametres.bloc.Octet(champ::Source), gestionAuto);
+        if (plateforme::FichiersNonEcrits().empty()) listes.RetireTirageEnJeu();
     }
     void Abandonne() {
         ASSERT_TRUE(cycle->NouveauTirage());
@@ -163,6 +171,11 @@ Liste ListeSurDisque(const essais_pelorn::InstallFixture& f, const char* nom) {
 // What a road leaves: the found and missed files it is to end with, once started again.
 struct Attendu {
     Liste rates = kRatesAvant, trouves = kTrouvesAvant;
+    // The list of draws to search, when it is not the run's as it stood in memory (a draw in play
+    // is back in it); the session's words and the draws searched the block counts, when the road
+    // says.
+    std::optional<Liste> travail;
+    std::optional<int32_t> mots, cherches;
 };
 
 struct Route {
@@ -194,7 +207,27 @@ const Route kRoutes[] = {
          r.Abandonne();
          r.Trouve(kTrouve, "AIDER");
          EXPECT_TRUE(r.cycle->NouveauTirage());
+         EXPECT_EQ(r.cycle->Tirage(), kTroisieme);
          Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
+         // The draw in play is still to search, not counted; the session has the word of the draw
+         // before.
+         a.travail = Liste{kTroisieme};
+         a.mots = 1;
+         a.cherches = 1 + 2;
+         return Prend(r.f);
+     }},
+    {"fermé pendant un tirage",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         r.Abandonne();
+         r.Trouve(kTrouve, "AIDER");
+         EXPECT_TRUE(r.cycle->NouveauTirage());
+         r.Ferme();
+         Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
+         // The close keeps the session as it stands: the draw in play taken and counted, in no
+         // list of the run.
+         a.travail = Liste{};
+         a.mots = 1;
+         a.cherches = 1 + 3;
          return Prend(r.f);
      }},
     {"tué pendant le pseudo de la fin de séance",
@@ -207,6 +240,57 @@ const Route kRoutes[] = {
          EXPECT_FALSE(tue.empty()) << "pas de pseudo demandé";
          Fusionne(source, g, {kTrouve}, {kRate, kTroisieme}, a.rates, a.trouves);
          return tue;
+     }},
+    {"niveau changé pendant un tirage, tué",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         r.Abandonne();
+         r.Trouve(kTrouve, "AIDER");
+         EXPECT_TRUE(r.cycle->NouveauTirage());
+         // The draw in play ends missed, the session (its word) is recorded at the old level.
+         ChangeNiveau(*r.cycle, *r.c, 2, true);
+         EXPECT_FALSE(r.cycle->EnCours());
+         Fusionne(source, g, {kTrouve}, {kRate, kTroisieme}, a.rates, a.trouves);
+         a.mots = 0;
+         a.cherches = 1 + 3;
+         EXPECT_EQ(LitScores(r.f / kFichierScores).size(), 1u);
+         return Prend(r.f);
+     }},
+    {"niveau changé pendant le premier tirage de la séance, tué",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         // No word in the session: no pseudo, the block written by the change alone.
+         EXPECT_TRUE(r.cycle->NouveauTirage());
+         ChangeNiveau(*r.cycle, *r.c, 2, true);
+         EXPECT_FALSE(r.cycle->EnCours());
+         Fusionne(source, g, {}, {kRate}, a.rates, a.trouves);
+         a.mots = 0;
+         a.cherches = 1 + 1;
+         return Prend(r.f);
+     }},
+    {"options changées pendant un tirage, Annuler, tué",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         r.Abandonne();
+         r.Trouve(kTrouve, "AIDER");
+         EXPECT_TRUE(r.cycle->NouveauTirage());
+         ChangementOptions changement;
+         changement.Modifie(*r.cycle, *r.c, g, {}, [source](BlocParametres& b) { b.FixeOctet(champ::Source, Autre(source)); });
+         changement.Annule(r.parametres.bloc);
+         EXPECT_EQ(r.parametres.bloc.Octet(champ::Source), source);
+         Fusionne(source, g, {kTrouve}, {kRate, kTroisieme}, a.rates, a.trouves);
+         a.mots = 0;
+         a.cherches = 1 + 3;
+         return Prend(r.f);
+     }},
+    {"fichier des ratés vidé pendant la séance, tué",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         r.Abandonne();
+         EXPECT_TRUE(r.listes.rates.Vide());
+         r.Trouve(kTrouve, "AIDER");
+         // The draws of the run still merged, into the emptied file.
+         a.rates.clear();
+         Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
+         a.mots = 1;
+         a.cherches = 1 + 2;
+         return Prend(r.f);
      }},
     {"liste jouée jusqu'au bout, tué",
      [](Lancement& r, uint8_t source, bool g, Attendu& a) {
@@ -294,9 +378,18 @@ TEST(SessionEnAttente, ChaqueRouteTueeOuFermeeGardeChaqueTirageUneFois) {
                 EXPECT_TRUE(relance.listes.trouvesSession.empty());
                 EXPECT_TRUE(relance.listes.ratesSession.empty());
                 EXPECT_FALSE(fs::exists(relance.listes.CheminSessionEnAttente())) << "des tirages attendent encore";
-                // The list of draws to search on disk is the run's, as its block counts it.
-                EXPECT_EQ(relance.listes.travail, travail);
-                EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbRestants), static_cast<int32_t>(travail.size()));
+                // The list of draws to search on disk is the run's (with a draw a kill caught in play
+                // back in it), as its block counts it: no draw taken is lost, none counted twice.
+                const Liste attendue = a.travail.value_or(travail);
+                EXPECT_EQ(relance.listes.travail, attendue);
+                EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbRestants), static_cast<int32_t>(attendue.size()));
+                if (a.cherches) {
+                    EXPECT_EQ(relance.parametres.bloc.Entier(champ::NbCherches), *a.cherches) << "draws searched miscounted";
+                }
+                if (a.mots) {
+                    EXPECT_EQ(relance.parametres.bloc.Entier(champ::MotsSession), *a.mots);
+                }
+                EXPECT_FALSE(fs::exists(relance.listes.CheminTirageEnJeu())) << "the record of a draw in play is left";
                 // The run started again closes without merging anything a second time.
                 relance.Ferme();
                 EXPECT_EQ(ListeSurDisque(f, kFichierRates), a.rates);
@@ -317,6 +410,58 @@ TEST(SessionEnAttente, EnregistrementLuTelQuEcrit) {
     for (const std::string& abime : {texte.substr(0, 10), texte + "X=ABC\r\n", texte + "T=abc\r\n", std::string("source=2\r\n"),
                                      std::string("Pelorn session 1\r\nsource=5\r\nauto=1\r\nT=ABC\r\n")})
         EXPECT_FALSE(SessionEnAttente::Decode(abime).has_value()) << abime;
+}
+
+// The record of a draw in play: read back as written; anything else is not taken. Read at start,
+// it gives the block back its counters from before the draw only when the list and the block are
+// those the draw's start wrote; it goes in every case.
+TEST(SessionEnAttente, TirageEnJeuLuTelQuEcritEtReprisSeulementSurSesFichiers) {
+    const TirageEnJeu t{"AB?", 1, 3, 7, -1, 12, 345};
+    const std::optional<TirageEnJeu> lu = TirageEnJeu::Decode(t.Encode());
+    ASSERT_TRUE(lu.has_value());
+    EXPECT_EQ(lu->ligne, "AB?");
+    EXPECT_EQ(lu->place, 1u);
+    EXPECT_EQ(lu->lignes, 3u);
+    EXPECT_EQ(lu->cherches, 7);
+    EXPECT_EQ(lu->restants, -1);
+    EXPECT_EQ(lu->mots, 12);
+    EXPECT_EQ(lu->secondes, 345);
+    const std::string texte = t.Encode();
+    for (const std::string& abime :
+         {texte.substr(0, 30), texte + "X=1\r\n", std::string("Pelorn tirage en jeu 1\r\ntirage=ab\r\n"),
+          TirageEnJeu{"AB", 3, 3, 0, 0, 0, 0}.Encode(), TirageEnJeu{"AB", -1ULL, 3, 0, 0, 0, 0}.Encode(),
+          std::string(texte).replace(texte.find("mots=12"), 7, "mots=99999999999")})
+        EXPECT_FALSE(TirageEnJeu::Decode(abime).has_value()) << abime;
+
+    struct Cas {
+        const char* nom;
+        Liste travail;           // the list on disk
+        int32_t cherches, restants;  // the block on disk
+        bool repris;
+    } cas[] = {{"the draw's start", {"AEIMR", "ADEIR"}, 5, 1, true},
+               {"a close (the list without the draw)", {"ADEIR"}, 5, 1, false},
+               {"another list", {"ADEIR", "AEIMR"}, 5, 1, false},
+               {"a block not counting it", {"AEIMR", "ADEIR"}, 4, 2, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essais::DossierTemporaire d;
+        fs::create_directories(d / "Trivo");
+        ListesPelorn l(d.Chemin());
+        ASSERT_TRUE(pelorn::EcritListe(l.CheminTravail(), c.travail));
+        ParametresPelorn p(d / "Standard.Trivo");
+        p.bloc.FixeEntier(champ::NbCherches, c.cherches);
+        p.bloc.FixeEntier(champ::NbRestants, c.restants);
+        p.bloc.FixeEntier(champ::MotsSession, 9);
+        const std::string e = TirageEnJeu{"AEIMR", 0, 2, 4, 2, 3, 30}.Encode();
+        essais::EcritFichier(l.CheminTirageEnJeu(), std::vector<uint8_t>(e.begin(), e.end()));
+        ReprendTirageEnJeu(l, p);
+        EXPECT_FALSE(fs::exists(l.CheminTirageEnJeu()));
+        ParametresPelorn relu(d / "Standard.Trivo");
+        EXPECT_EQ(relu.Lit() && relu.bloc.Entier(champ::NbCherches) == 4, c.repris);
+        EXPECT_EQ(p.bloc.Entier(champ::NbCherches), c.repris ? 4 : c.cherches);
+        EXPECT_EQ(p.bloc.Entier(champ::NbRestants), c.repris ? 2 : c.restants);
+        EXPECT_EQ(p.bloc.Entier(champ::MotsSession), c.repris ? 3 : 9);
+    }
 }
 
 // A damaged record is removed at start and merges nothing.

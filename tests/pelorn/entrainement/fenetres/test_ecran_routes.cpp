@@ -638,3 +638,146 @@ TEST(EcranRoutes, TiragesDUneSeanceTueeFusionnesAuDemarrage) {
         EXPECT_EQ(surDisque(kFichierTrouves), trouvesApres) << "fusionnés deux fois";
     }
 }
+
+namespace {
+
+// How the program stops during a draw.
+enum class Arret { Tue, AltF4, CaseDeFermeture, Quitter };
+
+}  // namespace
+
+// The roads that stop the program during a draw, one of its words found by X keys once the save of
+// the draw's start is on disk: killed (SIGKILL, the program itself in its own process), or closed
+// by Alt+F4, by the close box, or by the settings tab's "Quitter". Each road is followed by the
+// same checks, on the files it left and on the start that follows (the draws searched and left
+// shown as the block counts them, the next draw, the session's words once the draw found, the
+// found and missed files, no record of a draw in play left):
+//  - killed: the list on disk still holds the draw; started again, it is still to search in its
+//    place and is the next draw, the list's counters and the session's words as they stood before
+//    it (its word is counted once, when it is found again);
+//  - closed: the session as it stands, as ever: the draw taken from the list and counted, its word
+//    kept in the session, in neither the found nor the missed file; the next draw is the next one.
+TEST(EcranRoutes, ArretPendantUnTirage) {
+    const struct {
+        const char* nom;
+        Arret arret;
+    } routes[] = {{"tue", Arret::Tue}, {"alt_f4", Arret::AltF4}, {"case_de_fermeture", Arret::CaseDeFermeture},
+                  {"quitter", Arret::Quitter}};
+    const std::vector<std::string> liste = {"AEIMR", "ADEIR", "AEEMR"};
+    const std::vector<std::string> ratesAvant = {"ADEIR"}, trouvesAvant = {"AEIM"};
+    // The list without the draw (taken and counted by a close), the found file with it (found again).
+    const std::vector<std::string> listeSansLui = {"ADEIR", "AEEMR"}, trouvesAvecLui = {"AEIM", "AEIMR"};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.nom);
+        essais_pelorn::InstallFixture f;
+        const std::string dossier = f.Dossier();
+        essais_qt::DossierCourant courant(dossier);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        const std::string ini = f / "Pelorn.INI";
+        plateforme::qt::FixeFichierReglages(ini);
+        essais_qt::SonsEnregistres sons;
+        // Level Débutant (40 s a word), a session of three words going on, one draw searched.
+        essais_pelorn::PrepareSeance(f, liste, 0, 5, 5, [](BlocParametres& b) {
+            b.FixeEntier(champ::NbPossibles, 4);
+            b.FixeOctet(champ::SansInfoTirage, 1);
+            b.FixeEntier(champ::MotsSession, 3);
+            b.FixeEntier(champ::SecondesSession, 30);
+        });
+        ASSERT_TRUE(pelorn::EcritListe(f / kFichierRates, ratesAvant));
+        ASSERT_TRUE(pelorn::EcritListe(f / kFichierTrouves, trouvesAvant));
+        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(ini, dossier));
+        auto surDisque = [&f](const char* nom) {
+            std::vector<std::string> l;
+            pelorn::LitListe(f / nom, l);
+            return l;
+        };
+        essais_qt::GardeModale garde(300000);
+        {
+            QProcess pelorn;
+            std::unique_ptr<TEcran> ecran;
+            if (r.arret == Arret::Tue) {
+                ASSERT_FALSE(DemarrePelorn(pelorn, dossier).isEmpty());
+            } else {
+                ecran = Demarre();
+                ASSERT_NE(ecran, nullptr);
+            }
+            // The draw taken by F5, a word of it typed; the save of its start on disk (the list is
+            // short), the block written last.
+            Touches({"F5"});
+            Tape("maire");
+            ASSERT_TRUE(Attends([&] { return BlocSurDisque(f).Entier(champ::NbCherches) == 2; })) << "pas de tirage";
+            if (ecran != nullptr) {
+                ASSERT_TRUE(Attends([&] { return ecran->Cycle().NbTrouvees() == 1; })) << "le mot n'est pas trouvé";
+                ASSERT_TRUE(ecran->Cycle().EnCours());
+                ASSERT_EQ(ecran->Cycle().Tirage(), "AEIMR");
+            }
+            Capture(std::string("arret_") + r.nom + "_1");
+            switch (r.arret) {
+                case Arret::Tue:
+                    pelorn.kill();
+                    ASSERT_TRUE(pelorn.waitForFinished(30000));
+                    EXPECT_EQ(pelorn.exitStatus(), QProcess::CrashExit);
+                    break;
+                case Arret::AltF4: Touches({"alt+F4"}); break;
+                case Arret::CaseDeFermeture: CaseDeFermeture(ecran.get()); break;
+                case Arret::Quitter:
+                    Onglet(*ecran, 2);
+                    Clique(C(*ecran, "SBQuitte"));
+                    break;
+            }
+            if (ecran != nullptr) {
+                ASSERT_TRUE(Attends([&ecran] { return !ecran->isVisible(); })) << "la fenêtre n'est pas fermée";
+            }
+        }
+        // What the stop left on disk.
+        const BlocParametres ecrit = BlocSurDisque(f);
+        if (r.arret == Arret::Tue) {
+            EXPECT_EQ(surDisque(kFichierTravail), liste) << "la liste sur le disque a perdu le tirage en jeu";
+            EXPECT_TRUE(std::filesystem::exists(f / kFichierTirageEnJeu));
+        } else {
+            EXPECT_EQ(surDisque(kFichierTravail), listeSansLui);
+            EXPECT_EQ(ecrit.Entier(champ::NbCherches), 2);
+            EXPECT_EQ(ecrit.Entier(champ::NbRestants), 2);
+            EXPECT_EQ(ecrit.Entier(champ::MotsSession), 4) << "le mot du tirage en jeu n'est plus de la séance";
+            EXPECT_FALSE(std::filesystem::exists(f / kFichierTirageEnJeu));
+        }
+
+        // Started again on the folder.
+        const bool tue = r.arret == Arret::Tue;
+        std::unique_ptr<TEcran> ecran = Demarre();
+        ASSERT_NE(ecran, nullptr);
+        TEcran& e = *ecran;
+        QTest::qWait(300);
+        Capture(std::string("arret_") + r.nom + "_2");
+        const BlocParametres& b = e.Parametres().bloc;
+        EXPECT_EQ(e.Listes().travail, tue ? liste : listeSansLui) << "le tirage en jeu perdu";
+        EXPECT_EQ(b.Entier(champ::NbCherches), tue ? 1 : 2);
+        EXPECT_EQ(b.Entier(champ::NbRestants), tue ? 3 : 2);
+        EXPECT_EQ(b.Entier(champ::MotsSession), tue ? 3 : 4);
+        if (tue) {
+            EXPECT_EQ(b.Entier(champ::SecondesSession), 30);
+        }
+        EXPECT_EQ(C<QLabel>(e, "STCherche")->text(), QString::number(b.Entier(champ::NbCherches)));
+        EXPECT_EQ(C<QLabel>(e, "STRestant")->text(), QString::number(b.Entier(champ::NbRestants)));
+        EXPECT_EQ(C<QLabel>(e, "TextNbMot")->text(), QString::number(b.Entier(champ::MotsSession)));
+        EXPECT_EQ(e.Listes().rates.lignes, ratesAvant);
+        EXPECT_EQ(e.Listes().trouves.lignes, trouvesAvant);
+        EXPECT_FALSE(std::filesystem::exists(f / kFichierTirageEnJeu)) << "l'enregistrement du tirage en jeu reste";
+        // The next draw: the one the kill caught, offered again; after a close, the next one.
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); })) << "F5 ne donne pas de tirage";
+        EXPECT_EQ(e.Cycle().Tirage(), tue ? "AEIMR" : "ADEIR");
+        if (tue) {
+            // Found again, its words are counted once.
+            Tape("maireaimermarieramie");
+            ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); })) << "le tirage n'est pas trouvé";
+            EXPECT_EQ(b.Entier(champ::MotsSession), 3 + 4);
+            EXPECT_EQ(b.Entier(champ::NbCherches), 2);
+        }
+        Touches({"alt+F4"});
+        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+        EXPECT_EQ(surDisque(kFichierRates), ratesAvant);
+        EXPECT_EQ(surDisque(kFichierTrouves), tue ? trouvesAvecLui : trouvesAvant);
+    }
+}

@@ -4,6 +4,7 @@
 //
 // Each session runs in a child process that kills itself at the save step the test picks
 // (tests/plateforme/tue_aux_ecritures.h): where the kill lands never depends on the machine's speed.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,4 +238,46 @@ TEST(TueEnSessionPelorn, TiragesTrouvesEtRatesGardesUneFois) {
             }
             EXPECT_FALSE(std::filesystem::exists(x.f / kFichierSessionEnAttente)) << "des tirages attendent encore";
         });
+}
+
+// A draw in play, one of its words found, the program killed (SIGKILL) once the save of the draw's
+// start is on disk: started again, the draw is still to search in its place, the counters of the
+// list and the session's words as they stood before it, the found and missed files untouched.
+TEST(TueEnSessionPelorn, TirageEnJeuTueResteAChercher) {
+    DossierDeuxTirages x;
+    const int statut = x.tueur.Seance([&] {
+        Lance l(x.f);
+        auto* edit = l.ecran->findChild<QLineEdit*>("Edit");
+        ASSERT_NE(edit, nullptr);
+        Clic(l.ecran->findChild<QPushButton*>("BCherche"));
+        ASSERT_TRUE(l.ecran->Cycle().EnCours());
+        ASSERT_EQ(l.ecran->Cycle().Tirage(), "AEIMR");
+        QTest::keyClicks(edit, QStringLiteral("maire"));
+        ASSERT_EQ(l.ecran->Cycle().NbTrouvees(), 1);
+        // The save of the draw's start (the list is short), done once the draw is painted: the
+        // block, written last.
+        bool ecrit = false;
+        QElapsedTimer duree;
+        duree.start();
+        while (!ecrit && duree.elapsed() < 30000) {
+            QTest::qWait(20);
+            x.tueur.Releve("Param\xC3\xA8tres/Standard.Trivo", &ecrit);
+        }
+        ASSERT_TRUE(ecrit) << "pas de sauvegarde au début du tirage";
+        ASSERT_TRUE(l.ecran->Cycle().EnCours());
+        ::raise(SIGKILL);
+    }, 0);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+    const int redemarrage = x.tueur.Redemarrage([&] {
+        Lance l(x.f);
+        EXPECT_EQ(l.ecran->Listes().travail, (ListeTirages{"AEIMR", "AEEMR"})) << "le tirage en jeu perdu";
+        const BlocParametres& b = l.ecran->Parametres().bloc;
+        EXPECT_EQ(b.Entier(champ::NbRestants), 2);
+        EXPECT_EQ(b.Entier(champ::NbCherches), 1);
+        EXPECT_EQ(b.Entier(champ::MotsSession), 0) << "le mot du tirage en jeu compté";
+        EXPECT_EQ(l.ecran->Listes().rates.lignes, ListeTirages{"ADEIR"});
+        EXPECT_EQ(l.ecran->Listes().trouves.lignes, ListeTirages{"AEIM"});
+        EXPECT_FALSE(std::filesystem::exists(x.f / kFichierTirageEnJeu));
+    });
+    EXPECT_TRUE(WIFEXITED(redemarrage) && WEXITSTATUS(redemarrage) == 0) << redemarrage;
 }
