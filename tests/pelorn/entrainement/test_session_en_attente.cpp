@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/fin_session.h"
@@ -80,6 +81,10 @@ struct Lancement {
     ScoreSession score;
     bool gestionAuto = true;
     std::function<void()> auPseudo = [] {};
+    // With `differe`, the writes a window makes once the draw is painted wait in `differees`
+    // until the road runs them (EcritDifferees); else they are made at once.
+    bool differe = false;
+    std::vector<std::function<void()>> differees;
     std::unique_ptr<ContexteCycle> c;
     std::unique_ptr<CycleTirage> cycle;
 
@@ -100,7 +105,14 @@ struct Lancement {
             return "Alice";
         };
         c->gestionAutoRates = [this] { return gestionAuto; };
+        c->differe = [this](std::function<void()> travail) {
+            if (differe) differees.push_back(std::move(travail));
+            else travail();
+        };
         cycle = std::make_unique<CycleTirage>(*c);
+    }
+    void EcritDifferees() {
+        for (const std::function<void()>& t : std::exchange(differees, {})) t();
     }
     // The regular close's writes, in their order: the session as it stands (a draw in play taken
     // and counted), the record of the draw in play gone once everything is written.
@@ -261,6 +273,21 @@ const Route kRoutes[] = {
          EXPECT_TRUE(r.cycle->NouveauTirage());
          ChangeNiveau(*r.cycle, *r.c, 2, true);
          EXPECT_FALSE(r.cycle->EnCours());
+         Fusionne(source, g, {}, {kRate}, a.rates, a.trouves);
+         a.mots = 0;
+         a.cherches = 1 + 1;
+         return Prend(r.f);
+     }},
+    {"niveau changé pendant le premier tirage de la séance, écritures après l'image, tué",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         // As in the window: the draw's start saved once painted, then the change (no word: the
+         // block written at once), then the draw's end written once painted.
+         r.differe = true;
+         EXPECT_TRUE(r.cycle->NouveauTirage());
+         r.EcritDifferees();
+         ChangeNiveau(*r.cycle, *r.c, 2, true);
+         EXPECT_FALSE(r.cycle->EnCours());
+         r.EcritDifferees();
          Fusionne(source, g, {}, {kRate}, a.rates, a.trouves);
          a.mots = 0;
          a.cherches = 1 + 1;
