@@ -58,12 +58,36 @@ inline void Clique(QWidget* w) {
     const QPoint ou = w->inherits("QRadioButton") ? QPoint(8, w->height() / 2) : w->rect().center();
     CliqueEn(w->mapToGlobal(ou));
 }
-// The close box of a framed window: the last button of the window manager's title bar.
+inline std::vector<int> CadreX(const QWidget* w);
+// The window's own place on the screen as the X server holds it (xwininfo); empty when unknown.
+inline QRect PlaceX(const QWidget* w) {
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    p.waitForFinished(30000);
+    const QString texte = QString::fromLatin1(p.readAllStandardOutput());
+    auto valeur = [&texte](const char* cle) {
+        const int i = texte.indexOf(QLatin1String(cle));
+        if (i < 0) return -1;
+        const int debut = i + int(qstrlen(cle));
+        return texte.mid(debut, texte.indexOf(QLatin1Char('\n'), debut) - debut).trimmed().toInt();
+    };
+    const int x = valeur("Absolute upper-left X:"), y = valeur("Absolute upper-left Y:");
+    const int l = valeur("Width:"), h = valeur("Height:");
+    return l > 0 && h > 0 ? QRect(x, y, l, h) : QRect();
+}
+// The close box of a framed window: the last button of the window manager's title bar. Its place
+// is taken from the X server, which knows it before Qt does (Qt's idea of the frame may still be
+// the one of a place the window manager has just changed).
 inline void CaseDeFermeture(QWidget* w) {
-    ASSERT_TRUE(Attends([w] { return w->frameGeometry() != w->geometry(); })) << "pas de cadre";
-    const QRect cadre = w->frameGeometry();
-    const int barre = w->geometry().top() - cadre.top();
-    CliqueEn(QPoint(cadre.right() - barre / 2, cadre.top() + barre / 2));
+    std::vector<int> cadre;
+    QRect place;
+    ASSERT_TRUE(Attends([&] {
+        cadre = CadreX(w);
+        place = PlaceX(w);
+        return cadre.size() == 4 && cadre[2] > 0 && place.isValid();
+    })) << "pas de cadre";
+    const int barre = cadre[2];
+    CliqueEn(QPoint(place.right() + cadre[1] - barre / 2, place.top() - barre / 2));
 }
 inline void Capture(const QString& nom) {
     QDir().mkpath(QStringLiteral(CAPTURES));
