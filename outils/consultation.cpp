@@ -48,17 +48,31 @@ bool Parmi(int32_t n, const definitions::NumerosMot& cases) {
     return std::find(cases.begin(), cases.end(), n) != cases.end();
 }
 
+// Keeps the first problem worth telling.
+void Retient(definitions::ProblemeDefinitions* garde, definitions::ProblemeDefinitions&& trouve) {
+    if (garde != nullptr && !definitions::ProblemeADire(*garde) && definitions::ProblemeADire(trouve))
+        *garde = std::move(trouve);
+}
+
 }  // namespace
 
 std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinitions& source, int typeListe,
                                              int32_t numero,
-                                             const std::function<int32_t(const char*)>& numerote) {
+                                             const std::function<int32_t(const char*)>& numerote,
+                                             definitions::ProblemeDefinitions* probleme) {
     std::vector<LigneConsultee> lignes;
     if (typeListe != 0 && typeListe != 1) return lignes;
     definitions::NumerosMot cases{};
-    if (definitions::LitNumerosMot(source, typeListe, numero, cases) != definitions::CodeDefinitions::Ok) return lignes;
+    definitions::ProblemeDefinitions lu;
+    if (definitions::LitNumerosMot(source, typeListe, numero, cases, &lu) != definitions::CodeDefinitions::Ok) {
+        Retient(probleme, std::move(lu));
+        return lignes;
+    }
     auto lit = [&](int32_t d, std::string& texte) {
-        return definitions::LitTexteDefinition(source, d, texte) == definitions::CodeDefinitions::Ok;
+        definitions::ProblemeDefinitions p;
+        const bool ok = definitions::LitTexteDefinition(source, d, texte, &p) == definitions::CodeDefinitions::Ok;
+        Retient(probleme, std::move(p));
+        return ok;
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         if (cases[i] == 0 || (i > 0 && cases[i] == cases[i - 1])) continue;
@@ -78,8 +92,12 @@ std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinition
         caracteres::MajAccent(mot.c_str(), avecAccents);
         const int32_t n = numerote(sansAccent);
         definitions::NumerosMot renvoi{};
-        if (n < 0 || definitions::LitNumerosMot(source, typeListe, n, renvoi) != definitions::CodeDefinitions::Ok)
+        if (n < 0) continue;
+        if (definitions::ProblemeDefinitions p;
+            definitions::LitNumerosMot(source, typeListe, n, renvoi, &p) != definitions::CodeDefinitions::Ok) {
+            Retient(probleme, std::move(p));
             continue;
+        }
         std::vector<LigneConsultee> lues;
         std::optional<LigneConsultee> trouvee;
         for (size_t j = 0; j < renvoi.size(); ++j) {
@@ -104,17 +122,24 @@ std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinition
     return lignes;
 }
 
-int32_t NombreTextes(const definitions::SourceDefinitions& source) {
-    return std::max<int32_t>(0, definitions::NombreDefinitions(source));
+int32_t NombreTextes(const definitions::SourceDefinitions& source, definitions::ProblemeDefinitions* probleme) {
+    definitions::ProblemeDefinitions p;
+    const int32_t n = definitions::NombreDefinitions(source, &p);
+    Retient(probleme, std::move(p));
+    return std::max<int32_t>(0, n);
 }
 
 std::vector<LigneConsultee> PageDeTextes(const definitions::SourceDefinitions& source, int32_t debut,
-                                         int32_t taille, int32_t nbTextes) {
+                                         int32_t taille, int32_t nbTextes, definitions::ProblemeDefinitions* probleme) {
     std::vector<LigneConsultee> lignes;
     debut = std::max(debut, 0);
     for (int32_t t = debut; t < debut + taille && t < nbTextes; ++t) {
         std::string texte;
-        if (definitions::LitTexteDefinition(source, t + 1, texte) != definitions::CodeDefinitions::Ok) break;
+        definitions::ProblemeDefinitions p;
+        if (definitions::LitTexteDefinition(source, t + 1, texte, &p) != definitions::CodeDefinitions::Ok) {
+            Retient(probleme, std::move(p));
+            break;
+        }
         lignes.push_back({t, texte, definitions::EstLigneVerbe(texte.c_str())});
     }
     return lignes;

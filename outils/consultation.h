@@ -46,17 +46,21 @@ struct LigneConsultee {
 // accents (or by all the definitions read when none does). Slots of the word itself, of the
 // previous cross-reference and repeats are not read again. At most five lines.
 // `numerote` gives the word number of an upper-case word without accents (-1: none).
+// `probleme` (when given) receives the first file that could not be read or was found damaged
+// (definitions::ProblemeADire), for the window to tell; it is left as it was otherwise.
 std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinitions& source, int typeListe,
                                              int32_t numero,
-                                             const std::function<int32_t(const char*)>& numerote);
+                                             const std::function<int32_t(const char*)>& numerote,
+                                             definitions::ProblemeDefinitions* probleme = nullptr);
 
-// Number of texts (0 when Razuvir.003 cannot be opened).
-int32_t NombreTextes(const definitions::SourceDefinitions& source);
+// Number of texts (0 when Razuvir.003 cannot be opened), the file's problem noted as above.
+int32_t NombreTextes(const definitions::SourceDefinitions& source, definitions::ProblemeDefinitions* probleme = nullptr);
 
 // The texts debut to debut + taille - 1 (debut below 0 counts as 0), stopping at the last text
-// or at the first text that cannot be read.
+// or at the first text that cannot be read (its problem noted as above).
 std::vector<LigneConsultee> PageDeTextes(const definitions::SourceDefinitions& source, int32_t debut,
-                                         int32_t taille, int32_t nbTextes);
+                                         int32_t taille, int32_t nbTextes,
+                                         definitions::ProblemeDefinitions* probleme = nullptr);
 
 // The conjugation buttons for a selected line. A caption left empty keeps the button's caption.
 struct BoutonsConjugaison {

@@ -1,7 +1,11 @@
 #include "outils/definitions.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 
 #include "outils/ruriva.h"
 #include "plateforme/fichiers.h"
@@ -24,8 +28,14 @@ void EcritEntier(uint8_t* p, int32_t v) {
 class Fichier {
 public:
     // Only a regular file is opened: a named pipe of that name would hold the reader in its open.
-    explicit Fichier(const std::string& chemin) : f_(plateforme::OuvreFluxOrdinaire(chemin)) {
-        if (f_ != nullptr && std::fseek(f_, 0, SEEK_END) == 0) {
+    explicit Fichier(std::string chemin) : chemin_(std::move(chemin)) {
+        errno = 0;
+        f_ = plateforme::OuvreFluxOrdinaire(chemin_, &raison_);
+        if (f_ == nullptr) {
+            absent_ = errno == ENOENT || errno == ENOTDIR;
+            return;
+        }
+        if (std::fseek(f_, 0, SEEK_END) == 0) {
             const long t = std::ftell(f_);
             taille_ = t < 0 ? 0 : static_cast<uint64_t>(t);
         }
@@ -38,17 +48,46 @@ public:
 
     bool Ouvert() const { return f_ != nullptr; }
     uint64_t Taille() const { return taille_; }
-    // Reads n bytes at `position`; false when they are not all inside the file.
+    // Reads n bytes at `position`; false when they are not all inside the file, or when the read
+    // fails (its cause then kept: Note tells it).
     bool Lit(uint64_t position, uint8_t* dst, size_t n) {
         if (f_ == nullptr || position > taille_ || n > taille_ - position) return false;
-        if (std::fseek(f_, static_cast<long>(position), SEEK_SET) != 0) return false;
-        return std::fread(dst, 1, n, f_) == n;
+        errno = 0;
+        if (std::fseek(f_, static_cast<long>(position), SEEK_SET) == 0 && std::fread(dst, 1, n, f_) == n) return true;
+        echec_ = plateforme::RaisonEchecLecture(chemin_, errno);
+        return false;
+    }
+
+    // The result of a file that did not open, its cause noted.
+    CodeDefinitions NonOuvert(ProblemeDefinitions* probleme) const {
+        const CodeDefinitions code = absent_ ? CodeDefinitions::FichierIntrouvable : CodeDefinitions::FichierIllisible;
+        return Note(probleme, code, raison_);
+    }
+    CodeDefinitions Note(ProblemeDefinitions* probleme, CodeDefinitions code, std::string raison) const {
+        // A read that failed is said as such, not as the damage it would otherwise look like.
+        if (!echec_.empty()) {
+            code = CodeDefinitions::FichierIllisible;
+            raison = echec_;
+        }
+        if (probleme != nullptr) *probleme = {code, chemin_, std::move(raison)};
+        return code;
     }
 
 private:
-    std::FILE* f_;
+    std::string chemin_;
+    std::FILE* f_ = nullptr;
     uint64_t taille_ = 0;
+    std::string raison_;
+    bool absent_ = false;
+    std::string echec_;
 };
+
+// The result of the first of the files that did not open, with its cause.
+CodeDefinitions PremierNonOuvert(std::initializer_list<const Fichier*> fichiers, ProblemeDefinitions* probleme) {
+    for (const Fichier* f : fichiers)
+        if (!f->Ouvert()) return f->NonOuvert(probleme);
+    return CodeDefinitions::Ok;
+}
 
 const char* FichierNumeros(int typeListe) {
     if (typeListe == graphe::kListeComplete) return kFichierNumerosComplet;
@@ -71,28 +110,42 @@ std::string Decode(uint32_t indexTexte, uint32_t graine, const uint8_t* octets, 
 
 // Reads text numeroDefinition from the opened offsets and texts.
 CodeDefinitions LitTexte(Fichier& offsets, Fichier& textes, int32_t numeroDefinition, uint32_t graine,
-                         std::string& texte) {
+                         std::string& texte, ProblemeDefinitions* probleme) {
     texte.clear();
+    const std::string numero = "la définition n° " + std::to_string(numeroDefinition);
     const int64_t nbTextes = static_cast<int64_t>(offsets.Taille() / 4) - 1;
-    if (numeroDefinition < 1 || numeroDefinition > nbTextes) return CodeDefinitions::DefinitionEndommagee;
+    if (numeroDefinition < 1 || numeroDefinition > nbTextes)
+        return offsets.Note(probleme, CodeDefinitions::DefinitionEndommagee,
+                            numero + " n'y figure pas (il en donne " + std::to_string(std::max<int64_t>(nbTextes, 0)) + ")");
     uint8_t bornes[8];
     if (!offsets.Lit(4 * static_cast<uint64_t>(numeroDefinition - 1), bornes, sizeof bornes))
-        return CodeDefinitions::DefinitionEndommagee;
+        return offsets.Note(probleme, CodeDefinitions::DefinitionEndommagee, numero + " n'y figure pas");
     const int32_t a = LitEntier(bornes);
     const int32_t b = LitEntier(bornes + 4);
-    if (!BornesValides(a, b, textes.Taille())) return CodeDefinitions::DefinitionEndommagee;
+    if (a >= 0 && b >= a && static_cast<size_t>(b - a) <= kTailleMaxTexte && !BornesValides(a, b, textes.Taille()))
+        return textes.Note(probleme, CodeDefinitions::DefinitionEndommagee,
+                           numero + " dépasse sa fin (il est trop court pour ses positions)");
+    if (!BornesValides(a, b, textes.Taille()))
+        return offsets.Note(probleme, CodeDefinitions::DefinitionEndommagee, "la place qu'il donne à " + numero + " est impossible");
     uint8_t octets[kTailleMaxTexte];
     const size_t n = static_cast<size_t>(b - a);
-    if (!textes.Lit(static_cast<uint64_t>(a), octets, n)) return CodeDefinitions::DefinitionEndommagee;
+    if (!textes.Lit(static_cast<uint64_t>(a), octets, n))
+        return textes.Note(probleme, CodeDefinitions::DefinitionEndommagee, numero + " ne peut pas y être lue");
     texte = Decode(static_cast<uint32_t>(numeroDefinition - 1), graine, octets, n);
     return CodeDefinitions::Ok;
 }
 
-CodeDefinitions LitNumeros(Fichier& fichier, int32_t numeroMot, NumerosMot& numeros) {
+CodeDefinitions LitNumeros(Fichier& fichier, int32_t numeroMot, NumerosMot& numeros, ProblemeDefinitions* probleme) {
     numeros.fill(0);
     uint8_t fiche[kTailleFicheNumeros];
-    if (numeroMot < 0 || !fichier.Lit(kTailleFicheNumeros * static_cast<uint64_t>(numeroMot), fiche, sizeof fiche))
+    if (numeroMot < 0) {  // no word: nothing to say about the file
+        if (probleme != nullptr) *probleme = {CodeDefinitions::MotHorsFichier, {}, {}};
         return CodeDefinitions::MotHorsFichier;
+    }
+    if (!fichier.Lit(kTailleFicheNumeros * static_cast<uint64_t>(numeroMot), fiche, sizeof fiche))
+        return fichier.Note(probleme, CodeDefinitions::MotHorsFichier,
+                            "il n'a pas de fiche pour le mot n° " + std::to_string(numeroMot) +
+                                " de la liste (il ne correspond pas à la liste de mots)");
     for (int i = 0; i < kNbCases; ++i) numeros[i] = LitEntier(fiche + 4 * i);
     return CodeDefinitions::Ok;
 }
@@ -155,8 +208,36 @@ const char* MessageErreurDefinitions(CodeDefinitions code) {
         case CodeDefinitions::MotHorsFichier:
             return "Les fichiers de définitions ne correspondent pas à la liste de mots.";
         case CodeDefinitions::DefinitionEndommagee: return "Un fichier de définitions est endommagé.";
+        case CodeDefinitions::FichierIllisible: return "Un fichier de définitions ne peut pas être lu.";
     }
     return "Un fichier de définitions est endommagé.";
+}
+
+namespace {
+
+CodeDefinitions Sans(ProblemeDefinitions* probleme) {
+    if (probleme != nullptr) *probleme = {CodeDefinitions::SansDefinitions, {}, {}};
+    return CodeDefinitions::SansDefinitions;
+}
+
+}  // namespace
+
+bool ProblemeADire(const ProblemeDefinitions& probleme) {
+    if (probleme.fichier.empty()) return false;
+    return probleme.code == CodeDefinitions::FichierIllisible || probleme.code == CodeDefinitions::DefinitionEndommagee ||
+           probleme.code == CodeDefinitions::MotHorsFichier;
+}
+
+std::string MessageProbleme(const ProblemeDefinitions& probleme) {
+    if (!ProblemeADire(probleme)) return {};
+    std::error_code e;
+    const std::filesystem::path absolu = std::filesystem::absolute(probleme.fichier, e);
+    const std::string chemin = e ? probleme.fichier : absolu.lexically_normal().string();
+    if (probleme.code == CodeDefinitions::FichierIllisible)
+        return "Le fichier de définitions " + chemin + " n'a pas pu être lu : " + probleme.raison +
+               ".\nLes définitions qu'il contient ne peuvent pas être affichées.";
+    return "Le fichier de définitions " + chemin + " est endommagé : " + probleme.raison +
+           ".\nLes définitions touchées ne sont pas affichées.";
 }
 
 SourceDefinitions SourceDefinitions::DuDossierInstall(const std::string& dossierInstall) {
@@ -169,51 +250,67 @@ std::string SourceDefinitions::Chemin(const char* fichier) const {
     return dossier.empty() ? std::string(fichier) : dossier + "/" + fichier;
 }
 
-CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros) {
+CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros,
+                              ProblemeDefinitions* probleme) {
     numeros.fill(0);
+    if (probleme != nullptr) *probleme = {};
     const char* nom = FichierNumeros(typeListe);
-    if (nom == nullptr) return CodeDefinitions::SansDefinitions;
+    if (nom == nullptr) return Sans(probleme);
     Fichier fichier(source.Chemin(nom));
-    if (!fichier.Ouvert()) return CodeDefinitions::FichierIntrouvable;
-    return LitNumeros(fichier, numeroMot, numeros);
+    if (!fichier.Ouvert()) return fichier.NonOuvert(probleme);
+    return LitNumeros(fichier, numeroMot, numeros, probleme);
 }
 
-CodeDefinitions LitTexteDefinition(const SourceDefinitions& source, int32_t numeroDefinition, std::string& texte) {
+CodeDefinitions LitTexteDefinition(const SourceDefinitions& source, int32_t numeroDefinition, std::string& texte,
+                                   ProblemeDefinitions* probleme) {
     texte.clear();
+    if (probleme != nullptr) *probleme = {};
     Fichier offsets(source.Chemin(kFichierOffsets));
     Fichier textes(source.Chemin(kFichierTextes));
-    if (!offsets.Ouvert() || !textes.Ouvert()) return CodeDefinitions::FichierIntrouvable;
-    return LitTexte(offsets, textes, numeroDefinition, source.graine, texte);
+    if (const CodeDefinitions c = PremierNonOuvert({&offsets, &textes}, probleme); c != CodeDefinitions::Ok) return c;
+    return LitTexte(offsets, textes, numeroDefinition, source.graine, texte, probleme);
 }
 
-int32_t NombreDefinitions(const SourceDefinitions& source) {
+int32_t NombreDefinitions(const SourceDefinitions& source, ProblemeDefinitions* probleme) {
+    if (probleme != nullptr) *probleme = {};
     Fichier offsets(source.Chemin(kFichierOffsets));
-    if (!offsets.Ouvert()) return -1;
+    if (!offsets.Ouvert()) {
+        offsets.NonOuvert(probleme);
+        return -1;
+    }
     const uint64_t entrees = offsets.Taille() / 4;
     if (entrees == 0) return 0;
     return entrees - 1 > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(entrees - 1);
 }
 
 CodeDefinitions LitDefinitionsMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot,
-                                  std::vector<LigneDefinition>& lignes) {
+                                  std::vector<LigneDefinition>& lignes, ProblemeDefinitions* probleme) {
     lignes.clear();
+    if (probleme != nullptr) *probleme = {};
     const char* nom = FichierNumeros(typeListe);
-    if (nom == nullptr) return CodeDefinitions::SansDefinitions;
+    if (nom == nullptr) return Sans(probleme);
     Fichier numerosFichier(source.Chemin(nom));
     Fichier offsets(source.Chemin(kFichierOffsets));
     Fichier textes(source.Chemin(kFichierTextes));
-    if (!numerosFichier.Ouvert() || !offsets.Ouvert() || !textes.Ouvert()) return CodeDefinitions::FichierIntrouvable;
+    if (const CodeDefinitions c = PremierNonOuvert({&numerosFichier, &offsets, &textes}, probleme); c != CodeDefinitions::Ok)
+        return c;
     NumerosMot numeros;
-    if (const CodeDefinitions c = LitNumeros(numerosFichier, numeroMot, numeros); c != CodeDefinitions::Ok) return c;
+    if (const CodeDefinitions c = LitNumeros(numerosFichier, numeroMot, numeros, probleme); c != CodeDefinitions::Ok)
+        return c;
     CodeDefinitions resultat = CodeDefinitions::Ok;
     for (int i = 0; i < kNbCases; ++i) {
         if (numeros[i] == 0 || (i > 0 && numeros[i] == numeros[i - 1])) continue;
         LigneDefinition ligne;
         ligne.numero = numeros[i];
-        if (LitTexte(offsets, textes, numeros[i], source.graine, ligne.texte) == CodeDefinitions::Ok)
+        // The first damage is the one told; the other slots are read all the same.
+        ProblemeDefinitions ici;
+        const CodeDefinitions c = LitTexte(offsets, textes, numeros[i], source.graine, ligne.texte, &ici);
+        if (c == CodeDefinitions::Ok) {
             lignes.push_back(std::move(ligne));
-        else
-            resultat = CodeDefinitions::DefinitionEndommagee;
+        } else if (resultat == CodeDefinitions::Ok) {
+            resultat = c;
+            if (probleme != nullptr) *probleme = std::move(ici);
+        }
     }
     return resultat;
 }

@@ -16,7 +16,9 @@
 //
 // Damaged files never crash a reader: a word number outside the records, a definition number
 // outside the offsets, a negative or reversed pair of offsets, an offset beyond the texts or a
-// text over 255 bytes gives no text and an error code. French messages are UTF-8.
+// text over 255 bytes gives no text and an error code. Only regular files are opened: a folder,
+// a named pipe (never waited on) or a device of a file's name, like a file the user may not read,
+// is told apart from a missing file. French messages are UTF-8.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,8 +69,22 @@ enum class CodeDefinitions : int {
     FichierIntrouvable = 2,
     MotHorsFichier = 3,         // no record for this word number
     DefinitionEndommagee = 4,   // a definition number or offsets outside the files, or too long
+    FichierIllisible = 5,       // there, but no regular file (a folder, a named pipe...) or unreadable
 };
 const char* MessageErreurDefinitions(CodeDefinitions code);
+
+// What went wrong in a read, for the user: the result, the file concerned and why (UTF-8).
+struct ProblemeDefinitions {
+    CodeDefinitions code = CodeDefinitions::Ok;
+    std::string fichier;  // the path as opened
+    std::string raison;   // "c'est un dossier, pas un fichier", "accès refusé", what is damaged...
+};
+// Whether the user is told: a file that is there but cannot be read, or one that is damaged.
+// A missing file is not (the definitions are then simply not shown), nor a list without them.
+bool ProblemeADire(const ProblemeDefinitions& probleme);
+// "Le fichier <path> n'a pas pu être lu : <why>. ..." or "Le fichier <path> est endommagé :
+// <what>. ...", the path made absolute; empty when ProblemeADire is false.
+std::string MessageProbleme(const ProblemeDefinitions& probleme);
 
 // Where the files of one edition lie, and the seed of their texts.
 struct SourceDefinitions {
@@ -80,21 +96,26 @@ struct SourceDefinitions {
     std::string Chemin(const char* fichier) const;
 };
 
+// Each reader fills `probleme` (when given) with the file and the cause of a result that is not Ok.
+
 // The four slots of a word (list kind 0: Razuvir.004, 1: Razuvir.010).
-CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros);
+CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros,
+                              ProblemeDefinitions* probleme = nullptr);
 // Text number numeroDefinition (1-based), unscrambled.
-CodeDefinitions LitTexteDefinition(const SourceDefinitions& source, int32_t numeroDefinition, std::string& texte);
+CodeDefinitions LitTexteDefinition(const SourceDefinitions& source, int32_t numeroDefinition, std::string& texte,
+                                   ProblemeDefinitions* probleme = nullptr);
 // Number of texts, -1 when Razuvir.003 does not open.
-int32_t NombreDefinitions(const SourceDefinitions& source);
+int32_t NombreDefinitions(const SourceDefinitions& source, ProblemeDefinitions* probleme = nullptr);
 
 struct LigneDefinition {
     int32_t numero = 0;  // definition number, 1-based
     std::string texte;
 };
 // The texts of a word's slots in order, empty slots and repeats of the slot before skipped. A
-// damaged slot is left out and the others are read; the result is then DefinitionEndommagee.
+// damaged slot is left out and the others are read; the result is then DefinitionEndommagee
+// (`probleme` telling the first damage).
 CodeDefinitions LitDefinitionsMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot,
-                                  std::vector<LigneDefinition>& lignes);
+                                  std::vector<LigneDefinition>& lignes, ProblemeDefinitions* probleme = nullptr);
 
 // For readers holding Razuvir.002 and Razuvir.003 in memory: text number numeroDefinition.
 bool DecodeTexte(const uint8_t* textes, size_t tailleTextes, const uint8_t* offsets, size_t tailleOffsets,

@@ -11,9 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "outils/fenetres/fenetre_conjugaison.h"
@@ -21,6 +23,7 @@
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "outils/graphe.h"
+#include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
@@ -171,7 +174,9 @@ TDicLXD::TDicLXD(QWidget* parent) : QDialog(parent), source_() {
     connect(BoiteDef, &QListWidget::currentRowChanged, this, [this] { MajBoutonsConjugaison(); });
     connect(BoiteDef, &QListWidget::itemClicked, this, [this] { BoiteDefClick(); });
 
-    nbTextes_ = consultation::NombreTextes(source_);
+    definitions::ProblemeDefinitions probleme;
+    nbTextes_ = consultation::NombreTextes(source_, &probleme);
+    Signale(probleme);
     resize(900, 600);
 }
 
@@ -301,8 +306,10 @@ void TDicLXD::Validation() {
 void TDicLXD::AfficheDefinitions(int32_t numero) {
     // The conjugation window reads definitions too; the list is left alone while it is open.
     if (ConjugaisonOuverte() != nullptr) return;
+    definitions::ProblemeDefinitions probleme;
     lignes_ = consultation::DefinitionsDuMot(source_, graphe::TypeListeRuriva(), numero,
-                                             [](const char* mot) { return definitions::NumeroMot(mot); });
+                                             [](const char* mot) { return definitions::NumeroMot(mot); }, &probleme);
+    Signale(probleme);
     pageAffichee_ = false;
     RemplitListe();
     if (!lignes_.empty()) BoiteDef->setCurrentRow(0);
@@ -311,7 +318,9 @@ void TDicLXD::AfficheDefinitions(int32_t numero) {
 
 void TDicLXD::AffichePage(int32_t debut) {
     if (debut < 0) debut = 0;
-    lignes_ = consultation::PageDeTextes(source_, debut, taillePage_, nbTextes_);
+    definitions::ProblemeDefinitions probleme;
+    lignes_ = consultation::PageDeTextes(source_, debut, taillePage_, nbTextes_, &probleme);
+    Signale(probleme);
     SBAvant->setEnabled(debut > 0);
     SBApres->setEnabled(debut + taillePage_ < nbTextes_);
     pageAffichee_ = true;
@@ -362,6 +371,22 @@ void TDicLXD::MontreOeil() {
     else
         ligneSaisie_->insertWidget(ligneSaisie_->indexOf(SBApres) + 1, CacheOeil);
     CacheOeil->show();
+}
+
+void TDicLXD::Signale(const definitions::ProblemeDefinitions& probleme) {
+    const std::string message = definitions::MessageProbleme(probleme);
+    if (message.empty() || std::find(dits_.begin(), dits_.end(), message) != dits_.end()) return;
+    dits_.push_back(message);
+    aDire_.push_back(message);
+    if (aDire_.size() == 1) QTimer::singleShot(0, this, &TDicLXD::DitProblemes);
+}
+
+void TDicLXD::DitProblemes() {
+    while (!aDire_.empty()) {
+        const QString texte = QString::fromStdString(aDire_.front());
+        aDire_.erase(aDire_.begin());
+        plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Attention"), plateforme::qt::IconeMessage::Avertissement);
+    }
 }
 
 void TDicLXD::BoiteDefClick() { MajBoutonsConjugaison(); }

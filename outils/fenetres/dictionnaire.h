@@ -4,6 +4,9 @@
 // order, and the conjugation of a verb line. It works on the graph, the index, the list kind and
 // the sound-off flag handed over with PasseVariable, and on the definition files of "Razuvir/"
 // in the current folder. The logic is in consultation.h; this class only wires it to controls.
+// A definition file that is there but cannot be read (a folder or a named pipe of its name, a
+// refused access) or that is damaged is told in a box, once for each opening of the window; a
+// missing one is not: the window then shows no definitions.
 #include <QDialog>
 
 #include <string>
@@ -34,6 +37,8 @@ public:
     const std::vector<consultation::LigneConsultee>& Lignes() const { return lignes_; }
     const std::string& Prefixe() const { return prefixe_; }
     const std::string& DernierMot() const { return dernierMot_; }
+    // The messages told about the definition files since the window opened, in order.
+    const std::vector<std::string>& ProblemesDits() const { return dits_; }
 
     // Handlers, named after their control and event.
     void BoxSaisieKeyPress(QKeyEvent* touche);
@@ -57,6 +62,10 @@ private:
     void MajBoutonsConjugaison();
     void Redimensionne();
     void MontreOeil();
+    // A problem of a read: told once the window's events turn again (never inside the resize or
+    // the key that caused the read), unless it was told before.
+    void Signale(const definitions::ProblemeDefinitions& probleme);
+    void DitProblemes();
 
     QComboBox* BoxSaisie;
     QListWidget* BoiteDef;
@@ -79,4 +88,6 @@ private:
     std::vector<consultation::LigneConsultee> lignes_;
     bool pageAffichee_ = false;  // lignes_ is a page of texts, not a word's definitions
     consultation::BoutonsConjugaison cible_;
+    std::vector<std::string> dits_;
+    std::vector<std::string> aDire_;
 };

@@ -10,6 +10,8 @@
 
 #include "aides_essais.h"
 #include "outils/ruriva.h"
+#include "tests/plateforme/echec_ecriture.h"
+#include "tests/plateforme/fichier_illisible.h"
 
 namespace {
 
@@ -176,6 +178,100 @@ TEST(Definitions, FichiersEndommages) {
         EXPECT_EQ(definitions::LitDefinitionsMot(j.source, 0, c.mot, lignes), c.code) << c.nom;
         EXPECT_EQ(Numeros(lignes), c.numeros) << c.nom;
         EXPECT_NE(std::string(definitions::MessageErreurDefinitions(c.code)), "") << c.nom;
+    }
+}
+
+// A definition file that cannot serve: a missing one gives nothing and is not told (the
+// definitions are simply not shown); one that is there but is no regular file (a folder, a named
+// pipe, never opened) or may not be read, and a damaged one (a UTF-8 text in place of the
+// offsets, texts cut short, records cut short), are told with the file and the cause. Every
+// reader of the file gives the same answer.
+TEST(Definitions, FichierInutilisableDitSaCause) {
+    enum class Pose { Absent, Dossier, Tube, Refuse, Texte, Tronque };
+    struct Cas {
+        const char* fichier;
+        Pose pose;
+        int32_t mot;  // of the complete list; its first slot is read
+        CodeDefinitions code;
+        const char* raison;  // nullptr: nothing told
+    };
+    const std::vector<Cas> cas = {
+        {"Razuvir.004", Pose::Absent, 0, CodeDefinitions::FichierIntrouvable, nullptr},
+        {"Razuvir.003", Pose::Absent, 0, CodeDefinitions::FichierIntrouvable, nullptr},
+        {"Razuvir.004", Pose::Dossier, 0, CodeDefinitions::FichierIllisible, "c'est un dossier, pas un fichier"},
+        {"Razuvir.003", Pose::Tube, 0, CodeDefinitions::FichierIllisible, "c'est un tube nommé (FIFO), pas un fichier"},
+        {"Razuvir.002", Pose::Dossier, 0, CodeDefinitions::FichierIllisible, "c'est un dossier, pas un fichier"},
+        {"Razuvir.002", Pose::Refuse, 0, CodeDefinitions::FichierIllisible, "accès refusé"},
+        {"Razuvir.003", Pose::Texte, 0, CodeDefinitions::DefinitionEndommagee,
+         "la place qu'il donne à la définition n° 1 est impossible"},
+        {"Razuvir.002", Pose::Tronque, 3, CodeDefinitions::DefinitionEndommagee,
+         "la définition n° 4 dépasse sa fin (il est trop court pour ses positions)"},
+        {"Razuvir.004", Pose::Tronque, 4, CodeDefinitions::MotHorsFichier,
+         "il n'a pas de fiche pour le mot n° 4 de la liste (il ne correspond pas à la liste de mots)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.fichier) + " " + std::to_string(static_cast<int>(c.pose)));
+        Jeu j;
+        const std::string chemin = j.Chemin(c.fichier);
+        std::unique_ptr<essais::TubeGuette> tube;
+        std::unique_ptr<essais::EchecLecture> refus;
+        switch (c.pose) {
+            case Pose::Absent: ASSERT_TRUE(std::filesystem::remove(chemin)); break;
+            case Pose::Dossier: ASSERT_TRUE(essais::PoseFichierIllisible(chemin, essais::kFichiersIllisibles[0])); break;
+            case Pose::Tube:
+                tube = std::make_unique<essais::TubeGuette>(chemin);
+                ASSERT_TRUE(tube->Pose());
+                break;
+            case Pose::Refuse: refus = std::make_unique<essais::EchecLecture>(EACCES, c.fichier); break;
+            case Pose::Texte:
+                std::ofstream(chemin, std::ios::binary) << "Définitions écrites à la main, en UTF-8 : « été », « œil ».\n";
+                break;
+            case Pose::Tronque: {
+                auto o = essais::LitFichier(chemin);
+                o.resize(std::string(c.fichier) == "Razuvir.002" ? 40 : 16 * 4);
+                essais::EcritFichier(chemin, o);
+                break;
+            }
+        }
+        std::vector<definitions::LigneDefinition> lignes;
+        definitions::ProblemeDefinitions probleme;
+        EXPECT_EQ(definitions::LitDefinitionsMot(j.source, 0, c.mot, lignes, &probleme), c.code);
+        EXPECT_EQ(probleme.code, c.code);
+        EXPECT_TRUE(lignes.empty());
+        EXPECT_EQ(definitions::ProblemeADire(probleme), c.raison != nullptr);
+        if (c.raison == nullptr) {
+            EXPECT_EQ(definitions::MessageProbleme(probleme), "");
+        } else {
+            EXPECT_EQ(probleme.fichier, chemin);
+            EXPECT_EQ(probleme.raison, c.raison);
+            const std::string message = definitions::MessageProbleme(probleme);
+            EXPECT_TRUE(message.starts_with("Le fichier de définitions " + chemin +
+                                            (c.code == CodeDefinitions::FichierIllisible ? " n'a pas pu être lu : "
+                                                                                          : " est endommagé : ") +
+                                            c.raison + ".\n"))
+                << message;
+        }
+        // The readers of one slot and of the count say the same of the file they read.
+        definitions::ProblemeDefinitions autre;
+        if (std::string(c.fichier) == "Razuvir.004") {
+            NumerosMot n;
+            EXPECT_EQ(definitions::LitNumerosMot(j.source, 0, c.mot, n, &autre), c.code);
+        } else {
+            std::string texte;
+            const int32_t numero = j.complet[static_cast<size_t>(c.mot)][0];
+            EXPECT_EQ(definitions::LitTexteDefinition(j.source, numero, texte, &autre), c.code);
+            EXPECT_EQ(texte, "");
+        }
+        EXPECT_EQ(autre.fichier, probleme.fichier);
+        EXPECT_EQ(autre.raison, probleme.raison);
+        if (std::string(c.fichier) == "Razuvir.003" && c.code != CodeDefinitions::DefinitionEndommagee) {
+            EXPECT_EQ(definitions::NombreDefinitions(j.source, &autre), -1);
+            EXPECT_EQ(autre.code, c.code);
+            EXPECT_EQ(autre.fichier, probleme.fichier);
+        }
+        if (tube) {
+            EXPECT_FALSE(tube->Fin()) << "tube ouvert";
+        }
     }
 }
 

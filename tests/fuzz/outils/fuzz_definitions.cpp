@@ -1,6 +1,7 @@
 // Definition files (texts Razuvir.002, offsets Razuvir.003, numbers Razuvir.004) as they may be
 // found: any contents must read without a fault, the file readers and the in-memory decoder
-// must agree on every text, and a text read is never longer than its buffer.
+// must agree on every text, a text read is never longer than its buffer, and every failure names
+// its file and cause for the user.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -31,9 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
 
     const definitions::SourceDefinitions source = definitions::SourceDefinitions::DuDossierInstall(base);
     const int32_t nb = definitions::NombreDefinitions(source);
+    // A failure's problem is the result it gives, and one to tell has its file and its words.
+    const auto verifie = [](definitions::CodeDefinitions code, const definitions::ProblemeDefinitions& p) {
+        if (code == definitions::CodeDefinitions::Ok) return;
+        if (p.code != code) std::abort();
+        if (definitions::ProblemeADire(p) && (p.raison.empty() || definitions::MessageProbleme(p).empty())) std::abort();
+    };
     for (int32_t d = 0; d <= nb + 1 && d <= kTextesLus; ++d) {
         std::string lu, decode;
-        const definitions::CodeDefinitions code = definitions::LitTexteDefinition(source, d, lu);
+        definitions::ProblemeDefinitions probleme;
+        const definitions::CodeDefinitions code = definitions::LitTexteDefinition(source, d, lu, &probleme);
+        verifie(code, probleme);
         const bool enMemoire = definitions::DecodeTexte(
             reinterpret_cast<const uint8_t*>(textes.data()), textes.size(),
             reinterpret_cast<const uint8_t*>(offsets.data()), offsets.size(), d, source.graine, decode);
@@ -43,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     }
     for (int32_t mot = -1; mot < kMotsLus; ++mot) {
         std::vector<definitions::LigneDefinition> lignes;
-        definitions::LitDefinitionsMot(source, 0, mot, lignes);
+        definitions::ProblemeDefinitions probleme;
+        verifie(definitions::LitDefinitionsMot(source, 0, mot, lignes, &probleme), probleme);
         if (lignes.size() > static_cast<size_t>(definitions::kNbCases)) std::abort();
         for (const auto& l : lignes) {
             std::string t;

@@ -17,6 +17,8 @@
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/echec_ecriture.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
@@ -108,6 +110,86 @@ TEST_F(Dictionnaire, SaisieCompletionsEtDefinitions) {
         EXPECT_EQ(saisie_->text(), "");
         EXPECT_EQ(d.DernierMot(), "");
     });
+}
+
+// A definition file that cannot serve is told in a box titled "Attention", naming the file and why,
+// once for each opening: the offsets or the texts when the window opens (its first page reads
+// them), the numbers when a word is looked up. A pipe is never opened. A missing file, as before,
+// leaves the list empty without a word.
+TEST_F(Dictionnaire, FichierDeDefinitionsInutilisableDit) {
+    enum class Pose { Rien, Absent, Dossier, Tube, Refuse };
+    struct Cas {
+        const char* fichier;
+        Pose pose;
+        const char* raison;  // nullptr: nothing told
+        bool pageVide;       // the first page shows nothing
+        bool motSansLigne;   // BOUT shows no definition
+    };
+    const Cas cas[] = {
+        {"Razuvir.004", Pose::Rien, nullptr, false, false},
+        {"Razuvir.003", Pose::Absent, nullptr, true, true},
+        {"Razuvir.004", Pose::Absent, nullptr, false, true},
+        {"Razuvir.003", Pose::Dossier, "c'est un dossier, pas un fichier", true, true},
+        {"Razuvir.004", Pose::Tube, "c'est un tube nommé (FIFO), pas un fichier", false, true},
+        {"Razuvir.002", Pose::Refuse, "accès refusé", true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.fichier) + " " + std::to_string(static_cast<int>(c.pose)));
+        const std::string chemin = install_ / (std::string("Razuvir/") + c.fichier);
+        std::unique_ptr<essais::TubeGuette> tube;
+        std::unique_ptr<essais::EchecLecture> refus;
+        switch (c.pose) {
+            case Pose::Rien: break;
+            case Pose::Absent: ASSERT_TRUE(std::filesystem::remove(chemin)); break;
+            case Pose::Dossier: ASSERT_TRUE(essais::PoseFichierIllisible(chemin, essais::kFichiersIllisibles[0])); break;
+            case Pose::Tube:
+                tube = std::make_unique<essais::TubeGuette>(chemin);
+                ASSERT_TRUE(tube->Pose());
+                break;
+            case Pose::Refuse: refus = std::make_unique<essais::EchecLecture>(EACCES, c.fichier); break;
+        }
+        essais_qt::MessagesEnregistres messages;
+        std::vector<std::string> dits;
+        Consulte([&](TDicLXD& d) {
+            EXPECT_EQ(liste_->count() == 0, c.pageVide);
+            Tape(saisie_, "bout");
+            Touche(saisie_, Qt::Key_Return);
+            EXPECT_EQ(d.Lignes().empty(), c.motSansLigne);
+            // Looked up again: not told twice.
+            Tape(saisie_, "bout");
+            Touche(saisie_, Qt::Key_Return);
+            if (c.raison != nullptr) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.demandes.empty(); }, 30000));
+            }
+            QCoreApplication::processEvents();
+            dits = d.ProblemesDits();
+        });
+        if (c.raison == nullptr) {
+            EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
+            EXPECT_TRUE(dits.empty());
+        } else {
+            ASSERT_EQ(messages.demandes.size(), 1u);
+            const std::string attendu = "Le fichier de définitions " +
+                                        (std::filesystem::current_path() / "Razuvir" / c.fichier).string() +
+                                        " n'a pas pu être lu : " + c.raison +
+                                        ".\nLes définitions qu'il contient ne peuvent pas être affichées.";
+            EXPECT_EQ(messages.demandes[0].texte.toStdString(), attendu);
+            EXPECT_EQ(messages.demandes[0].titre, QStringLiteral("Attention"));
+            EXPECT_EQ(messages.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
+            EXPECT_EQ(dits, std::vector<std::string>{attendu});
+        }
+        if (tube) {
+            EXPECT_FALSE(tube->Fin()) << "tube ouvert";
+        }
+        // The next test case starts from whole files.
+        refus.reset();
+        std::error_code e;
+        std::filesystem::remove_all(chemin, e);
+        const auto source = definitions::SourceDefinitions::DuDossierInstall(install_.Chemin());
+        ASSERT_EQ(definitions::EcritFichiersDefinitions(install_ / "Razuvir", essais_fenetres::Textes(), essais_fenetres::Numeros(),
+                                                        essais_fenetres::Numeros(), source.graine),
+                  definitions::CodeEcriture::Ok);
+    }
 }
 
 TEST_F(Dictionnaire, TouchesRefuseesEtAccents) {

@@ -796,6 +796,49 @@ TEST_F(ScenarioX11, FichierAnnexeIllisibleDitAuDemarrage) {
     EXPECT_EQ(Principale()->OrdreReponses().size(), 4u);
 }
 
+// The definition offsets replaced by a folder while the program runs (the word lists hold theirs
+// in memory): the dictionary (F2) tells it in a box, naming the file and why, answered by Enter;
+// a word looked up then shows nothing and is not told again; the dictionary closes by Alt+F4.
+TEST_F(ScenarioX11, DictionnaireFichierDeDefinitionsIllisible) {
+    Demarre();
+    // As the window names it: below the install folder, made current while it is open.
+    const fs::path offsets = fs::canonical(dossier_ / "installation") / "Razuvir" / "Razuvir.003";
+    ASSERT_TRUE(fs::remove(offsets));
+    ASSERT_TRUE(fs::create_directory(offsets));
+    QString boite, titre;
+    QStringList definitions;
+    std::deque<Pas> pas;
+    pas.push_back({"definitions_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
+    pas.push_back({"definitions_f2", [] { return Touches({"F2"}); }, [&] {
+                       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                       if (b == nullptr || !b->isActiveWindow() || essais_qt::FenetreOuverte<TDicLXD>() == nullptr) return false;
+                       boite = b->text();
+                       titre = b->windowTitle();
+                       return true;
+                   }});
+    pas.push_back({"definitions_boite", [] { return Touches({"Return"}); },
+                   [] { return Dictionnaire() != nullptr && Dictionnaire()->isActiveWindow(); }});
+    pas.push_back({"definitions_mot", [] { return Tape(QStringLiteral("chanvre")); },
+                   [] { return Dictionnaire() != nullptr && Dictionnaire()->Prefixe() == "CHANVRE"; }});
+    pas.push_back({"definitions_valide", [] { return Touches({"Return"}); }, [&definitions] {
+                       TDicLXD* d = Dictionnaire();
+                       if (d == nullptr || d->DernierMot() != "CHANVRE" || !d->isActiveWindow()) return false;
+                       auto* liste = d->findChild<QListWidget*>("BoiteDef");
+                       definitions.clear();
+                       for (int i = 0; liste != nullptr && i < liste->count(); ++i) definitions << liste->item(i)->text();
+                       return true;
+                   }});
+    pas.push_back({"definitions_ferme", [] { return Touches({"alt+F4"}); },
+                   [] { return Dictionnaire() == nullptr && Principale()->isActiveWindow(); }});
+    Execute(std::move(pas));
+    EXPECT_EQ(titre, U("Attention"));
+    EXPECT_EQ(boite, U("Le fichier de définitions ") + QString::fromStdString(offsets.string()) +
+                         U(" n'a pas pu être lu : c'est un dossier, pas un fichier.\nLes définitions qu'il contient ne peuvent "
+                           "pas être affichées."));
+    EXPECT_TRUE(definitions.isEmpty()) << definitions.join('|').toStdString();
+}
+
 // A file named in the file dialog in front, then Return.
 void NommeFichier(std::deque<Pas>& pas, const std::string& nom, const fs::path& chemin, std::function<bool()> atteinte) {
     pas.push_back({nom + "_nom", [chemin] { return QStringList{"key", "ctrl+a", "BackSpace", "type", QString::fromStdString(chemin.string())}; },
