@@ -120,10 +120,47 @@ std::string RefusChampHorsWindows1252(std::string_view champ, std::string_view t
     return RefusHorsWindows1252(texteUtf8, "lancée", "des requêtes", "lancez-la", champ, "le formulaire garde ce qui a été saisi");
 }
 
+namespace {
+
+// The controls that no query text holds, as the import refuses them: C0 but tab, CR and LF, and
+// DEL. (The C1 controls are no Windows-1252 characters: refused before.)
+bool CaractereDeControle(char32_t c) { return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F; }
+
+// "La requête n'a pas été enregistrée : le caractère invisible U+0001 (ligne 2) est un caractère
+// de contrôle..." and what to do; empty when the text holds none.
+std::string RefusRequeteControle(std::string_view texte) {
+    size_t nombre = 0, position = 0;
+    char32_t premier = 0;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        // Controls are single bytes in UTF-8, and no byte of a longer sequence is below 0x80.
+        const auto c = static_cast<unsigned char>(texte[i]);
+        if (!CaractereDeControle(c)) continue;
+        if (nombre++ == 0) {
+            premier = c;
+            position = i;
+        }
+    }
+    if (nombre == 0) return {};
+    const std::string nom = "le caractère " + Designe(premier) + " (ligne " + std::to_string(LigneUtf8(texte, position)) + ")";
+    return "La requête n'a pas été enregistrée : " +
+           (nombre == 1 ? nom + " est un caractère de contrôle, qu'un fichier de requête ne peut pas contenir"
+                        : std::to_string(nombre) + " caractères de contrôle, dont " + nom +
+                              ", sont dans la requête : un fichier de requête ne peut pas en contenir") +
+           ".\n" + (nombre == 1 ? "Retirez-le" : "Retirez-les") +
+           ", puis enregistrez de nouveau : la requête reste dans la fenêtre.";
+}
+
+}  // namespace
+
+std::string RefusEnregistrementRequete(std::string_view memoUtf8) {
+    if (std::string refus = RefusRequeteHorsWindows1252(memoUtf8); !refus.empty()) return refus;
+    return RefusRequeteControle(memoUtf8);
+}
+
 ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memoUtf8) {
     ResultatFichierRequete r;
     if (memoUtf8.empty()) return r;
-    if (r.message = RefusRequeteHorsWindows1252(memoUtf8); !r.message.empty()) return r;
+    if (r.message = RefusEnregistrementRequete(memoUtf8); !r.message.empty()) return r;
     const std::string memo = plateforme::DepuisUtf8(memoUtf8);
     const std::string nom = NomFichierRequete(chemin);
     if (!plateforme::EcritFichierAtomique(nom, OctetsFichierRequete(memo))) {

@@ -40,8 +40,13 @@ std::string RefusLancementHorsWindows1252(std::string_view memoUtf8);
 // The same for a field of the search form (its label, without the colon, names it), whose text
 // goes into the query the form runs.
 std::string RefusChampHorsWindows1252(std::string_view champ, std::string_view texteUtf8);
+// Why the memo's text (UTF-8) cannot be saved: RefusRequeteHorsWindows1252, else a control
+// character (C0 but tab, CR and LF, or DEL: the bytes by which the import tells a file that is no
+// text), the first named with its line; empty when the text can be saved. So a saved query is
+// always one the import takes back.
+std::string RefusEnregistrementRequete(std::string_view memoUtf8);
 // "Enregistrer" of the memo's text (UTF-8): an empty memo writes nothing (ok false, no message); a
-// text holding a character Windows-1252 lacks writes nothing and says which; a file that cannot be
+// text RefusEnregistrementRequete refuses writes nothing and says why; a file that cannot be
 // written is reported. The text stays in the window whatever happens.
 ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memoUtf8);
 // "Importer": the memo's text (Windows-1252, CR LF), or the message saying why the file cannot be

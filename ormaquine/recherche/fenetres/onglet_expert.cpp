@@ -103,10 +103,10 @@ QString TOngletExpert::DossierRequetes() const {
 
 void TOngletExpert::EnregistrerRequete() {
     if (MemoRequete->toPlainText().isEmpty()) return;
-    // A character the query files cannot hold is said before a name is asked for: nothing is
-    // written, the text stays as typed.
+    // A character the query files cannot hold (one Windows-1252 lacks, a control character) is
+    // said before a name is asked for: nothing is written, the text stays as typed.
     const std::string memo = plateforme::qt::Utf8Fidele(MemoRequete->toPlainText().replace("\n", "\r\n"));
-    if (const std::string refus = rech::RefusRequeteHorsWindows1252(memo); !refus.empty()) {
+    if (const std::string refus = rech::RefusEnregistrementRequete(memo); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U(plateforme::kTitreEchecEcriture),
                                      plateforme::qt::IconeMessage::Avertissement);
         return;

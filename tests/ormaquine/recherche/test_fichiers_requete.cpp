@@ -148,6 +148,59 @@ TEST(FichiersRequete, TableDesCaracteresRefuses) {
     }
 }
 
+// Save and import agree on every character: what the save writes, the import takes back as the
+// same text; what the import would refuse (the control characters by which it tells a file that
+// is no text) the save refuses first, before any file is written, naming it and its line.
+TEST(FichiersRequete, EnregistrementEtImportAccordes) {
+    essais::DossierTemporaire d;
+    const struct {
+        std::string caractere;  // UTF-8
+        const char* nom;        // how the refusal names it; nullptr: saved
+    } cas[] = {
+        {"\t", nullptr},
+        {"é", nullptr},
+        {"\x7E", nullptr},  // ~, the last of ASCII's printable characters
+        {std::string(1, '\0'), "invisible U+0000"},
+        {"\x01", "invisible U+0001"},
+        {"\x08", "invisible U+0008"},
+        {"\x0B", "invisible U+000B"},
+        {"\x0C", "invisible U+000C"},
+        {"\x1A", "invisible U+001A"},
+        {"\x1B", "invisible U+001B"},
+        {"\x1F", "invisible U+001F"},
+        {"\x7F", "invisible U+007F"},
+        {"\xC2\x81", "invisible U+0081"},  // no Windows-1252 character either
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(static_cast<unsigned char>(c.caractere[0])));
+        const std::string memo = "SRC{LXD8;}\r\nDST{TITRE \"A" + c.caractere + "B\";}\r\n";
+        d.Ecrit("q.txt", "ancien");
+        const rech::ResultatFichierRequete r = rech::EnregistreRequete(d / "q.txt", memo);
+        EXPECT_EQ(r.message, rech::RefusEnregistrementRequete(memo));
+        if (c.nom == nullptr) {
+            ASSERT_TRUE(r.ok) << r.message;
+            const rech::LectureRequete l = rech::ChargeRequete(d / "q.txt");
+            ASSERT_TRUE(l.ok) << l.message;
+            EXPECT_EQ(plateforme::VersUtf8(l.texte), memo);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(essais::LitTexte(d / "q.txt"), "ancien");
+        EXPECT_NE(r.message.find(std::string("le caractère ") + c.nom + " (ligne 2)"), std::string::npos) << r.message;
+        // Written anyway, the import would have refused it.
+        d.Ecrit("force.txt", rech::OctetsFichierRequete(plateforme::DepuisUtf8(memo)));
+        EXPECT_FALSE(rech::ChargeRequete(d / "force.txt").ok);
+    }
+    EXPECT_EQ(rech::RefusEnregistrementRequete("SRC{LXD8;}\r\nDST{TITRE \"A\x01" "B\";}"),
+              "La requête n'a pas été enregistrée : le caractère invisible U+0001 (ligne 2) est un caractère de contrôle, "
+              "qu'un fichier de requête ne peut pas contenir.\nRetirez-le, puis enregistrez de nouveau : la requête reste "
+              "dans la fenêtre.");
+    EXPECT_EQ(rech::RefusEnregistrementRequete("SRC{LXD8;}\r\nDST{TITRE \"A\x1B\x01\x7F\";}"),
+              "La requête n'a pas été enregistrée : 3 caractères de contrôle, dont le caractère invisible U+001B (ligne 2), "
+              "sont dans la requête : un fichier de requête ne peut pas en contenir.\nRetirez-les, puis enregistrez de "
+              "nouveau : la requête reste dans la fenêtre.");
+}
+
 // A query file saved by a UTF-8 editor, or with a UTF-8 line added: imported as the same query,
 // not as "RequÃªte".
 TEST(FichiersRequete, ImporterUnFichierUtf8) {

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -898,6 +899,8 @@ QWidget* ChampRapide() { return Principale()->OngletRapide()->EditRapideMot; }
 
 const char kRequeteImportee[] = "SRC{LXD8;} MOT{LONGUEUR 4; LETTRES OBLIGATOIRES \"Z\";}";
 const char kRequeteHorsWindows1252[] = "SRC{LXD8;} DST{TITRE \"Ωmega\";}";
+// A title pasted from a text that held a control character (U+0001), which no keyboard types.
+const char kRequeteControle[] = "SRC{LXD8;} DST{TITRE \"A\x01" "B\";}";
 
 void PrintTo(const Route& r, std::ostream* os) { *os << r.nom; }
 
@@ -1034,6 +1037,28 @@ const Route kRoutes[] = {
                         }});
          RepondBoite(pas, "hors_windows1252_message");
      }, false, nullptr, "", false, "", "", true, kRequeteHorsWindows1252},
+    // A query holding a control character, pasted (Ctrl+V) into the emptied memo: its save is
+    // refused before any name is asked, as its import would be; nothing written, the text kept.
+    {"requete_caractere_de_controle", [](std::deque<Pas>& pas, const fs::path&) {
+         RequeteExperte(pas, "controle", U(kRequeteControle), [] { return true; });
+         pas.pop_back();
+         pas.back().touches = [] {
+             QGuiApplication::clipboard()->setText(U(kRequeteControle));
+             return Touches({"ctrl+v"});
+         };
+         pas.back().nom = "controle_colle";
+         pas.push_back({"controle_enregistre", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtn6")); },
+                        [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            if (b == nullptr) return false;
+                            EXPECT_EQ(b->windowTitle(), U("Enregistrement impossible"));
+                            EXPECT_EQ(b->text(), U("La requête n'a pas été enregistrée : le caractère invisible U+0001 (ligne 1) est un "
+                                                   "caractère de contrôle, qu'un fichier de requête ne peut pas contenir.\nRetirez-le, "
+                                                   "puis enregistrez de nouveau : la requête reste dans la fenêtre."));
+                            return true;
+                        }});
+         RepondBoite(pas, "controle_message");
+     }, false, nullptr, "", false, "", "", true, kRequeteControle},
     // The same query run by "Lancer la requête" after a quick search: said with its character and
     // line, nothing runs (it would search "?mega"), the memo and the quick search's answers stay.
     {"lancement_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
