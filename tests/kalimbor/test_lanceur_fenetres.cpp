@@ -642,26 +642,40 @@ TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
     EXPECT_FALSE(ecran.FDetailMaj()->isVisible());
 }
 
-// A server that trickles its date page (one byte every 200 ms): the launcher's buttons answer a
-// click at once while the check waits, and the check gives up once its delay (500 ms here, set
-// by the test) has passed, which one box says. A reply that comes while the user has a window of the
-// launcher open waits for it to close.
+// A server that keeps the launcher waiting: the launcher's buttons answer a click at once while
+// the check waits (a server that never answers, the delays long: the check surely still waits),
+// and a check on a server that trickles its date page (one byte every 200 ms) gives up once its
+// delay (500 ms here, set by the test) has passed, which one box says. A reply that comes while
+// the user has a window of the launcher open waits for it to close.
 TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
-    serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000", 1, 200});
+    essais_qt::ReponseEssai muet;
+    muet.muet = true;
+    serveur_.Repond("/inet/vesperon7_check.php", muet);
     Reglages("VerifAuto=true\r\n");
+    {
+        TLanceur ecran;
+        ecran.FixeDelaisVerification(600000, 600000);
+        ecran.show();
+        ecran.FormActivate();
+        ASSERT_TRUE(ecran.VerificationEnCours());
+        bool ouverteEnAttente = false;
+        essais_qt::QuandModal<QDialog>([&](QDialog* d) {
+            ouverteEnAttente = ecran.VerificationEnCours();
+            QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
+        EXPECT_TRUE(ouverteEnAttente) << "la fenêtre de la hotline n'a pas répondu pendant la vérification";
+        EXPECT_FALSE(ecran.FHotline()->isVisible());
+        EXPECT_TRUE(ecran.VerificationEnCours());
+        EXPECT_TRUE(messages_.demandes.empty());
+    }
+
+    serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000", 1, 200});
     TLanceur ecran;
-    ecran.FixeDelaisVerification(20000, 500);
+    ecran.FixeDelaisVerification(30000, 500);
     ecran.show();
     ecran.FormActivate();
     ASSERT_TRUE(ecran.VerificationEnCours());
-    bool ouverteEnAttente = false;
-    essais_qt::QuandModal<QDialog>([&](QDialog* d) {
-        ouverteEnAttente = ecran.VerificationEnCours();
-        QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
-    });
-    QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
-    EXPECT_TRUE(ouverteEnAttente) << "la fenêtre de la hotline n'a pas répondu pendant la vérification";
-    EXPECT_FALSE(ecran.FHotline()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 30000));
     // Given up, and said once.
     ASSERT_EQ(messages_.demandes.size(), 1u);

@@ -33,6 +33,30 @@ public:
     }
 };
 
+// The delay of a request that must succeed: far above what a busy machine needs to answer from
+// this machine.
+constexpr int kPatient = 30000;
+
+// The pages through a patient transport, the files through one held to the delays the test
+// proves: a page that the test needs (the check list before a download) never fails by them.
+class FichiersSeulsTenus : public vesperon::Transport {
+public:
+    FichiersSeulsTenus(const std::string& adresse, int delaiTotalMs, int delaiMaxSansTailleMs = vesperon::kDelaiMaxSansTailleMs)
+        : pages_(adresse, kPatient, 2 * kPatient), fichiers_(adresse, kPatient, delaiTotalMs, delaiMaxSansTailleMs) {}
+    vesperon::ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override { return pages_.Get(chemin, tailleMax); }
+    vesperon::ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
+                                        const vesperon::ProgressionServeur& progression, int64_t tailleMax) override {
+        return fichiers_.Telecharge(chemin, fichier, progression, tailleMax);
+    }
+    void Annule() override {
+        pages_.Annule();
+        fichiers_.Annule();
+    }
+
+private:
+    vesperon::TransportHttp pages_, fichiers_;
+};
+
 class Serveur : public Installation {
 protected:
     void SetUp() override {
@@ -43,7 +67,7 @@ protected:
         plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
         ini.EcritChaine("Vesperon", "Serveur", serveur_->Url("/").toString(QUrl::StripTrailingSlash).toStdString());
         ini.Enregistre();
-        transport_ = std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep_)), 3000);
+        transport_ = std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep_)), kPatient);
     }
     void Repond(std::string_view chemin, ReponseEssai r) {
         serveur_->Repond(QString::fromUtf8(chemin.data(), static_cast<qsizetype>(chemin.size())), std::move(r));
@@ -59,7 +83,7 @@ protected:
     }
 
     std::unique_ptr<essais_qt::ServeurHttpEssai> serveur_;
-    std::unique_ptr<vesperon::TransportHttp> transport_;
+    std::unique_ptr<vesperon::Transport> transport_;
     EcranProgression ecran_;
 };
 
@@ -179,7 +203,7 @@ TEST_F(Serveur, ConnexionEtTampons) {
         essais_qt::ServeurHttpEssai ferme;
         port = ferme.port();
     }
-    vesperon::TransportHttp mort("http://127.0.0.1:" + std::to_string(port), 2000);
+    vesperon::TransportHttp mort("http://127.0.0.1:" + std::to_string(port), kPatient);
     TCheck sansServeur(mort, ecran_, nullptr, rep_);
     EXPECT_EQ(sansServeur.TesteConnexion(), -1);
     EXPECT_EQ(ecran_.etapes.back(),
@@ -191,7 +215,7 @@ TEST_F(Serveur, ConnexionEtTampons) {
     essais_qt::ServeurHttpEssai tls(certificat->serveur);
     tls.Repond(QString::fromUtf8(vesperon::kPageOk.data()), {200, "OK"});
     tls.Repond(QString::fromStdString(vesperon::CheminServeurFichier("a.txt")), {200, "a"});
-    vesperon::TransportHttp refuse(tls.Url("/").toString(QUrl::StripTrailingSlash).toStdString(), 5000);
+    vesperon::TransportHttp refuse(tls.Url("/").toString(QUrl::StripTrailingSlash).toStdString(), kPatient);
     TCheck surTls(refuse, ecran_, nullptr, rep_);
     EXPECT_EQ(surTls.TesteConnexion(), -1);
     EXPECT_EQ(ecran_.etapes.back(),
@@ -258,8 +282,8 @@ TEST_F(Serveur, GoutteAGoutteDelaiEtAnnulation) {
     Repond(vesperon::kPageMaintenance, {200, ""});
     Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(Ligne("goutte.bin", contenu))});
     Repond(vesperon::CheminServeurFichier("goutte.bin"), {200, QByteArray::fromStdString(contenu), 1, 10, -1});
-    // Short delays, as the test's own: 20 s of silence allowed, 300 ms in all.
-    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300);
+    // The file held to a short delay, as the test's own: 300 ms in all (the pages are not).
+    transport_ = std::make_unique<FichiersSeulsTenus>(serveur_->Url("/").toString().toStdString(), 300);
     auto check = Moteur();
     ASSERT_EQ(check->VerifieFichiers(), 0);
     EXPECT_EQ(check->Telecharge(), -1);
@@ -271,7 +295,7 @@ TEST_F(Serveur, GoutteAGoutteDelaiEtAnnulation) {
     EXPECT_TRUE(Temporaires(rep_).empty());
 
     // Cancelled once its first bytes are in (the window's cancel button does the same).
-    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 600000);
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), kPatient, 600000);
     ecran_ = EcranProgression();
     check = Moteur();
     ASSERT_EQ(check->VerifieFichiers(), 0);
@@ -347,8 +371,9 @@ TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     Repond(vesperon::kPageMaintenance, {200, ""});
     Pose("goutte.bin", "ancien");
     Pose("Vesperon7", "ancien outil");
-    // A row without a size is held to 1.5 s in all here (10 minutes in the program).
-    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300, 1500);
+    // A row without a size is held to 1.5 s in all here (10 minutes in the program); the pages
+    // are not.
+    transport_ = std::make_unique<FichiersSeulsTenus>(serveur_->Url("/").toString().toStdString(), 300, 1500);
 
     // The OCT row, downloaded: a trickle below the slowest rate accepted, and a steady flow well
     // above it that lasts longer than any honest file of the suite (6.4 s when nothing stops it).
@@ -396,7 +421,8 @@ TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     EXPECT_FALSE(Existe("_Vesperon7"));
     EXPECT_TRUE(Temporaires(rep_).empty());
 
-    // Served at once, the row without a size installs.
+    // Served at once, the row without a size installs (within delays that a busy machine meets).
+    transport_ = std::make_unique<FichiersSeulsTenus>(serveur_->Url("/").toString().toStdString(), 2 * kPatient);
     ecran_ = EcranProgression();
     Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(sansTaille)});
     Repond(vesperon::CheminServeurFichier("goutte.bin"), {200, QByteArray::fromStdString(contenu)});

@@ -30,24 +30,32 @@ QByteArray TexteStatut(int statut) {
 }
 
 // Sends the body from position pos on, chunk by chunk, then closes (or resets where asked).
-void EnvoieSuite(QPointer<QTcpSocket> s, std::shared_ptr<ReponseEssai> r, qint64 pos, std::shared_ptr<qint64> envoyes) {
+template <typename Etat>
+void EnvoieSuite(QPointer<QTcpSocket> s, std::shared_ptr<ReponseEssai> r, qint64 pos, std::shared_ptr<Etat> etat) {
     if (!s || s->state() != QAbstractSocket::ConnectedState) return;
     const qint64 total = r->corps.size();
+    const bool retenu = r->retenuApres >= 0 && !etat->libere;
+    if (retenu && pos >= r->retenuApres) {
+        // Held: looked at again until the test lets it go (or the client leaves).
+        QTimer::singleShot(10, s, [s, r, pos, etat] { EnvoieSuite(s, r, pos, etat); });
+        return;
+    }
     qint64 fin = r->morceau > 0 ? std::min(total, pos + r->morceau) : total;
+    if (retenu) fin = std::min(fin, r->retenuApres);
     if (r->coupeApres >= 0 && fin >= r->coupeApres) {
         s->write(r->corps.mid(pos, r->coupeApres - pos));
-        *envoyes += r->coupeApres - pos;
+        etat->envoyes += r->coupeApres - pos;
         s->flush();
         s->abort();
         return;
     }
     s->write(r->corps.mid(pos, fin - pos));
-    *envoyes += fin - pos;
+    etat->envoyes += fin - pos;
     if (fin >= total) {
         s->disconnectFromHost();
         return;
     }
-    QTimer::singleShot(r->pauseMs, s, [s, r, fin, envoyes] { EnvoieSuite(s, r, fin, envoyes); });
+    QTimer::singleShot(r->pauseMs, s, [s, r, fin, etat] { EnvoieSuite(s, r, fin, etat); });
 }
 
 // Whether a network thread of Qt still runs in this process. Each request's network access
@@ -104,8 +112,11 @@ void ServeurHttpEssai::Ecoute() {
 }
 
 ServeurHttpEssai::~ServeurHttpEssai() {
-    // The test is over once the network threads of its requests are gone (at most a few seconds).
-    for (int i = 0; i < 5000 && FilReseauEnCours(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The test is over once the network threads of its requests are gone (a few seconds at most,
+    // however busy the machine: the bound only keeps a thread that never ends from hanging it).
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (FilReseauEnCours() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 QUrl ServeurHttpEssai::Url(const QString& chemin) const {
@@ -126,7 +137,10 @@ void ServeurHttpEssai::Repond(const QString& chemin, ReponseEssai reponse) { rep
 void ServeurHttpEssai::NouvelleConnexion() {
     while (QTcpSocket* s = serveur_->nextPendingConnection()) {
         auto recu = std::make_shared<QByteArray>();
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        QObject::connect(s, &QTcpSocket::disconnected, s, [s, etat = etat_] {
+            ++etat->fermees;
+            s->deleteLater();
+        });
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, recu] {
             *recu += s->readAll();
             const qsizetype finEntete = recu->indexOf("\r\n\r\n");
@@ -166,7 +180,7 @@ void ServeurHttpEssai::NouvelleConnexion() {
                 reponse->sansLongueur ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(reponse->corps.size());
             s->write("HTTP/1.1 " + QByteArray::number(reponse->statut) + ' ' + TexteStatut(reponse->statut) + annonce +
                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
-            EnvoieSuite(s, reponse, 0, envoyes_);
+            EnvoieSuite(s, reponse, 0, etat_);
         });
     }
 }

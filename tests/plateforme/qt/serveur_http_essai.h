@@ -28,6 +28,7 @@ struct ReponseEssai {
     bool ferme = false;      // closes the connection without a word of answer
     QByteArray brut = {};    // when not empty: these bytes instead of an HTTP answer, then close
     bool sansLongueur = false;  // no Content-Length: the body ends when the connection closes
+    qint64 retenuApres = -1;    // the body held after this many bytes until Libere() (-1: never)
 };
 
 struct RequeteEssai {
@@ -61,7 +62,11 @@ public:
     // How many requests of this method were received whole.
     int Nombre(const QByteArray& methode) const;
     // Bytes of body written to the clients so far.
-    qint64 OctetsEnvoyes() const { return *envoyes_; }
+    qint64 OctetsEnvoyes() const { return etat_->envoyes; }
+    // The bodies held (retenuApres) go on.
+    void Libere() { etat_->libere = true; }
+    // Connections ended, by the server (its answer sent whole, or cut) or by the client.
+    int ConnexionsFermees() const { return etat_->fermees; }
     quint16 port() const { return serveur_->serverPort(); }
 
 private:
@@ -72,7 +77,12 @@ private:
     bool tls_ = false;
     QHash<QString, ReponseEssai> reponses_;
     QList<RequeteEssai> requetes_;
-    std::shared_ptr<qint64> envoyes_ = std::make_shared<qint64>(0);
+    struct Etat {
+        qint64 envoyes = 0;
+        bool libere = false;
+        int fermees = 0;
+    };
+    std::shared_ptr<Etat> etat_ = std::make_shared<Etat>();
 };
 
 }  // namespace essais_qt

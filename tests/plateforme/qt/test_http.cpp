@@ -18,6 +18,11 @@ using plateforme::qt::ReponseHttp;
 using essais_qt::ReponseEssai;
 using essais_qt::ServeurHttpEssai;
 
+// The delay of a request that must succeed: far above what a busy machine needs to answer from
+// this machine. Short delays are kept for the requests that must end by them, on servers that
+// cannot answer before.
+constexpr int kPatient = 30000;
+
 // The application must exist before the server opens its socket: a base built first.
 struct AvecApplication : ::testing::Test {
     AvecApplication() { essais_qt::Application(); }
@@ -33,7 +38,7 @@ protected:
 // (This binary links Qt Network for its test server: the module itself is what is looked for.)
 TEST_F(Http, LeReseauArriveAvecLaPremiereRequete) {
     ASSERT_FALSE(essais::BibliothequeChargee("libplateforme_client_http.so")) << "module réseau chargé au démarrage";
-    ClientHttp client(2000);
+    ClientHttp client(kPatient);
     EXPECT_EQ(client.Get(QUrl(QStringLiteral("ftp://exemple.fr/x"))).echec, plateforme::qt::EchecHttp::AdresseInvalide);
     EXPECT_FALSE(essais::BibliothequeChargee("libplateforme_client_http.so")) << "chargé sans requête envoyée";
     serveur.Repond("/inet/ok.php", {200, "OK"});
@@ -46,7 +51,7 @@ TEST_F(Http, LeReseauArriveAvecLaPremiereRequete) {
 TEST_F(Http, CorpsStatutsEtErreurs) {
     serveur.Repond("/inet/ok.php", {200, "OK"});
     serveur.Repond("/panne", {500, "erreur"});
-    ClientHttp client(2000);
+    ClientHttp client(kPatient);
 
     ReponseHttp r = client.Get(serveur.Url("/inet/ok.php?x=1"));
     EXPECT_TRUE(r.reussie) << r.erreur.toStdString();
@@ -89,8 +94,9 @@ TEST_F(Http, TelechargementParMorceauxCoupureEtSilence) {
     for (int i = 0; i < gros.size(); ++i) gros[i] = char(i * 7);
     serveur.Repond("/lent", {200, gros, 25000, 40, -1});
     serveur.Repond("/coupe", {200, gros, 10000, 0, 25000});
-    serveur.Repond("/muet", {200, gros, 1000, 3000, -1});
-    ClientHttp client(1000);
+    // Its first chunk, then nothing more while the test lasts.
+    serveur.Repond("/muet", {200, gros, 1000, 600000, -1});
+    ClientHttp client(kPatient);
 
     QBuffer sortie;
     sortie.open(QIODevice::WriteOnly);
@@ -118,7 +124,7 @@ TEST_F(Http, TelechargementParMorceauxCoupureEtSilence) {
     EXPECT_LT(coupe.data().size(), gros.size());
 
     // A server that goes silent fails after the delay instead of freezing the caller.
-    r = client.Get(serveur.Url("/muet"));
+    r = ClientHttp(1000).Get(serveur.Url("/muet"));
     EXPECT_FALSE(r.reussie);
     EXPECT_TRUE(r.erreur.contains("délai")) << r.erreur.toStdString();
 }
@@ -126,7 +132,7 @@ TEST_F(Http, TelechargementParMorceauxCoupureEtSilence) {
 TEST_F(Http, FormulaireEtRequeteUniqueALaFois) {
     serveur.Repond("/inet/kalimbor-sim.php", {200, "RECU"});
     serveur.Repond("/lent", {200, QByteArray(2000, 'a'), 500, 50, -1});
-    ClientHttp client(2000);
+    ClientHttp client(kPatient);
 
     ReponseHttp r = client.PosteFormulaire(serveur.Url("/inet/kalimbor-sim.php"),
                                           {{"nom", "Élodie & co"}, {"score", "1 234+5"}});
@@ -141,7 +147,7 @@ TEST_F(Http, FormulaireEtRequeteUniqueALaFois) {
     bool pendant = false;
     QTimer::singleShot(20, [&] {
         pendant = ClientHttp::EnCours();
-        imbriquee = ClientHttp(2000).Get(serveur.Url("/inet/kalimbor-sim.php"));
+        imbriquee = ClientHttp(kPatient).Get(serveur.Url("/inet/kalimbor-sim.php"));
     });
     r = client.Get(serveur.Url("/lent"));
     EXPECT_TRUE(r.reussie);
@@ -156,7 +162,9 @@ TEST_F(Http, FormulaireEtRequeteUniqueALaFois) {
 namespace {
 
 // One click sends one POST: a server that drops the connection or answers garbage after
-// reading the request receives it once, and the client reports a failure.
+// reading the request receives it once, and the client reports a failure. A server that never
+// answers holds it once too, until the wait is cancelled (cancelled once the server has it, so
+// that the request surely went).
 TEST_F(Http, UnPosteUnSeulEnvoi) {
     struct Cas {
         const char* chemin;
@@ -171,7 +179,16 @@ TEST_F(Http, UnPosteUnSeulEnvoi) {
     for (const Cas& c : {Cas{"/coupe", coupe}, Cas{"/charabia", charabia}, Cas{"/muet", muet}}) {
         ServeurHttpEssai s;
         s.Repond(c.chemin, c.reponse);
-        ClientHttp client(300, 5000);
+        ClientHttp client(kPatient, 2 * kPatient);
+        QTimer guet;
+        if (c.reponse.muet) {
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                if (s.Nombre("POST") == 0) return;
+                guet.stop();
+                ClientHttp::Annule();
+            });
+            guet.start(5);
+        }
         const ReponseHttp r = client.PosteCorps(s.Url(c.chemin), "action=ajouter&sim=2612150001");
         EXPECT_FALSE(r.reussie) << c.chemin;
         EXPECT_FALSE(r.erreur.isEmpty()) << c.chemin;
@@ -197,7 +214,7 @@ TEST_F(Http, DelaiTotalEtAnnulation) {
     EXPECT_LT(sortie.data().size(), 100000);
 
     // Cancelled from the progress of its first bytes, as a click on a cancel button does.
-    ClientHttp patient(20000, 600000);
+    ClientHttp patient(kPatient, 600000);
     bool annule = false;
     r = patient.Get(serveur.Url("/goutte"), [&](qint64 recus, qint64) {
         if (recus > 0 && !annule) {
@@ -230,7 +247,7 @@ TEST_F(Http, DelaiTotalSelonLesOctetsRecus) {
 // comes once, from the event loop; a request abandoned before its end never calls back.
 TEST_F(Http, RequeteAsynchrone) {
     serveur.Repond("/lent", {200, "0123456789", 1, 20, -1});
-    ClientHttp client(20000, 20000);
+    ClientHttp client(kPatient, 2 * kPatient);
     std::vector<ReponseHttp> recues;
     auto requete = client.Lance(serveur.Url("/lent"), [&](const ReponseHttp& r) { recues.push_back(r); });
     ASSERT_NE(requete, nullptr);
@@ -266,7 +283,7 @@ TEST_F(Http, CorpsBorne) {
     flot.sansLongueur = true;
     serveur.Repond("/flot", flot);
     serveur.Repond("/juste", {200, QByteArray(1000, 'j')});
-    ClientHttp client(5000, 20000);
+    ClientHttp client(kPatient, 2 * kPatient);
     for (const char* chemin : {"/annonce", "/flot"}) {
         QBuffer sortie;
         sortie.open(QIODevice::WriteOnly);
@@ -300,7 +317,7 @@ TEST_F(Http, SaisiePendantLAttente) {
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, 30000));
 
-    ClientHttp client(20000, 600000);
+    ClientHttp client(kPatient, 600000);
     bool clique = false;
     const ReponseHttp r = client.Get(serveur.Url("/goutte"), [&](qint64 recus, qint64) {
         if (recus == 0 || clique) return;

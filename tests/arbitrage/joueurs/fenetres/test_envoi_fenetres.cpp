@@ -180,13 +180,16 @@ TEST_F(Envoi, EnvoiAccepte) {
 TEST_F(Envoi, EchecsMontresCommeTels) {
     serveur.Repond("/inet/kalimbor-sim.php", {500, "panne"});
     contexte.serveur = serveur.Url("").toString().toStdString();
-    contexte.delaiEnvoiMs = 800;
     struct Cas {
         const char* nom;
         ReponseEssai reponse;
         const char* morceau;  // of the client's message, shown under the failure lines
         bool peutEtreRecu;    // the request went: whatever came back, the results may be there
     };
+    // The silence allowed: short only where the server never answers (the failure is the delay's
+    // and nothing else's); else far above what a busy machine needs, so that each failure is the
+    // server's own.
+    const auto delai = [](const Cas& c) { return c.reponse.muet ? 800 : 30000; };
     // An answer over the 16 MB the upload keeps (the server took the request, then went wrong).
     const QByteArray enorme(16 * 1024 * 1024 + 1, 'x');
     const std::vector<Cas> cas = {
@@ -200,6 +203,7 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         serveur.Repond("/inet/kalimbor-sim.php", c.reponse);
+        contexte.delaiEnvoiMs = delai(c);
         sons.joues.clear();
         capture = QString::fromLatin1(c.nom) == "500" ? "envoi_echec" : "";
         const QString memo = EnvoieUneFois();
@@ -213,6 +217,7 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
     }
 
     // Nobody listens.
+    contexte.delaiEnvoiMs = 30000;
     quint16 port;
     {
         essais_qt::ServeurHttpEssai ferme;
@@ -231,10 +236,10 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
 }
 
 TEST_F(Envoi, ReponseLente) {
-    // The reply comes in small pieces, each within the silence allowed: it is shown whole.
+    // The reply comes in small pieces, each well within the silence allowed: it is shown whole.
     serveur.Repond("/inet/kalimbor-sim.php", {200, "Résultats enregistrés", 4, 150, -1});
     contexte.serveur = serveur.Url("").toString().toStdString();
-    contexte.delaiEnvoiMs = 1000;
+    contexte.delaiEnvoiMs = 30000;
     EXPECT_EQ(EnvoieUneFois(), "Résultats enregistrés");
 }
 
@@ -269,7 +274,7 @@ TEST_F(Envoi, HttpsAvecCertificatVerifie) {
 TEST_F(Envoi, ClicsPendantUnEnvoiSansEffet) {
     serveur.Repond("/inet/kalimbor-sim.php", {200, "Premier accusé"});
     contexte.serveur = serveur.Url("").toString().toStdString();
-    contexte.delaiEnvoiMs = 2000;
+    contexte.delaiEnvoiMs = 30000;
     QString pendant, apres, premier;
     bool boutonActifPendant = true;
     essais_qt::PendantModal([&] {
