@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -41,9 +40,13 @@ namespace {
 namespace fs = std::filesystem;
 using essais_zozodurad::Etape;
 
-// The notes come a byte every 300 ms: 12 s in all.
+// The notes come a byte every 300 ms, and stop after their first bytes until the notes window
+// has closed: it can only close while they still come.
 const QByteArray kNotes = "{\\rtf1 Nouvelles notes de la version 7.3}";
 constexpr int kPauseNotesMs = 300;
+constexpr qint64 kNotesAvantFermeture = 10;
+// The date of the update on the server, sent before the notes.
+const QByteArray kDateServeur = "209912120000";
 
 class LanceurReel : public EnvironnementLanceur {
 protected:
@@ -59,8 +62,10 @@ protected:
         std::ofstream(dossier_ + "/Kalimbor.ini", std::ios::binary)
             << "[Vesperon]\r\nVerifAuto=true\r\nServeur=" << serveur_->Url("").toString().toStdString() << "\r\n";
         std::ofstream(dossier_ + "/Vesperon7.rtf", std::ios::binary) << "Notes d'avant";
-        serveur_->Repond("/inet/vesperon7_check.php", {200, "209912120000"});
-        serveur_->Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, kNotes, 1, kPauseNotesMs});
+        serveur_->Repond("/inet/vesperon7_check.php", {200, kDateServeur});
+        essais_qt::ReponseEssai notes{200, kNotes, 1, kPauseNotesMs};
+        notes.retenuApres = kNotesAvantFermeture;
+        serveur_->Repond("/files/prive/kalimbor7/Vesperon7.rtf", notes);
     }
     void TearDown() override {
         std::ofstream(install_ + "/Zozodurad.arret");
@@ -93,14 +98,14 @@ std::vector<std::string> Clic(QAbstractButton* b) {
 enum class FermetureNotes { BoutonNePasMettreAJour, CaseDeFermeture };
 
 // The offer at the first activation, accepted by its key; the notes window, closed at once
-// (`fermeture`) although the server is still trickling its notes; then `suite`, the steps after
-// it. Nothing shows over the launcher afterwards, until the notes would have come whole and beyond.
-void JoueOffreEtNotes(TLanceur& ecran, FermetureNotes fermeture, std::deque<Etape> suite, const std::string& dossier) {
+// (`fermeture`) while the server holds the rest of its notes (it lets them go once the window has
+// closed); then `suite`, the steps after it. Nothing shows over the launcher afterwards, until the
+// notes' connection has ended (their last byte sent, or the launcher gone from it) and beyond.
+void JoueOffreEtNotes(TLanceur& ecran, essais_qt::ServeurHttpEssai& serveur, FermetureNotes fermeture,
+                      std::deque<Etape> suite, const std::string& dossier) {
     TFDetailMaj* detail = ecran.FDetailMaj();
     auto* texteNotes = detail->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-    QElapsedTimer chrono;
-    qint64 fermetureMs = -1;
-    QElapsedTimer depuisLesNotes;
+    qint64 envoyesALaFermeture = -1;
     // A box, or the notes window again, once the notes window is closed (the windows the steps
     // after it open by their buttons are theirs).
     bool fenetreApres = false;
@@ -124,16 +129,15 @@ void JoueOffreEtNotes(TLanceur& ecran, FermetureNotes fermeture, std::deque<Etap
                     texteNotes->toPlainText() == QString::fromUtf8("Notes d'avant");
          }},
         // "Ne pas mettre à jour", or the window manager's close (its key), while the notes still
-        // trickle: the window goes at once.
+        // trickle: the window goes without waiting for them, which the server then lets go.
         {"notes_fermees" + suffixe.toStdString(), {}, [&] {
              if (detail->isVisible()) return false;
-             if (fermetureMs < 0) fermetureMs = chrono.elapsed();
-             depuisLesNotes.start();
+             if (envoyesALaFermeture < 0) envoyesALaFermeture = serveur.OctetsEnvoyes();
+             serveur.Libere();
              guet.start(20);
              return true;
          },
          [&] {
-             chrono.start();
              if (fermeture == FermetureNotes::CaseDeFermeture)
                  return std::vector<std::string>{"key", "--clearmodifiers", "alt+F4"};
              return Clic(BoutonDeTexte(detail, QString::fromUtf8("Ne pas mettre à jour")));
@@ -144,12 +148,14 @@ void JoueOffreEtNotes(TLanceur& ecran, FermetureNotes fermeture, std::deque<Etap
     ecran.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000));
     EXPECT_FALSE(deroulement.Echec());
-    // At once: far below the 12 s the notes take to come.
-    EXPECT_GE(fermetureMs, 0);
-    EXPECT_LT(fermetureMs, 5000) << "la fenêtre des notes s'est fermée " << fermetureMs << " ms après le clic";
-    // Until the notes would have come whole, and beyond: nothing shows over the launcher.
-    const int reste = std::max<int>(0, kNotes.size() * kPauseNotesMs + 2000 - static_cast<int>(depuisLesNotes.elapsed()));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return fenetreApres; }, reste)) << "une fenêtre est apparue après les notes";
+    // Closed while the notes were held: the window waited for none of them.
+    EXPECT_GE(envoyesALaFermeture, kDateServeur.size());
+    EXPECT_LE(envoyesALaFermeture - kDateServeur.size(), kNotesAvantFermeture);
+    // Until the notes' connection has ended (every connection the launcher opened), and beyond:
+    // nothing shows over the launcher.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serveur.ConnexionsFermees() >= serveur.requetes().size(); }, 60000))
+        << "la connexion des notes ne s'est pas terminée";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return fenetreApres; }, 2000)) << "une fenêtre est apparue après les notes";
     EXPECT_FALSE(fenetreApres);
     std::ifstream notes(dossier + "/Vesperon7.rtf", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
@@ -176,7 +182,7 @@ TEST_F(LanceurReel, OffreNotesEtModules) {
         {"quitter", {}, [&] { return !ecran.isVisible(); },
          [&] { return Clic(BoutonDeTexte(&ecran, QStringLiteral("Quitter"))); }},
     };
-    JoueOffreEtNotes(ecran, FermetureNotes::BoutonNePasMettreAJour, std::move(modules), dossier_);
+    JoueOffreEtNotes(ecran, *serveur_, FermetureNotes::BoutonNePasMettreAJour, std::move(modules), dossier_);
 }
 
 // The road the fault was met on: the notes window closed by the window manager (its close key)
@@ -190,7 +196,7 @@ TEST_F(LanceurReel, NotesFermeesParLeGestionnaireDeFenetres) {
         {"fenetre_maj_fermee", {}, [&] { return !ecran.FMaj()->isVisible(); },
          [&] { return Clic(BoutonDeTexte(ecran.FMaj(), QStringLiteral("Fermer"))); }},
     };
-    JoueOffreEtNotes(ecran, FermetureNotes::CaseDeFermeture, std::move(suite), dossier_);
+    JoueOffreEtNotes(ecran, *serveur_, FermetureNotes::CaseDeFermeture, std::move(suite), dossier_);
     ecran.close();
 }
 
