@@ -47,36 +47,54 @@ export XDG_RUNTIME_DIR="$T/run"
 mkdir -p "$CAPTURES"
 
 cp "$PELORN" "$T/Pelorn"
-# Starts Pelorn in its program folder and waits for its main window ($1: which start).
+BLOC="$T/prog/Paramètres/Standard.Trivo"
+# attend SECONDS COMMAND... : runs COMMAND again and again until it succeeds, for at most SECONDS
+# on the wall clock; status 1 when it never did.
+attend() {
+  local fin=$((SECONDS + $1))
+  shift
+  until "$@" 2>/dev/null; do
+    [ "$SECONDS" -le "$fin" ] || return 1
+    sleep 0.1
+  done
+}
+# Whether the parameter block counts $1 draws searched.
+cherches() {
+  python3 -c "import struct,sys; b=open(sys.argv[1],'rb').read(); sys.exit(0 if struct.unpack_from('<i', b, 44)[0] == int(sys.argv[2]) else 1)" \
+    "$BLOC" "$1"
+}
+# Whether the window $FENETRE has the keyboard.
+au_clavier() { [ "$(xdotool getwindowfocus)" = "$FENETRE" ]; }
+# Starts Pelorn in its program folder, waits for its main window and gives it the keyboard ($1:
+# which start). The keys sent after that are read by the program in their order once its event
+# loop runs, its controls built by then.
 demarre() {
   (cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
   PID=$!
   FENETRE=$(attend_fenetre 60 --name "^Pelorn ") || echec "la fenêtre de Pelorn n'est pas apparue ($1)"
-  xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
-  sleep 0.5
+  attend 30 xdotool windowfocus "$FENETRE" || echec "le clavier n'a pas pu être donné à Pelorn ($1)"
+  attend 30 au_clavier || echec "Pelorn n'a pas le clavier ($1)"
 }
-# The settings tab (two Ctrl+Tab), then Alt+Q on "Quitter": the program ends cleanly ($1: which start).
+# The settings tab (two Ctrl+Tab), then Alt+Q on "Quitter", read in that order: the program ends
+# cleanly ($1: which start).
 quitte() {
-  xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
-  sleep 0.3
-  xdotool key --window "$FENETRE" alt+q
-  for _ in $(seq 600); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé ($1)"
+  xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab alt+q
+  attend 60 eval '! kill -0 "$PID"' || echec "Pelorn ne s'est pas fermé ($1)"
   wait "$PID" || echec "Pelorn a fini en erreur ($1)"
   PID=""
 }
 
 demarre "premier démarrage"
+# F5 draws: the block written at the draw's start (few draws left) counts two draws searched.
 xdotool key --window "$FENETRE" F5
-sleep 1.5
+attend 60 cherches 2 || echec "le tirage de F5 n'a pas été écrit"
 "$CAPTURE" "$CAPTURES/ecran_pelorn.png" || echec "capture de Pelorn"
-# Escape abandons the draw.
+# Escape abandons the draw: missed, it waits on disk among the session's draws.
 xdotool key --window "$FENETRE" Escape
-sleep 0.3
+attend 60 test -f "$T/prog/Trivo/.Tirages de la session" || echec "le tirage abandonné n'a pas été écrit"
 quitte "premier démarrage"
-# One draw was taken: the block counts two draws searched.
-python3 -c "import struct,sys; b=open(sys.argv[1],'rb').read(); sys.exit(0 if struct.unpack_from('<i', b, 44)[0] == 2 else 1)" \
-  "$T/prog/Paramètres/Standard.Trivo" || echec "le bloc de paramètres n'a pas été écrit"
+# The block still counts the two draws searched once the program has ended.
+cherches 2 || echec "le bloc de paramètres n'a pas été écrit"
 # A second start in the same session shows the splash's picture kept by the first, drawn by the
 # display server: the program comes up and closes as well.
 [ -f "$T/run/kalimbor7/pelorn-splash.image" ] || echec "l'image de l'écran d'accueil n'a pas été gardée"
