@@ -17,7 +17,8 @@ class Processus : public DossierTemporaire {
 protected:
     // Waits (at most a minute) for a started program to write `nom` and what it holds.
     std::string Attend(const std::string& nom, size_t taille) const {
-        for (int i = 0; i < 1200 && Lit(nom).size() < taille; ++i)
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (Lit(nom).size() < taille && std::chrono::steady_clock::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return Lit(nom);
     }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -378,7 +379,8 @@ TEST_F(Copies, CopieNonExecutableDuMediaLanceePourDeVrai) {
         std::error_code ec;
         return std::filesystem::exists(temoin, ec);
     };
-    for (int i = 0; i < 600 && !ecrit(); ++i) usleep(50000);  // 30 s at most
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!ecrit() && std::chrono::steady_clock::now() < limite) usleep(50000);
     ASSERT_TRUE(ecrit()) << "la copie de l'outil n'a pas été lancée";
     std::ifstream f(temoin);
     std::string ligne;

@@ -50,7 +50,7 @@ bool EstEncadree(const QWidget& w) {
 // Waits until the window manager has framed the window and left it in place.
 void Encadree(QWidget& w) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
-    for (int t = 0; t < 30000 && !EstEncadree(w); t += 10) QTest::qWait(10);
+    (void)QTest::qWaitFor([&w] { return EstEncadree(w); }, 30000);
     QRect avant;
     for (int t = 0; t < 2000 && avant != Cadre(w); t += 50) {
         avant = Cadre(w);

@@ -24,7 +24,7 @@ void MontreEncadree(QWidget& w) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     auto encadree = [&w] { return plateforme::qt::Encadree(w.windowHandle()); };
-    for (int t = 0; t < 30000 && !encadree(); t += 10) QTest::qWait(10);
+    (void)QTest::qWaitFor(encadree, 30000);
     ASSERT_TRUE(encadree()) << "la fenêtre n'a pas reçu de cadre";
     QRect avant;
     for (int t = 0; t < 2000 && avant != plateforme::qt::CadreDe(&w); t += 50) {

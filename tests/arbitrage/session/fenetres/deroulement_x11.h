@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPixmap>
@@ -54,14 +55,14 @@ private:
         Etape& e = etapes_.front();
         if (!lancee_) {
             lancee_ = true;
-            attente_ = 0;
+            depuis_.start();
             QStringList args;
             for (const std::string& t : e.calcul ? e.calcul() : e.touches) args << QString::fromStdString(t);
             if (!args.isEmpty()) QProcess::startDetached("xdotool", args);
             return;
         }
         if (!e.atteinte()) {
-            if (++attente_ > 600) {  // 30 s: the step did not happen
+            if (depuis_.hasExpired(30000)) {  // 30 s on the wall clock: the step did not happen
                 ADD_FAILURE() << "étape non atteinte : " << e.nom;
                 echec_ = true;
                 Capture("echec_" + e.nom);
@@ -89,7 +90,7 @@ private:
     QTimer minuterie_;
     bool lancee_ = false;
     bool echec_ = false;
-    int attente_ = 0;
+    QElapsedTimer depuis_;
 };
 
 }  // namespace essais_zozodurad

@@ -158,7 +158,7 @@ void Quitte(std::deque<Etape>& etapes, TArbitre& f) {
 
 bool Deroule(std::deque<Etape> etapes, const QString& prefixe) {
     Deroulement deroulement(std::move(etapes), prefixe);
-    for (int i = 0; i < 3600 && !deroulement.Fini(); ++i) QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return deroulement.Fini(); }, 180000);
     EXPECT_FALSE(deroulement.Echec());
     EXPECT_TRUE(deroulement.Fini());
     return deroulement.Fini() && !deroulement.Echec();

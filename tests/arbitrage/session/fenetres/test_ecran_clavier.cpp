@@ -89,7 +89,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         {"18_coup2_joue", touche({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }},
     };
     Deroulement deroulement(std::move(etapes));
-    for (int i = 0; i < 2400 && !deroulement.Fini(); ++i) QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000);
     EXPECT_FALSE(deroulement.Echec());
     EXPECT_TRUE(deroulement.Fini());
     // The sheet stands on the move just played; the next move waits for its draw.

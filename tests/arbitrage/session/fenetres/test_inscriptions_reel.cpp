@@ -45,7 +45,7 @@ protected:
     }
     void Deroule(std::deque<Etape> etapes, const QString& prefixe) {
         Deroulement deroulement(std::move(etapes), prefixe);
-        for (int i = 0; i < 2400 && !deroulement.Fini(); ++i) QTest::qWait(50);
+        (void)QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000);
         EXPECT_FALSE(deroulement.Echec());
         EXPECT_TRUE(deroulement.Fini());
     }

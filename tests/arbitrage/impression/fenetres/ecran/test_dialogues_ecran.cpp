@@ -37,7 +37,7 @@ void Capture(const QString& nom) {
 // Waits until the window manager has framed the window and left it in place.
 void Encadree(QWidget* w) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 30000));
-    for (int t = 0; t < 30000 && w->frameGeometry() == w->geometry(); t += 10) QTest::qWait(10);
+    (void)QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 30000);
     QRect avant;
     for (int t = 0; t < 2000 && avant != w->frameGeometry(); t += 50) {
         avant = w->frameGeometry();
@@ -48,11 +48,8 @@ void Encadree(QWidget* w) {
 // Runs `action` on the modal dialog once it is shown, then closes it.
 void PendantDialogue(const std::function<void(QWidget*)>& action) {
     QTimer::singleShot(0, [action] {
-        QWidget* d = nullptr;
-        for (int t = 0; t < 10000 && d == nullptr; t += 20) {
-            d = QApplication::activeModalWidget();
-            if (d == nullptr) QTest::qWait(20);
-        }
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 30000);
+        QWidget* d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr);
         Encadree(d);
         action(d);
