@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,13 @@ private:
     essais::DossierTemporaire tmp_;
 };
 
+// The clock that seeds a test's draws: the same second at every run, one second more at each
+// draw, as draws made a few seconds apart are (a rack drawn again differs from the one refused).
+inline Sac::Horloge HorlogeEssai(int64_t depart = 1800000000) {
+    auto seconde = std::make_shared<int64_t>(depart);
+    return [seconde] { return (*seconde)++; };
+}
+
 // Starts the program in its folder; the current folder comes back at the end of the test.
 struct Lancement {
     // `demarre`: start at once (else with Demarre()).
@@ -122,8 +130,11 @@ struct Lancement {
     }
     // The word list, left waiting by the start for after the first frame, is loaded at once
     // unless `chargeListe` is false (the test then sends its keys before).
+    // The draws are seeded by the test's own clock (HorlogeEssai), never by the wall clock: a
+    // random rack could lack what the test needs (a solution below the top, a two-digit score).
     int Demarre() {
         code = fenetres::Demarre(programme, dossier.Chemin(), dossier.Reglages_(), false);
+        if (code == 0) programme.session->ChoisitHorlogeTirage(HorlogeEssai());
         if (code == 0 && chargeListe) programme.fenetre->ChargeListeDifferee();
         return code;
     }
