@@ -97,7 +97,9 @@ rech::SourceExport TOngletReponses::Source() const {
 void TOngletReponses::ClicEntete(int colonne) {
     if (colonne < 0 || colonne >= source_.reponses->NbColonnes() || ordre_.empty()) return;
     ormaquine::Recherche* recherche = commandes_.Recherche();
-    if (recherche == nullptr || recherche->ExecutionEnCours()) return;
+    // Not while a run fills the rows, nor while a workbook save writes them in the order it
+    // found: a sort then would give the file the rows of two orders.
+    if (recherche == nullptr || recherche->ExecutionEnCours() || commandes_.OperationEnCours()) return;
     const std::string cle = source_.reponses->Colonnes[static_cast<size_t>(colonne)];
     if (const auto refus = rech::TrieParEntete(*recherche, *source_.reponses, cle)) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(*refus), U("Tri impossible"),

@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <functional>
 #include <optional>
@@ -58,6 +60,8 @@
 #include "ormaquine/recherche/fenetres/options.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/recherche/requetes.h"
 #include "plateforme/qt/textes.h"
 #include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
@@ -878,6 +882,52 @@ void ChoisitListe(std::deque<Pas>& pas) {
                    }});
 }
 
+// The words of a saved answers file, read by an independent reader: the cells of its first
+// column under its header, which must be MOT ("<illisible>" alone otherwise).
+QStringList MotsEnregistres(const fs::path& chemin) {
+    const fs::path script = chemin.string() + ".py", sortie = chemin.string() + ".mots";
+    std::ofstream(script) << "import sys,csv,io\n"
+                             "p,s=sys.argv[1],sys.argv[2]\n"
+                             "if p.endswith('.xlsx'):\n"
+                             "  import openpyxl\n"
+                             "  l=[['' if v is None else str(v) for v in r] for r in openpyxl.load_workbook(p)['Feuil1'].iter_rows(values_only=True)]\n"
+                             "elif p.endswith('.csv'):\n"
+                             "  l=list(csv.reader(io.StringIO(open(p,encoding='cp1252',newline='').read()),delimiter=';'))\n"
+                             "else:\n"
+                             "  l=[r.split('\\t') for r in open(p,encoding='cp1252',newline='').read().split('\\r\\n')[:-1]]\n"
+                             "assert l and l[0][0]=='MOT'\n"
+                             "open(s,'w',encoding='utf-8').write('\\n'.join(r[0] for r in l[1:]))\n";
+    const std::string commande = "/usr/bin/python3 '" + script.string() + "' '" + chemin.string() + "' '" + sortie.string() + "'";
+    QStringList mots{"<illisible>"};
+    if (std::system(commande.c_str()) == 0) {
+        std::ifstream f(sortie, std::ios::binary);
+        mots = QString::fromUtf8(std::string(std::istreambuf_iterator<char>(f), {})).split('\n');
+    }
+    fs::remove(script);
+    fs::remove(sortie);
+    return mots;
+}
+
+// The words of the answers the window shows, in their order, as many as the grid shows.
+QStringList MotsDeLaGrille() {
+    TFenetre* f = Principale();
+    const bool regrouper = f->Recherche()->Etat().Regrouper;
+    const std::vector<int32_t>& ordre = f->OrdreReponses();
+    QStringList mots;
+    for (size_t i = 0; i < std::min<size_t>(ordre.size(), ormaquine::recherche::kLignesGrilleMax); ++i) {
+        std::string m = f->LesReponses().Valeur(ormaquine::recherche::kValMot, static_cast<size_t>(ordre[i]));
+        if (regrouper) m = m.substr(0, m.find(','));
+        mots << plateforme::qt::DepuisCp1252(m);
+    }
+    return mots;
+}
+
+// A click on the header of the grid's first column (which sorts by it).
+QStringList ClicPremiereColonne() {
+    QHeaderView* entete = Principale()->Grille()->horizontalHeader();
+    return ClicSur(entete->viewport(), QPoint(entete->sectionViewportPosition(0) + 20, entete->height() / 2));
+}
+
 struct Route {
     std::string nom;
     std::function<void(std::deque<Pas>&, const fs::path& dossier)> route;
@@ -893,6 +943,9 @@ struct Route {
     bool sansRecherche = false;
     // The expert memo's text at the end (UTF-8, lines joined by "\n"); empty: not looked at.
     std::string memo;
+    // The file written holds the words of the answers the window shows, in their order (the
+    // first 32000, as the grid shows them).
+    bool fichierSuitLaGrille = false;
 };
 
 QWidget* ChampRapide() { return Principale()->OngletRapide()->EditRapideMot; }
@@ -1186,6 +1239,165 @@ const Route kRoutes[] = {
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "requete_message");
      }, false, nullptr, "requete.txt", false, "requete.txt", "", true, ""},
+    // The answers saved as text and as CSV, whole, in the order the window shows.
+    {"texte_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         Enregistre(pas, dossier / "anagrammes.txt", [dossier] {
+             return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "anagrammes.txt");
+         });
+     }, false, nullptr, "anagrammes.txt", true, "", "", false, "", true},
+    {"csv_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         Enregistre(pas, dossier / "anagrammes.csv", [dossier] {
+             return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "anagrammes.csv");
+         });
+     }, false, nullptr, "anagrammes.csv", true, "", "", false, "", true},
+    // The heavy query's answers saved as a workbook, the header of their first column clicked
+    // while it writes (the progress window leaves the main window live): the file holds the
+    // answers in the order the window shows, each once.
+    {"classeur_tri_pendant_l_enregistrement", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         // Sorted backwards, which the click turns around.
+         RequeteExperte(pas, "lourde", QString::fromLatin1(kRequeteLourde) + " TRI{MOT DESC;}",
+                        [] { return RunFinie() && Principale()->OrdreReponses().size() == kReponsesLourdes; });
+         Enregistre(pas, dossier / "lourde.xlsx", [] { return EnCours()->ExportEnCours(); });
+         // Sent from the save's own turn of the events: read before it writes on.
+         pas.push_back({"tri_pendant", ClicPremiereColonne,
+                        [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
+                        [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
+     }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+    // A click on a column's header sorts the answers by it.
+    {"tri_par_entete", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"tri_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+         auto avant = std::make_shared<std::vector<int32_t>>();
+         pas.push_back({"tri_clic", ClicPremiereColonne, [avant] { return Principale()->OrdreReponses() != *avant; }, [avant] {
+                            *avant = Principale()->OrdreReponses();
+                            return true;
+                        }});
+     }, false, nullptr, "", false, "", "", false, ""},
+    // The list for Pelorn written.
+    {"liste_pelorn_enregistree", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"pelorn_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+         pas.push_back({"pelorn_dialogue", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesExportPelorn")); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+         NommeFichier(pas, "pelorn", dossier / "pelorn.txt", [dossier] {
+             return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "pelorn.txt");
+         });
+     }, false, nullptr, "pelorn.txt", true, "", "", false, ""},
+    // A query typed, then saved by the menu "Fichier", "Enregistrer": written, the memo kept.
+    {"requete_enregistree_par_le_menu", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         RequeteExperte(pas, "menu_enregistrer", QString::fromLatin1(kRequeteImportee), [] { return true; });
+         pas.pop_back();
+         pas.push_back({"menu_enregistrer_menu", [] { return Touches({"alt+f"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"menu_enregistrer_choix", [] { return Touches({"Down", "Return"}); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+         NommeFichier(pas, "menu_enregistrer", dossier / "requete.txt", [dossier] {
+             return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "requete.txt");
+         });
+     }, false, nullptr, "requete.txt", true, "", "", true, kRequeteImportee},
+    // The options saved by their button: the settings file written; refused by the disk, said in a
+    // box over them, answered by Enter.
+    {"options_enregistrees", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         fs::remove(dossier / "Ormaquine.ini");
+         pas.push_back({"options_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"options_ouvre", [] { return Touches({"Return"}); },
+                        [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
+         pas.push_back({"options_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
+                        [dossier] { return !Options()->isVisible() && fs::exists(dossier / "Ormaquine.ini"); }});
+     }, false, nullptr, "Ormaquine.ini", true, "", "", true, ""},
+    {"options_refusees", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         fs::remove(dossier / "Ormaquine.ini");
+         pas.push_back({"options_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"options_ouvre", [] { return Touches({"Return"}); },
+                        [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
+         pas.push_back({"options_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
+                        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+         RepondBoite(pas, "options_message");
+         pas.back().atteinte = [] { return QApplication::activeModalWidget() == nullptr && !Options()->isVisible(); };
+     }, false, nullptr, "Ormaquine.ini", false, "Ormaquine.ini", "", true, ""},
+    // A definition picker: a box ticked by the keys and saved; the form's list then runs (F4).
+    {"selecteur_enregistre_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
+         pas.push_back({"selecteur_onglet", [] { return Touches({"F3"}); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
+         pas.push_back({"selecteur_lettres", [] { return Tape("aeirst"); },
+                        [] { return Principale()->OngletFormulaire()->EditLO->text().compare("aeirst", Qt::CaseInsensitive) == 0; }});
+         auto resume = std::make_shared<QString>();
+         pas.push_back({"selecteur_ouvre", [resume] {
+                            *resume = Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+                            return ClicSur(Principale()->OngletFormulaire()->BoutonsAjouter[1]);
+                        },
+                        [] {
+                            QWidget* s = QApplication::activeModalWidget();
+                            return s != nullptr && s != Principale() && s->findChild<QListWidget*>() != nullptr;
+                        }});
+         pas.push_back({"selecteur_coche", [] {
+                            auto* liste = QApplication::activeModalWidget()->findChild<QListWidget*>();
+                            return ClicSur(liste->viewport(), liste->visualItemRect(liste->item(0)).center());
+                        },
+                        [] {
+                            auto* liste = QApplication::activeModalWidget()->findChild<QListWidget*>();
+                            return liste->currentRow() == 0;
+                        }});
+         pas.push_back({"selecteur_espace", [] { return Touches({"space"}); }, [] {
+                            auto* liste = QApplication::activeModalWidget()->findChild<QListWidget*>();
+                            return liste->item(0)->checkState() == Qt::Checked;
+                        }});
+         pas.push_back({"selecteur_enregistre", [] { return ClicSur(QApplication::activeModalWidget()->findChild<QPushButton*>("BoutonEnregistrer")); },
+                        [resume] {
+                            return QApplication::activeModalWidget() == nullptr &&
+                                   Principale()->OngletFormulaire()->Recapitulatif->toPlainText() != *resume;
+                        }});
+         pas.push_back({"selecteur_f4", [] { return ClicSur(Principale()->OngletFormulaire()->EditLO); },
+                        [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditLO; }});
+         pas.push_back({"selecteur_liste", [] { return Touches({"F4"}); },
+                        [] { return RunFinie() && QApplication::activeModalWidget() == nullptr; }});
+     }, false, nullptr, "", false, "", "", false, ""},
+    // The form's and the expert tab's "Réinitialiser": the fields emptied, the memo's template.
+    {"formulaire_reinitialise", [](std::deque<Pas>& pas, const fs::path&) {
+         pas.push_back({"reinit_onglet", [] { return Touches({"F3"}); },
+                        [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditLO; }});
+         pas.push_back({"reinit_lettres", [] { return Tape("aeirst"); },
+                        [] { return !Principale()->OngletFormulaire()->EditLO->text().isEmpty(); }});
+         pas.push_back({"reinit_clic", [] { return ClicSur(Principale()->findChild<QPushButton*>("BoutonReinitialiser")); },
+                        [] { return Principale()->OngletFormulaire()->EditLO->text().isEmpty(); }});
+     }, false, nullptr, "", false, "", "", true, ""},
+    {"expert_reinitialise", [](std::deque<Pas>& pas, const fs::path&) {
+         RequeteExperte(pas, "reinit_expert", QString::fromLatin1(kRequeteImportee), [] { return true; });
+         pas.pop_back();
+         pas.push_back({"reinit_expert_clic", [] { return ClicSur(Principale()->findChild<QPushButton*>("BoutonReinitialiserRequete")); },
+                        [] {
+                            return Principale()->OngletExpert()->MemoRequete->toPlainText() ==
+                                   plateforme::qt::DepuisCp1252(ormaquine::recherche::TexteRequeteReinitialisee()).replace("\r\n", "\n");
+                        }});
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", true, ""},
+    // A count, then "Afficher (F4)" clicked in the progress window: the list in the answers tab.
+    {"compte_puis_afficher", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         pas.push_back({"afficher", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursAfficher")); }, [] {
+                            return !EnCours()->isVisible() && Principale()->OngletActif() == TFenetre::kOngletReponses;
+                        }});
+     }, false, nullptr, "", false, "", "", false, ""},
+    // The answers printed without a printer: the PDF file offered, named, then the print set-up's
+    // "Imprimer": the file written whole.
+    {"impression_pdf", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"imprime_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+         pas.push_back({"imprime_bouton", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesImprimer")); },
+                        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+         pas.push_back({"imprime_oui", [] { return Touches({"Return"}); },
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+                        [] { return QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget()->isActiveWindow(); }});
+         NommeFichier(pas, "imprime", dossier / "reponses.pdf", [] {
+             QWidget* m = QApplication::activeModalWidget();
+             return m != nullptr && m->findChild<QPushButton*>("BImprime") != nullptr && m->isActiveWindow();
+         });
+         pas.push_back({"imprime_imprimer", [] { return ClicSur(QApplication::activeModalWidget()->findChild<QPushButton*>("BImprime")); },
+                        [dossier] { return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "reponses.pdf"); }});
+     }, false, nullptr, "reponses.pdf", true, "", "", false, ""},
 };
 
 class RoutesX11 : public ScenarioX11, public ::testing::WithParamInterface<Route> {};
@@ -1243,6 +1455,12 @@ TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
         EXPECT_EQ(fs::exists(dossier_ / r.fichier), r.fichierEcrit);
         for (const auto& e : fs::directory_iterator(dossier_))
             EXPECT_FALSE(e.path().filename().string().starts_with("." + r.fichier)) << "temporaire laissé : " << e.path();
+    }
+    if (r.fichierSuitLaGrille) {
+        const QStringList ecrits = MotsEnregistres(dossier_ / r.fichier), montres = MotsDeLaGrille();
+        EXPECT_EQ(ecrits.size(), montres.size());
+        EXPECT_TRUE(ecrits == montres) << "le fichier ne tient pas les réponses montrées, dans leur ordre ("
+                                       << QSet<QString>(ecrits.begin(), ecrits.end()).size() << " mots distincts sur " << ecrits.size() << ")";
     }
 }
 
