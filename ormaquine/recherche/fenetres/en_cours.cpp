@@ -200,8 +200,9 @@ void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
 void TFenetreEnCours::BitBtnEnCoursFermerClick() { close(); }
 
 void TFenetreEnCours::BitBtnEnCoursAfficherClick() {
-    const bool enCours = recherche_ != nullptr && recherche_->ExecutionEnCours();
-    if (enCours || !ReponsesPresentes || !ReponsesPresentes()) return;
+    // Not while a run or a workbook save works: closing this window would stop it, and the save
+    // would leave a workbook of the rows written so far, which nobody asked to stop.
+    if (Occupe() || !ReponsesPresentes || !ReponsesPresentes()) return;
     close();
     if (SurAfficher) SurAfficher();
 }

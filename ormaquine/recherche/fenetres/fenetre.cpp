@@ -193,9 +193,10 @@ TFenetreSelecteur* TFenetre::Selecteur(int genre) {
 }
 
 void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) {
-    // While a run goes on, the form's buttons change nothing: neither the memo, nor the kind of
-    // ending (list or count), nor how the run's answers are shown.
-    if (LancementEnCours) return;
+    // While a run goes on, or a workbook save writes the answers, the form's buttons change
+    // nothing: neither the memo, nor the kind of ending (list or count), nor how the answers are
+    // shown (no run could start: the memo would show a query that did not run).
+    if (LancementEnCours || operations_.EnCours()) return;
     ongletRapide_->SourceSuivie(source);
     ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
     RequeteRapide = false;
@@ -402,8 +403,9 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 // --- Running a query.
 
 void TFenetre::LanceRequeteRapide(const std::string& requete, int source) {
-    // While a run goes on, a quick button leaves the memo and the run's answers as they are.
-    if (LancementEnCours) return;
+    // While a run goes on, or a workbook save writes the answers, a quick button leaves the memo
+    // and the answers as they are.
+    if (LancementEnCours || operations_.EnCours()) return;
     ongletExpert_->MontreRequete(DepuisCp1252(requete));
     RequeteRapide = true;
     ongletFormulaire_->SourceSuivie(source);

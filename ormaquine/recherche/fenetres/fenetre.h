@@ -162,7 +162,8 @@ private:
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr, const plateforme::qt::NomFinal& final = {});
     void RequeteReinitialisee() override;
-    bool RequeteEnCours() const override { return LancementEnCours; }
+    // A run under way, or a workbook save: no query may start (nor replace the memo's).
+    bool RequeteEnCours() const override { return LancementEnCours || operations_.EnCours(); }
     // The windows the first screen does not show (the progress window, the options, the
     // pickers, the print settings), made once it is drawn; children of this window.
     void CreeFenetresSecondaires();

@@ -1265,6 +1265,32 @@ const Route kRoutes[] = {
                         [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
                         [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
      }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+    // F4 pressed during a workbook save (the progress window has the keys): the save goes on to
+    // its end, whole; the list is already in front.
+    {"classeur_f4_pendant_l_enregistrement", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         RequeteLourde(pas, "lourde", [] { return true; });
+         Enregistre(pas, dossier / "lourde.xlsx", [] { return EnCours()->ExportEnCours(); });
+         pas.push_back({"f4_pendant", [] { return Touches({"F4"}); },
+                        [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
+                        [] { return EnCours()->ExportEnCours() && EnCours()->isActiveWindow(); }});
+     }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+    // A quick search, the heavy query typed in the memo and run (its answers fill the quick panel),
+    // saved as a workbook; while it writes, the quick tab clicked and its "Anagrammes" button
+    // (one gesture): nothing runs, the memo keeps the query typed, the file is whole.
+    {"rapide_pendant_l_enregistrement", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         RequeteLourde(pas, "lourde", [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; });
+         Enregistre(pas, dossier / "lourde.xlsx", [] { return EnCours()->ExportEnCours(); });
+         pas.push_back({"anagrammes_pendant", [] {
+                            // The button, hidden behind the answers tab, where the quick tab shows it.
+                            QPushButton* b = Principale()->OngletRapide()->BoutonsRapides[0];
+                            const QPoint p = b->mapToGlobal(b->rect().center());
+                            return ClicOnglet(TFenetre::kOngletRapide) +
+                                   QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"};
+                        },
+                        [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
+                        [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
+     }, false, nullptr, "lourde.xlsx", true, "", "", false, kRequeteLourde, true},
     // A click on a column's header sorts the answers by it.
     {"tri_par_entete", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "ruinerai");
