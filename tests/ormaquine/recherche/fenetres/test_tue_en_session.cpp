@@ -1,7 +1,8 @@
 // The word search killed (SIGKILL) at steps of its saves spread over a whole session, then
-// started again: each file it writes (answers, personal list, query, settings) holds its last
-// completed save (or, never saved, what it held before), whole; no temporary file is left once
-// the program has started again through its own start.
+// started again: each file it writes (answers as text and as a workbook, personal list, query,
+// settings by the options and at the close) holds its last completed save (or, never saved, what
+// it held before), whole; no temporary file is left once the program has started again through
+// its own start.
 //
 // Each session runs in a child process that kills itself at the save step the test picks
 // (tests/plateforme/tue_aux_ecritures.h): where the kill lands never depends on the machine's speed.
@@ -71,8 +72,9 @@ void Clic(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-// The session: the anagrams of a word found and saved as a table, then as a personal list, a
-// query typed and saved, the window closed (its place kept in the settings).
+// The session: the anagrams of a word found and saved as a table and as a workbook, then as a
+// personal list, the options saved, a query typed and saved, the window closed (its place kept in
+// the settings).
 void Session(const Dossier& x) {
     essais_qt::Application();
     essais_qt::DossierCourant courant(x.chemin.string());
@@ -88,8 +90,14 @@ void Session(const Dossier& x) {
     ASSERT_EQ(Principale()->OrdreReponses().size(), 4u);
     nom = QString::fromStdString((x.chemin / "anagrammes.csv").string());
     Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer"));
+    nom = QString::fromStdString((x.chemin / "anagrammes.xlsx").string());
+    Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Principale()->EtatDesOperations().progressionVisible; }, 60000));
     nom = QString::fromStdString((x.chemin / "perso.txt").string());
     Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesExportPelorn"));
+    // The options saved by their button (the settings file, written again at the close).
+    QTimer::singleShot(0, [] { Clic(essais_ormaquine::Options()->findChild<QPushButton*>("BoutonEnregistrer")); });
+    Principale()->OptionsClick();
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Clic(Principale()->OngletExpert()->MemoRequete);
     QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_A, Qt::ControlModifier);
@@ -140,8 +148,9 @@ void Redemarrage(const Dossier& x) {
 
 TEST(TueEnSessionOrmaquine, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaireNeReste) {
     if (Installation().empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
+    // Killed at each of the session's steps (three a save: 20 in all).
     essais::EprouveTueries<Dossier>(
-        8, "requete.txt", [](Dossier& x) { Session(x); }, [](Dossier& x) { Redemarrage(x); });
+        20, "requete.txt", [](Dossier& x) { Session(x); }, [](Dossier& x) { Redemarrage(x); });
 }
 
 }  // namespace
