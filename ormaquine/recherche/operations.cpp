@@ -27,6 +27,14 @@ void Operations::Termine(Issue issue, bool reponses) {
     // The counting lasts while a count is on the progress window: an end that takes the window
     // away (an error, a save that used it) ends it as a close does.
     if (!resteSurLeCompte) etat_.compteSeul = false;
+    // A save that failed is told, and the program stays with its answers to save elsewhere.
+    if (issue == Issue::Echouee) etat_.finDemandee = false;
+}
+
+bool Operations::DemandeFin() {
+    if (etat_.enCours != Operation::Export) return true;
+    etat_.finDemandee = true;
+    return false;
 }
 
 void Operations::FermeProgression() {

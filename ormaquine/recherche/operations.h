@@ -28,6 +28,9 @@ struct EtatOperations {
     // The progress window was closed while the operation worked: it stops at its next check.
     bool arretDemande = false;
     Clavier clavier = Clavier::Principale;
+    // The program's close was asked while a workbook save wrote: it comes once the save is over
+    // (done, or stopped by the progress window's close), not after a failed one, which is told.
+    bool finDemandee = false;
 };
 
 class Operations {
@@ -56,6 +59,11 @@ public:
     // at work is asked to stop and ends through Termine. Closed, a count ends the counting: the
     // next runs show their lists.
     void FermeProgression();
+    // The program's close (the main window's close box, Alt+F4, the menu's "Quitter"): true when
+    // the program may end now, a run under way being stopped by its caller. A workbook save under
+    // way goes on to its end instead, whole (stopped, it would leave a workbook of its first rows
+    // in the place of the file), and the close is noted for then.
+    bool DemandeFin();
 
 private:
     EtatOperations etat_;

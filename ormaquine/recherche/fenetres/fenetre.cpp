@@ -486,6 +486,8 @@ void TFenetre::TermineExport(bool ecrit) {
     const bool arrete = operations_.Etat().arretDemande;
     operations_.Termine(!ecrit ? rech::Issue::Echouee : arrete ? rech::Issue::Arretee : rech::Issue::Faite, true);
     MontreOperations();
+    // The close asked while the save wrote, once the save's own handler is over.
+    if (operations_.Etat().finDemandee) QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TFenetre::MontreOperations() {
@@ -586,6 +588,11 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFenetre::closeEvent(QCloseEvent* e) {
+    // A workbook save under way goes on to its end, and the window closes after it.
+    if (!operations_.DemandeFin()) {
+        e->ignore();
+        return;
+    }
     // A run under way stops at its next check.
     if (recherche_) recherche_->Annule();
     if (ReglagesCourants().memoCoord && demarre_) {

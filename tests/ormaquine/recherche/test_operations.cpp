@@ -25,6 +25,8 @@ struct Route {
     Clavier clavier;
     bool compteSeul;
     bool arret;
+    // The program's close waits for the save's end.
+    bool fin = false;
 };
 
 void Compte(rech::Operations& o) {
@@ -155,6 +157,36 @@ TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
              o.Termine(Issue::Faite, true);
              Liste(o);
          }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // The program's close: at once without an operation, or with a run (which its caller
+        // stops); during a workbook save, after it, whether it ends done or stopped, but not
+        // after a failed one (told, the answers still to save).
+        {"fin_sans_operation", [](rech::Operations& o) { EXPECT_TRUE(o.DemandeFin()); },
+         Operation::Aucune, false, Clavier::Principale, false, false, false},
+        {"fin_pendant_recherche", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche));
+             EXPECT_TRUE(o.DemandeFin());
+         }, Operation::Recherche, true, Clavier::Progression, false, false, false},
+        {"fin_pendant_export", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             EXPECT_FALSE(o.DemandeFin());
+         }, Operation::Export, true, Clavier::Progression, false, false, true},
+        {"fin_pendant_export_fait", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             EXPECT_FALSE(o.DemandeFin());
+             o.Termine(Issue::Faite, true);
+             EXPECT_TRUE(o.DemandeFin());
+         }, Operation::Aucune, false, Clavier::Principale, false, false, true},
+        {"fin_pendant_export_arrete", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             EXPECT_FALSE(o.DemandeFin());
+             o.FermeProgression();
+             o.Termine(Issue::Arretee, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false, true},
+        {"fin_pendant_export_en_echec", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             EXPECT_FALSE(o.DemandeFin());
+             o.Termine(Issue::Echouee, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false, false},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);
@@ -166,6 +198,7 @@ TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
         EXPECT_EQ(e.clavier, r.clavier);
         EXPECT_EQ(e.compteSeul, r.compteSeul);
         EXPECT_EQ(e.arretDemande, r.arret);
+        EXPECT_EQ(e.finDemandee, r.fin);
         // The one invariant of every state: the keys are with the progress window exactly while
         // it shows.
         EXPECT_EQ(e.clavier == Clavier::Progression, e.progressionVisible);

@@ -1613,4 +1613,33 @@ TEST_F(ScenarioX11, FichiersDeRequeteRefusesGardentTitreEtCles) {
     EXPECT_EQ(mots, tries);
 }
 
+// The program closed by its close box while a workbook save writes (the progress window leaves
+// the main window live): the save goes on to its end, whole, then the program ends. Started
+// again, it quits by its menu "Fichier", "Quitter".
+TEST_F(ScenarioX11, FermeePendantUnEnregistrementLeTermine) {
+    Demarre();
+    const fs::path classeur = dossier_ / "lourde.xlsx";
+    std::deque<Pas> pas;
+    RequeteLourde(pas, "fermee_lourde", [] { return true; });
+    Enregistre(pas, classeur, [] { return EnCours()->ExportEnCours(); });
+    // Sent from the save's own turn of the events: read before it writes on.
+    pas.push_back({"fermee_case", [] { return ClicCaseDeFermeture(Principale()); },
+                   [] { return !Principale()->isVisible() && !EnCours()->ExportEnCours() && !EnCours()->isVisible(); },
+                   [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
+    Execute(std::move(pas));
+    const QStringList montres = MotsDeLaGrille();
+    ASSERT_EQ(montres.size(), ormaquine::recherche::kLignesGrilleMax);
+    const QStringList ecrits = MotsEnregistres(classeur);
+    EXPECT_TRUE(ecrits == montres) << ecrits.size() << " mots écrits";
+    for (const auto& e : fs::directory_iterator(dossier_))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".lourde.xlsx")) << "temporaire laissé : " << e.path();
+
+    LibereFormulaires();
+    Demarre();
+    std::deque<Pas> suite;
+    suite.push_back({"reprise_menu", [] { return Touches({"alt+f"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+    suite.push_back({"reprise_quitter", [] { return Touches({"Down", "Down", "Return"}); }, [] { return !Principale()->isVisible(); }});
+    Execute(std::move(suite));
+}
+
 }  // namespace
