@@ -19,6 +19,7 @@
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
+#include "plateforme/qt/retour_clavier.h"
 #include "plateforme/qt/style_suite.h"
 
 namespace {
@@ -53,6 +54,9 @@ std::unique_ptr<TFenetre>& Principale() {
 
 bool CreeFormulaires() {
     const PoolDuDemarrage pool;
+    // Each secondary window, closed, gives the keys back to the one that opened it (the options
+    // closed just after a message over them would otherwise leave the keys to no window).
+    plateforme::qt::InstalleRetourClavier();
     // Held by the start while the lists load, then freed.
     const std::unique_ptr<TFenetreSplash> splash = std::make_unique<TFenetreSplash>();
     splash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));

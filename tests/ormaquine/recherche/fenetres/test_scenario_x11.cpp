@@ -1302,6 +1302,46 @@ const Route kRoutes[] = {
                             return true;
                         }});
      }, false, nullptr, "", false, "", "", false, ""},
+    // The first column's header dragged past the third: the answers' columns follow, and the
+    // text saved then has them in that order, its words still those the window shows.
+    {"colonne_deplacee_puis_texte", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"glisse_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+         pas.push_back({"glisse", [] {
+                            QHeaderView* entete = Principale()->Grille()->horizontalHeader();
+                            const int y = entete->height() / 2;
+                            const QPoint de = entete->viewport()->mapToGlobal(QPoint(entete->sectionViewportPosition(0) + 20, y));
+                            const QPoint vers = entete->viewport()->mapToGlobal(
+                                QPoint(entete->sectionViewportPosition(2) + entete->sectionSize(2) - 5, y));
+                            // Paced as a hand goes.
+                            QStringList a{"mousemove", QString::number(de.x()), QString::number(de.y()), "mousedown", "1"};
+                            for (int k = 1; k <= 8; ++k)
+                                a << "sleep" << "0.05" << "mousemove" << QString::number(de.x() + (vers.x() - de.x()) * k / 8)
+                                  << QString::number(de.y());
+                            return a << "mouseup" << "1";
+                        },
+                        [] { return !Principale()->LesReponses().Colonnes.empty() && Principale()->LesReponses().Colonnes[0] != "MOT"; }});
+         Enregistre(pas, dossier / "colonnes.txt", [dossier] {
+             return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "colonnes.txt");
+         });
+     }, false, nullptr, "colonnes.txt", true, "", "", false, ""},
+    // Another quick button ("Benjamins"), clicked.
+    {"rapide_benjamins", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "pores");
+         pas.push_back({"benjamins", [] { return ClicSur(Principale()->OngletRapide()->BoutonsRapides[1]); }, [] {
+                            return RunFinie() && Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Benjamins de PORES");
+                        }});
+     }, false, nullptr, "", false, "", "", false, ""},
+    // The form's buttons clicked: "Compter les mots (F5)", then "Afficher la liste (F4)".
+    {"formulaire_boutons", [](std::deque<Pas>& pas, const fs::path&) {
+         Compte(pas);
+         pas.back().touches = [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnCompter")); };
+         pas.push_back({"ferme_compte", [] { return Touches({"Escape"}); }, [] { return !EnCours()->isVisible(); }});
+         pas.push_back({"afficher", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnAfficher")); }, [] {
+                            return RunFinie() && Principale()->OngletActif() == TFenetre::kOngletReponses;
+                        }});
+     }, false, nullptr, "", false, "", "", false, ""},
     // The list for Pelorn written.
     {"liste_pelorn_enregistree", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
