@@ -70,9 +70,12 @@ inline void VerifieLigneAJouerPeinte(TArbitre& f, const Partie& p) {
     const auto* image = static_cast<const QImage*>(support);
     const qreal echelle = image->devicePixelRatio();
     const QRect dansFenetre(vue->mapTo(&f, cellule.topLeft()), cellule.size());
-    const QImage peinte = image->copy(QRect(dansFenetre.topLeft() * echelle, dansFenetre.size() * echelle));
     const QImage attendue = vue->grab(cellule).toImage().convertToFormat(image->format());
-    EXPECT_TRUE(peinte == attendue) << "la ligne du coup " << ligne << " de la feuille n'est pas redessinée : "
+    // A paint the window asked for may still wait in the event loop (the screen shown again once
+    // a dialog closed): it comes by itself, whereas a change the window was not told of never
+    // comes.
+    auto peinte = [&] { return image->copy(QRect(dansFenetre.topLeft() * echelle, dansFenetre.size() * echelle)); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peinte() == attendue; }, 30000)) << "la ligne du coup " << ligne << " de la feuille n'est pas redessinée : "
                                     << zozodurad::aspect::AspectCoup(p, p.coupCourant).message;
 }
 

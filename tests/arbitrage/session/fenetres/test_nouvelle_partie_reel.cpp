@@ -19,6 +19,7 @@
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST_F(ProgrammeReel, RackSacEtPlateauVidesAChaqueNouvellePartie) {
     }
     EXPECT_EQ(P().nbTables, 3);  // the same tables
     VerifieEcranVide("nouvelle_partie_reel_club");
+    VerifieInvariants(F(), S(), "nouvelle partie club, mêmes tables (menu)");
 
     // Its first move: the empty draw, seven letters from the full bag.
     JoueUnCoupAuClavier(true);
@@ -75,6 +77,7 @@ TEST_F(ProgrammeReel, RackSacEtPlateauVidesAChaqueNouvellePartie) {
     }
     EXPECT_EQ(P().regles.type, TypePartie::Trap);
     VerifieEcranVide("nouvelle_partie_reel_trap");
+    VerifieInvariants(F(), S(), "nouvelle partie TRAP, nouveaux joueurs (Ctrl+D)");
     const std::string cheminTrap = S().Fichiers().cheminPartie;
     EXPECT_NE(cheminTrap.find("Essai TRAP"), std::string::npos) << cheminTrap;
 
@@ -167,6 +170,7 @@ TEST_F(ProgrammeReel, LesCommandesDUnePartieSontAtteintes) {
         EXPECT_TRUE(r.Vue("INTERCLUBS")) << r.Texte();
         EXPECT_EQ(P().regles.type, TypePartie::Interclubs);
         VerifieEcranVide("interclubs");
+        VerifieInvariants(F(), S(), "nouvelle partie d'interclubs (menu)");
     }
     // The close: its questions (the points not all entered, the quit) answered by Enter.
     Reponses fin;
@@ -455,6 +459,7 @@ TEST_F(ProgrammeReel, UnNomAbandonneLaisseLesParametres) {
     EXPECT_EQ(S().Parametres().TypePartie(), 2);
     EXPECT_EQ(S().Parametres().PartieEnPaires(), 0);
     EXPECT_TRUE(std::ranges::equal(S().Parametres().Octets(), avant.Octets()));
+    VerifieInvariants(F(), S(), "nouvelle partie abandonnée à son nom");
 
     // The next new game's dialog, given up by its "Abandon".
     bool vu = false;
@@ -539,6 +544,7 @@ TEST_F(ProgrammeReel, LesConfirmationsDuTypeSontDesQuestions) {
     EXPECT_TRUE(resteOuvert);
     EXPECT_EQ(S().Parametres().StylePartie(), 1);
     EXPECT_EQ(P().regles.partieJoker, 1);
+    VerifieInvariants(F(), S(), "style de partie changé");
 
     // A new club game in the joker style, its confirmation answered by Enter, then "Abandon".
     resteOuvert = false;
@@ -560,6 +566,7 @@ TEST_F(ProgrammeReel, LesConfirmationsDuTypeSontDesQuestions) {
     EXPECT_EQ(questions[2], "Vous avez sélectionné une partie JOKER." + fin);
     EXPECT_TRUE(resteOuvert);
     EXPECT_EQ(P().regles.type, TypePartie::Club);
+    VerifieInvariants(F(), S(), "nouvelle partie abandonnée par « Abandon »");
 
     Reponses fermeture;
     F().close();

@@ -23,6 +23,7 @@
 #include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
+#include "arbitrage/fichiers/modification.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/plateforme/qt/xdotool.h"
@@ -55,13 +56,13 @@ protected:
         return QTest::qWaitFor([&] { return x.Fini(); }, 120000) && !x.Echec();
     }
     bool Clavier() const { return QApplication::focusWidget() == l->Fenetre().FeuilleScores(); }
-    void Depart();
+    void Depart(TypePartie type = TypePartie::Club);
     int32_t top = 0;
 };
 
 // Three moves played, "Saisie obligatoire" off, the keys on the sheet.
-void RoutesReel::Depart() {
-    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+void RoutesReel::Depart(TypePartie type) {
+    EcritPartieDepart(d, kPartieEssai, type, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
     AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the program quits with entries left to type
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
@@ -406,5 +407,102 @@ TEST_F(RoutesReel, ClicsSurLeChronoRendentLeClavier) {
         }
     EXPECT_TRUE(Deroule(std::move(etapes))) << "le clavier reste au chronomètre après un clic";
 }
+
+// An earlier move changed by real keys: Ctrl+F4 (its rack) or Ctrl+F5 (its word), the move chosen
+// by Up (the second) or left on the last, validated by Tab and Space, every question of the road
+// answered by a click on its "Oui"; then the draw of that move again (the automatic draw kept by
+// Enter twice) and its choice, or its choice again, the top played by Enter. The window is as
+// every road leaves it once the move is played again, and once its points are typed.
+struct CasModifReel {
+    const char* route;
+    bool tirage;  // Ctrl+F4, else Ctrl+F5
+    int haut;     // Up keys in the list: 0 the last move (the third), 1 the second
+};
+class RoutesReelModif : public RoutesReel, public ::testing::WithParamInterface<CasModifReel> {};
+std::string NomModifReel(const ::testing::TestParamInfo<CasModifReel>& c) {
+    return std::string(c.param.tirage ? "CtrlF4" : "CtrlF5") + (c.param.haut > 0 ? "CoupPrecedent" : "DernierCoup");
+}
+
+TEST_P(RoutesReelModif, CoupModifie) {
+    const CasModifReel& c = GetParam();
+    const int k = 3 - c.haut;  // the move changed, 1-based
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    std::vector<QString> questions;
+    // Each question box, when it comes, answered by a click on its "Oui" (its default is "Non").
+    QPointer<QMessageBox> repondue;
+    auto repond = [&] {
+        auto* b = qobject_cast<QMessageBox*>(Modale());
+        if (b == nullptr || b == repondue.data() || !b->isVisible() || QApplication::activeWindow() != b) return false;
+        QAbstractButton* oui = b->button(QMessageBox::Yes) != nullptr ? b->button(QMessageBox::Yes) : b->button(QMessageBox::Ok);
+        if (oui == nullptr) return false;
+        repondue = b;
+        questions.push_back(b->text());
+        QStringList args;
+        for (const std::string& a : CliqueSur(oui)) args << QString::fromStdString(a);
+        QProcess::startDetached("xdotool", args);
+        return true;
+    };
+    auto sac = [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible() && QApplication::activeWindow() == Ouverte<TSac>(); };
+    auto choix = [] { return Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible() && QApplication::activeWindow() == Ouverte<TChoix>(); };
+    auto modif = [] { return Modale() != nullptr && Modale()->objectName() == "Modif" && QApplication::activeWindow() == Modale(); };
+    std::vector<std::string> coup = {"key", "--delay", "80"};
+    for (int i = 0; i < c.haut; ++i) coup.push_back("Up");
+    coup.push_back("Tab");
+    std::deque<Etape> etapes = {
+        {"modif_ouvre", Touches({c.tirage ? "ctrl+F4" : "ctrl+F5"}), modif},
+        {"modif_coup", coup,
+         [&] {
+             auto* b = modif() ? Modale()->findChild<QPushButton*>("BValide") : nullptr;
+             return b != nullptr && Focus() == b &&
+                    b->text().toStdString() == (c.tirage ? "Modifie le tirage n° " : "Modifie le choix n° ") + std::to_string(k);
+         }},
+        // The questions answered as they come, until the move's draw or its choice is there.
+        {"modif_valide", Touches({"space"}), [&] {
+             repond();
+             return c.tirage ? sac() : choix();
+         }},
+    };
+    if (c.tirage) {
+        etapes.push_back({"modif_tirage_auto", Touches({"Return"}), [&] {
+                              auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+                              return e != nullptr && !e->text().isEmpty();
+                          }});
+        etapes.push_back({"modif_tirage_garde", Touches({"Return"}), [&] {
+                              return Ouverte<TSac>() == nullptr && Modale() == nullptr && P().coupCourant == k - 1 && P().coups[k - 1].tire &&
+                                     (choix() || QApplication::activeWindow() == &F());
+                          }});
+        // The choice opens by itself, or by F5.
+        etapes.push_back({"modif_choix", {}, choix, [&]() -> std::vector<std::string> {
+                              if (choix()) return {};
+                              return Touches({"F5"});
+                          }});
+    }
+    etapes.push_back({"modif_rejoue", Touches({"Return"}), [&] {
+                          return Ouverte<TChoix>() == nullptr && Modale() == nullptr && QApplication::activeWindow() == &F() &&
+                                 P().coupCourant == k;
+                      }});
+    ASSERT_TRUE(Deroule(std::move(etapes))) << questions.size();
+    if (c.haut > 0) {
+        ASSERT_FALSE(questions.empty());
+        EXPECT_EQ(questions[0].toStdString(), zozodurad::fichiers::kQuestionModif);
+    }
+    EXPECT_EQ(P().coupAffiche, k - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), std::string(c.route) + ", rejoué");
+    // The points of the move played again typed at once.
+    const int32_t score = P().coups[k - 1].solution.score;
+    const int table = S().Regles()->tableCourante;
+    ASSERT_TRUE(Deroule({
+        {"modif_points", Points(score, "Return"), [&] { return P().tables[table].points[k - 1] == score; }},
+    })) << "les touches après la modification sont perdues";
+    VerifieInvariants(F(), S(), std::string(c.route) + ", points tapés");
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelModif,
+                         ::testing::Values(CasModifReel{"Ctrl+F4, coup précédent", true, 1},
+                                           CasModifReel{"Ctrl+F5, coup précédent", false, 1},
+                                           CasModifReel{"Ctrl+F4, dernier coup", true, 0},
+                                           CasModifReel{"Ctrl+F5, dernier coup", false, 0}),
+                         NomModifReel);
 
 }  // namespace
