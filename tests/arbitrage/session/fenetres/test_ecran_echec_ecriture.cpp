@@ -5,7 +5,8 @@
 // game elsewhere; the next start takes the game up from there, the old file untouched. A new game
 // or another game opened over the game only in memory asks the same question first; an earlier
 // move modified works on the game in memory. The results export onto a disk that refuses it says
-// so, leaves the file in place as it was, and stays open for another try.
+// so, leaves the file in place as it was, and stays open for another try; the export written
+// at once beside names imported from a read-only folder says so too and opens the export window.
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -743,6 +744,158 @@ TEST(EcranReelEchecEcriture, ExportDesResultatsSurUnDisqueQuiRefuseLEcriture) {
         f.close();
         EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
     }
+}
+
+// The results export after names imported from a file on a removable disk: "Exporter les résultats
+// dans un fichier" (menu Partie by Alt+P, the item clicked) opens the save dialog at once on the
+// export beside the imported names, without the export window. The disk's folder is read-only: the
+// export already there is to be replaced ("Oui" by Tab and Space) and the write is refused. Every
+// box answered by real keys. The failure is said once, in French; the export already there is as it
+// was, nothing is left beside it; the points typed stay in the game and in its file; the export
+// window then opens for another place, where "Enregistrer le fichier" writes the export.
+TEST(EcranReelEchecEcriture, ExportAcoteDesNomsImportesSurUnDossierEnLectureSeule) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    essais_qt::GardeModale garde;
+    const std::string cle = d / "Cle";
+    const std::string ailleurs = d / "Ailleurs";
+    fs::create_directories(cle);
+    fs::create_directories(ailleurs);
+    {
+        std::ofstream f(cle + "/noms.txt", std::ios::binary);
+        f << "1,Joueur 1\r\n2,Joueur 2\r\n3,Joueur 3\r\n";
+    }
+    const std::string exporte = cle + "/noms - Tables 1 à 3.TXT";
+    {
+        std::ofstream f(exporte, std::ios::binary);
+        f << "\"0\",\"Top\",\"12\"\r\n";
+    }
+    const std::vector<uint8_t> ancien = Octets(exporte);
+    // Three tables registered, labelled 1 to 3.
+    ASSERT_NO_FATAL_FAILURE(essais_zozodurad_reel::EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3));
+    auto lancement = std::make_unique<Lancement>(d);
+    Lancement& l = *lancement;
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    f.AutoSave().stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+    ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
+    // The names came from the disk's file (the import records its path without extension).
+    l.Session().Fichiers().cheminImport = cle + "/noms";
+    // The disk's folder read-only: its writes refused as the system refuses them (root included).
+    fs::permissions(cle, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+    essais::EchecEcriture disque(EROFS, "/Cle/");
+    BoitesEchec echecs;  // the failure's box, answered by Enter
+    echecs.capture = QStringLiteral("export_imports_echec_ecran");
+    // Every other window answered once, by real keys, as it comes.
+    std::vector<std::string> fenetres;
+    QString nomPropose;
+    bool exporteOuverte = false;
+    QTimer reponses;
+    QObject::connect(&reponses, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr || !w->isVisible() || !w->isActiveWindow() || w->property("repondue").toBool()) return;
+        if (w->windowTitle() == QString::fromUtf8(plateforme::kTitreEchecEcriture)) return;
+        w->setProperty("repondue", true);
+        fenetres.push_back(w->objectName().toStdString() + " " + w->windowTitle().toStdString());
+        QTimer::singleShot(0, w, [&, w] {
+            QTest::qWait(100);  // the window manager's frame
+            essais_zozodurad_reel::CaptureEcran(QStringLiteral("export_imports_%1").arg(fenetres.size()));
+            if (auto* b = qobject_cast<QMessageBox*>(w)) {
+                if (QAbstractButton* oui = b->button(QMessageBox::Yes)) {
+                    // Replace the export already there: "Oui", not the default button.
+                    for (int i = 0; i < 8 && Focus() != oui; ++i) {
+                        QWidget* avant = Focus();
+                        ToucheX("Tab");
+                        ASSERT_TRUE(QTest::qWaitFor([&] { return Focus() != avant; }, 30000));
+                    }
+                    ASSERT_EQ(Focus(), oui);
+                    ToucheX("space");
+                } else {
+                    ToucheX("Return");
+                }
+            } else if (auto* dialogue = qobject_cast<QFileDialog*>(w)) {
+                auto* champ = qobject_cast<QLineEdit*>(Focus());
+                ASSERT_NE(champ, nullptr);
+                if (!exporteOuverte) {
+                    // Beside the imported names: the proposed name taken as it stands.
+                    nomPropose = QDir(dialogue->directory()).filePath(champ->text());
+                } else {
+                    ToucheX("ctrl+a");
+                    ASSERT_EQ(QProcess::execute("xdotool", {"type", "--delay", "20", QString::fromStdString(ailleurs + "/Resultats.TXT")}), 0);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return champ->text().endsWith("Resultats.TXT"); }, 30000));
+                }
+                ToucheX("Return");
+            } else if (w->objectName() == "Exporte") {
+                // After the failure: another place.
+                exporteOuverte = true;
+                Capture(w, QStringLiteral("export_imports_fenetre"));
+                auto* enreg = w->findChild<QPushButton*>("BEnreg");
+                const QPoint g = enreg->mapToGlobal(enreg->rect().center());
+                ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"}), 0);
+            } else {
+                w->close();
+            }
+        });
+    });
+    reponses.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow() && Focus() != nullptr; }, 30000));
+    ToucheX("alt+p");
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    }, 30000));
+    QAction* item = f.findChild<QAction*>("ExportItem");
+    ASSERT_NE(item, nullptr);
+    const QPoint ici = menu->mapToGlobal(menu->actionGeometry(item).center());
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(ici.x()), QString::number(ici.y()), "click", "1"}), 0);
+    const std::string ecrit = ailleurs + "/Resultats.TXT";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(ecrit) && QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }, 60000))
+        << testing::PrintToString(fenetres) << " " << echecs.textes.size();
+    reponses.stop();
+    fs::permissions(cle, fs::perms::owner_write, fs::perm_options::add);
+
+    // The save dialog at once on the export beside the imported names.
+    ASSERT_GE(fenetres.size(), 2u) << testing::PrintToString(fenetres);
+    EXPECT_EQ(fenetres[0].find("Exporte"), std::string::npos) << "la fenêtre d'export avant la première écriture";
+    EXPECT_EQ(nomPropose.toStdString(), exporte);
+    // Said once, in French, then the export window for another place.
+    ASSERT_EQ(echecs.textes.size(), 1u) << testing::PrintToString(fenetres);
+    EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8("« noms - Tables 1 à 3.TXT »"))) << echecs.textes[0].toStdString();
+    EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8("Le dossier est en lecture seule"))) << echecs.textes[0].toStdString();
+    EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8("Aucun fichier n'a été remplacé"))) << echecs.textes[0].toStdString();
+    EXPECT_TRUE(exporteOuverte) << "pas de fenêtre d'export après l'échec : " << testing::PrintToString(fenetres);
+    ASSERT_FALSE(disque.refuses.empty());
+    // The export already on the disk as it was, nothing beside it.
+    EXPECT_EQ(Octets(exporte), ancien);
+    std::vector<std::string> dossier;
+    for (const auto& e : fs::directory_iterator(cle)) dossier.push_back(e.path().filename().string());
+    std::sort(dossier.begin(), dossier.end());
+    EXPECT_EQ(dossier, (std::vector<std::string>{"noms - Tables 1 à 3.TXT", "noms.txt"}));
+    // Nothing lost: the points typed in the game and in its file, the export written elsewhere.
+    VerifiePremierCoup(l.Session().PartieEnCours());
+    {
+        auto relue = std::make_unique<Partie>();
+        ASSERT_EQ(relue->LitFichier((d / kPartieEssai).c_str()), kPartieLue);
+        VerifiePremierCoup(*relue);
+    }
+    const std::vector<uint8_t> nouveau = Octets(ecrit);
+    const std::string texte(nouveau.begin(), nouveau.end());
+    EXPECT_EQ(texte.rfind("\"0\",\"Top\",", 0), 0u) << texte;
+    EXPECT_NE(texte.find("Joueur 3"), std::string::npos) << texte;
+    EXPECT_EQ(essais_qt::FenetreMontree<TExporte>(), nullptr);
+    VerifieInvariants(f, l.Session(), "export à côté des noms importés refusé");
+
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+        if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
+    });
+    f.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
 }
 
 }  // namespace
