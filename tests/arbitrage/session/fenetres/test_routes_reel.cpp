@@ -62,7 +62,8 @@ protected:
 
 // Three moves played, "Saisie obligatoire" off, the keys on the sheet.
 void RoutesReel::Depart(TypePartie type) {
-    EcritPartieDepart(d, kPartieEssai, type, 3);
+    // A homologated game's file bears its type's extension.
+    EcritPartieDepart(d, type == TypePartie::Homologue ? "Parties/Essai.HOP" : kPartieEssai, type, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
     AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the program quits with entries left to type
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
@@ -504,5 +505,95 @@ INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelModif,
                                            CasModifReel{"Ctrl+F4, dernier coup", true, 0},
                                            CasModifReel{"Ctrl+F5, dernier coup", false, 0}),
                          NomModifReel);
+
+// The cumulative grid of a homologated game opened from the players' menu (Alt+U, the item
+// clicked): the claimed scores or the previous ones, a score typed and Enter, then the grid closed
+// by its panel's "Fermer" clicked or by Escape. Closed either way in either mode: the grid and its
+// panel gone, the decision bar back, the menus as before, the sheet on the table it stood on with the
+// keys, the score kept, the cumulative ranking offered once a previous score is typed; the same
+// command then opens the grid again (the close left no mode behind), and Escape closes it. The
+// window is as every road leaves it.
+struct CasGrilleCumul {
+    const char* route;
+    int mode;     // 0 the claimed scores, 1 the previous ones
+    bool fermer;  // the panel's "Fermer" clicked, else Escape
+};
+class RoutesReelGrilleCumul : public RoutesReel, public ::testing::WithParamInterface<CasGrilleCumul> {};
+std::string NomGrilleCumul(const ::testing::TestParamInfo<CasGrilleCumul>& c) {
+    return std::string(c.param.mode == 1 ? "Precedents" : "Revendiques") + (c.param.fermer ? "Fermer" : "Echap");
+}
+
+TEST_P(RoutesReelGrilleCumul, FermetureDeLaGrille) {
+    const CasGrilleCumul& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Depart(TypePartie::Homologue));
+    const int table = S().Regles()->tableCourante;
+    const char* item = c.mode == 1 ? "SaisieExItem" : "CumulItem";
+    auto* grille = F().findChild<zozodurad::GrilleCumul*>();
+    auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    auto ouverte = [&] {
+        auto* g = F().findChild<zozodurad::GrilleCumul*>();
+        return g != nullptr && g->isVisible() && g->hasFocus();
+    };
+    auto valeur = [&](int t) { return c.mode == 1 ? P().tables[t].cumulPrecedent : P().tables[t].cumulReclame; };
+    // The item clicked; the second time beside the first click (a pointer already there would
+    // not move, and xdotool waits for it to).
+    int clics = 0;
+    auto clicItem = [&, menu, item]() -> std::vector<std::string> {
+        for (QAction* a : menu()->actions())
+            if (a->objectName() == item) return CliqueSur(menu(), menu()->actionGeometry(a).center() + QPoint(12 * clics++, 0));
+        ADD_FAILURE() << item << " absent du menu « Joueurs »";
+        return {};
+    };
+    int colonne = -1;
+    // The menus as the game offers them before the grid.
+    std::vector<bool> menus;
+    for (QAction* a : F().menuBar()->actions()) menus.push_back(a->isEnabled());
+    auto fermee = [&] {
+        return grille != nullptr && !grille->isVisible() && QApplication::activeWindow() == &F() && Clavier();
+    };
+    ASSERT_TRUE(Deroule({
+        {"cumul_menu", Touches({"alt+u"}), [menu] { return menu() != nullptr; }},
+        {"cumul_ouvre", {}, ouverte, clicItem},
+    }));
+    grille = F().findChild<zozodurad::GrilleCumul*>();
+    colonne = grille->currentColumn();
+    auto* panneau = F().findChild<zozodurad::PanelInfo*>();
+    ASSERT_NE(panneau, nullptr);
+    EXPECT_TRUE(panneau->isVisible()) << "le panneau d'information n'est pas montré";
+    ASSERT_TRUE(Deroule({
+        {"cumul_saisie", Points(125, "Return"), [&] { return valeur(colonne) == 125; }},
+        {"cumul_ferme", {}, fermee,
+         [&]() -> std::vector<std::string> {
+             return c.fermer ? CliqueSur(panneau->findChild<QPushButton*>("BFerme")) : Touches({"Escape"});
+         }},
+    })) << c.route;
+    EXPECT_FALSE(panneau->isVisible()) << "le panneau d'information reste";
+    EXPECT_TRUE(F().findChild<QWidget*>("PanneauSpeedArb")->isVisible()) << "la barre des décisions n'est pas revenue";
+    for (int i = 0; i < int(menus.size()) && i < F().menuBar()->actions().size(); ++i)
+        EXPECT_EQ(F().menuBar()->actions()[i]->isEnabled(), menus[i]) << F().menuBar()->actions()[i]->text().toStdString();
+    EXPECT_EQ(S().Regles()->tableCourante, table) << "la feuille n'est pas revenue sur sa table";
+    EXPECT_EQ(valeur(colonne), 125) << "le cumul tapé est perdu";
+    auto* classement = F().findChild<QAction*>("ClassCumItem");
+    ASSERT_NE(classement, nullptr);
+    if (c.mode == 1) {
+        EXPECT_TRUE(classement->isEnabled()) << "le classement cumulé n'est pas offert après les cumuls précédents";
+    }
+    VerifieInvariants(F(), S(), c.route);
+    // The same command opens the grid again, Escape closes it.
+    ASSERT_TRUE(Deroule({
+        {"cumul_menu_encore", Touches({"alt+u"}), [menu] { return menu() != nullptr; }},
+        {"cumul_ouvre_encore", {}, ouverte, clicItem},
+        {"cumul_ferme_encore", Touches({"Escape"}), fermee},
+    })) << "la grille ne s'ouvre plus après « " << c.route << " »";
+    EXPECT_EQ(valeur(colonne), 125);
+    VerifieInvariants(F(), S(), std::string(c.route) + ", ouverte et fermée encore");
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelGrilleCumul,
+                         ::testing::Values(CasGrilleCumul{"cumuls revendiqués, « Fermer »", 0, true},
+                                           CasGrilleCumul{"cumuls revendiqués, Échap", 0, false},
+                                           CasGrilleCumul{"cumuls précédents, « Fermer »", 1, true},
+                                           CasGrilleCumul{"cumuls précédents, Échap", 1, false}),
+                         NomGrilleCumul);
 
 }  // namespace
