@@ -210,7 +210,10 @@ void AffichageArbitre::AfficheReperes(int table, int coup) {
     const int colonne = 3 + 3 * table;
     int x = feuille->isColumnHidden(colonne) ? zozodurad::aspect::kLargeurIdentite : feuille->columnViewportPosition(colonne);
     x = std::clamp(x, zozodurad::aspect::kLargeurIdentite, std::max(zozodurad::aspect::kLargeurIdentite, feuille->viewport()->width() - numTable_->width()));
-    numTable_->move(std::max(0, origine.x() + x), std::max(0, origine.y() - numTable_->height()));
+    // Wholly above the sheet: its bottom on the row over the sheet's frame, not on the frame's
+    // line (which is the top edge of the table's first cell).
+    const int haut = feuille->mapTo(centre, QPoint(0, 0)).y();
+    numTable_->move(std::max(0, origine.x() + x), std::max(0, haut - numTable_->height()));
     numCoup_->raise();
     numTable_->raise();
 }

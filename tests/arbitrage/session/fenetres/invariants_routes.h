@@ -99,6 +99,13 @@ inline void VerifieReperes(const QTableView& feuille, const QLabel& numCoup, con
             EXPECT_EQ(x, gauche) << "le repère de la table n'est pas au-dessus de sa colonne";
         }
     }
+    // The table label above the sheet, not over its frame nor its first row.
+    if (numTable.isVisible()) {
+        const int basEtiquette = numTable.mapToGlobal(QPoint(0, numTable.height() - 1)).y();
+        const int hautFeuille = feuille.mapToGlobal(QPoint(0, 0)).y();
+        EXPECT_LT(basEtiquette, hautFeuille) << "le repère de la table chevauche le haut de la feuille (bas " << basEtiquette
+                                             << ", feuille en " << hautFeuille << ")";
+    }
 }
 
 inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::session::SessionArbitrage& session,

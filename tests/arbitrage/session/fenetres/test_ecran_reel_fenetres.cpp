@@ -209,7 +209,8 @@ TEST_F(TroisCoups, LesReperesSuiventLaFeuille) {
         if (numTable->mapToGlobal(QPoint(0, 0)).x() != cellule.left())
             e += QString(" table en x=%1, cellule en x=%2;").arg(numTable->mapToGlobal(QPoint(0, 0)).x()).arg(cellule.left());
         const int basTable = numTable->mapToGlobal(QPoint(0, numTable->height())).y();
-        const int hautFeuille = feuille->viewport()->mapToGlobal(QPoint(0, 0)).y();
+        // Right above the sheet, its frame's line left to the sheet.
+        const int hautFeuille = feuille->mapToGlobal(QPoint(0, 0)).y();
         if (basTable != hautFeuille) e += QString(" bas de la table en y=%1, feuille en y=%2;").arg(basTable).arg(hautFeuille);
         const int milieuCoup = numCoup->mapToGlobal(QPoint(0, numCoup->height() / 2)).y();
         if (std::abs(milieuCoup - cellule.center().y()) > 1)
