@@ -14,10 +14,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -25,6 +29,7 @@
 #include "tests/plateforme/qt/xdotool.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
 #include "vesperon/mise_a_jour/fenetres/fenetre.h"
 #include "vesperon/mise_a_jour/media.h"
 
@@ -225,6 +230,124 @@ TEST_F(EcranReel, ListeQuiDecritUnFichierDeuxFoisRefusee) {
         }
     }
     EXPECT_EQ(boites.textes.size(), 2u);
+}
+
+// ---------------------------------------------------------------- what every road leaves
+
+// The roads of an update over the Internet on the real display, each from the window's home page:
+// the verification asked by the big button (a real click), then, when files are to be brought,
+// "Mise à jour complète" (a real click), the boxes answered by Enter; or the history window opened
+// from the "Aide" menu by keys and closed by Escape. Each ends on the same checks: the settings
+// file readable, its stamp of the last update the server's only when the update went to its end;
+// no temporary file and no empty folder left in the install folder; each installed file the old
+// one or the new one, whole; the window's step and its big button drawn from the flow's end.
+TEST_F(EcranReel, RoutesDeLaMiseAJourParInternet) {
+    enum class Fin { Terminee, Echec, AJour, Historique };
+    struct Route {
+        const char* nom;
+        Fin fin;
+        std::function<void()> prepare;
+        std::string kalimbor, a;  // the installed files afterwards ("" when either is whole)
+    };
+    const std::string stamp = "202612121900";
+    const std::string razuvir = rep_ + "/Razuvir/a.dwl";
+    const Route routes[] = {
+        {"complete", Fin::Terminee, [] {}, "lanceur 2", "neuf a"},
+        {"disque_plein", Fin::Echec,
+         [&] { plateforme::InjecteEchecEcriture([&](const std::string& c) { return c == razuvir ? ENOSPC : 0; }); }, "",
+         "vieux a"},
+        {"connexion_coupee", Fin::Echec,
+         [&] { serveur_.reponses[vesperon::CheminServeurFichier("Razuvir\\a.dwl")] = Coupure(vesperon::Echec::ConnexionCoupee, 10054); },
+         "", "vieux a"},
+        {"reponse_hostile", Fin::Echec,
+         [&] { serveur_.reponses[vesperon::CheminServeurFichier("Razuvir\\a.dwl")] = Ok("<html>Connectez-vous</html>"); }, "",
+         "vieux a"},
+        {"deja_a_jour", Fin::AJour, [&] { Pose("Kalimbor", "lanceur 2"); Pose("Razuvir/a.dwl", "neuf a"); }, "lanceur 2",
+         "neuf a"},
+        {"historique", Fin::Historique, [] {}, "lanceur 1", "vieux a"},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        fenetre_.reset();
+        std::filesystem::remove(rep_ + "/Kalimbor.ini");
+        Pose("Vesperon7", "outil");
+        Pose("Kalimbor", "lanceur 1");
+        Pose("Razuvir/a.dwl", "vieux a");
+        serveur_.reponses[vesperon::CheminServeurFichier("Razuvir\\a.dwl")] = Ok("neuf a");
+        r.prepare();
+        std::set<std::filesystem::path> dossiers;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(rep_))
+            if (e.is_directory()) dossiers.insert(e.path());
+
+        Boites boites(QStringLiteral("routes_") + QString::fromUtf8(r.nom));
+        TFenetreMaj& f = Ouvre({});
+        auto* bouton = f.findChild<QToolButton*>("BoutonMajAuto");
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_TRUE(Attends([&] { return bouton->isEnabled() && f.isActiveWindow(); }));
+        if (r.fin == Fin::Historique) {
+            // The history window runs modal inside the menu's action: pictured and closed by
+            // Escape from the event loop, once it has the keys.
+            bool vue = false;
+            QTimer guet;
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (vue || m == nullptr || m == &f || qobject_cast<QMessageBox*>(m) != nullptr || !m->isActiveWindow()) return;
+                vue = true;
+                Capture(QStringLiteral("routes_historique"));
+                ToucheX("Escape");
+            });
+            guet.start(20);
+            ToucheX("alt+a");
+            ToucheX("h");
+            ASSERT_TRUE(Attends([&] { return vue && QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }));
+        } else {
+            ClicX(bouton);
+            const QString aJour = QString::fromUtf8("Votre version de Kalimbor est à jour !");
+            ASSERT_TRUE(Attends([&] {
+                return QApplication::activeModalWidget() == nullptr &&
+                       (Etape().contains(QString::fromUtf8("Mise à jour disponible")) || Etape().contains(aJour));
+            })) << Etape().toStdString();
+            if (r.fin != Fin::AJour) {
+                QPushButton* complete = f.findChild<QPushButton*>("Bouton1");
+                ASSERT_NE(complete, nullptr);
+                ASSERT_TRUE(Attends([&] { return complete->isVisible() && complete->isEnabled() && f.isActiveWindow(); }));
+                ClicX(complete);
+                ASSERT_TRUE(Attends([&] {
+                    return QApplication::activeModalWidget() == nullptr && bouton->isEnabled() &&
+                           (Etape() == QString::fromUtf8("La mise à jour est terminée !") || !boites.textes.empty());
+                })) << Etape().toStdString();
+            }
+        }
+        plateforme::InjecteEchecEcriture(nullptr);
+        Capture(QStringLiteral("routes_") + QString::fromUtf8(r.nom) + QStringLiteral("_fin"));
+
+        // The window: its step the flow's end, its big button given back.
+        EXPECT_TRUE(bouton->isEnabled());
+        EXPECT_EQ(boites.textes.empty(), r.fin != Fin::Echec) << (boites.textes.empty() ? "" : boites.textes[0].toStdString());
+        if (r.fin == Fin::Terminee) { EXPECT_EQ(Etape(), QString::fromUtf8("La mise à jour est terminée !")); }
+        if (r.fin == Fin::Echec) { EXPECT_FALSE(Etape().contains(QString::fromUtf8("terminée !"))) << Etape().toStdString(); }
+        // The settings file: readable, the stamp the server's only after a whole update or none needed.
+        const plateforme::FichierIni ini(rep_ + "/Kalimbor.ini", plateforme::CodageIni::Utf8);
+        EXPECT_TRUE(ini.Lisible()) << ini.RaisonIllisible();
+        EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", ""),
+                  r.fin == Fin::Terminee || r.fin == Fin::AJour ? stamp : std::string());
+        // No temporary file, no empty folder made by the road.
+        static const std::regex temporaire(R"(^\..+\.[0-9]+\..*)");
+        for (const auto& e : std::filesystem::recursive_directory_iterator(rep_)) {
+            const std::string nom = e.path().filename().string();
+            EXPECT_FALSE(vesperon::EstTemporaire(nom) || std::regex_match(nom, temporaire)) << "temporaire laissé : " << e.path();
+            if (e.is_directory() && !dossiers.contains(e.path())) {
+                EXPECT_FALSE(std::filesystem::is_empty(e.path())) << "dossier vide laissé : " << e.path();
+            }
+        }
+        // Each installed file the old one or the new one, whole.
+        EXPECT_EQ(Contenu("Vesperon7"), "outil");
+        const std::set<std::string> lanceurs{"lanceur 1", "lanceur 2"}, donnees{"vieux a", "neuf a"};
+        EXPECT_TRUE(lanceurs.contains(Contenu("Kalimbor"))) << Contenu("Kalimbor");
+        EXPECT_TRUE(donnees.contains(Contenu("Razuvir/a.dwl"))) << Contenu("Razuvir/a.dwl");
+        if (!r.kalimbor.empty()) { EXPECT_EQ(Contenu("Kalimbor"), r.kalimbor); }
+        if (!r.a.empty()) { EXPECT_EQ(Contenu("Razuvir/a.dwl"), r.a); }
+    }
 }
 
 }  // namespace
