@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -20,13 +22,18 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
+#include <set>
 
 #include "kalimbor/lancement/fenetres/ecran.h"
 #include "kalimbor/lancement/fenetres/fenetres_maj.h"
 #include "kalimbor/lancement/demarrage.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/ini.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
@@ -78,6 +85,62 @@ protected:
     std::unique_ptr<essais_qt::DossierCourant> courant_;
     std::unique_ptr<essais_qt::ServeurHttpEssai> serveur_;
 };
+
+// ---------------------------------------------------------------- what every road leaves
+
+std::string LitTout(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The launcher's folder before a road: its folders and its update server, so that what the road
+// leaves is told from what was there.
+struct AvantRoute {
+    std::set<fs::path> dossiers;
+    std::string serveur;
+};
+
+QCheckBox* CaseVerifAuto(TFMaj* maj) { return maj->findChild<QCheckBox*>(QStringLiteral("CBVerifAuto")); }
+
+AvantRoute Releve(const std::string& dossier) {
+    // The suite's run-time folder (locks, journals of writes) is the test's folder's here: it is
+    // there before any road, as on a real machine.
+    EXPECT_TRUE(plateforme::DossierExecution().has_value());
+    AvantRoute a;
+    for (const auto& e : fs::recursive_directory_iterator(dossier))
+        if (e.is_directory()) a.dossiers.insert(e.path());
+    a.serveur = plateforme::FichierIni(dossier + "/Kalimbor.ini", plateforme::CodageIni::Utf8).LitChaine("Vesperon", "Serveur", "");
+    return a;
+}
+
+// The checks every road of the launcher ends on: the settings file readable, its tick "true" or
+// "false" (`verifAuto` when the road decides it), its server kept; no temporary file of a save
+// left anywhere; no empty folder made by the road; the notes on disk one of `notes`, whole; and
+// the update window, when it shows, ticked as the file says.
+void VerifieInvariants(const std::string& dossier, const AvantRoute& avant, std::optional<bool> verifAuto,
+                       const std::set<std::string>& notes, TLanceur* ecran = nullptr) {
+    const plateforme::FichierIni ini(dossier + "/Kalimbor.ini", plateforme::CodageIni::Utf8);
+    EXPECT_TRUE(ini.Lisible()) << ini.RaisonIllisible();
+    const std::string verif = ini.LitChaine("Vesperon", "VerifAuto", "");
+    EXPECT_TRUE(verif == "true" || verif == "false") << "VerifAuto=" << verif;
+    if (verifAuto) {
+        EXPECT_EQ(verif, *verifAuto ? "true" : "false");
+    }
+    EXPECT_EQ(ini.LitChaine("Vesperon", "Serveur", ""), avant.serveur);
+    static const std::regex temporaire(R"(^\..+\.[0-9]+\..*)");
+    for (const auto& e : fs::recursive_directory_iterator(dossier)) {
+        const std::string nom = e.path().filename().string();
+        EXPECT_FALSE(std::regex_match(nom, temporaire)) << "fichier temporaire laissé : " << e.path();
+        if (e.is_directory() && !avant.dossiers.contains(e.path())) {
+            EXPECT_FALSE(fs::is_empty(e.path())) << "dossier vide laissé : " << e.path();
+        }
+    }
+    EXPECT_TRUE(notes.contains(LitTout(dossier + "/Vesperon7.rtf"))) << LitTout(dossier + "/Vesperon7.rtf");
+    if (ecran != nullptr && ecran->FMaj()->isVisible()) {
+        EXPECT_EQ(CaseVerifAuto(ecran->FMaj())->isChecked(), verif == "true");
+    }
+}
+
 
 // The button of `fenetre` whose text, without its access-key mark, is `texte`.
 QAbstractButton* BoutonDeTexte(QWidget* fenetre, const QString& texte) {
@@ -144,6 +207,7 @@ void JoueOffreEtNotes(TLanceur& ecran, essais_qt::ServeurHttpEssai& serveur, Fer
          }},
     };
     for (Etape& e : suite) etapes.push_back(std::move(e));
+    const AvantRoute avant = Releve(dossier);
     essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
     ecran.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000));
@@ -159,6 +223,7 @@ void JoueOffreEtNotes(TLanceur& ecran, essais_qt::ServeurHttpEssai& serveur, Fer
     EXPECT_FALSE(fenetreApres);
     std::ifstream notes(dossier + "/Vesperon7.rtf", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+    VerifieInvariants(dossier, avant, true, {"Notes d'avant"}, &ecran);
 }
 
 TEST_F(LanceurReel, OffreNotesEtModules) {
@@ -226,6 +291,7 @@ TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDeLaDate) {
         {"portail_fenetre_maj_fermee", {}, [&] { return !ecran.FMaj()->isVisible(); },
          [&] { return Clic(BoutonDeTexte(ecran.FMaj(), QStringLiteral("Fermer"))); }},
     };
+    const AvantRoute avant = Releve(dossier_);
     essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
     ecran.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000));
@@ -233,6 +299,7 @@ TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDeLaDate) {
     EXPECT_FALSE(offre);
     EXPECT_FALSE(ecran.ATerminer());
     EXPECT_EQ(serveur_->requetes().size(), 1);
+    VerifieInvariants(dossier_, avant, true, {"Notes d'avant"}, &ecran);
     ecran.close();
 }
 
@@ -258,6 +325,7 @@ TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDesNotes) {
         {"notes_portail_fermees", {}, [&] { return !detail->isVisible() && ecran.isActiveWindow(); },
          [&] { return Clic(BoutonDeTexte(detail, QString::fromUtf8("Ne pas mettre à jour"))); }},
     };
+    const AvantRoute avant = Releve(dossier_);
     essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
     ecran.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000));
@@ -265,7 +333,91 @@ TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDesNotes) {
     EXPECT_FALSE(ecran.ATerminer());
     std::ifstream notes(dossier_ + "/Vesperon7.rtf", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+    VerifieInvariants(dossier_, avant, true, {"Notes d'avant"}, &ecran);
     ecran.close();
+}
+
+// The roads of the update window, each ended on the same checks: the window opened by the
+// launcher's "Mise à jour" button, its tick changed or not by a click, the window closed by
+// "Fermer", Escape or the window manager's close key, the settings file refused by a full disk
+// (its box answered by its key); then the window opened again, redrawn from the file.
+TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
+    enum class Fermeture { Fermer, Echap, AltF4 };
+    struct Route {
+        const char* nom;
+        bool clicCase;
+        Fermeture fermeture;
+        bool disquePlein;
+        bool verifAuto;  // the tick the file holds afterwards
+    };
+    const Route routes[] = {
+        {"sans_changement", false, Fermeture::Fermer, false, false},
+        {"case_fermer", true, Fermeture::Fermer, false, true},
+        {"case_echap", true, Fermeture::Echap, false, true},
+        {"case_alt_f4", true, Fermeture::AltF4, false, true},
+        {"disque_plein_fermer", true, Fermeture::Fermer, true, false},
+        {"disque_plein_echap", true, Fermeture::Echap, true, false},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        const std::string nom = r.nom;
+        std::ofstream(dossier_ + "/Kalimbor.ini", std::ios::binary)
+            << "[Vesperon]\r\nVerifAuto=false\r\nServeur=" << serveur_->Url("").toString().toStdString() << "\r\n";
+        const AvantRoute avant = Releve(dossier_);
+        TLanceur ecran;
+        TFMaj* maj = ecran.FMaj();
+        const auto boite = [] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return b != nullptr && b->isActiveWindow() && b->text().contains(QString::fromUtf8("Le disque est plein"));
+        };
+        if (r.disquePlein)
+            plateforme::InjecteEchecEcriture([](const std::string& c) { return c.ends_with("/Kalimbor.ini") ? ENOSPC : 0; });
+        std::deque<Etape> etapes;
+        etapes.push_back({nom + "_lanceur", {}, [&] { return ecran.isActiveWindow(); }});
+        etapes.push_back({nom + "_ouverte", {},
+                          [&] { return maj->isVisible() && maj->isActiveWindow() && !CaseVerifAuto(maj)->isChecked(); },
+                          [&] { return Clic(BoutonDeTexte(&ecran, QString::fromUtf8("Mise à jour"))); }});
+        if (r.clicCase)
+            etapes.push_back({nom + "_cochee", {}, [&] { return CaseVerifAuto(maj)->isChecked(); },
+                              [&] { return Clic(CaseVerifAuto(maj)); }});
+        etapes.push_back({nom + "_fermeture", {},
+                          [&] { return r.disquePlein ? boite() : !maj->isVisible() && ecran.isActiveWindow(); },
+                          [&]() -> std::vector<std::string> {
+                              switch (r.fermeture) {
+                                  case Fermeture::Fermer: return Clic(BoutonDeTexte(maj, QStringLiteral("Fermer")));
+                                  case Fermeture::Echap: return {"key", "Escape"};
+                                  case Fermeture::AltF4: return {"key", "--clearmodifiers", "alt+F4"};
+                              }
+                              return {};
+                          }});
+        if (r.disquePlein)
+            etapes.push_back({nom + "_boite_fermee", {"key", "Return"}, [&] {
+                                  if (maj->isVisible() || QApplication::activeModalWidget() != nullptr) return false;
+                                  plateforme::InjecteEchecEcriture(nullptr);
+                                  return true;
+                              }});
+        // Opened again: the tick is the file's, checked while the window shows (it runs modal,
+        // inside the click), then closed by "Fermer".
+        std::optional<bool> rouverteCochee;
+        etapes.push_back({nom + "_rouverte", {}, [&] {
+                              if (!maj->isVisible() || !maj->isActiveWindow()) return false;
+                              rouverteCochee = CaseVerifAuto(maj)->isChecked();
+                              VerifieInvariants(dossier_, avant, r.verifAuto, {"Notes d'avant"}, &ecran);
+                              return true;
+                          },
+                          [&] { return Clic(BoutonDeTexte(&ecran, QString::fromUtf8("Mise à jour"))); }});
+        etapes.push_back({nom + "_refermee", {}, [&] { return !maj->isVisible() && ecran.isActiveWindow(); },
+                          [&] { return Clic(BoutonDeTexte(maj, QStringLiteral("Fermer"))); }});
+        essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_routes_"));
+        ecran.show();
+        const bool fini = QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000);
+        plateforme::InjecteEchecEcriture(nullptr);
+        ASSERT_TRUE(fini);
+        EXPECT_FALSE(deroulement.Echec());
+        EXPECT_EQ(rouverteCochee, r.verifAuto);
+        ecran.close();
+        VerifieInvariants(dossier_, avant, r.verifAuto, {"Notes d'avant"});
+    }
 }
 
 // ---------------------------------------------------------------- the launcher of lancer.sh
