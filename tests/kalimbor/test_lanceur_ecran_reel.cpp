@@ -342,7 +342,9 @@ TEST_F(LanceurReel, PageDeConnexionWiFiAuLieuDesNotes) {
 // "Fermer", Escape or the window manager's close key, the settings file refused by a full disk
 // (its box answered by its key); then the window opened again, redrawn from the file.
 TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
-    enum class Fermeture { Fermer, Echap, AltF4 };
+    // OutilAbsent: "Lancer la mise à jour par Internet" while the update tool is missing
+    // from the install folder: a box says so, then "Fermer".
+    enum class Fermeture { Fermer, Echap, AltF4, OutilAbsent };
     struct Route {
         const char* nom;
         bool clicCase;
@@ -357,6 +359,7 @@ TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
         {"case_alt_f4", true, Fermeture::AltF4, false, true},
         {"disque_plein_fermer", true, Fermeture::Fermer, true, false},
         {"disque_plein_echap", true, Fermeture::Echap, true, false},
+        {"outil_absent", true, Fermeture::OutilAbsent, false, true},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);
@@ -366,9 +369,9 @@ TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
         const AvantRoute avant = Releve(dossier_);
         TLanceur ecran;
         TFMaj* maj = ecran.FMaj();
-        const auto boite = [] {
+        const auto boite = [](const char* texte) {
             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return b != nullptr && b->isActiveWindow() && b->text().contains(QString::fromUtf8("Le disque est plein"));
+            return b != nullptr && b->isActiveWindow() && b->text().contains(QString::fromUtf8(texte));
         };
         if (r.disquePlein)
             plateforme::InjecteEchecEcriture([](const std::string& c) { return c.ends_with("/Kalimbor.ini") ? ENOSPC : 0; });
@@ -381,12 +384,18 @@ TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
             etapes.push_back({nom + "_cochee", {}, [&] { return CaseVerifAuto(maj)->isChecked(); },
                               [&] { return Clic(CaseVerifAuto(maj)); }});
         etapes.push_back({nom + "_fermeture", {},
-                          [&] { return r.disquePlein ? boite() : !maj->isVisible() && ecran.isActiveWindow(); },
+                          [&] {
+                              if (r.disquePlein) return boite("Le disque est plein");
+                              if (r.fermeture == Fermeture::OutilAbsent) return boite("Le programme n'a pas pu être exécuté");
+                              return !maj->isVisible() && ecran.isActiveWindow();
+                          },
                           [&]() -> std::vector<std::string> {
                               switch (r.fermeture) {
                                   case Fermeture::Fermer: return Clic(BoutonDeTexte(maj, QStringLiteral("Fermer")));
                                   case Fermeture::Echap: return {"key", "Escape"};
                                   case Fermeture::AltF4: return {"key", "--clearmodifiers", "alt+F4"};
+                                  case Fermeture::OutilAbsent:
+                                      return Clic(BoutonDeTexte(maj, QString::fromUtf8("Lancer la mise à jour par Internet")));
                               }
                               return {};
                           }});
@@ -396,6 +405,13 @@ TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
                                   plateforme::InjecteEchecEcriture(nullptr);
                                   return true;
                               }});
+        if (r.fermeture == Fermeture::OutilAbsent) {
+            etapes.push_back({nom + "_boite_fermee", {"key", "Return"}, [&] {
+                                  return QApplication::activeModalWidget() == maj && maj->isActiveWindow() && !ecran.ATerminer();
+                              }});
+            etapes.push_back({nom + "_fermee", {}, [&] { return !maj->isVisible() && ecran.isActiveWindow(); },
+                              [&] { return Clic(BoutonDeTexte(maj, QStringLiteral("Fermer"))); }});
+        }
         // Opened again: the tick is the file's, checked while the window shows (it runs modal,
         // inside the click), then closed by "Fermer".
         std::optional<bool> rouverteCochee;
