@@ -690,7 +690,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     autre.show();
     bool offreDansLaFenetre = true;
     essais_qt::QuandModal<QDialog>([&](QDialog* d) {
-        (void)QTest::qWaitFor([&] { return !autre.VerificationEnCours(); }, 30000);  // the reply is in, not shown
+        EXPECT_TRUE(QTest::qWaitFor([&] { return autre.ReponseEnAttente(); }, 30000));  // the reply is in, not shown
         offreDansLaFenetre = !messages_.demandes.empty();
         QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
     });

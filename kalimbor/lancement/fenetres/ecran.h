@@ -40,6 +40,8 @@ public:
     // when it comes; a failed check is told in one box, then the launcher goes on.
     void FormActivate();
     bool VerificationEnCours() const { return verification_ != nullptr || reponseAttendue_; }
+    // The check's reply is in and waits for the window open over the launcher to close.
+    bool ReponseEnAttente() const { return verification_ == nullptr && reponseAttendue_; }
     // The check's delays: the server's silence and the whole request (15 s and 60 s).
     void FixeDelaisVerification(int silenceMs, int totalMs) {
         delaiSilenceMs_ = silenceMs;
