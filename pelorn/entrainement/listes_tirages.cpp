@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 
@@ -18,6 +19,11 @@ std::string Chemin(const std::string& dossier, const char* nom) {
 }
 
 bool Contient(const ListeTirages& l, const std::string& t) { return std::find(l.begin(), l.end(), t) != l.end(); }
+
+// A draw as the records beside the lists keep it: 1 to 15 capitals or '?'.
+bool EstLigneDeTirage(std::string_view d) {
+    return !d.empty() && d.size() <= 15 && std::all_of(d.begin(), d.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; });
+}
 
 // A record beside the lists goes once what it kept is done with (the run's draws waiting, merged;
 // the draw in play, ended): an earlier failure to write it is then forgotten (there is nothing
@@ -195,18 +201,16 @@ std::optional<TirageEnJeu> TirageEnJeu::Decode(std::string_view texte) {
     }
     // A number: an optional minus sign (the counters only), then 1 to 10 digits, within 32 bits.
     auto nombre = [](std::string_view v, bool signe, int64_t& n) {
-        const bool negatif = signe && v.starts_with('-');
-        if (negatif) v.remove_prefix(1);
-        if (v.empty() || v.size() > 10 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
-        n = 0;
-        for (char c : v) n = n * 10 + (c - '0');
-        if (negatif) n = -n;
-        return n >= INT32_MIN && n <= INT32_MAX;
+        const size_t chiffres = v.size() - (signe && v.starts_with('-') ? 1 : 0);
+        if (chiffres == 0 || chiffres > 10 || (!signe && v.starts_with('-'))) return false;
+        int32_t x = 0;
+        const auto [fin, erreur] = std::from_chars(v.data(), v.data() + v.size(), x);
+        if (erreur != std::errc() || fin != v.data() + v.size()) return false;
+        n = x;
+        return true;
     };
     const std::string_view d = valeurs[0];
-    if (d.empty() || d.size() > 15 || !std::all_of(d.begin(), d.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; }))
-        return std::nullopt;
+    if (!EstLigneDeTirage(d)) return std::nullopt;
     int64_t n[6];
     for (size_t i = 0; i < 6; ++i)
         if (!nombre(valeurs[i + 1], i >= 2, n[i])) return std::nullopt;
@@ -337,9 +341,7 @@ std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte)
     for (size_t i = 3; i < lignes.size(); ++i) {
         const std::string_view l = lignes[i];
         const std::string_view d = l.size() > 2 ? l.substr(2) : std::string_view();
-        const bool tirage = !d.empty() && d.size() <= 15 &&
-                            std::all_of(d.begin(), d.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '?'; });
-        if (!tirage || (!l.starts_with("T=") && !l.starts_with("R="))) return std::nullopt;
+        if (!EstLigneDeTirage(d) || (!l.starts_with("T=") && !l.starts_with("R="))) return std::nullopt;
         (l[0] == 'T' ? s.trouves : s.rates).emplace_back(d);
     }
     return s;
