@@ -59,6 +59,8 @@ bool CycleTirage::NouveauTirage() {
     enJeu.mots = b.Entier(champ::MotsSession);
     enJeu.secondes = b.Entier(champ::SecondesSession);
     tirage_ = travail[index];
+    // Where the list on disk holds it until the list written after its end.
+    termine_ = {false, travail[index], index, travail.size()};
     b.FixeEntier(champ::NbCherches, b.Entier(champ::NbCherches) + 1);
     b.FixeEntier(champ::NbRestants, restants - 1);
     solutions_ = PrepareSolutions(c_.moteur, tirage_);
@@ -289,10 +291,12 @@ void CycleTirage::OptionsChangees() {
 }
 
 void CycleTirage::FinTirage(bool trouve) {
-    // Ended, the draw is no longer to search: its record goes before the draw joins the run's
-    // found or missed draws on disk, and the list written next is the run's.
+    // Ended, the draw is no longer to search: the list written next is the run's. Its record
+    // stays on disk until the list and the block its end changes are written: a stop before then
+    // finds the draw still to search in the list the draw's start wrote, the block counting it
+    // taken, and gives the block its counters back from the record.
     const bool listeAvecLeTirage = c_.listes.enJeu.has_value();
-    if (listeAvecLeTirage) c_.listes.RetireTirageEnJeu();
+    c_.listes.enJeu.reset();
     demandeNumeroAide_ = false;  // an open position window is closed without help
     if (verrou_) {
         ticsAide_ = 0;
@@ -312,8 +316,14 @@ void CycleTirage::FinTirage(bool trouve) {
     // Among the run's draws before the session's end: its pseudo dialog waits for the player with
     // them on disk.
     if (!tirage_.empty()) {
+        const bool rate = !trouve && nbTrouvees_ != static_cast<int>(solutions_.solutions.size());
         if (trouve) c_.listes.trouvesSession.push_back(tirage_);
-        else if (nbTrouvees_ != static_cast<int>(solutions_.solutions.size())) c_.listes.ratesSession.push_back(tirage_);
+        else if (rate) c_.listes.ratesSession.push_back(tirage_);
+        // Told with them until the list loses it (ListesPelorn::termine).
+        if (trouve || rate) {
+            termine_.trouve = trouve;
+            c_.listes.termine = termine_;
+        }
     }
     if (!trouve) EnregistreSession();
     if (compteurSauvegarde_ == 10) {
@@ -338,6 +348,12 @@ void CycleTirage::FinTirage(bool trouve) {
         if (Bloc() == fin) EcritFinTirage();
         // The list on disk that still held the draw loses it, whatever came first.
         else if (listeAvecLeTirage) c_.listes.EcritTravail();
+        // Its end written, the record of the draw goes (unless a draw taken since has its own). A
+        // list the disk refused still holds the draw, as the record tells a start that follows.
+        const std::vector<std::string> refuses = plateforme::FichiersNonEcrits();
+        if (listeAvecLeTirage && !c_.listes.enJeu &&
+            std::find(refuses.begin(), refuses.end(), c_.listes.CheminTravail()) == refuses.end())
+            c_.listes.RetireTirageEnJeu();
     });
 }
 

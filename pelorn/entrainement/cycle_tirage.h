@@ -182,6 +182,8 @@ private:
     std::vector<Son> sons_;
     int compteurSauvegarde_ = 0;
     int ecrituresTravail_ = 0;
+    // The draw in course as the list of draws to search held it when it was taken.
+    TirageTermine termine_;
     // Draws taken in this run: the save of a draw's start keeps it to search only while it is in play.
     uint64_t numeroTirage_ = 0;
     bool demandeNumeroAide_ = false;

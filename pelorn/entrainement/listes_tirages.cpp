@@ -156,9 +156,9 @@ void ListesPelorn::LitTravail() {
     travailEpuise = false;
 }
 
-void ListesPelorn::EcritTravail() const {
+void ListesPelorn::EcritTravail() {
     if (!enJeu) {
-        if (!travail.empty() || travailEpuise) EcritListe(CheminTravail(), travail);
+        if ((!travail.empty() || travailEpuise) && EcritListe(CheminTravail(), travail)) termine.reset();
         return;
     }
     ListeTirages l = travail;
@@ -300,6 +300,7 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
         // by another source must not file them either.
         trouvesSession.clear();
     }
+    if (trouvesSession.empty() && termine && termine->trouve) termine.reset();
     bool ratesGardes = true;
     if (source != 1 && source != 2) {
         LitTirages(rates.chemin, r);
@@ -311,6 +312,7 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
         }
     }
     if (ratesGardes) ratesSession.clear();
+    if (ratesSession.empty() && termine && !termine->trouve) termine.reset();
     trouves.Lit();
     rates.Lit();
     // Every draw of the run is in its files: nothing waits for a start that follows. Draws still
@@ -324,6 +326,9 @@ std::string ListesPelorn::CheminSessionEnAttente() const { return Chemin(dossier
 
 std::string SessionEnAttente::Encode() const {
     std::string t = "Pelorn session 1\r\nsource=" + std::to_string(source) + "\r\nauto=" + (gestionAutoRates ? "1" : "0") + "\r\n";
+    if (termine)
+        t += std::string("fin=") + (termine->trouve ? "T;" : "R;") + std::to_string(termine->place) + ";" +
+             std::to_string(termine->lignes) + ";" + termine->ligne + "\r\n";
     for (const std::string& d : trouves) t += "T=" + d + "\r\n";
     for (const std::string& d : rates) t += "R=" + d + "\r\n";
     return t;
@@ -338,12 +343,41 @@ std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte)
     SessionEnAttente s;
     s.source = static_cast<uint8_t>(lignes[1][7] - '0');
     s.gestionAutoRates = lignes[2] == "auto=1";
-    for (size_t i = 3; i < lignes.size(); ++i) {
+    size_t premier = 3;
+    if (lignes.size() > 3 && lignes[3].starts_with("fin=")) {
+        // "fin=K;P;N;line": a place below the list's lines, both of 1 to 10 digits.
+        std::string_view v = lignes[3].substr(4);
+        auto champ = [&v]() {
+            const size_t fin = v.find(';');
+            const std::string_view c = v.substr(0, fin);
+            v.remove_prefix(fin == std::string_view::npos ? v.size() : fin + 1);
+            return c;
+        };
+        auto nombre = [](std::string_view c, size_t& n) {
+            if (c.empty() || c.size() > 10) return false;
+            uint64_t x = 0;
+            const auto [fin, erreur] = std::from_chars(c.data(), c.data() + c.size(), x);
+            n = static_cast<size_t>(x);
+            return erreur == std::errc() && fin == c.data() + c.size();
+        };
+        const std::string_view genre = champ(), place = champ(), nbLignes = champ();
+        TirageTermine t;
+        if ((genre != "T" && genre != "R") || !nombre(place, t.place) || !nombre(nbLignes, t.lignes) || t.place >= t.lignes ||
+            !EstLigneDeTirage(v))
+            return std::nullopt;
+        t.trouve = genre == "T";
+        t.ligne = std::string(v);
+        s.termine = std::move(t);
+        premier = 4;
+    }
+    for (size_t i = premier; i < lignes.size(); ++i) {
         const std::string_view l = lignes[i];
         const std::string_view d = l.size() > 2 ? l.substr(2) : std::string_view();
         if (!EstLigneDeTirage(d) || (!l.starts_with("T=") && !l.starts_with("R="))) return std::nullopt;
         (l[0] == 'T' ? s.trouves : s.rates).emplace_back(d);
     }
+    // The draw that ended last is one of the record's.
+    if (s.termine && (s.termine->trouve ? s.trouves : s.rates).empty()) return std::nullopt;
     return s;
 }
 
@@ -353,7 +387,8 @@ bool ListesPelorn::EcritSessionEnAttente(uint8_t source, bool gestionAutoRates) 
         RetireEnregistrement(chemin);
         return true;
     }
-    const SessionEnAttente s{source, gestionAutoRates, trouvesSession, ratesSession};
+    SessionEnAttente s{source, gestionAutoRates, trouvesSession, ratesSession, std::nullopt};
+    if (termine && !(termine->trouve ? trouvesSession : ratesSession).empty()) s.termine = termine;
     return plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(chemin, s.Encode()));
 }
 
@@ -361,8 +396,17 @@ void ListesPelorn::ReprendSessionEnAttente() {
     const std::string chemin = CheminSessionEnAttente();
     const auto octets = plateforme::LitFichier(chemin);
     if (!octets) return;
-    const std::optional<SessionEnAttente> s =
+    std::optional<SessionEnAttente> s =
         SessionEnAttente::Decode(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+    if (s && s->termine) {
+        // The list on disk as the draw's start found it: the list written after the draw's end
+        // never came, so the draw is still to search, never ended (its counting goes with the
+        // list, ReprendTirageEnJeu).
+        const TirageTermine& t = *s->termine;
+        ListeTirages liste;
+        if (LitTirages(CheminTravail(), liste) && liste.size() == t.lignes && liste[t.place] == t.ligne)
+            (t.trouve ? s->trouves : s->rates).pop_back();
+    }
     if (!s || (s->trouves.empty() && s->rates.empty())) {
         RetireEnregistrement(chemin);
         return;

@@ -63,16 +63,32 @@ inline constexpr const char* kFichierFavoris = "Trivo/Fichier des tirages favori
 inline constexpr const char* kFichierRates = "Trivo/Fichier des tirages rat\xC3\xA9s.txt";
 inline constexpr const char* kFichierTrouves = "Trivo/Fichier des tirages trouv\xC3\xA9s.txt";
 inline constexpr const char* kFichierTravail = "Trivo/Fichier des tirages \xC3\xA0 chercher.txt";
+// The draw of the run's lists that ended last, while the list of draws to search on disk may
+// still hold it: the list written after its end no longer does. `ligne` is the list's line (the
+// draw the run keeps may be one of its words), at `place` of a list of `lignes` lines.
+struct TirageTermine {
+    bool trouve = false;  // the last of the found draws, else of the missed ones
+    std::string ligne;
+    size_t place = 0, lignes = 0;
+    bool operator==(const TirageTermine&) const = default;
+};
+
 // The run's found and missed draws not merged yet, with the source and the management of the
 // missed draws they are to be merged by. Text, one item a line, CR LF:
-//   "Pelorn session 1", "source=S" (0 to 4), "auto=A" (0 or 1), then "T=draw" for each found draw
-//   and "R=draw" for each missed draw, in the run's order.
+//   "Pelorn session 1", "source=S" (0 to 4), "auto=A" (0 or 1), then, while the list of draws to
+//   search on disk may still hold the draw that ended last, "fin=K;P;N;line" (K: T found or R
+//   missed, that kind's last draw; P its line in the list of N lines), then "T=draw" for each
+//   found draw and "R=draw" for each missed draw, in the run's order.
+// The draw's end is written here before the list loses it: a start that finds the list still
+// holding it at that place (a stop between the two writes) takes the draw as never ended, still to
+// search and in no file, rather than both.
 inline constexpr const char* kFichierSessionEnAttente = "Trivo/.Tirages de la session";
 
 struct SessionEnAttente {
     uint8_t source = 0;
     bool gestionAutoRates = true;
     ListeTirages trouves, rates;
+    std::optional<TirageTermine> termine;
 
     std::string Encode() const;
     // None when the text is not a whole record.
@@ -116,16 +132,20 @@ struct ListesPelorn {
     // The draw in play whose record is on disk (EcritTirageEnJeu): the list of draws to search is
     // written with it back in its place.
     std::optional<TirageEnJeu> enJeu;
+    // The draw that ended last, among the run's draws, until the list of draws to search written
+    // without it reaches the disk (EcritTravail): the record of the draws waiting tells it.
+    std::optional<TirageTermine> termine;
 
     void LitTravail();
     // Writes the list of draws to search (with the draw in play back in its place, while its
     // record is on disk) when it holds draws, or when play emptied it.
-    void EcritTravail() const;
+    void EcritTravail();
     // The record of the draw in play, written before the list that keeps it (`lignes` is set
     // here). Kept in `enJeu` even when the disk refuses it (told, plateforme::SuitEcriture): the
     // list then still holds the draw, which a stop cannot lose. False when it could not be written.
     bool EcritTirageEnJeu(TirageEnJeu t);
-    // The draw in play ended, or the close wrote everything: its record goes.
+    // The draw in play ended and what its end changed is written, or the close wrote everything:
+    // its record goes.
     void RetireTirageEnJeu();
     std::string CheminTirageEnJeu() const;
     std::string CheminTravail() const;
@@ -144,8 +164,10 @@ struct ListesPelorn {
     bool EcritSessionEnAttente(uint8_t source, bool gestionAutoRates) const;
     // At start, once the saved lists are read: the draws a stopped run left waiting are merged
     // into the saved lists by the source they were played from, exactly as that run's close
-    // would have, and their record goes. A damaged record is removed, nothing merged. A merge
-    // that cannot write keeps them waiting in this run's lists, and their record.
+    // would have, and their record goes; the draw that ended last is left out when the list of
+    // draws to search on disk still holds it where it was taken (its end never reached the list:
+    // still to search, it is no found or missed draw). A damaged record is removed, nothing
+    // merged. A merge that cannot write keeps them waiting in this run's lists, and their record.
     void ReprendSessionEnAttente();
     std::string CheminSessionEnAttente() const;
     // The favourite button: the draw joins the favourites (when absent) or leaves them (its first

@@ -200,6 +200,31 @@ struct Route {
 // The new source of a change: every other source in turn.
 uint8_t Autre(uint8_t source) { return static_cast<uint8_t>((source + 1) % 5); }
 
+// Runs `etape` and stops it as a kill would just before its first write of the list of draws to
+// search begins: the files as they stand then.
+Instantane TueAvantListe(Lancement& r, const std::function<void()>& etape) {
+    std::optional<Instantane> tue;
+    plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
+        if (!tue && chemin.find("chercher") != std::string::npos) tue = Prend(r.f);
+        return 0;
+    });
+    etape();
+    plateforme::InjecteEchecEcriture({});
+    EXPECT_TRUE(tue.has_value()) << "la liste des tirages à chercher n'a pas été écrite";
+    return tue.value_or(Prend(r.f));
+}
+
+// As in the window: the writes of each draw's start and end once it is painted; the first draw
+// missed (no word: no session recorded), the second taken, its start saved.
+void DeuxiemeTirageEnJeu(Lancement& r) {
+    r.differe = true;
+    r.Abandonne();
+    r.EcritDifferees();
+    EXPECT_TRUE(r.cycle->NouveauTirage());
+    EXPECT_EQ(r.cycle->Tirage(), kTrouve);
+    r.EcritDifferees();
+}
+
 const Route kRoutes[] = {
     {"tué après un tirage raté",
      [](Lancement& r, uint8_t source, bool g, Attendu& a) {
@@ -241,6 +266,49 @@ const Route kRoutes[] = {
          a.mots = 1;
          a.cherches = 1 + 3;
          return Prend(r.f);
+     }},
+    {"tué dans l'image entre la fin d'un tirage trouvé et ses écritures",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         DeuxiemeTirageEnJeu(r);
+         for (const char* m = "AIDER"; *m != 0; ++m) r.cycle->Touche(*m);
+         EXPECT_FALSE(r.cycle->EnCours());
+         // Nothing of its end reached the disk: the draw is still to search, neither it nor its
+         // word counted, in no file.
+         Fusionne(source, g, {}, {kRate}, a.rates, a.trouves);
+         a.travail = Liste{kTrouve, kTroisieme};
+         a.mots = 0;
+         a.cherches = 1 + 1;
+         return Prend(r.f);
+     }},
+    {"tué entre les tirages de la séance et la liste après un tirage trouvé",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         DeuxiemeTirageEnJeu(r);
+         for (const char* m = "AIDER"; *m != 0; ++m) r.cycle->Touche(*m);
+         EXPECT_FALSE(r.cycle->EnCours());
+         // The draws of the run written, the list still holding the draw: still to search, not
+         // counted, and so in no file.
+         const Instantane tue = TueAvantListe(r, [&] { r.EcritDifferees(); });
+         Fusionne(source, g, {}, {kRate}, a.rates, a.trouves);
+         a.travail = Liste{kTrouve, kTroisieme};
+         a.mots = 0;
+         a.cherches = 1 + 1;
+         return tue;
+     }},
+    {"tué entre les tirages de la séance et la liste à la fin de séance",
+     [](Lancement& r, uint8_t source, bool g, Attendu& a) {
+         DeuxiemeTirageEnJeu(r);
+         for (const char* m = "AIDER"; *m != 0; ++m) r.cycle->Touche(*m);
+         r.EcritDifferees();
+         EXPECT_TRUE(r.cycle->NouveauTirage());
+         EXPECT_EQ(r.cycle->Tirage(), kTroisieme);
+         r.EcritDifferees();
+         // Missed: the session's end writes the run's draws, then the list, then asks the pseudo.
+         const Instantane tue = TueAvantListe(r, [&] { r.cycle->Abandon(); });
+         Fusionne(source, g, {kTrouve}, {kRate}, a.rates, a.trouves);
+         a.travail = Liste{kTroisieme};
+         a.mots = 1;
+         a.cherches = 1 + 2;
+         return tue;
      }},
     {"tué pendant le pseudo de la fin de séance",
      [](Lancement& r, uint8_t source, bool g, Attendu& a) {
@@ -426,16 +494,26 @@ TEST(SessionEnAttente, ChaqueRouteTueeOuFermeeGardeChaqueTirageUneFois) {
 
 // The record of the draws waiting: read back as written; anything else is not taken.
 TEST(SessionEnAttente, EnregistrementLuTelQuEcrit) {
-    const SessionEnAttente s{2, false, {"ADEIR", "AB?"}, {"AEEMR"}};
-    const std::optional<SessionEnAttente> lu = SessionEnAttente::Decode(s.Encode());
-    ASSERT_TRUE(lu.has_value());
-    EXPECT_EQ(lu->source, 2);
-    EXPECT_FALSE(lu->gestionAutoRates);
-    EXPECT_EQ(lu->trouves, (Liste{"ADEIR", "AB?"}));
-    EXPECT_EQ(lu->rates, Liste{"AEEMR"});
-    const std::string texte = s.Encode();
-    for (const std::string& abime : {texte.substr(0, 10), texte + "X=ABC\r\n", texte + "T=abc\r\n", std::string("source=2\r\n"),
-                                     std::string("Pelorn session 1\r\nsource=5\r\nauto=1\r\nT=ABC\r\n")})
+    for (const std::optional<TirageTermine>& termine :
+         {std::optional<TirageTermine>(), std::optional<TirageTermine>(TirageTermine{false, "AEEMR", 2, 3})}) {
+        const SessionEnAttente s{2, false, {"ADEIR", "AB?"}, {"AEEMR"}, termine};
+        const std::optional<SessionEnAttente> lu = SessionEnAttente::Decode(s.Encode());
+        ASSERT_TRUE(lu.has_value());
+        EXPECT_EQ(lu->source, 2);
+        EXPECT_FALSE(lu->gestionAutoRates);
+        EXPECT_EQ(lu->trouves, (Liste{"ADEIR", "AB?"}));
+        EXPECT_EQ(lu->rates, Liste{"AEEMR"});
+        EXPECT_EQ(lu->termine, termine);
+    }
+    const std::string texte = SessionEnAttente{2, false, {"ADEIR", "AB?"}, {"AEEMR"}, std::nullopt}.Encode();
+    const std::string debut = "Pelorn session 1\r\nsource=2\r\nauto=1\r\n";
+    for (const std::string& abime :
+         {texte.substr(0, 10), texte + "X=ABC\r\n", texte + "T=abc\r\n", std::string("source=2\r\n"),
+          std::string("Pelorn session 1\r\nsource=5\r\nauto=1\r\nT=ABC\r\n"),
+          // the draw that ended last: of a kind the record lacks, below its list, a damaged line
+          debut + "fin=T;0;1;ABC\r\nR=ABC\r\n", debut + "fin=R;1;1;ABC\r\nR=ABC\r\n", debut + "fin=R;0;1;abc\r\nR=ABC\r\n",
+          debut + "fin=X;0;1;ABC\r\nR=ABC\r\n", debut + "fin=R;0;99999999999;ABC\r\nR=ABC\r\n", debut + "fin=R;-1;2;ABC\r\nR=ABC\r\n",
+          debut + "R=ABC\r\nfin=R;0;1;ABC\r\n"})
         EXPECT_FALSE(SessionEnAttente::Decode(abime).has_value()) << abime;
 }
 
