@@ -36,18 +36,37 @@ std::string MotRenvoye(const std::string& ligne) {
 }
 
 std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_t numero, bool sansRenvois,
-                                                      bool definitionsRouge) {
+                                                      bool definitionsRouge, definitions::ProblemeDefinitions* probleme) {
     std::vector<LigneDefinitionPelorn> lignes;
+    if (probleme != nullptr) *probleme = {};
     if (numero < 0) {
         lignes.push_back({kDefinitionIntrouvable, -1, false});
         return lignes;
     }
-    auto nouvelle = [&](int32_t d) { return definitionsRouge && moteur.DefinitionNouvelle(d); };
-    const definitions::NumerosMot propres = moteur.NumerosDefinitions(numero);
+    // The first problem to tell of every read.
+    definitions::ProblemeDefinitions lu;
+    auto retient = [&] {
+        if (probleme != nullptr && !definitions::ProblemeADire(*probleme) && definitions::ProblemeADire(lu)) *probleme = lu;
+    };
+    auto nouvelle = [&](int32_t d) {
+        const bool n = definitionsRouge && moteur.DefinitionNouvelle(d, &lu);
+        if (definitionsRouge) retient();
+        return n;
+    };
+    auto texte = [&](int32_t d, std::string& t) {
+        moteur.TexteDefinition(d, t, &lu);
+        retient();
+    };
+    auto numeros = [&](int32_t n) {
+        const definitions::NumerosMot r = moteur.NumerosDefinitions(n, &lu);
+        retient();
+        return r;
+    };
+    const definitions::NumerosMot propres = numeros(numero);
     for (int32_t v : propres) {
         if (v <= 0 || lignes.size() >= kMaxLignesDefinition) continue;
         LigneDefinitionPelorn l;
-        moteur.TexteDefinition(v - 1, l.texte);
+        texte(v - 1, l.texte);
         l.numero = v - 1;
         l.nouvelle = nouvelle(l.numero);
         lignes.push_back(std::move(l));
@@ -59,7 +78,7 @@ std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_
     for (size_t i = 0; i < limite && i < lignes.size(); ++i) {
         if (lignes[i].texte.find('>') == std::string::npos) continue;
         const std::string renvoi = MotRenvoye(lignes[i].texte);
-        const definitions::NumerosMot autres = moteur.NumerosDefinitions(moteur.NumeroMot(renvoi));
+        const definitions::NumerosMot autres = numeros(moteur.NumeroMot(renvoi));
         const size_t premierAjout = lignes.size();
         std::optional<size_t> equivalence;
         int32_t precedent = 0;
@@ -69,7 +88,7 @@ std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_
             precedent = v;
             if (v <= 0 || dejaVu || repete || lignes.size() >= kMaxLignesDefinition) continue;
             LigneDefinitionPelorn l;
-            moteur.TexteDefinition(v - 1, l.texte);
+            texte(v - 1, l.texte);
             l.numero = v - 1;
             l.nouvelle = nouvelle(l.numero);
             const bool estEquivalence = l.texte.find("(=") != std::string::npos;

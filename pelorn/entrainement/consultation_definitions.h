@@ -22,8 +22,12 @@ struct LigneDefinitionPelorn {
 // The word a line points to: the characters after its first '>', folded to plain capitals.
 std::string MotRenvoye(const std::string& ligne);
 
-// Lines for word number `numero` (-1: the single line "#Définition introuvable").
+// Lines for word number `numero` (-1: the single line "#Définition introuvable"). `probleme`
+// (when given) receives the first problem of the files read that the user is to be told
+// (definitions::ProblemeADire: a file there but unusable, or damaged); the lines that could be
+// read are given all the same. A missing file is no problem: its definitions are not shown.
 std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_t numero, bool sansRenvois,
-                                                      bool definitionsRouge);
+                                                      bool definitionsRouge,
+                                                      definitions::ProblemeDefinitions* probleme = nullptr);
 
 }  // namespace pelorn

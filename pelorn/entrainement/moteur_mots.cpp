@@ -1,6 +1,7 @@
 #include "pelorn/entrainement/moteur_mots.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "outils/brouillage.h"
@@ -19,7 +20,15 @@ constexpr const char* kFiches = fichiers_installes::kFichesDefinitions;
 constexpr const char* kNouvellesDefinitions = fichiers_installes::kMarquesDefinitions;
 constexpr size_t kTailleNormalise = 23;
 
-Fichier Ouvre(const std::string& chemin) { return Fichier(std::fopen(chemin.c_str(), "rb")); }
+// A side file, only when it is a regular file: `raison` (when given) says why a file that is there
+// could not be opened, and stays empty for a missing one.
+Fichier Ouvre(const std::string& chemin, std::string* raison = nullptr) {
+    std::string pourquoi;
+    errno = 0;
+    Fichier f(plateforme::OuvreFluxOrdinaire(chemin, &pourquoi));
+    if (raison != nullptr) *raison = f == nullptr && errno != ENOENT && errno != ENOTDIR ? pourquoi : std::string();
+    return f;
+}
 
 bool LitA(std::FILE* f, long position, void* dest, size_t n) {
     if (f == nullptr || position < 0 || std::fseek(f, position, SEEK_SET) != 0) return false;
@@ -62,7 +71,7 @@ void MoteurMots::OuvreFichiersAnnexes(uint8_t base) {
     numeros_ = Ouvre(Chemin(base == kBaseComplete ? definitions::kFichierNumerosComplet
                                                   : definitions::kFichierNumerosSansConjugaisons));
     fiches_ = Ouvre(Chemin(kFiches));
-    nouvellesDefinitions_ = Ouvre(Chemin(kNouvellesDefinitions));
+    nouvellesDefinitions_ = Ouvre(Chemin(kNouvellesDefinitions), &raisonNouvelles_);
 }
 
 CodeChargement MoteurMots::LitDico(uint8_t base) {
@@ -192,11 +201,20 @@ int32_t MoteurMots::NumeroMot(std::string_view mot) const {
     return definitions::NumeroMot(tampon, comptes_, index_, nullptr);
 }
 
-definitions::NumerosMot MoteurMots::NumerosDefinitions(int32_t numero) const {
+definitions::NumerosMot MoteurMots::NumerosDefinitions(int32_t numero, definitions::ProblemeDefinitions* probleme) const {
     definitions::NumerosMot n{};
+    if (probleme != nullptr) *probleme = {};
     uint8_t fiche[definitions::kTailleFicheNumeros];
-    if (numero < 0 || !LitA(numeros_.get(), long(numero) * long(sizeof fiche), fiche, sizeof fiche)) return n;
-    for (int i = 0; i < definitions::kNbCases; ++i) n[i] = Entier32(fiche + 4 * i);
+    if (numero < 0) return n;
+    if (LitA(numeros_.get(), long(numero) * long(sizeof fiche), fiche, sizeof fiche)) {
+        for (int i = 0; i < definitions::kNbCases; ++i) n[i] = Entier32(fiche + 4 * i);
+        return n;
+    }
+    // The file kept open did not give the record: the library's reader says why (and reads it,
+    // should the file have become readable since the list was loaded).
+    if (baseChargee_ == kBaseComplete || baseChargee_ == kBaseReduite)
+        definitions::LitNumerosMot(source_, baseChargee_ == kBaseComplete ? graphe::kListeComplete : graphe::kListeSansConjugaisons,
+                                   numero, n, probleme);
     return n;
 }
 
@@ -209,19 +227,31 @@ bool MoteurMots::DefinitionInvariable(int32_t numeroDefinition) const {
            (fiche[kOctetDefectif] & 0x10) != 0;
 }
 
-bool MoteurMots::DefinitionNouvelle(int32_t definition) const {
+bool MoteurMots::DefinitionNouvelle(int32_t definition, definitions::ProblemeDefinitions* probleme) const {
+    if (probleme != nullptr) *probleme = {};
+    const std::string chemin = Chemin(kNouvellesDefinitions);
     std::FILE* f = nouvellesDefinitions_.get();
-    if (f == nullptr || std::fseek(f, 0, SEEK_SET) != 0) return false;
+    if (f == nullptr) {
+        if (probleme != nullptr && !raisonNouvelles_.empty())
+            *probleme = {definitions::CodeDefinitions::FichierIllisible, chemin, raisonNouvelles_};
+        return false;
+    }
+    errno = 0;
+    if (std::fseek(f, 0, SEEK_SET) != 0) return false;
     uint8_t fiche[16];
     while (std::fread(fiche, 1, sizeof fiche, f) == sizeof fiche)
         for (int i = 0; i < 4; ++i)
             if (Entier32(fiche + 4 * i) == definition) return true;
+    if (std::ferror(f) && probleme != nullptr)
+        *probleme = {definitions::CodeDefinitions::FichierIllisible, chemin, plateforme::RaisonEchecLecture(chemin, errno)};
+    std::clearerr(f);
     return false;
 }
 
-bool MoteurMots::TexteDefinition(int32_t definition, std::string& texte) const {
+bool MoteurMots::TexteDefinition(int32_t definition, std::string& texte, definitions::ProblemeDefinitions* probleme) const {
+    if (probleme != nullptr) *probleme = {};
     if (definition < 0) return false;
-    return definitions::LitTexteDefinition(source_, definition + 1, texte) == definitions::CodeDefinitions::Ok;
+    return definitions::LitTexteDefinition(source_, definition + 1, texte, probleme) == definitions::CodeDefinitions::Ok;
 }
 
 std::string NormaliseMot(std::string_view texte) {

@@ -145,14 +145,17 @@ public:
     int32_t NumeroMot(std::string_view mot) const;
 
     // The four definition numbers (1-based, 0 for an empty slot) of word `numero`; all 0 for -1, a
-    // number outside the file, or no file.
-    definitions::NumerosMot NumerosDefinitions(int32_t numero) const;
+    // number outside the file, or no file. `probleme` (when given) tells a file that is there
+    // but unusable (a folder, a named pipe, unreadable) or too short for the word, as the
+    // word-tools library's reader says it; a missing file is no problem to tell.
+    definitions::NumerosMot NumerosDefinitions(int32_t numero, definitions::ProblemeDefinitions* probleme = nullptr) const;
     // Invariable marks of definition record n (1-based); false when unreadable.
     bool DefinitionInvariable(int32_t numeroDefinition) const;
-    // Definition d (0-based) listed in Razuvir.022.
-    bool DefinitionNouvelle(int32_t definition) const;
-    // Text of definition d (0-based), unscrambled; false when missing or damaged.
-    bool TexteDefinition(int32_t definition, std::string& texte) const;
+    // Definition d (0-based) listed in Razuvir.022; `probleme` as above for that file.
+    bool DefinitionNouvelle(int32_t definition, definitions::ProblemeDefinitions* probleme = nullptr) const;
+    // Text of definition d (0-based), unscrambled; false when missing or damaged (`probleme` as
+    // above, for the texts and their offsets).
+    bool TexteDefinition(int32_t definition, std::string& texte, definitions::ProblemeDefinitions* probleme = nullptr) const;
 
 private:
     std::string Chemin(const char* nom) const;
@@ -172,7 +175,10 @@ private:
     mutable graphe::ComptesMots comptes_;
     mutable std::unique_ptr<LettresSousNoeuds> lettresSous_;
     int nbLectures_ = 0;
+    // Opened only when they are regular files (a named pipe is never waited on); for Razuvir.022,
+    // why it is there and could not be opened (empty when missing or open).
     Fichier numeros_, fiches_, nouvellesDefinitions_;
+    std::string raisonNouvelles_;
     definitions::SourceDefinitions source_;
 };
 

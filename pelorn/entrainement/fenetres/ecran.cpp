@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -582,7 +583,27 @@ void TEcran::MontreDefinition(const std::string& mot) {
     if (mot == dernierMotDefini_) return;
     dernierSurvol_ = 255;
     dernierMotDefini_ = mot;
-    bande_->AfficheDefinition(moteur_->NumeroMot(mot));
+    SignaleDefinitions(bande_->AfficheDefinition(moteur_->NumeroMot(mot)));
+}
+
+void TEcran::SignaleDefinitions(const std::string& message) {
+    // Each problem once a run: every word looked up meets it again.
+    if (message.empty() || std::find(definitionsDites_.begin(), definitionsDites_.end(), message) != definitionsDites_.end())
+        return;
+    definitionsDites_.push_back(message);
+    definitionsADire_.push_back(message);
+    // Told once the pointer's handler has ended.
+    if (definitionsADire_.size() == 1) QTimer::singleShot(0, this, &TEcran::DitDefinitions);
+}
+
+void TEcran::DitDefinitions() {
+    // A draw in play keeps the keys and its clock: told as it ends.
+    if (cycle_ != nullptr && cycle_->EnCours()) return;
+    while (!definitionsADire_.empty()) {
+        const QString texte = QString::fromStdString(definitionsADire_.front());
+        definitionsADire_.erase(definitionsADire_.begin());
+        Avertit(texte);
+    }
 }
 
 void TEcran::SurvolSolution(int place) {
@@ -596,7 +617,7 @@ void TEcran::SurvolSolution(int place) {
     if (trouvee != nullptr && dernierSurvol_ != place) {
         dernierSurvol_ = place;
         dernierMotDefini_ = " ";
-        bande_->AfficheDefinition(moteur_->NumeroMot(trouvee->mot));
+        SignaleDefinitions(bande_->AfficheDefinition(moteur_->NumeroMot(trouvee->mot)));
     }
     prolongements_->FinSurvol();
     // Typed answers keep reaching the answer box; between draws, the next-draw button.
@@ -609,6 +630,9 @@ void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { confirmation_->ModifieOption(ecrit); };
     e.suivant = [this] { ActionNewExecute(); };
     e.debutTirage = [this] { DebutTirage(); };
+    e.finTirage = [this] {
+        if (!definitionsADire_.empty()) QTimer::singleShot(0, this, &TEcran::DitDefinitions);
+    };
     e.persoClick = [this] { confirmation_->SBPersoClick(); };
     e.supPersoClick = [this] { confirmation_->SBSupPersoClick(); };
     e.videFichier = [this](int liste) { confirmation_->VideFichier(liste); };

@@ -89,6 +89,10 @@ public:
     // The definitions of a word in the strip (not drawn again for the word it shows), and of the
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
+    // A problem of the definition files met by a lookup (French, UTF-8; empty: none), told once
+    // a run in a warning box, never while a draw is in play.
+    void SignaleDefinitions(const std::string& message);
+    void DitDefinitions();
     void SurvolSolution(int place);
     // The group of prolongements and cousins of the information panel.
     const TProlongements& Prolongements() const { return *prolongements_; }
@@ -170,6 +174,7 @@ private:
     std::unique_ptr<pelorn::CycleTirage> cycle_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
+    std::vector<std::string> definitionsDites_, definitionsADire_;
     // The hints and the definition strip, under the tabs.
     TBandeBas* bande_ = nullptr;
 

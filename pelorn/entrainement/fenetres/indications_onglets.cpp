@@ -88,12 +88,14 @@ QListWidget* TBandeBas::Definitions() {
     return ListDef;
 }
 
-void TBandeBas::AfficheDefinition(int32_t numero) {
+std::string TBandeBas::AfficheDefinition(int32_t numero) {
     QListWidget* liste = Definitions();
     liste->clear();
     const bool rouge = parametres_.bloc.Octet(champ::DefinitionsRouge) != 0;
-    for (const LigneDefinitionPelorn& l : AfficheDefinitions(moteur_, numero, false, rouge)) {
+    definitions::ProblemeDefinitions probleme;
+    for (const LigneDefinitionPelorn& l : AfficheDefinitions(moteur_, numero, false, rouge, &probleme)) {
         auto* i = new QListWidgetItem(DepuisCp1252(l.texte), liste);
         if (l.nouvelle && rouge) i->setForeground(Qt::red);
     }
+    return definitions::MessageProbleme(probleme);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -31,8 +32,10 @@ public:
     // The strip in the hint's place, never both; the strip hidden.
     void MontreDefinitions();
     void CacheDefinitions();
-    // The strip filled with the definitions of word `numero` of the word list.
-    void AfficheDefinition(int32_t numero);
+    // The strip filled with the definitions of word `numero` of the word list. What the user is
+    // to be told of the definition files read (a file there but unusable, or damaged), in French
+    // (UTF-8); empty when nothing (a missing file is not told).
+    std::string AfficheDefinition(int32_t numero);
 
 private:
     pelorn::MoteurMots& moteur_;

@@ -649,8 +649,10 @@ void TOngletEntrainement::Synchronise() {
     CouleurCompteur(TextRang, a.rangRouge);
     plateforme::qt::Applique(TextRecord, {.texte = a.recordRouge ? QColor(Qt::red) : kBleuMarine});
     if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
-    if (tirageEnCours_ && !c.EnCours()) FinTirageAffiche();
+    const bool fini = tirageEnCours_ && !c.EnCours();
+    if (fini) FinTirageAffiche();
     tirageEnCours_ = c.EnCours();
+    if (fini && e_.finTirage) e_.finTirage();
     JoueSons();
 }
 

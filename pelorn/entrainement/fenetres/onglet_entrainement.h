@@ -57,6 +57,7 @@ public:
         std::function<void(const std::function<void(pelorn::BlocParametres&)>& ecrit)> modifieOption;
         std::function<void()> suivant;            // Enter between draws: the next-draw command
         std::function<void()> debutTirage;        // a new draw is in play
+        std::function<void()> finTirage;          // the draw in play ended (shown ended)
         std::function<void()> persoClick;         // "Choisir/modifier..."
         std::function<void()> supPersoClick;      // "Supprimer..."
         std::function<void(int)> videFichier;     // "Vider": 1 favourites, 2 missed, 3 found

@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 #include "pelorn/entrainement/consultation_definitions.h"
 #include "pelorn/entrainement/listes_tirages.h"
 #include "pelorn/entrainement/preparation_tirages.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 using namespace pelorn;
 using essais_pelorn::InstallFixture;
@@ -211,6 +214,73 @@ TEST(ListesTirages, TiragesPersonnels) {
     EXPECT_EQ(c.parLongueur[10], 1000);
     EXPECT_FALSE(c.aNettoyer);
     EXPECT_TRUE(CompteFichierPerso({"abc"}).aNettoyer);
+}
+
+// A definitions file that is there but cannot be used (a folder, a named pipe, unreadable, too
+// short) is a problem to tell, with the file and why; a missing one is not. The lines that can be
+// read are shown all the same, and a named pipe never holds the lookup.
+TEST(Definitions, FichierInutilisableDitManquantTu) {
+    const std::string numeros = std::string("Razuvir/") + definitions::kFichierNumerosComplet;
+    const std::string textes = std::string("Razuvir/") + definitions::kFichierTextes;
+    const std::string marques = std::string("Razuvir/") + fichiers_installes::kMarquesDefinitions;
+    enum class Etat { Absent, Dossier, Tube, Illisible, Court };
+    const struct {
+        const char* nom;
+        std::string fichier;
+        Etat etat;
+        definitions::CodeDefinitions code;  // Ok: nothing to tell
+        size_t lignes;                      // of MAIRE (two definitions, the first new)
+    } cas[] = {
+        {"numbers missing", numeros, Etat::Absent, definitions::CodeDefinitions::Ok, 0},
+        {"numbers a folder", numeros, Etat::Dossier, definitions::CodeDefinitions::FichierIllisible, 0},
+        {"numbers a named pipe", numeros, Etat::Tube, definitions::CodeDefinitions::FichierIllisible, 0},
+        {"numbers unreadable", numeros, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 0},
+        {"numbers cut short", numeros, Etat::Court, definitions::CodeDefinitions::MotHorsFichier, 0},
+        {"texts missing", textes, Etat::Absent, definitions::CodeDefinitions::Ok, 2},
+        {"texts a folder", textes, Etat::Dossier, definitions::CodeDefinitions::FichierIllisible, 2},
+        {"texts unreadable", textes, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 2},
+        {"new marks missing", marques, Etat::Absent, definitions::CodeDefinitions::Ok, 2},
+        {"new marks a named pipe", marques, Etat::Tube, definitions::CodeDefinitions::FichierIllisible, 2},
+        {"new marks unreadable", marques, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        InstallFixture f;
+        const std::string chemin = f / c.fichier;
+        std::optional<essais::EchecLecture> illisible;
+        switch (c.etat) {
+            case Etat::Absent: std::filesystem::remove(chemin); break;
+            case Etat::Dossier:
+                std::filesystem::remove(chemin);
+                std::filesystem::create_directory(chemin);
+                break;
+            case Etat::Tube:
+                std::filesystem::remove(chemin);
+                ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+                break;
+            case Etat::Illisible: illisible.emplace(EACCES, c.fichier.substr(c.fichier.find('/') + 1)); break;
+            case Etat::Court: std::filesystem::resize_file(chemin, 16); break;
+        }
+        MoteurMots m(f.Dossier());
+        ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
+        const int32_t maire = m.NumeroMot("MAIRE");
+        ASSERT_GT(maire, 0);
+        definitions::ProblemeDefinitions p;
+        const auto l = AfficheDefinitions(m, maire, false, true, &p);
+        EXPECT_EQ(l.size(), c.lignes);
+        EXPECT_EQ(definitions::ProblemeADire(p), c.code != definitions::CodeDefinitions::Ok);
+        if (c.code == definitions::CodeDefinitions::Ok) {
+            EXPECT_TRUE(definitions::MessageProbleme(p).empty());
+            continue;
+        }
+        EXPECT_EQ(p.code, c.code);
+        const std::string message = definitions::MessageProbleme(p);
+        EXPECT_NE(message.find(c.fichier.substr(c.fichier.find('/') + 1)), std::string::npos) << message;
+        EXPECT_NE(message.find(p.raison), std::string::npos) << message;
+        EXPECT_FALSE(p.raison.empty());
+        // Without a problem asked for, the same lines.
+        EXPECT_EQ(AfficheDefinitions(m, maire, false, true).size(), c.lignes);
+    }
 }
 
 TEST(Definitions, RenvoisEquivalencesEtMarques) {

@@ -10,7 +10,9 @@
 //  - a personal file that cannot be read (a named pipe, a refused read), chosen or previewed: told,
 //    and the file in use keeps its place and its draws; Enter after its box chooses nothing; a file
 //    far too large (2 GiB, 50 MiB) refused the same way, without being read;
-//  - F3 and F4 typed on every tab: they act on the training tab only.
+//  - F3 and F4 typed on every tab: they act on the training tab only;
+//  - the definitions file of the word numbers a named pipe or a folder (told once, after the draw
+//    in play) or missing (told never), met by hovering found solutions.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,9 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -39,6 +43,7 @@
 #include "pelorn/entrainement/reglages.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
@@ -608,4 +613,111 @@ TEST(EcranRecoins, EntreeApresLaBoiteDUnFichierIllisibleNeChoisitRien) {
     repond.stop();
     Touches({"alt+F4"});
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+}
+
+// The definitions file of the word numbers unusable (a named pipe, never waited on; a folder) or
+// missing, met by hovering a found solution while the draw is in play, then another once it has
+// ended. An unusable file is told once, by a warning box naming it and why, and only once the
+// draw has ended: the draw in play keeps the keys and finishes as typed. A missing file is told
+// never.
+TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
+    enum class Etat { Tube, Dossier, Absent };
+    const struct {
+        const char* nom;
+        Etat etat;
+        const char* raison;  // told, unless missing
+    } cas[] = {{"tube", Etat::Tube, "tube"}, {"dossier", Etat::Dossier, "dossier"}, {"absent", Etat::Absent, nullptr}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essais_pelorn::InstallFixture f;
+        const std::string dossier = f.Dossier();
+        essais_qt::DossierCourant courant(dossier);
+        essais_qt::Application();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        plateforme::qt::InstalleFrancais();
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        essais_qt::SonsEnregistres sons;
+        essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 1); });
+        const std::string numeros = f / (std::string("Razuvir/") + definitions::kFichierNumerosComplet);
+        std::filesystem::remove(numeros);
+        if (c.etat == Etat::Tube) {
+            ASSERT_EQ(::mkfifo(numeros.c_str(), 0600), 0);
+        } else if (c.etat == Etat::Dossier) {
+            std::filesystem::create_directory(numeros);
+        }
+        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
+        essais_qt::GardeModale garde(600000);
+        std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+        ASSERT_NE(ecran, nullptr);
+        TEcran& e = *ecran;
+
+        // Every box shown, read, pictured and closed by Enter.
+        QStringList boites;
+        QPointer<QMessageBox> lue;
+        QTimer repond;
+        QObject::connect(&repond, &QTimer::timeout, [&] {
+            QMessageBox* b = Modale<QMessageBox>();
+            if (b == nullptr || b == lue) return;
+            lue = b;
+            boites << b->text();
+            Capture((std::string("22_definitions_") + c.nom).c_str());
+            Touches({"Return"});
+        });
+        repond.start(50);
+        // The boxes of a lookup come at the next turn of the event loop: once one more turn has
+        // gone, the count of boxes is final.
+        const auto unTour = [&] {
+            bool fait = false;
+            QTimer::singleShot(0, [&fait] { QTimer::singleShot(0, [&fait] { fait = true; }); });
+            EXPECT_TRUE(Attends([&] { return fait && QApplication::activeModalWidget() == nullptr; }));
+        };
+        const auto survole = [&](const char* place) {
+            QWidget* solution = C(e, place);
+            const QPoint centre = solution->mapToGlobal(solution->rect().center());
+            Pointe(centre - QPoint(3, 0));
+            Pointe(centre);
+            EXPECT_TRUE(Attends([&e] {
+                auto* strip = e.findChild<QWidget*>(QStringLiteral("ListDef"));
+                return strip != nullptr && strip->isVisible();
+            })) << "pas de bande des définitions";
+            EXPECT_TRUE(Attends([&e] { return e.findChild<QWidget*>(QStringLiteral("AttenteProl")) == nullptr; }));
+        };
+
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&] { return e.Cycle().EnCours(); }));
+        const std::vector<Solution> solutions = e.Cycle().Solutions().solutions;
+        ASSERT_GE(solutions.size(), 2u);
+        Tape(Minuscules(solutions[0].mot));
+        ASSERT_TRUE(Attends([&] { return e.Cycle().NbTrouvees() == 1; }));
+        // Hovered during the draw: nothing told yet, the keys still the answer box's.
+        survole("PanS1");
+        unTour();
+        EXPECT_TRUE(boites.isEmpty()) << boites.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(e.Cycle().EnCours());
+        Capture((std::string("21_survol_pendant_tirage_") + c.nom).c_str());
+        for (size_t i = 1; i < solutions.size(); ++i) Tape(Minuscules(solutions[i].mot));
+        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours(); })) << "mots non trouvés";
+        EXPECT_EQ(e.Cycle().NbTrouvees(), static_cast<int>(solutions.size())) << "a word typed was lost";
+        if (c.raison != nullptr) {
+            ASSERT_TRUE(Attends([&] { return boites.size() == 1 && QApplication::activeModalWidget() == nullptr; }))
+                << "rien dit";
+            const QString b = boites.front();
+            EXPECT_TRUE(b.contains(QStringLiteral("Razuvir.004"))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QString::fromUtf8(c.raison))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QString::fromUtf8("n'a pas pu \xC3\xAAtre lu"))) << b.toStdString();
+            EXPECT_TRUE(std::any_of(sons.joues.begin(), sons.joues.end(),
+                                    [](const std::string& j) { return j.ends_with(plateforme::qt::kSonAttention1); }))
+                << "pas de son d'avertissement";
+        }
+        unTour();
+        // Another word looked up after the draw: the same problem, not told again.
+        survole("PanS2");
+        unTour();
+        EXPECT_EQ(boites.size(), c.raison != nullptr ? 1 : 0) << boites.join(QStringLiteral(" | ")).toStdString();
+        // The draw ended found, kept among the run's.
+        EXPECT_EQ(e.Listes().trouvesSession, ListeTirages{"AEIMR"});
+        repond.stop();
+        Touches({"alt+F4"});
+        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+    }
 }
