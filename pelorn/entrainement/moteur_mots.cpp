@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "outils/brouillage.h"
 #include "outils/fichiers_installes.h"
@@ -117,9 +118,15 @@ std::string MoteurMots::Message(CodeChargement code) const {
 void MoteurMots::IndexeDeuxLettres() { index_ = graphe::ConstruitIndexDeuxLettres(graphe_.data(), NbNoeuds()); }
 
 CodeChargement MoteurMots::FichiersPresents(uint8_t base) const {
-    if (base != baseChargee_ && !Ouvre(Chemin(base == kBaseComplete ? kListeComplete : kListeReduite)))
+    // Something at the path: the load tells what is wrong with one that is no regular file or
+    // cannot be read (a named pipe is never opened here, where it would hold the start).
+    auto present = [](const std::string& chemin) {
+        std::error_code e;
+        return std::filesystem::exists(chemin, e);
+    };
+    if (base != baseChargee_ && !present(Chemin(base == kBaseComplete ? kListeComplete : kListeReduite)))
         return CodeChargement::ListeIntrouvable;
-    if (nouveaux_.empty() && !Ouvre(Chemin(kGrapheNouveaux))) return CodeChargement::NouveauxIntrouvables;
+    if (nouveaux_.empty() && !present(Chemin(kGrapheNouveaux))) return CodeChargement::NouveauxIntrouvables;
     return CodeChargement::Ok;
 }
 

@@ -116,8 +116,8 @@ public:
     // The whole load of one base: word list, new-words graph, two-letter index, and the hand-over
     // to the word-tools library. Reloading the base in memory reads nothing.
     CodeChargement Charge(uint8_t base);
-    // Whether the files Charge reads for `base` can be opened, without reading them: Ok,
-    // ListeIntrouvable or NouveauxIntrouvables.
+    // Whether the files Charge reads for `base` are there, without opening them: Ok,
+    // ListeIntrouvable or NouveauxIntrouvables (Charge tells what is wrong with one that is there).
     CodeChargement FichiersPresents(uint8_t base) const;
     CodeChargement LitDico(uint8_t base);
     CodeChargement LitGrapheNouveaux();
