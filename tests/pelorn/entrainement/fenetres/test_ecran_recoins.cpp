@@ -47,6 +47,7 @@
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fenetres/seance_x11.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/pile_x11.h"
@@ -157,15 +158,10 @@ TEST(EcranRecoins, RefuseDeDemarrerPendantLaMiseAJour) {
 }
 
 TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
-    essais_pelorn::InstallFixture f;
-    const std::string dossier = f.Dossier();
-    essais_qt::DossierCourant courant(dossier);
-    essais_qt::Application();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     // As the program: Qt's own buttons and dialogs in French ("&Oui", "&Non").
-    plateforme::qt::InstalleFrancais();
-    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-    essais_qt::SonsEnregistres sons;
+    SeanceX11 seance;
+    ASSERT_TRUE(SeanceX11::SurX11());
+    essais_pelorn::InstallFixture& f = seance.f;
     essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
         b.FixeOctet(champ::SansInfoTirage, 0);
         b.FixeOctet(champ::InfoSolutions, 1);
@@ -176,9 +172,8 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
     std::filesystem::create_directories(perso);
     ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "ramie", "AIMER", "X"}));
     ASSERT_TRUE(EcritListe((perso / "Vieux.txt").string(), {"AIMER"}));
-    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
     essais_qt::GardeModale garde(600000);
-    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    std::unique_ptr<TEcran> ecran = seance.Lance();
     ASSERT_NE(ecran, nullptr);
     TEcran& e = *ecran;
 
@@ -290,21 +285,15 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
 // meanwhile (the research tab's "Sauver") comes above it: the topmost window, which takes the
 // typed name. Once the dialog has closed, the confirmation is back above the main window.
 TEST(EcranRecoins, LeDialogueDeFichierPasseDevantLaConfirmation) {
-    essais_pelorn::InstallFixture f;
-    const std::string dossier = f.Dossier();
-    essais_qt::DossierCourant courant(dossier);
-    essais_qt::Application();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    plateforme::qt::InstalleFrancais();
-    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-    essais_qt::SonsEnregistres sons;
+    SeanceX11 seance;
+    ASSERT_TRUE(SeanceX11::SurX11());
+    essais_pelorn::InstallFixture& f = seance.f;
     essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 1); });
     std::filesystem::create_directories(f / "Fichiers TXT");
     std::filesystem::create_directories(f / "Trivo/Perso");
     ASSERT_TRUE(EcritListe(f / "Trivo/Perso/Mots.txt", {"MAIRE"}));
-    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
     essais_qt::GardeModale garde(300000);
-    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    std::unique_ptr<TEcran> ecran = seance.Lance();
     ASSERT_NE(ecran, nullptr);
     TEcran& e = *ecran;
     TOKDlg* dlg = e.OKDlg();
@@ -377,14 +366,10 @@ std::filesystem::path SeanceSurFichiersPerso(essais_pelorn::InstallFixture& f) {
 // told by a box naming the file and the cause, and the file in use stays chosen with its draws;
 // no file is written.
 TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
-    essais_pelorn::InstallFixture f;
-    const std::string dossier = f.Dossier();
-    essais_qt::DossierCourant courant(dossier);
-    essais_qt::Application();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    plateforme::qt::InstalleFrancais();
-    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-    essais_qt::SonsEnregistres sons;
+    SeanceX11 seance;
+    ASSERT_TRUE(SeanceX11::SurX11());
+    essais_pelorn::InstallFixture& f = seance.f;
+    const std::string& dossier = seance.dossier;
     const std::filesystem::path perso = SeanceSurFichiersPerso(f);
     ASSERT_FALSE(perso.empty());
     ASSERT_EQ(::mkfifo((perso / "Tube.txt").c_str(), 0600), 0);
@@ -481,21 +466,15 @@ TEST(EcranRecoins, FichierPersonnelIllisibleDitEtLeChoixReste) {
 // in memory or on disk. Back on the training tab, F4 adds the draw to the favourites and F3 shows
 // the information panel.
 TEST(EcranRecoins, F3EtF4SurLOngletEntrainementSeulement) {
-    essais_pelorn::InstallFixture f;
-    const std::string dossier = f.Dossier();
-    essais_qt::DossierCourant courant(dossier);
-    essais_qt::Application();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    plateforme::qt::InstalleFrancais();
-    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-    essais_qt::SonsEnregistres sons;
+    SeanceX11 seance;
+    ASSERT_TRUE(SeanceX11::SurX11());
+    essais_pelorn::InstallFixture& f = seance.f;
     essais_pelorn::PrepareSeance(f, {"AEIMR", "ADEIR"}, 0, 5, 5, [](BlocParametres& b) {
         b.FixeOctet(champ::SansInfoTirage, 1);
         b.FixeEntier(champ::NbPossibles, 2);
     });
-    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
     essais_qt::GardeModale garde(300000);
-    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    std::unique_ptr<TEcran> ecran = seance.Lance();
     ASSERT_NE(ecran, nullptr);
     TEcran& e = *ecran;
     // A draw taken, then abandoned by Escape (no word: no pseudo): it may join the favourites.
@@ -539,19 +518,13 @@ TEST(EcranRecoins, F3EtF4SurLOngletEntrainementSeulement) {
 // again chooses nothing (the file cannot be chosen, as its greyed "Ouvre le fichier sélectionné"
 // says): the window stays, no other box comes; Escape then leaves it, the file in use kept.
 TEST(EcranRecoins, EntreeApresLaBoiteDUnFichierIllisibleNeChoisitRien) {
-    essais_pelorn::InstallFixture f;
-    const std::string dossier = f.Dossier();
-    essais_qt::DossierCourant courant(dossier);
-    essais_qt::Application();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    plateforme::qt::InstalleFrancais();
-    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-    essais_qt::SonsEnregistres sons;
+    SeanceX11 seance;
+    ASSERT_TRUE(SeanceX11::SurX11());
+    essais_pelorn::InstallFixture& f = seance.f;
     const std::filesystem::path perso = SeanceSurFichiersPerso(f);
     ASSERT_FALSE(perso.empty());
-    ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier, (perso / "Mots.txt").string()));
     essais_qt::GardeModale garde(600000);
-    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    std::unique_ptr<TEcran> ecran = seance.Lance((perso / "Mots.txt").string());
     ASSERT_NE(ecran, nullptr);
     TEcran& e = *ecran;
     const ListeTirages tiragesMots = e.Listes().perso;
@@ -629,14 +602,10 @@ TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
     } cas[] = {{"tube", Etat::Tube, "tube"}, {"dossier", Etat::Dossier, "dossier"}, {"absent", Etat::Absent, nullptr}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        essais_pelorn::InstallFixture f;
-        const std::string dossier = f.Dossier();
-        essais_qt::DossierCourant courant(dossier);
-        essais_qt::Application();
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        plateforme::qt::InstalleFrancais();
-        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        essais_qt::SonsEnregistres sons;
+        SeanceX11 seance;
+        ASSERT_TRUE(SeanceX11::SurX11());
+        essais_pelorn::InstallFixture& f = seance.f;
+        essais_qt::SonsEnregistres& sons = seance.sons;
         essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 1); });
         const std::string numeros = f / (std::string("Razuvir/") + definitions::kFichierNumerosComplet);
         std::filesystem::remove(numeros);
@@ -645,9 +614,8 @@ TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
         } else if (c.etat == Etat::Dossier) {
             std::filesystem::create_directory(numeros);
         }
-        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
         essais_qt::GardeModale garde(600000);
-        std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+        std::unique_ptr<TEcran> ecran = seance.Lance();
         ASSERT_NE(ecran, nullptr);
         TEcran& e = *ecran;
 

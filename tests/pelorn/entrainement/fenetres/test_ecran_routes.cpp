@@ -42,6 +42,7 @@
 #include "pelorn/entrainement/scores.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fenetres/seance_x11.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/xdotool.h"
@@ -274,13 +275,10 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);
-        essais_pelorn::InstallFixture f;
-        const std::string dossier = f.Dossier();
-        essais_qt::DossierCourant courant(dossier);
-        essais_qt::Application();
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        essais_qt::SonsEnregistres sons;
+        SeanceX11 seance(LangueQt::SansTraduction);
+        ASSERT_TRUE(SeanceX11::SurX11());
+        essais_pelorn::InstallFixture& f = seance.f;
+        const std::string& dossier = seance.dossier;
         essais_qt::MessagesEnregistres messages;
         const std::filesystem::path perso = f / "Trivo/Perso";
         std::filesystem::create_directories(perso);
@@ -380,14 +378,11 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
     } fins[] = {{"tue", Fin::Tue}, {"quitte", Fin::Quitte}};
     for (const auto& r : fins) {
         SCOPED_TRACE(r.nom);
-        essais_pelorn::InstallFixture f;
-        const std::string dossier = f.Dossier();
-        essais_qt::DossierCourant courant(dossier);
-        essais_qt::Application();
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        const std::string ini = f / "Pelorn.INI";
-        plateforme::qt::FixeFichierReglages(ini);
-        essais_qt::SonsEnregistres sons;
+        SeanceX11 seance(LangueQt::SansTraduction, "Pelorn.INI");
+        ASSERT_TRUE(SeanceX11::SurX11());
+        essais_pelorn::InstallFixture& f = seance.f;
+        const std::string& dossier = seance.dossier;
+        const std::string ini = seance.Ini();
         // Level Débutant (40 s a word); two records of the level at 5 letters, 9 and 3 words.
         essais_pelorn::PrepareSeance(f, {"AEIMR", "ADEIR", "AEIMR", "ADEIR"}, 0, 5, 5, [](BlocParametres& b) {
             b.FixeEntier(champ::NbPossibles, 4);
@@ -509,20 +504,15 @@ TEST(EcranRoutes, PseudoSansLesTouchesDuTirage) {
     } routes[] = {{"chrono_ecoule", true}, {"echap", false}};
     for (const auto& r : routes) {
         SCOPED_TRACE(r.nom);
-        essais_pelorn::InstallFixture f;
-        const std::string dossier = f.Dossier();
-        essais_qt::DossierCourant courant(dossier);
-        essais_qt::Application();
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        essais_qt::SonsEnregistres sons;
+        SeanceX11 seance(LangueQt::SansTraduction);
+        ASSERT_TRUE(SeanceX11::SurX11());
+        essais_pelorn::InstallFixture& f = seance.f;
         essais_pelorn::PrepareSeance(f, {"ADEIR", "AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
             b.FixeEntier(champ::NbPossibles, 2);
             b.FixeOctet(champ::SansInfoTirage, 1);
         });
-        ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier));
         essais_qt::GardeModale garde(300000);
-        std::unique_ptr<TEcran> ecran = Demarre();
+        std::unique_ptr<TEcran> ecran = seance.Lance();
         ASSERT_NE(ecran, nullptr);
         TEcran& e = *ecran;
         // A word found: the session has one.
@@ -582,14 +572,11 @@ TEST(EcranRoutes, TiragesDUneSeanceTueeFusionnesAuDemarrage) {
     const std::vector<std::string> trouvesAvant = {"AEIM"}, trouvesApres = {"AEIM", "AEIMR"};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        essais_pelorn::InstallFixture f;
-        const std::string dossier = f.Dossier();
-        essais_qt::DossierCourant courant(dossier);
-        essais_qt::Application();
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        const std::string ini = f / "Pelorn.INI";
-        plateforme::qt::FixeFichierReglages(ini);
-        essais_qt::SonsEnregistres sons;
+        SeanceX11 seance(LangueQt::SansTraduction, "Pelorn.INI");
+        ASSERT_TRUE(SeanceX11::SurX11());
+        essais_pelorn::InstallFixture& f = seance.f;
+        const std::string& dossier = seance.dossier;
+        const std::string ini = seance.Ini();
         essais_pelorn::PrepareSeance(f, {"AEEMR", "AEIMR"}, 0, 5, 5, [&c](BlocParametres& b) {
             b.FixeEntier(champ::NbPossibles, 2);
             b.FixeOctet(champ::SansInfoTirage, 1);
@@ -669,14 +656,11 @@ TEST(EcranRoutes, ArretPendantUnTirage) {
     const std::vector<std::string> listeSansLui = {"ADEIR", "AEEMR"}, trouvesAvecLui = {"AEIM", "AEIMR"};
     for (const auto& r : routes) {
         SCOPED_TRACE(r.nom);
-        essais_pelorn::InstallFixture f;
-        const std::string dossier = f.Dossier();
-        essais_qt::DossierCourant courant(dossier);
-        essais_qt::Application();
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        const std::string ini = f / "Pelorn.INI";
-        plateforme::qt::FixeFichierReglages(ini);
-        essais_qt::SonsEnregistres sons;
+        SeanceX11 seance(LangueQt::SansTraduction, "Pelorn.INI");
+        ASSERT_TRUE(SeanceX11::SurX11());
+        essais_pelorn::InstallFixture& f = seance.f;
+        const std::string& dossier = seance.dossier;
+        const std::string ini = seance.Ini();
         // Level Débutant (40 s a word), a session of three words going on, one draw searched.
         essais_pelorn::PrepareSeance(f, liste, 0, 5, 5, [](BlocParametres& b) {
             b.FixeEntier(champ::NbPossibles, 4);
