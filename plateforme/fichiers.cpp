@@ -555,22 +555,27 @@ std::string RaisonEchecEcriture(int erreur) {
     }
 }
 
+std::string RaisonEchecEcriture(std::string_view chemin, int erreur) {
+    // A pipe, a device or a socket where the file should be (the save refuses to replace it, and
+    // a refused read refuses the save, both with EINVAL): named as the folder of that name is,
+    // never by the system's number nor as a refused access.
+    struct stat st;
+    if (erreur == EINVAL && ::stat(std::string(chemin).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        const char* genre = NomGenre(st.st_mode);
+        std::string quoi = genre != nullptr ? genre : "un fichier spécial";
+        quoi[0] = 'U';  // the sentence's first letter ("un", "une")
+        return quoi + " porte déjà ce nom";
+    }
+    return RaisonEchecEcriture(erreur);
+}
+
 std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
     const size_t barre = chemin.rfind('/');
     const std::string_view nom = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
     std::string texte = "Le fichier « " + std::string(nom) + " » n'a pas pu être enregistré";
     if (barre != std::string_view::npos)
         texte += " dans le dossier « " + std::string(barre == 0 ? std::string_view("/") : chemin.substr(0, barre)) + " »";
-    // A pipe, a device or a socket where the file should be (a refused read then refuses the
-    // save with EINVAL): named as the folder of that name is, never by the system's number.
-    struct stat st;
-    if (erreur == EINVAL && ::stat(std::string(chemin).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        const char* genre = NomGenre(st.st_mode);
-        std::string quoi = genre != nullptr ? genre : "un fichier spécial";
-        quoi[0] = 'U';  // the sentence's first letter ("un", "une")
-        return texte + " :\n" + quoi + " porte déjà ce nom.";
-    }
-    return texte + " :\n" + RaisonEchecEcriture(erreur) + ".";
+    return texte + " :\n" + RaisonEchecEcriture(chemin, erreur) + ".";
 }
 
 std::string MessageEchecCreationDossier(std::string_view dossier, int erreur) {
@@ -591,12 +596,14 @@ std::pair<std::string, std::string> DossierEtNom(const std::string& chemin) {
 }
 
 // The mode the file that replaces `chemin` takes: the replaced file's, or a new file's. 0, else the
-// cause that forbids the replacement (`chemin` a folder or not a plain file).
+// cause that forbids the replacement: `chemin` a folder (EISDIR), or something else that is no
+// plain file, a named pipe, a device, a socket (EINVAL, which RaisonEchecEcriture names by what
+// stands there). Only looked at, never opened: a pipe without a reader would hold the save.
 int ModeDuRemplacant(const std::string& chemin, mode_t& mode) {
     mode = 0666 & ~MasqueCreation();
     struct stat st;
     if (::stat(chemin.c_str(), &st) != 0) return 0;
-    if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     mode = st.st_mode & 07777;
     return 0;
 }
@@ -615,6 +622,13 @@ std::optional<std::string> CreeTemporaireDe(const std::string& chemin) {
         return std::nullopt;
     }
     if (EcritureRefusee(chemin)) return std::nullopt;
+    // What cannot be replaced is said before its writer writes anything (a whole workbook, a
+    // printout) for nothing.
+    mode_t mode = 0;
+    if (const int erreur = ModeDuRemplacant(chemin, mode); erreur != 0) {
+        Echec(erreur);
+        return std::nullopt;
+    }
     const auto [dossier, nom] = DossierEtNom(chemin);
     std::string temporaire = ModeleTemporaire(dossier, nom);
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));

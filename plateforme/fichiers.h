@@ -57,14 +57,16 @@ std::string RaisonEchecLecture(const std::string& chemin, int erreur);
 
 // Writes the file through a temporary file of the same folder, flushed to disk and renamed
 // over the target: the target holds either its old content or the new one, never a part.
-// An existing target keeps its permissions. False on failure, the temporary file removed, the
+// An existing target keeps its permissions. A target that is no plain file is never opened nor
+// replaced: a folder fails with EISDIR, a named pipe, a device or a socket with EINVAL. False on failure, the temporary file removed, the
 // cause in errno and in DerniereErreurEcriture().
 bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets);
 bool EcritFichierAtomique(const std::string& chemin, std::string_view octets);
 // For a writer that cannot go through EcritFichierAtomique (a library writes the file): a new,
 // empty temporary file of the same folder, named as the platform's own, and which the next save
 // of `chemin` removes if it is left behind (after the temporary files that earlier saves of
-// `chemin` left are removed). None on failure, the cause noted (DerniereErreurEcriture).
+// `chemin` left are removed). None on failure, the cause noted (DerniereErreurEcriture); a target
+// that EcritFichierAtomique would not replace fails here already, before anything is written.
 std::optional<std::string> CreeTemporaireDe(const std::string& chemin);
 // Puts such a temporary file, its content written and closed by its writer, in the place of
 // `chemin`: on disk first, with the mode of the file it replaces (or a new file's). On failure the
@@ -98,6 +100,10 @@ void NoteEchecEcriture(int erreur);
 // The cause of a failed write in words, for the user: "Le disque est plein", "Le dossier est en
 // lecture seule", "Accès refusé", "Le dossier n'existe plus"...
 std::string RaisonEchecEcriture(int erreur);
+// The same for a write of `chemin`: when what stands there is no file nor folder (a named pipe, a
+// device, a socket), which a save never replaces nor opens (EINVAL), it is named: "Un tube nommé
+// (FIFO) porte déjà ce nom", as "Un dossier porte déjà ce nom".
+std::string RaisonEchecEcriture(std::string_view chemin, int erreur);
 // The one message of the suite for a file that could not be written: the file's name, its folder
 // and the cause. UTF-8.
 std::string MessageEchecEcriture(std::string_view chemin, int erreur);

@@ -2,13 +2,16 @@
 #include <stdlib.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <set>
 
@@ -131,6 +134,73 @@ TEST_F(Fichiers, FichierOrdinaireSeulementEtSansAttente) {
             EXPECT_EQ(errno, std::string_view(c.nom) == "dossier" ? EISDIR : EINVAL);
         }
     }
+}
+
+// A save whose target is a named pipe (no reader at its other end), a socket or a folder, by each
+// road of the saves (the whole file at once; a temporary file for a writer of its own, then put in
+// place): never opened, so never waited on; refused before anything is written, with the cause
+// named by what stands there, never as a refused access; the thing stays as it was and no
+// temporary file is left.
+TEST_F(Fichiers, EcritureSurUnTubeUnePriseOuUnDossierDitCeQuiPorteLeNom) {
+    ASSERT_EQ(::mkfifo(Chemin("Tube.txt").c_str(), 0644), 0);
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(prise, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::string cheminPrise = Chemin("Prise.txt");
+    ASSERT_LT(cheminPrise.size(), sizeof adresse.sun_path);
+    std::copy(cheminPrise.begin(), cheminPrise.end(), adresse.sun_path);
+    ASSERT_EQ(::bind(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    fs::create_directory(Chemin("Dossier.txt"));
+    const struct {
+        const char* nom;
+        int erreur;
+        const char* raison;
+    } cas[] = {
+        {"Tube.txt", EINVAL, "Un tube nommé (FIFO) porte déjà ce nom"},
+        {"Prise.txt", EINVAL, "Une prise de communication (socket) porte déjà ce nom"},
+        {"Dossier.txt", EISDIR, "Un dossier porte déjà ce nom"},
+    };
+    const auto genre = [](const std::string& chemin) { return fs::symlink_status(chemin).type(); };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string chemin = Chemin(c.nom);
+        const fs::file_type avant = genre(chemin);
+        // On a thread, so that a save that opened the pipe (and waited there for a reader) fails
+        // the test rather than holding it.
+        auto ecriture = std::async(std::launch::async, [&] {
+            std::vector<int> erreurs;
+            erreurs.push_back(EcritFichierAtomique(chemin, std::string_view("nouveau")) ? 0 : DerniereErreurEcriture());
+            const std::optional<std::string> temporaire = CreeTemporaireDe(chemin);
+            erreurs.push_back(temporaire ? 0 : DerniereErreurEcriture());
+            if (temporaire) ::unlink(temporaire->c_str());
+            return erreurs;
+        });
+        if (ecriture.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "l'écriture attend sur " << c.nom;
+            const int lecteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // lets it go
+            ecriture.wait();
+            if (lecteur >= 0) ::close(lecteur);
+            continue;
+        }
+        EXPECT_EQ(ecriture.get(), (std::vector<int>{c.erreur, c.erreur}));
+        // A temporary file written by its own writer, then refused its place, is removed.
+        Ecrit("ailleurs", "contenu");
+        EXPECT_FALSE(RemplaceParTemporaire(Chemin("ailleurs"), chemin));
+        EXPECT_EQ(DerniereErreurEcriture(), c.erreur);
+        EXPECT_FALSE(fs::exists(Chemin("ailleurs")));
+        EXPECT_EQ(RaisonEchecEcriture(chemin, c.erreur), c.raison);
+        EXPECT_EQ(MessageEchecEcriture(chemin, c.erreur), "Le fichier « " + std::string(c.nom) +
+                                                              " » n'a pas pu être enregistré dans le dossier « " + dossier_ +
+                                                              " » :\n" + c.raison + ".");
+        EXPECT_EQ(genre(chemin), avant);
+    }
+    ::close(prise);
+    std::set<std::string> restes;
+    for (const auto& e : fs::directory_iterator(dossier_)) restes.insert(e.path().filename().string());
+    EXPECT_EQ(restes, (std::set<std::string>{"Tube.txt", "Prise.txt", "Dossier.txt"}));
+    // A cause that is not the thing at that path is said as itself.
+    EXPECT_EQ(RaisonEchecEcriture(Chemin("Tube.txt"), ENOSPC), "Le disque est plein");
 }
 
 TEST_F(Fichiers, EcritureAtomiqueRemplaceEtNeLaisseRienTrainer) {

@@ -517,7 +517,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
         QString noms;
         for (const std::string& f : plateforme::FichiersNonEcrits())
             noms += QString::fromUtf8("\n  ") + QString::fromStdString(f.substr(f.rfind('/') + 1)) +
-                    (causes.contains(f) ? QString::fromUtf8(" : ") + QString::fromStdString(plateforme::RaisonEchecEcriture(causes[f]))
+                    (causes.contains(f) ? QString::fromUtf8(" : ") + QString::fromStdString(plateforme::RaisonEchecEcriture(f, causes[f]))
                                         : QString());
         plateforme::qt::DemandeMessage d;
         d.parent = plateforme::qt::FenetreDeTravail(this);

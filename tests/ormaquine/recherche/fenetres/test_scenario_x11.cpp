@@ -1048,6 +1048,29 @@ const Route kRoutes[] = {
          Enregistre(pas, dossier / "refuse.txt", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "refuse_message");
      }, false, nullptr, "refuse.txt", false, "refuse.txt", "", false, ""},
+    // A named pipe (no reader) chosen as the text's file, its replacement confirmed: never opened
+    // (the program does not wait on it), the cause said as such, not as a refused access; the pipe
+    // stays as it was, nothing half-written beside it.
+    {"texte_sur_un_tube", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         EXPECT_EQ(::mkfifo((dossier / "tube.txt").c_str(), 0644), 0);
+         Rapide(pas, "ruinerai");
+         Enregistre(pas, dossier / "tube.txt", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+         pas.push_back({"tube_remplacer", [] { return Touches({"alt+o"}); },
+                        [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            if (b == nullptr || !b->text().startsWith(U("Le fichier « tube.txt » n'a pas pu être enregistré"))) return false;
+                            EXPECT_TRUE(b->text().endsWith(U(" :\nUn tube nommé (FIFO) porte déjà ce nom.\nLes réponses restent dans le "
+                                                             "tableau.")))
+                                << b->text().toStdString();
+                            return true;
+                        },
+                        [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            return b != nullptr && b->isActiveWindow() && b->text().contains(U("remplacer"));
+                        }});
+         RepondBoite(pas, "tube_message");
+         pas.back().atteinte = [dossier] { return QApplication::activeModalWidget() == nullptr && fs::is_fifo(dossier / "tube.txt"); };
+     }, false, nullptr, "tube.txt", true, "", "", false, ""},
     // Another word list chosen in the quick tab: the search loads it, then shows its answers.
     {"liste_changee", [](std::deque<Pas>& pas, const fs::path&) {
          ChoisitListe(pas);
