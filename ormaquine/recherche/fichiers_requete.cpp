@@ -126,9 +126,9 @@ namespace {
 // DEL. (The C1 controls are no Windows-1252 characters: refused before.)
 bool CaractereDeControle(char32_t c) { return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F; }
 
-// "La requête n'a pas été enregistrée : le caractère invisible U+0001 (ligne 2) est un caractère
-// de contrôle..." and what to do; empty when the text holds none.
-std::string RefusRequeteControle(std::string_view texte) {
+// "La requête n'a pas été <fait> : le caractère invisible U+0001 (ligne 2) est un caractère de
+// contrôle, qu'<contenant> ne peut pas contenir." and what to do; empty when the text holds none.
+std::string RefusRequeteControle(std::string_view texte, const char* fait, const char* contenant, const char* refaire) {
     size_t nombre = 0, position = 0;
     char32_t premier = 0;
     for (size_t i = 0; i < texte.size(); ++i) {
@@ -142,19 +142,24 @@ std::string RefusRequeteControle(std::string_view texte) {
     }
     if (nombre == 0) return {};
     const std::string nom = "le caractère " + Designe(premier) + " (ligne " + std::to_string(LigneUtf8(texte, position)) + ")";
-    return "La requête n'a pas été enregistrée : " +
-           (nombre == 1 ? nom + " est un caractère de contrôle, qu'un fichier de requête ne peut pas contenir"
-                        : std::to_string(nombre) + " caractères de contrôle, dont " + nom +
-                              ", sont dans la requête : un fichier de requête ne peut pas en contenir") +
-           ".\n" + (nombre == 1 ? "Retirez-le" : "Retirez-les") +
-           ", puis enregistrez de nouveau : la requête reste dans la fenêtre.";
+    return std::string("La requête n'a pas été ") + fait + " : " +
+           (nombre == 1 ? nom + " est un caractère de contrôle, qu'" + contenant + " ne peut pas contenir"
+                        : std::to_string(nombre) + " caractères de contrôle, dont " + nom + ", sont dans la requête : " +
+                              contenant + " ne peut pas en contenir") +
+           ".\n" + (nombre == 1 ? "Retirez-le" : "Retirez-les") + ", puis " + refaire +
+           " de nouveau : la requête reste dans la fenêtre.";
 }
 
 }  // namespace
 
 std::string RefusEnregistrementRequete(std::string_view memoUtf8) {
     if (std::string refus = RefusRequeteHorsWindows1252(memoUtf8); !refus.empty()) return refus;
-    return RefusRequeteControle(memoUtf8);
+    return RefusRequeteControle(memoUtf8, "enregistrée", "un fichier de requête", "enregistrez");
+}
+
+std::string RefusLancementRequete(std::string_view memoUtf8) {
+    if (std::string refus = RefusLancementHorsWindows1252(memoUtf8); !refus.empty()) return refus;
+    return RefusRequeteControle(memoUtf8, "lancée", "une requête", "lancez-la");
 }
 
 ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memoUtf8) {

@@ -45,6 +45,12 @@ std::string RefusChampHorsWindows1252(std::string_view champ, std::string_view t
 // text), the first named with its line; empty when the text can be saved. So a saved query is
 // always one the import takes back.
 std::string RefusEnregistrementRequete(std::string_view memoUtf8);
+// Why the memo's text (UTF-8) cannot be run: RefusLancementHorsWindows1252, else a control
+// character, named with its line as the save names it. The search reads no such character as
+// typed: a NUL ends the query there (what follows would silently not run), another is skipped
+// between words, and inside quotes it goes into the title as it is or stops a letters text with an
+// error that shows it raw. Empty when the text can run.
+std::string RefusLancementRequete(std::string_view memoUtf8);
 // "Enregistrer" of the memo's text (UTF-8): an empty memo writes nothing (ok false, no message); a
 // text RefusEnregistrementRequete refuses writes nothing and says why; a file that cannot be
 // written is reported. The text stays in the window whatever happens.

@@ -142,12 +142,12 @@ void TOngletExpert::ImporterRequete() {
     Lance();
 }
 
-// The memo's query run. A character the search cannot read (it reads Windows-1252) is said, with
-// its line, and nothing runs: the memo and the answers stay as they are.
+// The memo's query run. A character the search cannot read (one Windows-1252 lacks, a control
+// character) is said, with its line, and nothing runs: the memo and the answers stay as they are.
 void TOngletExpert::LanceMemo() {
     if (commandes_.RequeteEnCours()) return;
     const QString memo = MemoRequete->toPlainText().replace("\n", "\r\n");
-    if (const std::string refus = rech::RefusLancementHorsWindows1252(plateforme::qt::Utf8Fidele(memo)); !refus.empty()) {
+    if (const std::string refus = rech::RefusLancementRequete(plateforme::qt::Utf8Fidele(memo)); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
                                      plateforme::qt::IconeMessage::Avertissement);
         return;

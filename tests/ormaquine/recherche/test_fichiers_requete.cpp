@@ -150,8 +150,9 @@ TEST(FichiersRequete, TableDesCaracteresRefuses) {
 
 // Save and import agree on every character: what the save writes, the import takes back as the
 // same text; what the import would refuse (the control characters by which it tells a file that
-// is no text) the save refuses first, before any file is written, naming it and its line.
-TEST(FichiersRequete, EnregistrementEtImportAccordes) {
+// is no text) the save refuses first, before any file is written, naming it and its line; and so
+// does the run, which would read it as no character typed (a NUL ending the query there).
+TEST(FichiersRequete, EnregistrementImportEtLancementAccordes) {
     essais::DossierTemporaire d;
     const struct {
         std::string caractere;  // UTF-8
@@ -177,7 +178,9 @@ TEST(FichiersRequete, EnregistrementEtImportAccordes) {
         d.Ecrit("q.txt", "ancien");
         const rech::ResultatFichierRequete r = rech::EnregistreRequete(d / "q.txt", memo);
         EXPECT_EQ(r.message, rech::RefusEnregistrementRequete(memo));
+        const std::string lancement = rech::RefusLancementRequete(memo);
         if (c.nom == nullptr) {
+            EXPECT_EQ(lancement, "");
             ASSERT_TRUE(r.ok) << r.message;
             const rech::LectureRequete l = rech::ChargeRequete(d / "q.txt");
             ASSERT_TRUE(l.ok) << l.message;
@@ -187,6 +190,8 @@ TEST(FichiersRequete, EnregistrementEtImportAccordes) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(essais::LitTexte(d / "q.txt"), "ancien");
         EXPECT_NE(r.message.find(std::string("le caractère ") + c.nom + " (ligne 2)"), std::string::npos) << r.message;
+        EXPECT_TRUE(lancement.starts_with(std::string("La requête n'a pas été lancée : le caractère ") + c.nom + " (ligne 2)"))
+            << lancement;
         // Written anyway, the import would have refused it.
         d.Ecrit("force.txt", rech::OctetsFichierRequete(plateforme::DepuisUtf8(memo)));
         EXPECT_FALSE(rech::ChargeRequete(d / "force.txt").ok);
@@ -199,6 +204,15 @@ TEST(FichiersRequete, EnregistrementEtImportAccordes) {
               "La requête n'a pas été enregistrée : 3 caractères de contrôle, dont le caractère invisible U+001B (ligne 2), "
               "sont dans la requête : un fichier de requête ne peut pas en contenir.\nRetirez-les, puis enregistrez de "
               "nouveau : la requête reste dans la fenêtre.");
+    EXPECT_EQ(rech::RefusLancementRequete(std::string("SRC{LXD8;}\0MOT{LONGUEUR 4;}", 27)),
+              "La requête n'a pas été lancée : le caractère invisible U+0000 (ligne 1) est un caractère de contrôle, "
+              "qu'une requête ne peut pas contenir.\nRetirez-le, puis lancez-la de nouveau : la requête reste dans la fenêtre.");
+    EXPECT_EQ(rech::RefusLancementRequete("SRC{LXD8;}\r\nDST{TITRE \"A\x1B\x01\x7F\";}"),
+              "La requête n'a pas été lancée : 3 caractères de contrôle, dont le caractère invisible U+001B (ligne 2), "
+              "sont dans la requête : une requête ne peut pas en contenir.\nRetirez-les, puis lancez-la de nouveau : la "
+              "requête reste dans la fenêtre.");
+    // A character Windows-1252 lacks is said first, as before.
+    EXPECT_EQ(rech::RefusLancementRequete("DST{TITRE \"\x01Ωmega\";}"), rech::RefusLancementHorsWindows1252("DST{TITRE \"\x01Ωmega\";}"));
 }
 
 // A query file saved by a UTF-8 editor, or with a UTF-8 line added: imported as the same query,

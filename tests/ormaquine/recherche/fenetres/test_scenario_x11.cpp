@@ -1135,6 +1135,32 @@ const Route kRoutes[] = {
                         }});
          RepondBoite(pas, "controle_message");
      }, false, nullptr, "", false, "", "", true, kRequeteControle},
+    // The same paste run by "Lancer la requête" after a quick search: refused as its save is, with
+    // its character and line (run, the title would hold it; a NUL would cut the query short there),
+    // nothing runs, the memo and the quick search's answers stay.
+    {"lancement_caractere_de_controle", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         RequeteExperte(pas, "lance_controle", U(kRequeteControle), [] {
+             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             if (b == nullptr) return false;
+             EXPECT_EQ(b->windowTitle(), U("Lancement impossible"));
+             EXPECT_EQ(b->text(), U("La requête n'a pas été lancée : le caractère invisible U+0001 (ligne 1) est un caractère "
+                                    "de contrôle, qu'une requête ne peut pas contenir.\nRetirez-le, puis lancez-la de nouveau : "
+                                    "la requête reste dans la fenêtre."));
+             return true;
+         });
+         // The text pasted (Ctrl+V) into the emptied memo, not typed.
+         pas[pas.size() - 2].touches = [] {
+             QGuiApplication::clipboard()->setText(U(kRequeteControle));
+             return Touches({"ctrl+v"});
+         };
+         pas[pas.size() - 2].nom = "lance_controle_colle";
+         RepondBoite(pas, "lance_controle_message");
+         pas.back().atteinte = [] {
+             return QApplication::activeModalWidget() == nullptr &&
+                    Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
+         };
+     }, false, nullptr, "", false, "", "", false, kRequeteControle},
     // The same query run by "Lancer la requête" after a quick search: said with its character and
     // line, nothing runs (it would search "?mega"), the memo and the quick search's answers stay.
     {"lancement_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
