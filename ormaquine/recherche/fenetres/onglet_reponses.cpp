@@ -173,7 +173,9 @@ void TOngletReponses::ExportPelorn() {
 
 void TOngletReponses::ImprimerReponses() {
     TFenetreConfImp* confImp = commandes_.FenetreImpression();
-    if (ordre_.empty() || confImp == nullptr) return;
+    // Not while a run fills the rows, nor while a workbook save writes them: its set-up window
+    // would hold the save, paused under it, until closed.
+    if (ordre_.empty() || confImp == nullptr || commandes_.OperationEnCours()) return;
     confImp->Etat.ImprimerDemande = false;
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.

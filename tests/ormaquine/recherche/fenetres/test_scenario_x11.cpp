@@ -1323,6 +1323,17 @@ const Route kRoutes[] = {
                         [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
                         [] { return EnCours()->ExportEnCours() && EnCours()->isActiveWindow(); }});
      }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+    // "Imprimer" clicked during a workbook save (the progress window leaves the main window live):
+    // like a header click or F4, it does nothing while the save writes (no print set-up or printer
+    // question over the save, which held it paused); the save goes on to its end, the file whole.
+    {"impression_pendant_l_enregistrement", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         RequeteLourde(pas, "lourde", [] { return true; });
+         Enregistre(pas, dossier / "lourde.xlsx", [] { return EnCours()->ExportEnCours(); });
+         // Sent from the save's own turn of the events: read before it writes on.
+         pas.push_back({"imprimer_pendant", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesImprimer")); },
+                        [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
+                        [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
+     }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
     // A quick search, the heavy query typed in the memo and run (its answers fill the quick panel),
     // saved as a workbook; while it writes, the quick tab clicked and its "Anagrammes" button
     // (one gesture): nothing runs, the memo keeps the query typed, the file is whole.
