@@ -254,4 +254,57 @@ std::string MinusculesUtf8(std::string_view utf8) {
     return sortie;
 }
 
+namespace {
+
+// The accented letters of Windows-1252 by their base letter and combining accent.
+struct Composition {
+    char32_t base, accent, compose;
+};
+constexpr char32_t kGrave = 0x300, kAigu = 0x301, kCirconflexe = 0x302, kTilde = 0x303, kTrema = 0x308, kRond = 0x30A,
+                   kCaron = 0x30C, kCedille = 0x327;
+constexpr Composition kCompositions[] = {
+    {'A', kGrave, 0xC0}, {'A', kAigu, 0xC1}, {'A', kCirconflexe, 0xC2}, {'A', kTilde, 0xC3}, {'A', kTrema, 0xC4},
+    {'A', kRond, 0xC5},  {'C', kCedille, 0xC7}, {'E', kGrave, 0xC8}, {'E', kAigu, 0xC9}, {'E', kCirconflexe, 0xCA},
+    {'E', kTrema, 0xCB}, {'I', kGrave, 0xCC}, {'I', kAigu, 0xCD}, {'I', kCirconflexe, 0xCE}, {'I', kTrema, 0xCF},
+    {'N', kTilde, 0xD1}, {'O', kGrave, 0xD2}, {'O', kAigu, 0xD3}, {'O', kCirconflexe, 0xD4}, {'O', kTilde, 0xD5},
+    {'O', kTrema, 0xD6}, {'U', kGrave, 0xD9}, {'U', kAigu, 0xDA}, {'U', kCirconflexe, 0xDB}, {'U', kTrema, 0xDC},
+    {'Y', kAigu, 0xDD},  {'Y', kTrema, 0x178}, {'S', kCaron, 0x160}, {'Z', kCaron, 0x17D},
+};
+
+// The accented letter of `base` (either case) with `accent`; 0 when Windows-1252 has none.
+char32_t Compose(char32_t base, char32_t accent) {
+    const bool minuscule = base >= 'a' && base <= 'z';
+    const char32_t majuscule = minuscule ? base - 0x20 : base;
+    for (const Composition& c : kCompositions) {
+        if (c.base != majuscule || c.accent != accent) continue;
+        if (!minuscule) return c.compose;
+        if (c.compose < 0x100) return c.compose + 0x20;  // à to ý: 0x20 above À to Ý
+        return c.compose == 0x178 ? char32_t{0xFF} : c.compose + 1;  // ÿ; š, ž follow Š, Ž
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string ComposeUtf8(std::string_view utf8) {
+    std::string sortie;
+    sortie.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const Decode d = DecodeUn(utf8, i);
+        if (d.caractere != kMalForme && d.caractere < 0x80 && i + d.longueur < utf8.size()) {
+            const Decode suivant = DecodeUn(utf8, i + d.longueur);
+            if (suivant.caractere != kMalForme) {
+                if (const char32_t c = Compose(d.caractere, suivant.caractere)) {
+                    AjouteUtf8(sortie, c);
+                    i += d.longueur + suivant.longueur;
+                    continue;
+                }
+            }
+        }
+        sortie.append(utf8.substr(i, d.longueur));
+        i += d.longueur;
+    }
+    return sortie;
+}
+
 }  // namespace plateforme

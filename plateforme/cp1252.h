@@ -85,4 +85,11 @@ std::string MinusculesWindows1252(std::string_view cp1252);
 // and malformed bytes are kept as they are.
 std::string MinusculesUtf8(std::string_view utf8);
 
+// UTF-8 text with each letter written as a base letter followed by a combining accent (as some
+// editors and systems save "é": "e" then U+0301) turned into the one accented character, for the
+// letters that Windows-1252 holds (À to ÿ, Š, Ž, Ÿ): "Ge\u0301ne\u0301ral" becomes "Général",
+// which a name spelt "Général" compares equal to. Everything else is kept as it is, malformed bytes
+// included; text without such a pair comes back unchanged.
+std::string ComposeUtf8(std::string_view utf8);
+
 }  // namespace plateforme

@@ -132,7 +132,9 @@ FichierIni::Ligne FichierIni::Analyse(std::string texte, bool utf8) {
         l.nom = Rogne(t.substr(0, t.find('=')));
         if (!l.nom.empty()) l.genre = Genre::Cle;
     }
-    l.repli = utf8 ? MinusculesUtf8(l.nom) : MinusculesWindows1252(l.nom);
+    // A name typed with its accents apart ("e" then U+0301, as some editors save) is found as the
+    // same name typed whole.
+    l.repli = utf8 ? MinusculesUtf8(ComposeUtf8(l.nom)) : MinusculesWindows1252(l.nom);
     l.texte = std::move(texte);
     return l;
 }
@@ -144,14 +146,17 @@ std::string FichierIni::VersFichier(std::string_view texte) const {
 }
 
 std::string FichierIni::DepuisFichier(std::string_view texte) const {
-    if (codage_ == CodageIni::Windows1252 && fichierUtf8_) return DepuisUtf8(texte);
+    // Read with its accents whole: "Avance\u0301" is "Avancé", in Windows-1252 as in UTF-8 (the
+    // line itself is written back as it stands).
+    if (codage_ == CodageIni::Windows1252 && fichierUtf8_) return DepuisUtf8(ComposeUtf8(texte));
     if (codage_ == CodageIni::Utf8 && !fichierUtf8_) return VersUtf8(texte);
+    if (fichierUtf8_) return ComposeUtf8(texte);
     return std::string(texte);
 }
 
 std::string FichierIni::Repli(std::string_view texteApi) const {
     const std::string f = VersFichier(Rogne(texteApi));
-    return fichierUtf8_ ? MinusculesUtf8(f) : MinusculesWindows1252(f);
+    return fichierUtf8_ ? MinusculesUtf8(ComposeUtf8(f)) : MinusculesWindows1252(f);
 }
 
 // A file that holds only Windows-1252 takes UTF-8 when it must store a character that

@@ -17,6 +17,10 @@
 // or UTF-8, chosen at construction. The file is Windows-1252 unless it is UTF-8 (a UTF-8 byte
 // order mark, or non-ASCII text that is well-formed UTF-8, as a hand-edited file is on this
 // platform); a file keeps its encoding when rewritten, and a new file takes the interface's.
+// In a UTF-8 file a letter written as a base letter and a combining accent (the decomposed form
+// some editors save) reads as the accented letter: "[Ge\u0301ne\u0301ral]" is the section
+// "Général", and a value so written reads with its accented letters; the file's lines are written
+// back as they stand.
 // When a section appears twice in the file, both parts are read as one section.
 #include <cstdint>
 #include <optional>

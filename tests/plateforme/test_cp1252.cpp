@@ -115,6 +115,25 @@ TEST(Cp1252, MinusculesDesLettresAccentuees) {
     EXPECT_EQ(MinusculesUtf8("A\xFF" "B"), "a\xFF" "b");  // malformed bytes kept
 }
 
+// Letters saved with their accents apart (a base letter, then a combining accent) come back whole
+// for every accented letter of Windows-1252; other pairs, lone accents and malformed bytes stay.
+TEST(Cp1252, AccentsSeparesRecomposes) {
+    // Every accented letter of Windows-1252, both cases, written apart then put together again.
+    const std::string accentuees = "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïñòóôõöùúûüýÿŠšŽžŸ";
+    const std::string separees =
+        "A\u0300A\u0301A\u0302A\u0303A\u0308A\u030AC\u0327E\u0300E\u0301E\u0302E\u0308I\u0300I\u0301I\u0302I\u0308"
+        "N\u0303O\u0300O\u0301O\u0302O\u0303O\u0308U\u0300U\u0301U\u0302U\u0308Y\u0301"
+        "a\u0300a\u0301a\u0302a\u0303a\u0308a\u030Ac\u0327e\u0300e\u0301e\u0302e\u0308i\u0300i\u0301i\u0302i\u0308"
+        "n\u0303o\u0300o\u0301o\u0302o\u0303o\u0308u\u0300u\u0301u\u0302u\u0308y\u0301y\u0308"
+        "S\u030Cs\u030CZ\u030Cz\u030CY\u0308";
+    EXPECT_EQ(ComposeUtf8(separees), accentuees);
+    EXPECT_EQ(ComposeUtf8(accentuees), accentuees);
+    EXPECT_EQ(ComposeUtf8("Ge\u0301ne\u0301ral"), "Général");
+    // No such letter in Windows-1252, an accent alone or after an accented letter: kept.
+    EXPECT_EQ(ComposeUtf8("L\u030C \u0301x \u00E9\u0301 B\u0301"), "L\u030C \u0301x \u00E9\u0301 B\u0301");
+    EXPECT_EQ(ComposeUtf8("e\xFF\xCC\x81 e\xCC"), "e\xFF\xCC\x81 e\xCC");  // malformed bytes kept
+}
+
 // A file meant to be Windows-1252 written by a UTF-8 editor is told apart and converted; real
 // Windows-1252 text and pure ASCII are kept byte for byte.
 TEST(Cp1252, TexteUtf8ProbableConvertiEnWindows1252) {

@@ -196,6 +196,23 @@ TEST_F(Ini, FichierUtf8EcritALaMain) {
     // Without a mark, non-ASCII text that is valid UTF-8 is taken as UTF-8 too.
     Ecrit("b.ini", "[Fenêtre]\nClé=œ\n");
     EXPECT_EQ(FichierIni(Chemin("b.ini")).LitChaine(kFenetre, "Cl\xE9", ""), "\x9C");
+
+    // Accents saved apart from their letters ("e" then U+0301, as some editors write them): the
+    // names are found, the values read whole, in both interfaces; a value written goes under the
+    // key as spelt in the file, and the file's other lines stay byte for byte.
+    const std::string decompose = "\xEF\xBB\xBF[Fene\u0302tre]\r\nCle\u0301 = e\u0301te\u0301\r\nA\u0300 voir=1\r\n";
+    Ecrit("c.ini", decompose);
+    FichierIni c(Chemin("c.ini"));
+    EXPECT_EQ(c.LitChaine(kFenetre, "CL\xC9", ""), "\xE9t\xE9");
+    EXPECT_EQ(c.LitEntier("FEN\xCATRE", "\xE0 voir", 0), 1);
+    EXPECT_EQ(c.Sections(), std::vector<std::string>{kFenetre});
+    EXPECT_EQ(c.Cles(kFenetre), (std::vector<std::string>{"Cl\xE9", "\xC0 voir"}));
+    EXPECT_EQ(FichierIni(Chemin("c.ini"), CodageIni::Utf8).LitChaine("fenêtre", "clé", ""), "été");
+    ASSERT_TRUE(c.Enregistre());
+    EXPECT_EQ(Lit("c.ini"), decompose);
+    EXPECT_TRUE(c.EcritChaine(kFenetre, "Cl\xE9", "hiver"));
+    ASSERT_TRUE(c.Enregistre());
+    EXPECT_EQ(Lit("c.ini"), "\xEF\xBB\xBF[Fene\u0302tre]\r\nCle\u0301=hiver\r\nA\u0300 voir=1\r\n");
 }
 
 TEST_F(Ini, InterfaceUtf8) {

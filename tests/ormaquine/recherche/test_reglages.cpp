@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ormaquine/recherche/reglages.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/ini.h"
 #include "tests/ormaquine/recherche/fenetre_essais.h"
 
@@ -103,6 +104,61 @@ TEST_F(Reglages, ReglesDeLecture) {
         rech::ReglagesOrmaquine avant;
         avant.memoCoord = false;
         c.verifie(Lit(c.contenu, avant));
+    }
+}
+
+// The settings file saved by hand in UTF-8 (as an editor of this platform saves it: with or without
+// a byte order mark, its accents whole or apart from their letters): every setting of its accented
+// sections and keys is read as from the file the program writes, nothing is added for a key taken
+// as missing, and the options saved again keep the file in its encoding, its lines as they were.
+TEST_F(Reglages, FichierEnregistreEnUtf8ALaMain) {
+    const std::string utf8 =
+        "[Général]\r\nOngletDefaut=Recherche\r\nMemoCoord=false\r\n\r\n"
+        "[Rapide]\r\nPlusNLettresMax=false\r\nComboPlusNLettresMax=5\r\nPlusNLettresProfondeur=true\r\n"
+        "ComboPlusNLettresProfondeur=2\r\nMotLePlusLongProfondeur=false\r\nComboMotLePlusLongProfondeur=3\r\n\r\n"
+        "[Recherche]\r\nModeDéfaut=Avancé\r\nEnCoursNbReponses=false\r\nRecDefEntier=false\r\nRecDefAccents=false\r\n\r\n"
+        "[Réponses]\r\nDefPho=false\r\nRegrouperAuto=true\r\nEtoileLXD8=false\r\n\r\n"
+        "[Système]\r\nGestionRam=Min\r\n";
+    std::string separes = utf8;
+    for (const auto& [entier, separe] : {std::pair{"é", "e\u0301"}, std::pair{"è", "e\u0300"}})
+        for (size_t p = separes.find(entier); p != std::string::npos; p = separes.find(entier, p)) separes.replace(p, 2, separe);
+    const struct {
+        const char* cas;
+        std::string contenu;
+        std::string apres;  // the file once the same options are saved
+    } cas[] = {
+        {"Windows-1252", plateforme::DepuisUtf8(utf8), plateforme::DepuisUtf8(utf8)},
+        {"UTF-8", utf8, utf8},
+        {"UTF-8 marqué", "\xEF\xBB\xBF" + utf8, "\xEF\xBB\xBF" + utf8},
+        // The names keep their spelling; a value written again is written whole.
+        {"accents séparés", separes, [&] {
+             std::string a = separes;
+             a.replace(a.find("Avance\u0301"), std::string("Avance\u0301").size(), "Avancé");
+             return a;
+         }()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        dossier_.Ecrit(rech::kFichierReglages, c.contenu);
+        rech::ReglagesOrmaquine r;
+        plateforme::FichierIni f(Chemin());
+        rech::LitReglages(f, r);
+        EXPECT_FALSE(f.Modifie());  // every key found: no default written beside the user's value
+        EXPECT_EQ(r.ongletDefaut, rech::OngletDefaut::Recherche);
+        EXPECT_FALSE(r.memoCoord);
+        EXPECT_TRUE(r.plusNLettresProfondeur);
+        EXPECT_EQ(r.comboPlusNLettresProfondeur, 1);
+        EXPECT_TRUE(r.rechercheAvancee);
+        EXPECT_FALSE(r.enCoursNbReponses);
+        EXPECT_FALSE(r.recDefEntier);
+        EXPECT_FALSE(r.recDefAccents);
+        EXPECT_FALSE(r.repDefPho);
+        EXPECT_TRUE(r.regrouperAuto);
+        EXPECT_FALSE(r.etoileLXD8);
+        EXPECT_TRUE(r.gestionRamMin);
+        rech::EcritReglages(f, r);
+        ASSERT_TRUE(f.Enregistre());
+        EXPECT_EQ(essais::LitTexte(Chemin()), c.apres);
     }
 }
 
