@@ -250,6 +250,12 @@ std::string SourceDefinitions::Chemin(const char* fichier) const {
     return dossier.empty() ? std::string(fichier) : dossier + "/" + fichier;
 }
 
+CodeDefinitions VerifieFichier(const SourceDefinitions& source, const char* nom, ProblemeDefinitions* probleme) {
+    if (probleme != nullptr) *probleme = {};
+    const Fichier fichier(source.Chemin(nom));
+    return fichier.Ouvert() ? CodeDefinitions::Ok : fichier.NonOuvert(probleme);
+}
+
 CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros,
                               ProblemeDefinitions* probleme) {
     numeros.fill(0);

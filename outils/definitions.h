@@ -98,6 +98,11 @@ struct SourceDefinitions {
 
 // Each reader fills `probleme` (when given) with the file and the cause of a result that is not Ok.
 
+// Whether file `nom` of the edition opens as the readers open it, without reading it: Ok,
+// FichierIntrouvable, or FichierIllisible (a folder, a named pipe never waited on, a file the user
+// may not read) with its cause.
+CodeDefinitions VerifieFichier(const SourceDefinitions& source, const char* nom, ProblemeDefinitions* probleme = nullptr);
+
 // The four slots of a word (list kind 0: Razuvir.004, 1: Razuvir.010).
 CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros,
                               ProblemeDefinitions* probleme = nullptr);

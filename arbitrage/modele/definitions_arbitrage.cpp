@@ -34,13 +34,6 @@ std::string DebutLigne(std::string_view ligne, bool sansVirgules) {
     return d;
 }
 
-bool PeutOuvrir(const std::string& chemin) {
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
-}
-
 const char* FichierNumeros(uint8_t typeListe) {
     if (typeListe == 0) return definitions::kFichierNumerosComplet;
     if (typeListe == 1) return definitions::kFichierNumerosSansConjugaisons;
@@ -82,6 +75,33 @@ PlaceImpression PlaceDefinitionsImprimees(int nbLignes, double echelle, int posi
 }
 
 DefinitionsArbitrage::DefinitionsArbitrage(definitions::SourceDefinitions source) : source_(std::move(source)) {}
+
+class DefinitionsArbitrage::DitALaFin {
+public:
+    explicit DitALaFin(DefinitionsArbitrage& d) : d_(d) {}
+    ~DitALaFin() { d_.Dit(); }
+    DitALaFin(const DitALaFin&) = delete;
+    DitALaFin& operator=(const DitALaFin&) = delete;
+
+private:
+    DefinitionsArbitrage& d_;
+};
+
+void DefinitionsArbitrage::Retient(definitions::ProblemeDefinitions&& probleme) {
+    if (!definitions::ProblemeADire(probleme_) && definitions::ProblemeADire(probleme)) probleme_ = std::move(probleme);
+}
+
+void DefinitionsArbitrage::Dit() {
+    const std::string message = definitions::MessageProbleme(probleme_);
+    // Once for a file that cannot be read (for each cause), once for a damaged file whatever
+    // damage the next reads find in it.
+    const bool illisible = probleme_.code == definitions::CodeDefinitions::FichierIllisible;
+    const std::string cle = probleme_.fichier + (illisible ? "\n" + probleme_.raison : std::string());
+    probleme_ = {};
+    if (message.empty() || std::find(dits_.begin(), dits_.end(), cle) != dits_.end()) return;
+    dits_.push_back(cle);
+    if (fenetres_ != nullptr) fenetres_->SignaleProbleme(message);
+}
 
 void DefinitionsArbitrage::ChoisitListe(const uint8_t* graphe, size_t nbNoeuds, const graphe::IndexDeuxLettres* index,
                                         uint8_t typeListe) {
@@ -147,22 +167,36 @@ int32_t DefinitionsArbitrage::NumeroMotCoup(const Partie& partie, int nbLignes, 
 
 // --- The panel
 
-bool DefinitionsArbitrage::FichiersOuverts() const {
+bool DefinitionsArbitrage::FichiersOuverts() {
     const char* numeros = FichierNumeros(typeListe_);
-    return numeros != nullptr && PeutOuvrir(source_.Chemin(definitions::kFichierTextes)) &&
-           PeutOuvrir(source_.Chemin(definitions::kFichierOffsets)) && PeutOuvrir(source_.Chemin(numeros));
+    if (numeros == nullptr) return false;
+    for (const char* nom : {definitions::kFichierTextes, definitions::kFichierOffsets, numeros}) {
+        definitions::ProblemeDefinitions probleme;
+        if (definitions::VerifieFichier(source_, nom, &probleme) != definitions::CodeDefinitions::Ok) {
+            Retient(std::move(probleme));
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<LignePanneau> DefinitionsArbitrage::LitLignesMot(int32_t n, size_t maximum, bool sansRenvois,
                                                              bool impression) {
     std::vector<LignePanneau> lignes;
     definitions::NumerosMot cases{};
-    if (definitions::LitNumerosMot(source_, typeListe_, n, cases) == definitions::CodeDefinitions::FichierIntrouvable)
+    definitions::ProblemeDefinitions probleme;
+    if (definitions::LitNumerosMot(source_, typeListe_, n, cases, &probleme) != definitions::CodeDefinitions::Ok) {
+        Retient(std::move(probleme));
         return lignes;
+    }
+    // A text that cannot be read is left out, the others shown.
     auto lit = [&](int32_t numero, std::vector<LignePanneau>& dans) {
         std::string texte;
-        if (definitions::LitTexteDefinition(source_, numero, texte) == definitions::CodeDefinitions::Ok)
+        definitions::ProblemeDefinitions ici;
+        if (definitions::LitTexteDefinition(source_, numero, texte, &ici) == definitions::CodeDefinitions::Ok)
             dans.push_back({texte, numero - 1});
+        else
+            Retient(std::move(ici));
     };
     for (int k = 0; k < definitions::kNbCases; ++k) {
         if (cases[size_t(k)] == 0 || (k > 0 && cases[size_t(k)] == cases[size_t(k - 1)])) continue;
@@ -187,8 +221,11 @@ std::vector<LignePanneau> DefinitionsArbitrage::LitLignesMot(int32_t n, size_t m
         const int32_t numero = impression ? NumeroMot(sansAccents, false, true, false) : NumeroMot(sansAccents, true, false, false);
         if (numero < 0) continue;
         definitions::NumerosMot autres{};
-        if (definitions::LitNumerosMot(source_, typeListe_, numero, autres) != definitions::CodeDefinitions::Ok)
+        definitions::ProblemeDefinitions ici;
+        if (definitions::LitNumerosMot(source_, typeListe_, numero, autres, &ici) != definitions::CodeDefinitions::Ok) {
+            Retient(std::move(ici));
             continue;
+        }
         std::vector<LignePanneau> lues;
         bool trouve = false;
         for (int k = 0; k < definitions::kNbCases && !trouve; ++k) {
@@ -218,6 +255,7 @@ void DefinitionsArbitrage::EffaceDefinitions() {
 }
 
 void DefinitionsArbitrage::AfficheDefinitions(int32_t n, bool modeTexte, bool sansRenvois) {
+    const DitALaFin dit(*this);
     if (FichierNumeros(typeListe_) == nullptr || !FichiersOuverts()) return;
     std::vector<LignePanneau> nouvelles;
     if (n < 0) {
@@ -227,8 +265,17 @@ void DefinitionsArbitrage::AfficheDefinitions(int32_t n, bool modeTexte, bool sa
     } else if (!modeTexte) {
         nouvelles = LitLignesMot(n, kMaxLignesPanneau, sansRenvois, false);
     } else {
+        // The neighbours of the last texts run past the end of the file: nothing there.
+        definitions::ProblemeDefinitions probleme;
+        if (n + 1 > definitions::NombreDefinitions(source_, &probleme)) {
+            Retient(std::move(probleme));
+            return;
+        }
         std::string texte;
-        if (definitions::LitTexteDefinition(source_, n + 1, texte) != definitions::CodeDefinitions::Ok) return;
+        if (definitions::LitTexteDefinition(source_, n + 1, texte, &probleme) != definitions::CodeDefinitions::Ok) {
+            Retient(std::move(probleme));
+            return;
+        }
         if (DebutLigne(texte, false) != debutVoisines_) return;
         nouvelles.push_back({texte, n});
     }
@@ -293,6 +340,7 @@ bool DefinitionsArbitrage::ValideMotSaisi(const std::string& texteBoite) {
 // --- The move-choice frame and the printout
 
 bool DefinitionsArbitrage::DefinitionsChoix(int32_t n, std::vector<std::string>& lignes) {
+    const DitALaFin dit(*this);
     if (n < 0 || n == numeroChoix_ || FichierNumeros(typeListe_) == nullptr || !FichiersOuverts()) return false;
     lignes.clear();
     for (const LignePanneau& l : LitLignesMot(n, definitions::kNbCases, true, false)) lignes.push_back(l.texte);
@@ -301,6 +349,7 @@ bool DefinitionsArbitrage::DefinitionsChoix(int32_t n, std::vector<std::string>&
 }
 
 uint8_t DefinitionsArbitrage::MarqueMotPeuCourant(int32_t n) {
+    const DitALaFin dit(*this);
     if (n < 0 || FichierNumeros(typeListe_) == nullptr || !FichiersOuverts()) return 0;
     uint8_t marque = 0;
     for (const LignePanneau& l : LitLignesMot(n, definitions::kNbCases, true, false))
@@ -315,6 +364,7 @@ uint8_t DefinitionsArbitrage::MarqueMotJoue(std::string_view mot) {
 }
 
 std::vector<std::string> DefinitionsArbitrage::LignesImprimees(int32_t n, int numero) {
+    const DitALaFin dit(*this);
     std::vector<std::string> lignes;
     if (n < 0 || FichierNumeros(typeListe_) == nullptr || !FichiersOuverts()) return lignes;
     const std::vector<LignePanneau> lues = LitLignesMot(n, kMaxLignesPanneau, false, true);

@@ -36,6 +36,11 @@ public:
     virtual void MontreDefinitions() {}
     // The definitions window closes (an empty word box was validated).
     virtual void FermeDefinitions() {}
+    // A definitions file is there but cannot be used (a folder, a named pipe, a file that may
+    // not be read) or is damaged: the French message (UTF-8) for the user, given once for a file
+    // and its cause (once for a damaged file, whatever damage is found next in it). A missing
+    // file is never told: its definitions are simply not shown.
+    virtual void SignaleProbleme(const std::string& message) { (void)message; }
 };
 
 inline constexpr int kMaxLignesPanneau = 6;        // lines kept for a word
@@ -143,10 +148,17 @@ public:
     std::vector<std::string> LignesImprimees(int32_t n, int numero);
 
 private:
+    // Tells the windows, as a command that read the files ends, the problem its reads met.
+    class DitALaFin;
     // The texts of word n with their cross-references, at most `maximum` lines.
     std::vector<LignePanneau> LitLignesMot(int32_t n, size_t maximum, bool sansRenvois, bool impression);
-    bool FichiersOuverts() const;
+    // The three files of the list open as the readers open them (never waiting on a named pipe).
+    bool FichiersOuverts();
     void Sonne(const char* fichier, bool attend);
+    // Keeps the first problem worth telling of the command in progress.
+    void Retient(definitions::ProblemeDefinitions&& probleme);
+    // Tells the kept problem unless it was told before, and forgets it.
+    void Dit();
 
     definitions::SourceDefinitions source_;
     FenetresDefinitions* fenetres_ = nullptr;
@@ -168,6 +180,8 @@ private:
     int selection_ = -1;
     std::string motSaisi_;         // the word typed last (unknown-word line)
     std::string debutVoisines_;    // first three characters of the line DefinitionsVoisines took
+    definitions::ProblemeDefinitions probleme_;  // met by the command in progress
+    std::vector<std::string> dits_;              // the files (and causes) told, each once
 };
 
 }  // namespace zozodurad

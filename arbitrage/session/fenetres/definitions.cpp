@@ -31,7 +31,7 @@ TDef::TDef(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre)
     setWindowTitle("Kalimbor 7 - Consultation de la liste officielle des mots du Quadrimo");
     definitions_ = std::make_unique<DefinitionsArbitrage>(
         definitions::SourceDefinitions::DuDossierInstall(arbitre.Session().Dossier()));
-    definitions_->ChoisitServices(nullptr, &sons_);
+    definitions_->ChoisitServices(this, &sons_);
     auto* l = new QVBoxLayout(this);
     auto* fr = new QWidget(this);
     fr->setObjectName("FrDef");
@@ -199,6 +199,20 @@ void TDef::BApprofondirClick() {
     definitions_->Selectionne(boiteDef->currentRow());
     definitions_->DefinitionsVoisines();
     Remplit();
+}
+
+void TDef::SignaleProbleme(const std::string& message) {
+    aDire_.push_back(message);
+    // Not in the middle of the command (a move being played, a list being drawn).
+    if (aDire_.size() == 1) QTimer::singleShot(0, this, [this] { DitProblemes(); });
+}
+
+void TDef::DitProblemes() {
+    while (!aDire_.empty()) {
+        const std::string message = aDire_.front();
+        aDire_.erase(aDire_.begin());
+        arbitre_.Dialogue().Message("Attention", message, ServicesDialogue::Icone::Avertissement);
+    }
 }
 
 void TDef::hideEvent(QHideEvent* e) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arbitrage/modele/definitions_arbitrage.h"
 #include "arbitrage/session/fenetres/sons_modele.h"
@@ -19,7 +20,7 @@ namespace zozodurad::fenetres {
 
 class VueArbitre;
 
-class TDef : public QDialog {
+class TDef : public QDialog, private FenetresDefinitions {
 public:
     explicit TDef(VueArbitre& arbitre);
     // Shown at the foot of the main window, above the window it is opened from, its word box
@@ -43,6 +44,10 @@ protected:
 private:
     // The conjugation buttons of the panel's selected line.
     void MontreBoutonsConjugaison();
+    // A definitions file that cannot be used, told once the command that met it has ended, over
+    // the window the arbiter works in.
+    void SignaleProbleme(const std::string& message) override;
+    void DitProblemes();
 
     static constexpr int kDelaiActivation = 100;  // ms
     static constexpr int kLargeurMaxDef = 796;    // pixels: 800 with its frame
@@ -51,6 +56,7 @@ private:
     SonsModele sons_;
     std::string verbe_;
     int32_t tableau1_ = 0, tableau2_ = 0;
+    std::vector<std::string> aDire_;
 };
 
 }  // namespace zozodurad::fenetres

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/echec_ecriture.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/arbitrage/modele/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
@@ -24,7 +27,9 @@ class FenetresEssai : public FenetresDefinitions {
 public:
     void MontreDefinitions() override { ++montrees; }
     void FermeDefinitions() override { ++fermees; }
+    void SignaleProbleme(const std::string& message) override { dits.push_back(message); }
     int montrees = 0, fermees = 0;
+    Lignes dits;
 };
 
 // Words in graph order: AIMER 0, CHAT 1, CHIEN 2, KA 3, MAISON 4.
@@ -151,6 +156,86 @@ TEST(DefinitionsArbitrage, PanneauAvecRenvois) {
     sansFichiers.AfficheDefinitions(1, false, false);
     EXPECT_TRUE(sansFichiers.Lignes().empty());
 }
+
+// A definitions file that is there but cannot be used (a folder, a named pipe, a file that may
+// not be read, a damaged one) is told once, in French, whatever reads it next (the panel, the
+// move choice, the uncommon-word mark, the printout); the program goes on, and the file mended,
+// the definitions come again. A named pipe is never opened (it would hold the program in its
+// open for ever). A missing file is not told.
+struct CasFichierInutilisable {
+    const char* quoi;
+    const char* fichier;  // of the folder Razuvir
+    enum Genre { Dossier, Tube, Refuse, Vide, Absent } genre;
+    const char* raison;   // said in the message; nullptr: nothing told
+};
+
+class FichierInutilisable : public ::testing::TestWithParam<CasFichierInutilisable> {};
+
+TEST_P(FichierInutilisable, DitUneFoisEtContinue) {
+    const CasFichierInutilisable& c = GetParam();
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    const std::string chemin = b.install / (std::string("Razuvir/") + c.fichier);
+    const std::string sain = chemin + ".sain";
+    std::filesystem::rename(chemin, sain);
+    std::unique_ptr<essais::TubeGuette> tube;
+    std::unique_ptr<essais::EchecLecture> refus;
+    switch (c.genre) {
+        case CasFichierInutilisable::Dossier:
+            ASSERT_TRUE(essais::PoseFichierIllisible(chemin, essais::kFichiersIllisibles[0]));
+            break;
+        case CasFichierInutilisable::Tube:
+            tube = std::make_unique<essais::TubeGuette>(chemin);
+            ASSERT_TRUE(tube->Pose());
+            break;
+        case CasFichierInutilisable::Refuse:
+            std::filesystem::copy_file(sain, chemin);
+            refus = std::make_unique<essais::EchecLecture>(EACCES, c.fichier);
+            break;
+        case CasFichierInutilisable::Vide: b.install.Ecrit(std::string("Razuvir/") + c.fichier, ""); break;
+        case CasFichierInutilisable::Absent: break;
+    }
+
+    EXPECT_TRUE(d.ValideMotSaisi("CHAT"));
+    EXPECT_TRUE(d.Lignes().empty());
+    // Every other reader of the definitions meets the same file: nothing more is told.
+    EXPECT_TRUE(d.ValideMotSaisi("CHIEN"));
+    Lignes choix;
+    d.DefinitionsChoix(2, choix);
+    EXPECT_TRUE(choix.empty());
+    EXPECT_EQ(d.MarqueMotJoue("MAISON"), 0);
+    EXPECT_TRUE(d.LignesImprimees(1, 1).empty());
+    if (c.raison == nullptr) {
+        EXPECT_EQ(b.fenetres.dits, Lignes{});
+    } else {
+        ASSERT_EQ(b.fenetres.dits.size(), 1u) << ::testing::PrintToString(b.fenetres.dits);
+        const std::string& message = b.fenetres.dits[0];
+        EXPECT_NE(message.find(std::string("Razuvir/") + c.fichier), std::string::npos) << message;
+        EXPECT_NE(message.find(c.raison), std::string::npos) << message;
+    }
+    if (tube) {
+        EXPECT_FALSE(tube->Fin()) << "le tube nommé a été ouvert";
+    }
+
+    // The file mended: the definitions of the same word come, nothing more is told.
+    tube.reset();
+    refus.reset();
+    std::filesystem::remove_all(chemin);
+    std::filesystem::rename(sain, chemin);
+    EXPECT_TRUE(d.ValideMotSaisi("CHAT"));
+    EXPECT_EQ(b.Textes(), (Lignes{kTextes[1], kTextes[2], kTextes[4]}));
+    EXPECT_EQ(b.fenetres.dits.size(), c.raison == nullptr ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DefinitionsArbitrage, FichierInutilisable,
+    ::testing::Values(
+        CasFichierInutilisable{"Dossier", "Razuvir.002", CasFichierInutilisable::Dossier, "c'est un dossier, pas un fichier"},
+        CasFichierInutilisable{"Tube", "Razuvir.003", CasFichierInutilisable::Tube, "c'est un tube nommé (FIFO), pas un fichier"},
+        CasFichierInutilisable{"Refuse", "Razuvir.004", CasFichierInutilisable::Refuse, "n'a pas pu être lu"},
+        CasFichierInutilisable{"Endommage", "Razuvir.002", CasFichierInutilisable::Vide, "est endommagé"},
+        CasFichierInutilisable{"Absent", "Razuvir.004", CasFichierInutilisable::Absent, nullptr}),
+    [](const ::testing::TestParamInfo<CasFichierInutilisable>& i) { return std::string(i.param.quoi); });
 
 TEST(DefinitionsArbitrage, DefinitionsVoisines) {
     Banc b;

@@ -24,8 +24,10 @@
 #include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/modification.h"
+#include "arbitrage/session/fenetres/definitions.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
+#include "tests/plateforme/fichier_illisible.h"
 #include "tests/plateforme/qt/xdotool.h"
 
 namespace {
@@ -595,5 +597,78 @@ INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelGrilleCumul,
                                            CasGrilleCumul{"cumuls précédents, « Fermer »", 1, true},
                                            CasGrilleCumul{"cumuls précédents, Échap", 1, false}),
                          NomGrilleCumul);
+
+// The message boxes the program shows, with their texts, for as long as it lives.
+class BoitesMontrees : public QObject {
+public:
+    BoitesMontrees() { qApp->installEventFilter(this); }
+    ~BoitesMontrees() override { qApp->removeEventFilter(this); }
+    QStringList textes;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* boite = qobject_cast<QMessageBox*>(o)) textes << boite->text();
+        return false;
+    }
+};
+
+// The program folder's word lists and definitions, each a link to the installed file, but for
+// `sauf`, left for the test to put there. Returns the folder.
+std::filesystem::path RazuvirAPart(const DossierProgramme& d, const char* sauf) {
+    namespace fs = std::filesystem;
+    const fs::path razuvir = fs::path(d.Chemin()) / "Razuvir";
+    const fs::path installe = fs::read_symlink(razuvir);
+    fs::remove(razuvir);
+    fs::create_directory(razuvir);
+    for (const fs::directory_entry& e : fs::directory_iterator(installe))
+        if (e.path().filename() != sauf) fs::create_symlink(e.path(), razuvir / e.path().filename());
+    return razuvir;
+}
+
+// The definitions' texts a named pipe in the program folder (no file there): the definitions
+// panel opened from the "Recherche" menu, a word typed and Enter. The arbiter is told once, in
+// French, over the panel, which the pipe never holds: the box answered by Enter, the keys back in
+// the word box, another word typed and Enter tells nothing more, Escape closes the panel; a move
+// played next (its word's mark reads the same files) tells nothing more either, and the window is
+// as every road leaves it.
+TEST_F(RoutesReel, DefinitionsIllisibles) {
+    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+    const std::filesystem::path razuvir = RazuvirAPart(d, "Razuvir.002");
+    essais::TubeGuette tube((razuvir / "Razuvir.002").string());
+    ASSERT_TRUE(tube.Pose());
+    BoitesMontrees boites;
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    TDef* def = F().Annexes().Def();
+    auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    auto saisie = [def] { return QApplication::activeWindow() == def && def->boxSaisie->hasFocus(); };
+    ASSERT_TRUE(Deroule({
+        {"definitions_menu", Touches({"alt+r"}), [menu] { return menu() != nullptr; }},
+        {"definitions_ouvertes", {}, [def, saisie] { return def->isVisible() && saisie(); },
+         [menu] {
+             for (QAction* a : menu()->actions())
+                 if (a->objectName() == "DefinitionsItem") return CliqueSur(menu(), menu()->actionGeometry(a).center());
+             ADD_FAILURE() << "« Définitions » absent du menu « Recherche »";
+             return std::vector<std::string>{};
+         }},
+        {"definitions_mot", {"type", "--delay", "80", "chat"}, [def] { return def->boxSaisie->currentText() == "CHAT"; }},
+        {"definitions_dit", Touches({"Return"}), [] { return qobject_cast<QMessageBox*>(Modale()) != nullptr; }},
+        {"definitions_dit_lu", Touches({"Return"}), [saisie] { return Modale() == nullptr && saisie(); }},
+        {"definitions_autre_mot", {"type", "--delay", "80", "chien"}, [def] { return def->boxSaisie->currentText() == "CHIEN"; }},
+        {"definitions_autre_valide", Touches({"Return"}), [def, saisie] { return def->boxSaisie->currentText().isEmpty() && saisie(); }},
+        {"definitions_fermees", Touches({"Escape"}), [&, def] { return !def->isVisible() && QApplication::activeWindow() == &F(); }},
+    })) << boites.textes.join(" | ").toStdString();
+    ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(" | ").toStdString();
+    const QString& dit = boites.textes[0];
+    EXPECT_TRUE(dit.startsWith(QString::fromUtf8("Le fichier de définitions "))) << dit.toStdString();
+    EXPECT_TRUE(dit.contains("Razuvir/Razuvir.002")) << dit.toStdString();
+    EXPECT_TRUE(dit.contains(QString::fromUtf8("c'est un tube nommé (FIFO), pas un fichier"))) << dit.toStdString();
+    JoueUnCoupAuClavier(false);
+    EXPECT_EQ(P().coupCourant, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    EXPECT_EQ(boites.textes.size(), 1) << boites.textes.join(" | ").toStdString();
+    EXPECT_FALSE(tube.Fin()) << "le tube nommé a été ouvert";
+    VerifieInvariants(F(), S(), "définitions illisibles, un coup joué");
+}
 
 }  // namespace
