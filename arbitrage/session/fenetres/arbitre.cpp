@@ -276,6 +276,9 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         decisions_->setPalette(couleurs);
         // The cumulative grid and its panel come with their first command (GrilleCumulFaite).
         lignes->addWidget(decisions_);
+        // The table label stands in a strip of its own over the sheet: it covers neither the
+        // keypad nor the cumulative grid that takes the keypad's place.
+        lignes->addSpacing(affichage_->HauteurRepereTable());
         lignes->addWidget(feuilleScores_, 1);
         // Each change of the entries refreshes the counters and the captions ("&Moy=").
         connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] {

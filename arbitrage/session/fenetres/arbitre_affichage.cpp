@@ -171,22 +171,32 @@ void AffichageArbitre::ReplaceReperes() {
     if (numCoup_ != nullptr) AfficheReperes(reperesTable_, reperesCoup_);
 }
 
+void AffichageArbitre::CreeReperes() {
+    if (numCoup_ != nullptr) return;
+    numCoup_ = new QLabel(&vue_.centre);
+    numCoup_->setObjectName("StaticNumCoup");
+    numTable_ = new QLabel(&vue_.centre);
+    numTable_->setObjectName("StaticNumTable");
+    for (QLabel* l : {numCoup_, numTable_}) {
+        l->setStyleSheet("background: navy; color: yellow; font: bold 10px Arial; padding: 0 2px;");
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->hide();
+    }
+}
+
+int AffichageArbitre::HauteurRepereTable() {
+    CreeReperes();
+    numTable_->ensurePolished();
+    return numTable_->sizeHint().height();
+}
+
 void AffichageArbitre::AfficheReperes(int table, int coup) {
     zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
     if (feuille == nullptr) return;
     reperesTable_ = table;
     reperesCoup_ = coup;
     QWidget* centre = &vue_.centre;
-    if (numCoup_ == nullptr) {
-        numCoup_ = new QLabel(centre);
-        numCoup_->setObjectName("StaticNumCoup");
-        numTable_ = new QLabel(centre);
-        numTable_->setObjectName("StaticNumTable");
-        for (QLabel* l : {numCoup_, numTable_}) {
-            l->setStyleSheet("background: navy; color: yellow; font: bold 10px Arial; padding: 0 2px;");
-            l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-    }
+    CreeReperes();
     const Partie& p = session_.PartieEnCours();
     const bool visibles = feuille->isEnabled() && vue_.placeFeuille.isVisible() && table >= 0 && table < p.nbTables &&
                           p.coupCourant > 0;
@@ -210,8 +220,9 @@ void AffichageArbitre::AfficheReperes(int table, int coup) {
     const int colonne = 3 + 3 * table;
     int x = feuille->isColumnHidden(colonne) ? zozodurad::aspect::kLargeurIdentite : feuille->columnViewportPosition(colonne);
     x = std::clamp(x, zozodurad::aspect::kLargeurIdentite, std::max(zozodurad::aspect::kLargeurIdentite, feuille->viewport()->width() - numTable_->width()));
-    // Wholly above the sheet: its bottom on the row over the sheet's frame, not on the frame's
-    // line (which is the top edge of the table's first cell).
+    // Wholly above the sheet, in the strip its place leaves for the label over the sheet's frame:
+    // under the keypad or the cumulative grid, its bottom on the row over the sheet's frame, not
+    // on the frame's line (which is the top edge of the table's first cell).
     const int haut = feuille->mapTo(centre, QPoint(0, 0)).y();
     numTable_->move(std::max(0, origine.x() + x), std::max(0, haut - numTable_->height()));
     numCoup_->raise();

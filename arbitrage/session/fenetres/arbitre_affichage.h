@@ -77,9 +77,13 @@ public:
     void AfficheReperes(int table, int coup);
     // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).
     void ReplaceReperes();
+    // The height of the table label: the strip the sheet's place leaves for it between the row
+    // above the sheet (the keypad, or the cumulative grid) and the sheet.
+    int HauteurRepereTable();
 
 private:
     void EncadreSelon(const AffichageCoup& a);
+    void CreeReperes();
 
     VueAffichage vue_;
     SessionArbitrage& session_;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -67,6 +68,41 @@ inline void VerifieEntetesEnVue(const QTableView& feuille, int premiere) {
             << "la feuille n'est pas à la première ligne gardée par la partie (" << premiere + 1 << "), ni sur sa dernière ligne ("
             << pli + 1 << " montrée la première)";
     }
+}
+
+// The controls of window `fenetre` that the label `repere` stands over: every visible widget of
+// the window without a visible child (a button, a cell's editor, a grid's or a list's viewport,
+// the board...), as far as it can be seen (within its parents, not under a widget stacked above
+// it, the label aside), named with its place; empty when the label covers nothing.
+inline QStringList SousLeRepere(const QWidget& fenetre, const QLabel& repere) {
+    QStringList couverts;
+    if (!repere.isVisible()) return couverts;
+    const QRect etiquette(repere.mapToGlobal(QPoint(0, 0)), repere.size());
+    auto aLEcran = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (const QWidget* w : fenetre.findChildren<QWidget*>()) {
+        if (w == &repere || w->window() != &fenetre || !w->isVisible()) continue;
+        const QList<QWidget*> enfants = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(enfants.begin(), enfants.end(), [](const QWidget* e) { return e->isVisible() && !e->isWindow(); }))
+            continue;
+        QRegion vu(aLEcran(w));
+        for (const QWidget* x = w; x != nullptr && x != &fenetre && x->parentWidget() != nullptr; x = x->parentWidget()) {
+            vu &= QRegion(aLEcran(x->parentWidget()));
+            // The siblings after it are drawn over it.
+            const QObjectList& freres = x->parentWidget()->children();
+            for (qsizetype i = freres.indexOf(const_cast<QWidget*>(x)) + 1; i > 0 && i < freres.size(); ++i) {
+                auto* dessus = qobject_cast<const QWidget*>(freres[i]);
+                if (dessus != nullptr && dessus != &repere && dessus->isVisible() && !dessus->isWindow())
+                    vu -= QRegion(aLEcran(dessus));
+            }
+        }
+        if (vu.intersects(etiquette)) {
+            const QRect x = (vu & QRegion(etiquette)).boundingRect();
+            couverts << QString("%1 « %2 » (%3 x %4 en %5,%6)")
+                            .arg(w->metaObject()->className(), w->objectName())
+                            .arg(x.width()).arg(x.height()).arg(x.x()).arg(x.y());
+        }
+    }
+    return couverts;
 }
 
 // The move label (`StaticNumCoup`) beside the sheet's row `ligne` while the sheet takes entries:
@@ -173,6 +209,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
         const Joueur& j = p.tables[a.tableCourante];
         EXPECT_EQ(numTable->text().toStdString(), std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable)));
         VerifieReperes(*feuille, *numCoup, *numTable, affiche + 1, 3 + 3 * a.tableCourante);
+        EXPECT_EQ(SousLeRepere(f, *numTable), QStringList()) << "le repère de la table couvre d'autres contrôles";
     }
     // The title and the status line of this game.
     ContexteTitre titre;

@@ -2,7 +2,8 @@
 // key a real X event (xdotool) to the window that has the focus: a real quit mid-entry and a new
 // start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
 // typed next; the program itself killed once its autosave wrote a typed point, started again; the
-// import of names through the players' menu; a solo given at the end of an entry, then taken back. Each step
+// import of names through the players' menu; a solo given at the end of an entry, then taken back; the
+// definitions panel with its texts' file a named pipe. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); each road that ends on the
 // main window is checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -509,7 +510,9 @@ INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelModif,
                          NomModifReel);
 
 // The cumulative grid of a homologated game opened from the players' menu (Alt+U, the item
-// clicked): the claimed scores or the previous ones, a score typed and Enter, then the grid closed
+// clicked), the sheet in its place or zoomed over the board: the claimed scores or the previous
+// ones, the table label between the grid and the sheet covering neither, a score typed and Enter,
+// then the grid closed
 // by its panel's "Fermer" clicked or by Escape. Closed either way in either mode: the grid and its
 // panel gone, the decision bar back, the menus as before, the sheet on the table it stood on with the
 // keys, the score kept, the cumulative ranking offered once a previous score is typed; the same
@@ -519,15 +522,21 @@ struct CasGrilleCumul {
     const char* route;
     int mode;     // 0 the claimed scores, 1 the previous ones
     bool fermer;  // the panel's "Fermer" clicked, else Escape
+    bool zoom = false;  // the sheet zoomed first (Ctrl+Z): the bar and the sheet over the board
 };
 class RoutesReelGrilleCumul : public RoutesReel, public ::testing::WithParamInterface<CasGrilleCumul> {};
 std::string NomGrilleCumul(const ::testing::TestParamInfo<CasGrilleCumul>& c) {
-    return std::string(c.param.mode == 1 ? "Precedents" : "Revendiques") + (c.param.fermer ? "Fermer" : "Echap");
+    return std::string(c.param.mode == 1 ? "Precedents" : "Revendiques") + (c.param.fermer ? "Fermer" : "Echap") +
+           (c.param.zoom ? "PleinEcran" : "");
 }
 
 TEST_P(RoutesReelGrilleCumul, FermetureDeLaGrille) {
     const CasGrilleCumul& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Depart(TypePartie::Homologue));
+    if (c.zoom) {
+        auto* liste = F().findChild<QListWidget*>("ArbList");
+        ASSERT_TRUE(Deroule({{"cumul_plein_ecran", Touches({"ctrl+z"}), [&] { return !liste->isVisible() && Clavier(); }}}));
+    }
     const int table = S().Regles()->tableCourante;
     const char* item = c.mode == 1 ? "SaisieExItem" : "CumulItem";
     auto* grille = F().findChild<zozodurad::GrilleCumul*>();
@@ -562,6 +571,11 @@ TEST_P(RoutesReelGrilleCumul, FermetureDeLaGrille) {
     auto* panneau = F().findChild<zozodurad::PanelInfo*>();
     ASSERT_NE(panneau, nullptr);
     EXPECT_TRUE(panneau->isVisible()) << "le panneau d'information n'est pas montré";
+    // The table label between the grid and the sheet, covering neither.
+    auto* numTable = F().findChild<QLabel*>("StaticNumTable");
+    ASSERT_NE(numTable, nullptr);
+    EXPECT_TRUE(numTable->isVisible());
+    EXPECT_EQ(SousLeRepere(F(), *numTable), QStringList()) << "le repère de la table couvre d'autres contrôles";
     ASSERT_TRUE(Deroule({
         {"cumul_saisie", Points(125, "Return"), [&] { return valeur(colonne) == 125; }},
         {"cumul_ferme", {}, fermee,
@@ -595,7 +609,8 @@ INSTANTIATE_TEST_SUITE_P(RoutesReel, RoutesReelGrilleCumul,
                          ::testing::Values(CasGrilleCumul{"cumuls revendiqués, « Fermer »", 0, true},
                                            CasGrilleCumul{"cumuls revendiqués, Échap", 0, false},
                                            CasGrilleCumul{"cumuls précédents, « Fermer »", 1, true},
-                                           CasGrilleCumul{"cumuls précédents, Échap", 1, false}),
+                                           CasGrilleCumul{"cumuls précédents, Échap", 1, false},
+                                           CasGrilleCumul{"cumuls revendiqués, plein écran, Échap", 0, false, true}),
                          NomGrilleCumul);
 
 // The message boxes the program shows, with their texts, for as long as it lives.
