@@ -32,6 +32,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
+#include "plateforme/qt/langue.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/qt/xdotool.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
@@ -160,6 +161,10 @@ protected:
         if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         essais_qt::Application();
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        // Qt's own texts (file dialogs, standard buttons) in French, loaded as the program loads
+        // them at its start: the user's screen, not Qt's English.
+        ASSERT_TRUE(plateforme::qt::InstalleFrancais()) << "qtbase_fr.qm absent de "
+                                                        << plateforme::qt::DossierTraductionsQt().toStdString();
     }
     // The program started on the game its settings name.
     void Lance() {

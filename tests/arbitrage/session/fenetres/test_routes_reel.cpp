@@ -29,6 +29,7 @@
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/plateforme/fichier_illisible.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/plateforme/qt/xdotool.h"
 
 namespace {
@@ -259,6 +260,7 @@ TEST_P(RoutesReelImport, ImportDesNoms) {
         std::ofstream f(fichier, std::ios::binary);
         f << "1,JOUEUR Un\r\n2,JOUEUR Deux\r\n4,JOUEUR Quatre\r\n";
     }
+    QStringList textesDialogue;  // the labels and buttons of the file dialog
     auto imp = []() -> QWidget* { return essais_qt::FenetreMontree<TImp>() != nullptr && essais_qt::FenetreMontree<TImp>()->isVisible() ? essais_qt::FenetreMontree<TImp>() : nullptr; };
     auto dialogue = [] { return qobject_cast<QFileDialog*>(Modale()); };
     auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
@@ -285,10 +287,15 @@ TEST_P(RoutesReelImport, ImportDesNoms) {
              auto* m = qobject_cast<QMessageBox*>(Modale());
              return m != nullptr ? CliqueSur(m->button(QMessageBox::Ok)) : std::vector<std::string>{};
          }},
-        {"import_chemin", {"type", "--delay", "40", fichier},
+        // What the dialog says is read before the name is typed into it.
+        {"import_chemin", {},
          [dialogue] {
              auto* e = dialogue() != nullptr ? dialogue()->findChild<QLineEdit*>("fileNameEdit") : nullptr;
              return e != nullptr && e->text().endsWith("tables.txt");
+         },
+         [&, dialogue, fichier] {
+             textesDialogue = essais_qt::TextesVisibles(dialogue());
+             return std::vector<std::string>{"type", "--delay", "40", fichier};
          }},
         {"import_fenetre", Touches({"Return"}), [imp] { return imp() != nullptr && QApplication::activeWindow() == imp(); }},
         {"import_premiere_clic", {}, [champ] { return champ("EditPrem")->hasFocus(); }, clique("EditPrem")},
@@ -311,6 +318,11 @@ TEST_P(RoutesReelImport, ImportDesNoms) {
              return clavier ? Touches({"alt+F4"}) : CliqueSur(imp()->findChild<QPushButton*>("BFermer"));
          }},
     }));
+    // The file dialog in French, as the program shows it.
+    for (const QString& anglais : essais_qt::TextesAnglais())
+        EXPECT_FALSE(textesDialogue.contains(anglais)) << anglais.toStdString();
+    EXPECT_TRUE(textesDialogue.contains(QStringLiteral("Nom de fichier :"))) << textesDialogue.join('|').toStdString();
+    EXPECT_TRUE(textesDialogue.contains(QStringLiteral("Annuler"))) << textesDialogue.join('|').toStdString();
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
