@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "outils/brouillage.h"
@@ -97,7 +98,15 @@ CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std:
     graphe::ComptesMots comptes(g.data(), g.size() / graphe::kTailleNoeud);
     if (type <= 1) {
         const char* nomAccents = type == 0 ? kAccentsComplet : kAccentsSansConjugaisons;
-        accents.reset(std::fopen(CheminRazuvir(nomAccents).c_str(), "rb"));
+        // Opened only as a plain file: a named pipe in its place would hold the load for ever. A
+        // folder, a pipe or a file that may not be read is told, and the words go without accents.
+        std::string raison;
+        accents.reset(plateforme::OuvreFluxOrdinaire(CheminRazuvir(nomAccents), &raison));
+        if (!accents && errno != ENOENT && errno != ENOTDIR && avertissement) {
+            if (!avertissement->empty()) *avertissement += "\n\r";
+            *avertissement += std::string("Le fichier ") + nomAccents + " ne peut pas être lu : " + raison +
+                              ".\n\rLes mots seront affichés sans accents.";
+        }
         // One record per word of the list: a file of another size (cut short, or made for another
         // list) would show other words' accents. It is used as a missing one, after a warning.
         struct stat st;

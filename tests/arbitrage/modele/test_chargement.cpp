@@ -1,6 +1,7 @@
 #include "arbitrage/modele/chargement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -272,6 +273,42 @@ TEST(Chargement, FichierDAccentsDeMauvaiseTaille) {
             EXPECT_NE(avertissement.find("sans accents"), std::string::npos) << avertissement;
         }
     }
+}
+
+// An accent file that is there but cannot be read (a folder, a named pipe in its place) is told,
+// and the list is loaded without accents; the pipe is never opened, so the load never waits on it.
+TEST(Chargement, FichierDAccentsIllisible) {
+    const struct {
+        const char* nom;
+        std::function<void(const std::string&)> pose;
+        const char* raison;
+    } cas[] = {
+        {"dossier", [](const std::string& f) { fs::create_directory(f); }, "c'est un dossier"},
+        {"tube", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "tube nommé"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Installation inst;
+        inst.Liste("LXD8 Essai.dwl", kMots);
+        inst.Nouveaux({"ZOO"});
+        c.pose(inst.Fichier("Razuvir.019"));
+        Dictionnaire d(inst.Dossier());
+        std::string message, avertissement;
+        ASSERT_EQ(d.ChargeDico(*PartieAvec("LXD8 Essai.dwl", 1), false, &message, &avertissement), CodeChargement::Charge);
+        EXPECT_FALSE(d.AFichierAccents());
+        EXPECT_EQ(avertissement.rfind("Le fichier Razuvir.019 ne peut pas être lu : ", 0), 0u) << avertissement;
+        EXPECT_NE(avertissement.find(c.raison), std::string::npos) << avertissement;
+        EXPECT_NE(avertissement.find("sans accents"), std::string::npos) << avertissement;
+    }
+    // A missing one is no fault: nothing said.
+    Installation inst;
+    inst.Liste("LXD8 Essai.dwl", kMots);
+    inst.Nouveaux({"ZOO"});
+    Dictionnaire d(inst.Dossier());
+    std::string message, avertissement;
+    ASSERT_EQ(d.ChargeDico(*PartieAvec("LXD8 Essai.dwl", 1), false, &message, &avertissement), CodeChargement::Charge);
+    EXPECT_FALSE(d.AFichierAccents());
+    EXPECT_EQ(avertissement, "");
 }
 
 TEST(Chargement, ListeReelle) {
