@@ -35,6 +35,7 @@
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "arbitrage/session/fenetres/programme.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/donnees_installees.h"
@@ -126,6 +127,8 @@ struct Lancement {
     explicit Lancement(const DossierProgramme& d, bool demarre = true)
         : courant(fs::current_path().string()), dossier(d) {
         essais_qt::Application();
+        // Qt's own dialogs (files, printers) in French, as the program installs them.
+        plateforme::qt::InstalleFrancais();
         if (demarre) Demarre();
     }
     // The word list, left waiting by the start for after the first frame, is loaded at once
