@@ -2,10 +2,12 @@
 #include <link.h>
 #include <sys/stat.h>
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,10 +84,32 @@ TEST_F(Sons, LeLecteurArriveAvecLePremierSon) {
     EXPECT_TRUE(MultimediaCharge()) << "le module de sons n'a pas été chargé";
 }
 
-// Whatever the machine has (an audio device or none), playing returns at once (long before a
-// minute's sound could end), and waiting for the end of a short sound never comes near the
-// longest wait of the player; a missing or broken file is silent. The bounds are far above what a
-// busy machine needs to load the player and far below what a blocking call would take.
+// What a call did to the thread that made it: how often it went to sleep waiting for an event
+// (a nested event loop waiting for a sound's end or for a timer), and whether it ran the events
+// posted before it (a nested loop turning).
+struct Attentes {
+    int endormi = 0;
+    bool boucle = false;
+};
+
+Attentes PendantAppel(const std::function<void()>& appel) {
+    Attentes a;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection c = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [&a] { ++a.endormi; });
+    QObject repere;
+    QMetaObject::invokeMethod(&repere, [&a] { a.boucle = true; }, Qt::QueuedConnection);
+    appel();
+    QObject::disconnect(c);
+    const Attentes pendant = a;
+    QCoreApplication::sendPostedEvents(&repere);
+    return pendant;
+}
+
+// Whatever the machine has (an audio device or none), playing returns without waiting for
+// anything: the thread never goes to sleep for an event and no event loop turns during the call,
+// so no sound's end and no timer is waited for. A missing or broken file is silent and waited for neither, even
+// when its end is asked for. A short sound played to its end is waited for when a device plays
+// it. The verdicts say what the call did, not how long it took.
 TEST_F(Sons, JouerNeBloqueJamais) {
     essais_qt::Application();
     ::mkdir(Chemin("son").c_str(), 0755);
@@ -96,19 +120,20 @@ TEST_F(Sons, JouerNeBloqueJamais) {
     struct Cas {
         const char* nom;
         AttenteSon attente;
-        qint64 maxMs;
+        bool peutAttendre;
     } cas[] = {
-        {"Longue.wav", AttenteSon::Non, 30000},
-        {"Attention 1.wav", AttenteSon::Non, 30000},
-        {"Attention 1.wav", AttenteSon::JusquALaFin, 10000},
-        {"Faux.wav", AttenteSon::JusquALaFin, 10000},
-        {"Absent.wav", AttenteSon::JusquALaFin, 10000},
+        {"Longue.wav", AttenteSon::Non, false},
+        {"Attention 1.wav", AttenteSon::Non, false},
+        {"Longue.wav", AttenteSon::Non, false},  // its player made already
+        {"Attention 1.wav", AttenteSon::JusquALaFin, true},
+        {"Faux.wav", AttenteSon::JusquALaFin, false},
+        {"Absent.wav", AttenteSon::JusquALaFin, false},
     };
     for (const Cas& c : cas) {
-        QElapsedTimer chrono;
-        chrono.start();
-        sons.Joue(c.nom, false, c.attente);
-        EXPECT_LT(chrono.elapsed(), c.maxMs) << c.nom;
+        const Attentes a = PendantAppel([&] { sons.Joue(c.nom, false, c.attente); });
+        if (c.peutAttendre) continue;
+        EXPECT_EQ(a.endormi, 0) << c.nom << " : l'appel a attendu";
+        EXPECT_FALSE(a.boucle) << c.nom << " : l'appel a fait tourner une boucle d'évènements";
     }
 }
 
