@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
 #include <deque>
@@ -176,6 +177,17 @@ public:
 private:
     QTimer minuterie_;
 };
+
+// Waits until every event posted before the call has been handled: a marker posted after them
+// has come through (`ms` at most on the wall clock, far above what a busy machine needs). A check
+// that something did not happen in answer to them (a box too many, a field that moved) is then
+// proved whatever the machine's speed, not merely given a few milliseconds to go wrong.
+inline bool EvenementsTraites(int ms = 30000) {
+    bool passe = false;
+    QObject repere;
+    QMetaObject::invokeMethod(&repere, [&passe] { passe = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&passe] { return passe; }, ms);
+}
 
 // Makes `dossier` the current folder for its lifetime (the library's windows read their files
 // relative to it).

@@ -31,6 +31,7 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 
 namespace {
 
@@ -47,15 +48,11 @@ bool EstEncadree(const QWidget& w) {
     return natif != nullptr && natif->isExposed() && plateforme::qt::Encadree(natif);
 }
 
-// Waits until the window manager has framed the window and left it in place.
+// Waits until the window manager has framed the window and the X server holds it where it was
+// asked to be.
 void Encadree(QWidget& w) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
-    (void)QTest::qWaitFor([&w] { return EstEncadree(w); }, 30000);
-    QRect avant;
-    for (int t = 0; t < 2000 && avant != Cadre(w); t += 50) {
-        avant = Cadre(w);
-        QTest::qWait(50);
-    }
+    ASSERT_TRUE(essais_qt::AttendsPosee(w));
+    ASSERT_TRUE(EstEncadree(w));
 }
 
 QScreen* EcranGauche() {

@@ -14,23 +14,18 @@
 #include "plateforme/qt/retour_clavier.h"
 #include "tests/plateforme/dossier_temporaire.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 #include "tests/plateforme/qt/pile_x11.h"
 #include "tests/plateforme/qt/xdotool.h"
 
 namespace {
 
-// Shows the window and waits until the window manager has framed it and settled its place.
+// Shows the window and waits until the window manager has framed it and the X server holds it
+// where it was asked to be.
 void MontreEncadree(QWidget& w) {
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
-    auto encadree = [&w] { return plateforme::qt::Encadree(w.windowHandle()); };
-    (void)QTest::qWaitFor(encadree, 30000);
-    ASSERT_TRUE(encadree()) << "la fenêtre n'a pas reçu de cadre";
-    QRect avant;
-    for (int t = 0; t < 2000 && avant != plateforme::qt::CadreDe(&w); t += 50) {
-        avant = plateforme::qt::CadreDe(&w);
-        QTest::qWait(50);
-    }
+    ASSERT_TRUE(essais_qt::AttendsPosee(w));
+    ASSERT_TRUE(plateforme::qt::Encadree(w.windowHandle())) << "la fenêtre n'a pas reçu de cadre";
 }
 
 class PlacesReelles : public DossierTemporaire {};
@@ -108,21 +103,17 @@ TEST_F(PlacesReelles, UnCadreGardeRevientSansMonter) {
     MontreEncadree(w);
     w.move(301, 207);
     w.resize(320, 290);
-    // Where the window manager has put the frame once it holds still (on a loaded display the
-    // move may still be taken for the client area's): the record must hold that frame.
-    QRect voulu;
-    for (int t = 0; t < 3000; t += 100) {
-        const QRect cadre = plateforme::qt::CadreDe(&w);
-        if (cadre == voulu && cadre.size() == QSize(320, 290)) break;
-        voulu = cadre;
-        QTest::qWait(100);
-    }
+    // Where the window manager has put the frame once the X server holds the move and the new
+    // size: the record must hold that frame.
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.size() == QSize(320, 290) && essais_qt::EstPosee(w); }, 30000))
+        << essais_qt::AttendsPosee(w, 0).message();
+    const QRect voulu = plateforme::qt::CadreDe(&w);
     EXPECT_EQ(voulu.size(), QSize(320, 290));
     EXPECT_EQ(garde, voulu);
     for (int ouverture = 0; ouverture < 3; ++ouverture) {
         SCOPED_TRACE(ouverture);
         w.hide();
-        QTest::qWait(100);
+        ASSERT_TRUE(essais_qt::XTraite(w));  // the hide's events handled
         EXPECT_EQ(garde, voulu) << "ouverture " << ouverture;
         MontreEncadree(w);
         EXPECT_EQ(plateforme::qt::CadreDe(&w).topLeft(), voulu.topLeft()) << "ouverture " << ouverture;
@@ -170,7 +161,7 @@ TEST_F(PlacesReelles, UnCadreGardeHorsDesMoniteursRevientAuCentre) {
             EXPECT_EQ(w.size(), QSize(300, 200));
             EXPECT_EQ(garde.topLeft(), cadre.topLeft());
             w.hide();
-            QTest::qWait(50);
+            ASSERT_TRUE(essais_qt::XTraite(w));
         }
     }
 }

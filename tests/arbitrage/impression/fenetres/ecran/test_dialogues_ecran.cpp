@@ -21,6 +21,7 @@
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 
 using namespace impression;
 using namespace essais_impression;
@@ -34,15 +35,11 @@ void Capture(const QString& nom) {
         .save(QString(KB_CAPTURES) + "/" + nom + ".png");
 }
 
-// Waits until the window manager has framed the window and left it in place.
+// Waits until the window manager has framed the window and the X server holds it where it was
+// asked to be.
 void Encadree(QWidget* w) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 30000));
-    (void)QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 30000);
-    QRect avant;
-    for (int t = 0; t < 2000 && avant != w->frameGeometry(); t += 50) {
-        avant = w->frameGeometry();
-        QTest::qWait(50);
-    }
+    ASSERT_TRUE(essais_qt::AttendsPosee(*w));
+    ASSERT_TRUE(plateforme::qt::Encadree(w->windowHandle())) << "la fenêtre n'a pas reçu de cadre";
 }
 
 // Runs `action` on the modal dialog once it is shown, then closes it.
