@@ -778,7 +778,7 @@ TEST_F(VerificationAuDemarrage, NotesRemplaceesParUnePageRefusees) {
         messages_.demandes.clear();
         detail->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 30000));
-        QTest::qWait(50);  // room for a box too many
+        EXPECT_TRUE(essais_qt::EvenementsTraites());  // a box too many would be in by now
     };
     Ecrit("Vesperon7.rtf", "{\\rtf1 Notes d'avant}");
     for (const Cas& c : cas) {
@@ -851,7 +851,7 @@ TEST_F(VerificationAuDemarrage, NotesGardeesAbimees) {
         messages_.demandes.clear();
         detail->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty() && !detail->NotesEnCours(); }, 30000));
-        QTest::qWait(50);  // room for a box too many
+        ASSERT_TRUE(essais_qt::EvenementsTraites());  // a box too many would be in by now
         std::vector<QString> attendus{QString::fromUtf8("Erreur 500 : Erreur interne du serveur")};
         if (!c.message.isEmpty()) attendus.push_back(c.message);
         EXPECT_EQ(messages_.Textes(), attendus);

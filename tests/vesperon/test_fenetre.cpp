@@ -564,7 +564,7 @@ TEST_F(Fenetre, DossierDInstallationIntrouvableAuDemarrage) {
         EXPECT_EQ(messages_.demandes[0].titre, "Erreur");
         EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
         EXPECT_TRUE(f.FinDemandee());
-        QTest::qWait(100);  // the command line, were it acted on
+        ASSERT_TRUE(essais_qt::EvenementsTraites());  // the command line, were it acted on
         EXPECT_EQ(messages_.demandes.size(), 1u);
         EXPECT_EQ(std::filesystem::exists(rep_), c.fichier);
         EXPECT_EQ(std::filesystem::is_directory(rep_), false);

@@ -259,7 +259,7 @@ TEST_F(Http, RequeteAsynchrone) {
     QTest::mouseClick(&bouton, Qt::LeftButton);
     EXPECT_EQ(clics, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recues.empty(); }, 30000));
-    QTest::qWait(50);
+    ASSERT_TRUE(essais_qt::EvenementsTraites());  // a second answer would be in by now
     ASSERT_EQ(recues.size(), 1u);
     EXPECT_TRUE(recues[0].reussie) << recues[0].erreur.toStdString();
     EXPECT_EQ(recues[0].corps, "0123456789");

@@ -14,6 +14,7 @@
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     f.Annexes().Krono()->chrono.reglages.visible = true;  // shown with the main window
     f.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
-    // The chronometer shown beside the sheet leaves the keys to the main window.
-    QTest::qWait(500);
+    // The chronometer shown beside the sheet leaves the keys to the main window: once the window
+    // manager has shown and framed it and the program has handled what the X server said since.
+    ASSERT_TRUE(essais_qt::AttendsPosee(*f.Annexes().Krono()));
+    ASSERT_TRUE(essais_qt::XTraite(f));
     EXPECT_EQ(QApplication::activeWindow(), &f);
     const Partie& p = s.PartieEnCours();
     auto touche = [](std::initializer_list<const char*> t) {
