@@ -74,6 +74,7 @@
 #include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 // QStrings in the messages of failed checks.
@@ -2760,7 +2761,8 @@ TEST_F(Ormaquine, EcranReel) {
     QTest::qWait(100);
     VerifieEtCaptureFormulaire("ecran_reel_formulaire_defaut");
     Principale()->resize(Principale()->minimumSizeHint().expandedTo(Principale()->minimumSize()));
-    QTest::qWait(200);
+    ASSERT_TRUE(essais_qt::AttendsPosee(*Principale()));  // the X server holds the new size
+    ASSERT_TRUE(essais_qt::EvenementsTraites());
     VerifieEtCaptureFormulaire("ecran_reel_formulaire_minimal");
     Principale()->close();
     EXPECT_FALSE(Principale()->isVisible());
@@ -2845,7 +2847,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     Saisit(Principale()->OngletFormulaire()->EditLO, "aei");
     Saisit(Principale()->OngletFormulaire()->EditStruct[0], "re");
     Saisit(Principale()->OngletFormulaire()->EditContientTexte, "chat");
-    QTest::qWait(50);
+    ASSERT_TRUE(essais_qt::EvenementsTraites());  // the layouts the typing asked for, done
     EXPECT_TRUE(bleuGras("LabelLO"));
     EXPECT_TRUE(bleuGras("LabelStructure"));
     EXPECT_TRUE(bleuGras("ComboBoxTexteDans"));
