@@ -24,17 +24,13 @@
 
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 
 namespace essais_pelorn_x11 {
 
-// Waits with the event loop turning; the bound only keeps a failing test from hanging.
-inline bool Attends(const std::function<bool()>& condition, int ms = 30000) {
-    for (int t = 0; t < ms; t += 20) {
-        if (condition()) return true;
-        QTest::qWait(20);
-    }
-    return condition();
-}
+// Waits with the event loop turning, `ms` at most on the wall clock; the bound only keeps a
+// failing test from hanging.
+inline bool Attends(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
 inline void Xdo(const QStringList& arguments) {
     EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
@@ -108,22 +104,18 @@ inline std::vector<int> CadreX(const QWidget* w) {
     return cadre;
 }
 
-// A window shown and framed by the window manager (its title bar on the screen). Qt learns of the
-// frame some time after the window manager has put it there: the X server's word is taken when
-// Qt's is late. A window that stays unframed is told with what each side says and pictured.
+// A window shown and framed by the window manager (its title bar on the screen), `ms` at most on
+// the wall clock. Qt learns of the frame some time after the window manager has put it there: the
+// X server's word is taken when Qt's is late. A window that stays unframed is told with what each
+// side says and pictured.
 inline ::testing::AssertionResult MontreeEtCadree(QWidget* w, const char* nom, int ms = 30000) {
     auto qt = [w] { return w->isVisible() && w->frameGeometry() != w->geometry(); };
     auto x = [w] {
         if (!w->isVisible()) return false;
-        const std::vector<int> c = CadreX(w);
-        return c.size() == 4 && c[2] > 0;
+        const essais_qt::EtatX11 e = essais_qt::LitEtatX11(w->winId());
+        return e.montree && e.encadree && e.bords.top() > 0;
     };
-    if (Attends(qt, 3000)) return ::testing::AssertionSuccess();
-    for (int t = 3000; t < ms; t += 250) {
-        if (qt() || x()) return ::testing::AssertionSuccess();
-        QTest::qWait(250);
-    }
-    if (qt() || x()) return ::testing::AssertionSuccess();
+    if (Attends([&] { return qt() || x(); }, ms)) return ::testing::AssertionSuccess();
     Capture(QStringLiteral("non_cadree_%1").arg(QLatin1String(nom)));
     QString cadre;
     for (int n : CadreX(w)) cadre += QString::number(n) + QLatin1Char(' ');

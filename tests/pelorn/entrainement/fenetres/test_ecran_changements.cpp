@@ -190,8 +190,8 @@ TEST(EcranChangements, SourcesSeanceEtArretBrutal) {
             Touches({"Escape"});
         });
         Rate(e, "AEIMR");
-        QTest::qWait(300);
-        EXPECT_FALSE(demande) << "la séance déjà enregistrée est redemandée";
+        ASSERT_TRUE(essais_qt::XTraite(e));  // the keys handled, and what they set going
+        EXPECT_FALSE(demande || (SaisieHigh() != nullptr && SaisieHigh()->isVisible())) << "la séance déjà enregistrée est redemandée";
         EXPECT_EQ(LitScores(f / kFichierScores).size(), 2u);
         Touches({"alt+F4"});
         ASSERT_TRUE(Attends([&] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
