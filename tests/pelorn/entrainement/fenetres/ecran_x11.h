@@ -110,11 +110,8 @@ inline std::vector<int> CadreX(const QWidget* w) {
 // side says and pictured.
 inline ::testing::AssertionResult MontreeEtCadree(QWidget* w, const char* nom, int ms = 30000) {
     auto qt = [w] { return w->isVisible() && w->frameGeometry() != w->geometry(); };
-    auto x = [w] {
-        if (!w->isVisible()) return false;
-        const essais_qt::EtatX11 e = essais_qt::LitEtatX11(w->winId());
-        return e.montree && e.encadree && e.bords.top() > 0;
-    };
+    // (The X server's frame, once it holds the window where Qt has it: clicks are placed from Qt's.)
+    auto x = [w] { return w->isVisible() && essais_qt::EstPosee(*w) && w->windowHandle()->frameMargins().top() > 0; };
     if (Attends([&] { return qt() || x(); }, ms)) return ::testing::AssertionSuccess();
     Capture(QStringLiteral("non_cadree_%1").arg(QLatin1String(nom)));
     QString cadre;
