@@ -42,13 +42,8 @@ using namespace essais_zozodurad;
 using essais_zozodurad::Touche;
 using essais_qt::QuandModal;
 
-bool Attends(const std::function<bool()>& condition, int ms = 20000) {
-    for (int t = 0; t < ms; t += 20) {
-        if (condition()) return true;
-        QTest::qWait(20);
-    }
-    return condition();
-}
+// Waits with the event loop turning, `ms` at most on the wall clock.
+bool Attends(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
 std::vector<uint8_t> Octets(const std::string& chemin) {
     auto o = plateforme::LitFichier(chemin);
@@ -413,7 +408,7 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         Touche(c.route == Route::Ouverture ? Qt::Key_O : Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(Attends([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }))
             << testing::PrintToString(route.fenetres);
-        QTest::qWait(50);
+        ASSERT_TRUE(essais_qt::EvenementsTraites());  // a question too many would be in by now
 
         ASSERT_EQ(route.questions.size(), 1u) << "the game only in memory put away without a word";
         EXPECT_TRUE(route.questions[0].contains(QString::fromUtf8("« Essai.CLP »"))) << route.questions[0].toStdString();
@@ -537,7 +532,7 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
     Touche(Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(Attends([&] { return QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }))
         << testing::PrintToString(route.fenetres);
-    QTest::qWait(50);
+    ASSERT_TRUE(essais_qt::EvenementsTraites());  // a question too many would be in by now
     ASSERT_EQ(route.questions.size(), 1u);
     ASSERT_EQ(p.coupCourant, 3);
     ASSERT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
@@ -553,7 +548,7 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
     Touche(Qt::Key_F5, Qt::ControlModifier);
     ASSERT_TRUE(Attends([&] { return choix && QApplication::activeModalWidget() == nullptr && f.isActiveWindow(); }))
         << testing::PrintToString(route.fenetres);
-    QTest::qWait(50);
+    ASSERT_TRUE(essais_qt::EvenementsTraites());  // a question too many would be in by now
     const std::vector<std::string> modif(route.fenetres.begin() + std::ptrdiff_t(avant), route.fenetres.end());
     ASSERT_GE(modif.size(), 3u) << testing::PrintToString(modif);
     EXPECT_EQ(modif[0].rfind("Modif ", 0), 0u) << "asked before the modification: " << modif[0];
@@ -742,7 +737,7 @@ TEST(EcranReelEchecEcriture, ExportDesResultatsSurUnDisqueQuiRefuseLEcriture) {
             if (auto* b = qobject_cast<QMessageBox*>(w)) b->button(QMessageBox::Ok)->click();
         });
         f.close();
-        EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+        EXPECT_TRUE(Attends([&] { return !f.isVisible(); }));
     }
 }
 

@@ -17,13 +17,8 @@ namespace {
 
 using namespace essais_zozodurad;
 
-bool Attends(const std::function<bool()>& condition, int ms) {
-    for (int t = 0; t < ms; t += 20) {
-        if (condition()) return true;
-        QTest::qWait(20);
-    }
-    return condition();
-}
+// Waits with the event loop turning, `ms` at most on the wall clock.
+bool Attends(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }
 
 TEST(EcranReel, LeProgrammeDemarreSurUnVraiEcran) {
     DossierProgramme d;

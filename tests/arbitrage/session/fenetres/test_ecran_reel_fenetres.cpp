@@ -40,13 +40,8 @@ namespace {
 using namespace essais_zozodurad;
 using essais_zozodurad::Touche;  // not the program's own
 
-bool Attends(const std::function<bool()>& condition, int ms) {
-    for (int t = 0; t < ms; t += 20) {
-        if (condition()) return true;
-        QTest::qWait(20);
-    }
-    return condition();
-}
+// Waits with the event loop turning, `ms` at most on the wall clock.
+bool Attends(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }
 
 // The window manager has placed the window: its frame stands still.
 void Pose(QWidget* w) {
