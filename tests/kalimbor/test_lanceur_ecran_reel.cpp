@@ -38,6 +38,7 @@
 #include "plateforme/registre.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/kalimbor/environnement_lanceur.h"
+#include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"
 #include "tests/plateforme/qt/xdotool.h"
@@ -433,6 +434,115 @@ TEST_F(LanceurReel, RoutesDeLaFenetreDeMiseAJour) {
         EXPECT_EQ(rouverteCochee, r.verifAuto);
         ecran.close();
         VerifieInvariants(dossier_, avant, r.verifAuto, {"Notes d'avant"});
+    }
+}
+
+// The roads of the remote-help and USB-key buttons, each ended on the same checks as the other
+// roads: "Hotline" opens the remote-help window (a real click), closed by "Fermer", Escape or the
+// window manager's close key, or left by "Lancer TeamViewer", which starts the remote-help
+// program beside the launcher's own (no parameter) and closes the window, or, when that program
+// cannot be started, says so in a real box answered by Enter and still closes it. "Mise à jour"
+// then "Mettre à jour depuis une clé USB" starts the update tool of the install folder with
+// "-majmanuelle" and ends the launcher, the tick noted; with no tool, a box answered by Enter,
+// the update window still there, then "Fermer". The programs' starts are recorded, not run.
+TEST_F(LanceurReel, RoutesDeLaHotlineEtDeLaCleUsb) {
+    enum class Route { HotlineFermer, HotlineEchap, HotlineAltF4, TeamViewer, TeamViewerAbsent, CleUsb, CleUsbAbsente };
+    struct Cas {
+        const char* nom;
+        Route route;
+    };
+    const Cas cas[] = {
+        {"hotline_fermer", Route::HotlineFermer},         {"hotline_echap", Route::HotlineEchap},
+        {"hotline_alt_f4", Route::HotlineAltF4},          {"teamviewer", Route::TeamViewer},
+        {"teamviewer_absent", Route::TeamViewerAbsent},   {"cle_usb", Route::CleUsb},
+        {"cle_usb_absente", Route::CleUsbAbsente},
+    };
+    const QString hotline = QCoreApplication::applicationDirPath() + QStringLiteral("/Hotline");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string nom = c.nom;
+        std::ofstream(dossier_ + "/Kalimbor.ini", std::ios::binary)
+            << "[Vesperon]\r\nVerifAuto=false\r\nServeur=" << serveur_->Url("").toString().toStdString() << "\r\n";
+        const AvantRoute avant = Releve(dossier_);
+        essais::ProcessusEnregistres processus;
+        processus.reussite = c.route != Route::TeamViewerAbsent && c.route != Route::CleUsbAbsente;
+        const bool cle = c.route == Route::CleUsb || c.route == Route::CleUsbAbsente;
+        TLanceur ecran;
+        TFHotline* aide = ecran.FHotline();
+        TFMaj* maj = ecran.FMaj();
+        const auto boite = [](const char* texte) {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return b != nullptr && b->isActiveWindow() && b->text().contains(QString::fromUtf8(texte));
+        };
+        const auto lanceurSeul = [&] {
+            return !aide->isVisible() && !maj->isVisible() && QApplication::activeModalWidget() == nullptr &&
+                   ecran.isActiveWindow();
+        };
+        std::deque<Etape> etapes;
+        etapes.push_back({nom + "_lanceur", {}, [&] { return ecran.isActiveWindow(); }});
+        if (!cle) {
+            etapes.push_back({nom + "_ouverte", {}, [&] { return aide->isVisible() && aide->isActiveWindow(); },
+                              [&] { return Clic(BoutonDeTexte(&ecran, QStringLiteral("Hotline"))); }});
+            etapes.push_back({nom + "_fin", {},
+                              [&] {
+                                  if (c.route == Route::TeamViewerAbsent) return boite("Le programme n'a pas pu être exécuté");
+                                  return lanceurSeul();
+                              },
+                              [&]() -> std::vector<std::string> {
+                                  switch (c.route) {
+                                      case Route::HotlineEchap: return {"key", "Escape"};
+                                      case Route::HotlineAltF4: return {"key", "--clearmodifiers", "alt+F4"};
+                                      case Route::TeamViewer:
+                                      case Route::TeamViewerAbsent:
+                                          return Clic(BoutonDeTexte(aide, QStringLiteral("Lancer TeamViewer")));
+                                      default: return Clic(BoutonDeTexte(aide, QStringLiteral("Fermer")));
+                                  }
+                              }});
+            if (c.route == Route::TeamViewerAbsent)
+                etapes.push_back({nom + "_boite_fermee", {"key", "Return"}, lanceurSeul});
+        } else {
+            etapes.push_back({nom + "_maj", {}, [&] { return maj->isVisible() && maj->isActiveWindow(); },
+                              [&] { return Clic(BoutonDeTexte(&ecran, QString::fromUtf8("Mise à jour"))); }});
+            etapes.push_back({nom + "_cochee", {}, [&] { return CaseVerifAuto(maj)->isChecked(); },
+                              [&] { return Clic(CaseVerifAuto(maj)); }});
+            etapes.push_back({nom + "_fin", {},
+                              [&] {
+                                  if (c.route == Route::CleUsbAbsente) return boite("Le programme n'a pas pu être exécuté");
+                                  return !ecran.isVisible() && !maj->isVisible();
+                              },
+                              [&] { return Clic(BoutonDeTexte(maj, QString::fromUtf8("Mettre à jour depuis une clé USB"))); }});
+            if (c.route == Route::CleUsbAbsente) {
+                etapes.push_back({nom + "_boite_fermee", {"key", "Return"}, [&] {
+                                      return QApplication::activeModalWidget() == maj && maj->isActiveWindow() && !ecran.ATerminer();
+                                  }});
+                etapes.push_back({nom + "_fermee", {}, lanceurSeul,
+                                  [&] { return Clic(BoutonDeTexte(maj, QStringLiteral("Fermer"))); }});
+            }
+        }
+        essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_aide_cle_"));
+        ecran.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 120000));
+        EXPECT_FALSE(deroulement.Echec());
+
+        // What was started: the remote-help program beside the launcher's, without a parameter;
+        // the update tool of the install folder, started there with "-majmanuelle".
+        const bool demarre = c.route == Route::TeamViewer || c.route == Route::TeamViewerAbsent || cle;
+        ASSERT_EQ(processus.demarrages.size(), demarre ? 1u : 0u);
+        if (demarre && !cle) {
+            EXPECT_EQ(processus.demarrages[0].programme, hotline.toStdString());
+            EXPECT_TRUE(processus.demarrages[0].arguments.empty());
+        }
+        if (cle) {
+            EXPECT_EQ(processus.demarrages[0].programme, install_ + "/Vesperon7");
+            EXPECT_EQ(processus.demarrages[0].arguments, std::vector<std::string>{"-majmanuelle"});
+            EXPECT_EQ(processus.demarrages[0].dossierTravail, install_);
+        }
+        // The launcher ends only once the update tool is started.
+        EXPECT_EQ(ecran.ATerminer(), c.route == Route::CleUsb);
+        EXPECT_EQ(ecran.isVisible(), c.route != Route::CleUsb);
+        // The tick a USB-key road noted, "false" written by the window's first showing otherwise.
+        VerifieInvariants(dossier_, avant, cle, {"Notes d'avant"}, &ecran);
+        ecran.close();
     }
 }
 
