@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cerrno>
 #include <filesystem>
@@ -431,20 +432,6 @@ QDialog* DialogueActif() {
     return d;
 }
 
-// The texts of a grid's cells that their column cannot show whole.
-QStringList CasesCoupees(QTableWidget* t) {
-    QStringList coupees;
-    const int marge = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c = 0; c < t->columnCount(); ++c)
-            if (const QTableWidgetItem* it = t->item(r, c); it != nullptr) {
-                const int besoin = QFontMetrics(it->font()).horizontalAdvance(it->text()) + marge;
-                const QRect vue = t->visualItemRect(it);
-                const bool visible = vue.left() >= 0 && vue.left() + besoin <= t->viewport()->width();
-                if (besoin > t->columnWidth(c) || !visible) coupees << it->text();
-            }
-    return coupees;
-}
 
 // The roads of the selective page, of the copy to a medium, of quitting in the middle of a
 // download or of an install from a medium, and of the menu's Diagnostic and "A propos" windows,
@@ -688,10 +675,13 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
                  QTest::qWait(200);
                  Capture(QStringLiteral("routes2_diagnostic_fenetre"));
                  EXPECT_EQ(d->windowTitle(), QStringLiteral("Vesperon7 LXD 8 - Diagnostic"));
+                 // Fixed contents: the window manager is told its size is fixed (no resizing
+                 // border, no maximise button).
+                 EXPECT_EQ(d->windowHandle()->minimumSize(), d->windowHandle()->maximumSize());
                  EXPECT_EQ(essais_qt::TextesCoupes(d), QStringList());
                  auto* grille = d->findChild<QTableWidget*>("TabDiagnostic");
                  ASSERT_NE(grille, nullptr);
-                 EXPECT_EQ(CasesCoupees(grille), QStringList());
+                 EXPECT_EQ(essais_qt::CasesCoupees(grille), QStringList());
                  EXPECT_EQ(grille->item(7, 1)->text().toStdString(), rep_);
                  ClicX(d->findChild<QPushButton*>("Bouton1"));
              };
@@ -708,6 +698,7 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
                  QTest::qWait(200);
                  Capture(QStringLiteral("routes2_a_propos_fenetre"));
                  EXPECT_EQ(essais_qt::TextesCoupes(a), QStringList());
+                 EXPECT_EQ(a->windowHandle()->minimumSize(), a->windowHandle()->maximumSize());
                  EXPECT_TRUE(a->findChild<QLabel*>("Version")->text().startsWith(QString::fromUtf8("Version n° ")));
                  ToucheX("Escape");
              };

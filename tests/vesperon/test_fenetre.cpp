@@ -1014,6 +1014,33 @@ TEST_F(Fenetre, TextesDesEchecs) {
     (void)f;
 }
 
+// The Diagnostic and "A propos" windows have fixed contents: the window manager is told that their
+// size is fixed, so that it draws no resizing border (a larger window only showed an empty band
+// beside the grid) and offers no maximise button; the grid shows every value whole, an install
+// folder deep in a user's documents included (it was cut at the grid's edge).
+TEST_F(Fenetre, DiagnosticEtAProposEntiersEtDeTailleFixe) {
+    const std::string profond = Chemin("Documents/Jeux de lettres/Kalimbor 7 LXD 8");
+    std::filesystem::create_directories(profond);
+    EcranEnregistre ecran;
+    vesperon::TCheck check(serveur_, ecran, nullptr, profond);
+    vesperon::TFenetreDiagnostic diagnostic(check, nullptr);
+    vesperon::TAProposMaj apropos(nullptr, "https://www.vrel.example/kalimbor.php");
+    for (QDialog* d : std::initializer_list<QDialog*>{&diagnostic, &apropos}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, 30000));
+        EXPECT_EQ(d->windowHandle()->minimumSize(), d->windowHandle()->maximumSize());
+        const QSize taille = d->size();
+        d->resize(taille + QSize(200, 150));
+        EXPECT_EQ(d->size(), taille);
+        EXPECT_EQ(essais_qt::TextesCoupes(d), QStringList());
+    }
+    auto* grille = diagnostic.TabDiagnostic();
+    EXPECT_EQ(grille->item(7, 1)->text().toStdString(), profond);
+    EXPECT_EQ(essais_qt::CasesCoupees(grille), QStringList());
+    diagnostic.grab().save(QStringLiteral(KB_CAPTURES) + "/diagnostic_dossier_profond.png");
+}
+
 TEST(Diagnostic, HuitLignesCoupeesAuPremierEgal) {
     vesperon::FaitsSysteme faits;
     faits.systeme = "Debian GNU/Linux 12";

@@ -164,4 +164,20 @@ inline QStringList TextesCoupes(QWidget* fenetre) {
     return coupes;
 }
 
+// The texts of a grid's cells (those that can be chosen too, which TextesCoupes leaves to the
+// grid's own scrolling) that their column, or the grid's visible width, cannot show whole.
+inline QStringList CasesCoupees(QTableWidget* t) {
+    QStringList coupees;
+    const int marge = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (const QTableWidgetItem* it = t->item(r, c); it != nullptr && !it->text().isEmpty()) {
+                const int besoin = QFontMetrics(it->font()).horizontalAdvance(it->text()) + marge;
+                const QRect vue = t->visualItemRect(it);
+                if (besoin > t->columnWidth(c) || vue.left() < 0 || vue.left() + besoin > t->viewport()->width())
+                    coupees << it->text();
+            }
+    return coupees;
+}
+
 }  // namespace essais_qt

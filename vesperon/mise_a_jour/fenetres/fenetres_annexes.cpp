@@ -12,12 +12,14 @@
 #include <QVBoxLayout>
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cstdint>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/lien.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/rtf.h"
@@ -79,7 +81,16 @@ TFenetreDiagnostic::TFenetreDiagnostic(TCheck& check, QWidget* parent) : QDialog
         tab_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(lignes[i].first).trimmed()));
         tab_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(lignes[i].second).trimmed()));
     }
-    tab_->resizeColumnToContents(0);
+    // Every name and value whole: the window as wide as its longest ones need (an install folder
+    // deep in a user's documents), within the screen; its contents fixed, so is its size.
+    tab_->resizeColumnsToContents();
+    const int grille = 2 * tab_->frameWidth() + tab_->columnWidth(0) + tab_->columnWidth(1) + 2;
+    int largeur = std::max(width(), grille + 30);
+    if (const QScreen* e = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+        largeur = std::min(largeur, e->availableGeometry().width() - 40);
+    setMinimumSize(largeur, height());
+    plateforme::qt::DialogueFixe(this);
+    tab_->setGeometry(10, 10, width() - 30, height() - 80);
     auto* fermer = new QPushButton(QStringLiteral("Fermer cette fenêtre"), this);
     fermer->setObjectName(QStringLiteral("Bouton1"));
     fermer->setGeometry(10, tab_->geometry().bottom() + 20, 160, 25);
@@ -142,6 +153,8 @@ TAProposMaj::TAProposMaj(QWidget* parent, const std::string& adresseSite) : QDia
     fermer->setDefault(true);
     disposition->addWidget(fermer, 0, Qt::AlignRight);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);  // Escape closes a dialog too
+    // Fixed contents: no resizing border nor maximise button from the window manager.
+    plateforme::qt::DialogueFixe(this);
 }
 
 }  // namespace vesperon
