@@ -666,6 +666,33 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
              EXPECT_FALSE(Existe("c.txt"));
              moment = nullptr;
          }},
+        // Alt+F4 while the installation is copied to the key: the medium is left without a check
+        // list (never taken for an update) and without a temporary file; the installation is
+        // untouched.
+        {"quitter_copie_media",
+         [&] {
+             Pose("Kalimbor", "lanceur 2");
+             Pose("Razuvir/a.dwl", "neuf a");
+             // An earlier copy's list on the key: it goes before the first file is written.
+             std::filesystem::create_directories(media);
+             std::ofstream(media + "/Vesperon7_Check.txt", std::ios::binary) << Ligne("Kalimbor.exe", "lanceur 0");
+             moment = [&] {
+                 auto* barre = fenetre->findChild<QProgressBar*>("ProgressBar1");
+                 return Etape() == QString::fromUtf8("Copie des fichiers en cours ...") && barre->isVisible() && barre->value() >= 2;
+             };
+         },
+         {}, false,
+         [&] {
+             verifie("Votre version de Kalimbor est à jour !");
+             clicBouton(1, "Copier sur un média");
+             clicBouton(1, "Lancer la copie");
+             ASSERT_TRUE(Attends([&] { return quitte && !fenetre->isVisible(); })) << "la fenêtre reste ouverte";
+         },
+         nullptr, stamp, {{"Vesperon7", {"outil"}}, {"Kalimbor", {"lanceur 2"}}, {"Razuvir/a.dwl", {"neuf a"}}},
+         [&] {
+             EXPECT_FALSE(std::filesystem::exists(media + "/Vesperon7_Check.txt"));
+             moment = nullptr;
+         }},
         // "Fichier > Diagnostic": the grid's names and values whole, closed by its button.
         {"diagnostic", [] {}, {}, false,
          [&] {
@@ -747,7 +774,18 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
         const std::vector<Racine> avantSuite = {Releve(rep_), Releve(clef)};
         fenetre = &Ouvre(r.arguments, r.http ? std::unique_ptr<vesperon::Transport>(parHttp()) : nullptr);
         std::map<std::string, std::set<std::string>> fin = {{"Vesperon7", {"outil"}}, {"Kalimbor", {"lanceur 2"}}};
-        if (r.http) {
+        const bool copie = r.arguments.empty() && !r.http;
+        if (copie) {
+            // The copy made again, to its end: the key then holds the installation and its list.
+            verifie("Votre version de Kalimbor est à jour !");
+            clicBouton(1, "Copier sur un média");
+            clicBouton(1, "Lancer la copie");
+            ASSERT_TRUE(Attends([&] { return Etape() == QString::fromUtf8("La copie des fichiers est terminée !") && pret(); }))
+                << Etape().toStdString();
+            fin["Razuvir/a.dwl"] = {"neuf a"};
+            EXPECT_EQ(LitTout(media + "/Vesperon7_Check.txt"), liste_);
+            EXPECT_EQ(LitTout(media + "/Razuvir/a.dwl"), "neuf a");
+        } else if (r.http) {
             verifie("Mise à jour disponible pour 1 fichiers");
             clicBouton(1, "Mise à jour complète");
             ASSERT_TRUE(Attends([&] { return Etape() == QString::fromUtf8("La mise à jour est terminée !") && pret(); }))
@@ -763,7 +801,7 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
         }
         Capture(QStringLiteral("routes2_") + QString::fromUtf8(r.nom) + QStringLiteral("_demarrage_suivant"));
         EXPECT_EQ(boites.textes, std::vector<QString>()) << (boites.textes.empty() ? "" : boites.textes[0].toStdString());
-        VerifieInvariants(rep_, avantSuite, r.http ? stamp : "", fin);
+        VerifieInvariants(rep_, avantSuite, r.http || copie ? stamp : "", fin);
     }
 }
 
