@@ -128,7 +128,9 @@ bool CaractereDeControle(char32_t c) { return (c < 0x20 && c != '\t' && c != '\r
 
 // "La requête n'a pas été <fait> : le caractère invisible U+0001 (ligne 2) est un caractère de
 // contrôle, qu'<contenant> ne peut pas contenir." and what to do; empty when the text holds none.
-std::string RefusRequeteControle(std::string_view texte, const char* fait, const char* contenant, const char* refaire) {
+// A field of the form is named in the line's place.
+std::string RefusRequeteControle(std::string_view texte, const char* fait, const char* contenant, const char* refaire,
+                                 std::string_view champ = {}, const char* reste = "la requête reste dans la fenêtre") {
     size_t nombre = 0, position = 0;
     char32_t premier = 0;
     for (size_t i = 0; i < texte.size(); ++i) {
@@ -141,13 +143,15 @@ std::string RefusRequeteControle(std::string_view texte, const char* fait, const
         }
     }
     if (nombre == 0) return {};
-    const std::string nom = "le caractère " + Designe(premier) + " (ligne " + std::to_string(LigneUtf8(texte, position)) + ")";
+    const std::string ou = champ.empty() ? "(ligne " + std::to_string(LigneUtf8(texte, position)) + ")"
+                                         : "(champ « " + std::string(champ) + " »)";
+    const std::string nom = "le caractère " + Designe(premier) + " " + ou;
     return std::string("La requête n'a pas été ") + fait + " : " +
            (nombre == 1 ? nom + " est un caractère de contrôle, qu'" + contenant + " ne peut pas contenir"
                         : std::to_string(nombre) + " caractères de contrôle, dont " + nom + ", sont dans la requête : " +
                               contenant + " ne peut pas en contenir") +
            ".\n" + (nombre == 1 ? "Retirez-le" : "Retirez-les") + ", puis " + refaire +
-           " de nouveau : la requête reste dans la fenêtre.";
+           " de nouveau : " + reste + ".";
 }
 
 }  // namespace
@@ -155,6 +159,12 @@ std::string RefusRequeteControle(std::string_view texte, const char* fait, const
 std::string RefusEnregistrementRequete(std::string_view memoUtf8) {
     if (std::string refus = RefusRequeteHorsWindows1252(memoUtf8); !refus.empty()) return refus;
     return RefusRequeteControle(memoUtf8, "enregistrée", "un fichier de requête", "enregistrez");
+}
+
+std::string RefusChampRequete(std::string_view champ, std::string_view texteUtf8) {
+    if (std::string refus = RefusChampHorsWindows1252(champ, texteUtf8); !refus.empty()) return refus;
+    return RefusRequeteControle(texteUtf8, "lancée", "une requête", "lancez-la", champ,
+                                "le formulaire garde ce qui a été saisi");
 }
 
 std::string RefusLancementRequete(std::string_view memoUtf8) {

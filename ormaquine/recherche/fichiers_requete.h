@@ -40,6 +40,9 @@ std::string RefusLancementHorsWindows1252(std::string_view memoUtf8);
 // The same for a field of the search form (its label, without the colon, names it), whose text
 // goes into the query the form runs.
 std::string RefusChampHorsWindows1252(std::string_view champ, std::string_view texteUtf8);
+// Why a field of the search form cannot go into a run: RefusChampHorsWindows1252, else a control
+// character (pasted into it), named with the field. Empty when it can.
+std::string RefusChampRequete(std::string_view champ, std::string_view texteUtf8);
 // Why the memo's text (UTF-8) cannot be saved: RefusRequeteHorsWindows1252, else a control
 // character (C0 but tab, CR and LF, or DEL: the bytes by which the import tells a file that is no
 // text), the first named with its line; empty when the text can be saved. So a saved query is

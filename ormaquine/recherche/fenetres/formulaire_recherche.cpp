@@ -529,7 +529,8 @@ bool TOngletFormulaire::ControleChamp(QWidget* champ) {
 void TOngletFormulaire::LanceFormulaire(bool afficherListe) {
     if (TraductionEnCours) return;
     // A field holding a character the search cannot read (it reads Windows-1252) would be searched
-    // with '?' in its place: it is said, with the field, and nothing runs.
+    // with '?' in its place, and a pasted control character would end or change the query: it is
+    // said, with the field, and nothing runs.
     std::vector<std::pair<QString, QLineEdit*>> champs = {{ModeSimple ? U("Longueur de") : U("Longueur"), EditLgAvance},
                                                           {U("Lettres obligatoires"), EditLO},
                                                           {U("Lettres interdites"), EditLI},
@@ -541,7 +542,7 @@ void TOngletFormulaire::LanceFormulaire(bool afficherListe) {
     }
     champs.emplace_back(U("Contient le texte"), EditContientTexte);
     for (const auto& [libelle, champ] : champs) {
-        const std::string refus = rech::RefusChampHorsWindows1252(libelle.toStdString(), plateforme::qt::Utf8Fidele(champ->text()));
+        const std::string refus = rech::RefusChampRequete(libelle.toStdString(), plateforme::qt::Utf8Fidele(champ->text()));
         if (refus.empty()) continue;
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
                                      plateforme::qt::IconeMessage::Avertissement);

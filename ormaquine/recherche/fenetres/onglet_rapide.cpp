@@ -165,7 +165,7 @@ void TOngletRapide::BoutonRapideClick(int index) {
     if (saisie.size() < 2 || RechercheRapideEnCours) return;
     // Typed keys are filtered, but a paste by the mouse can bring a character the search cannot
     // read: said, nothing runs.
-    if (const std::string refus = rech::RefusChampHorsWindows1252("Mot ou Tirage", plateforme::qt::Utf8Fidele(saisie)); !refus.empty()) {
+    if (const std::string refus = rech::RefusChampRequete("Mot ou Tirage", plateforme::qt::Utf8Fidele(saisie)); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
                                      plateforme::qt::IconeMessage::Avertissement);
         return;

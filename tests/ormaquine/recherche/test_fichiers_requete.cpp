@@ -89,6 +89,14 @@ TEST(FichiersRequete, CaracteresHorsWindows1252NonLances) {
     EXPECT_EQ(rech::RefusChampHorsWindows1252("Contient le texte", "Ωmega"),
               "La requête n'a pas été lancée : le caractère « Ω » (champ « Contient le texte ») n'existe pas dans le jeu "
               "Windows-1252 des requêtes.\nRemplacez-le, puis lancez-la de nouveau : le formulaire garde ce qui a été saisi.");
+    // A field's refusal names the field, for a character Windows-1252 lacks as for a pasted control.
+    EXPECT_EQ(rech::RefusChampRequete("Contient le texte", "Ωmega"),
+              rech::RefusChampHorsWindows1252("Contient le texte", "Ωmega"));
+    EXPECT_EQ(rech::RefusChampRequete("Lettres parmi", "ABC"), "");
+    EXPECT_EQ(rech::RefusChampRequete("Lettres parmi", std::string("AB\0C", 4)),
+              "La requête n'a pas été lancée : le caractère invisible U+0000 (champ « Lettres parmi ») est un caractère "
+              "de contrôle, qu'une requête ne peut pas contenir.\nRetirez-le, puis lancez-la de nouveau : le formulaire "
+              "garde ce qui a été saisi.");
 }
 
 // Each character, typed alone in a title: refused by the run and the save exactly when it does not

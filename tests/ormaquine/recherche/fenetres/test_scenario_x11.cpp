@@ -1211,6 +1211,37 @@ const Route kRoutes[] = {
                     Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
          };
      }, false, [] { return static_cast<QWidget*>(Principale()->OngletFormulaire()->EditContientTexte); }, "", false, "", "", false, ""},
+    // A control character pasted (Ctrl+V) into the form's definition text, run by F4: the field is
+    // named, as for a character Windows-1252 lacks (never a line of the memo), nothing runs, the
+    // field keeps what was pasted, the quick search's answers stay.
+    {"formulaire_caractere_de_controle", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         pas.push_back({"formulaire_controle_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
+         pas.push_back({"formulaire_controle_champ", [] { return ClicSur(Principale()->OngletFormulaire()->EditContientTexte); },
+                        [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditContientTexte; }});
+         pas.push_back({"formulaire_controle_colle", [] {
+                            QGuiApplication::clipboard()->setText(U("me\x01ga"));
+                            return Touches({"ctrl+v"});
+                        },
+                        [] { return Principale()->OngletFormulaire()->EditContientTexte->text() == U("me\x01ga"); }});
+         pas.push_back({"formulaire_controle_f4", [] { return Touches({"F4"}); }, [] {
+                            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            if (b == nullptr) return false;
+                            EXPECT_EQ(b->windowTitle(), U("Lancement impossible"));
+                            EXPECT_EQ(b->text(), U("La requête n'a pas été lancée : le caractère invisible U+0001 (champ « Contient "
+                                                   "le texte ») est un caractère de contrôle, qu'une requête ne peut pas "
+                                                   "contenir.\nRetirez-le, puis lancez-la de nouveau : le formulaire garde ce "
+                                                   "qui a été saisi."));
+                            return true;
+                        }});
+         RepondBoite(pas, "formulaire_controle_message");
+         pas.back().atteinte = [] {
+             return QApplication::activeModalWidget() == nullptr &&
+                    Principale()->OngletFormulaire()->EditContientTexte->text() == U("me\x01ga") &&
+                    Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
+         };
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletFormulaire()->EditContientTexte); }, "", false, "", "", false, ""},
     // A structure line typed with such a character, then the advanced form: the skeleton shows
     // what was typed ("ΩA*", never "?A*", whose '?' would read as any letter), and so does the
     // summary with the refusal; F4 refuses it, naming the field; nothing runs.
