@@ -7,6 +7,7 @@
 // blinking, the keys where the rule says. Each step leaves a picture of the desktop in the build
 // folder (cadre_*.png).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
@@ -110,7 +111,9 @@ protected:
     // (solution 0 when none) framed in the list's colour, blinking, the keys where the rule says.
     void VerifieCadre(const std::string& route) {
         SCOPED_TRACE(route);
-        QTest::qWait(50);
+        // What the road's last keys and clicks set off (the closing window's last events, the
+        // work they post) is done before the main window is read.
+        ASSERT_TRUE(essais_qt::XTraite(F()));
         const Partie& p = P();
         const int montre = S().CoupMontre();
         // The sheet's move, or the rack just drawn while the sheet stays on its row.

@@ -266,15 +266,19 @@ TEST_F(TroisCoups, LaRechercheDirecteMontreLesJokersEnFuchsia) {
         ASSERT_GT(sec->count(), 1);
         sec->clearSelection();
         sec->setCurrentRow(-1);
-        QTest::qWait(50);
-        const QImage image = sec->viewport()->grab().toImage();
+        // The list drawn again without its selection: both colours show once it is.
         int fuchsia = 0, marine = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                fuchsia += c == QColor(Qt::magenta) ? 1 : 0;
-                marine += c == QColor(0x000080) ? 1 : 0;
-            }
+        (void)Attends([&] {
+            const QImage image = sec->viewport()->grab().toImage();
+            fuchsia = marine = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    fuchsia += c == QColor(Qt::magenta) ? 1 : 0;
+                    marine += c == QColor(0x000080) ? 1 : 0;
+                }
+            return fuchsia > 0 && marine > 0;
+        }, 30000);
         EXPECT_GT(fuchsia, 0);
         EXPECT_GT(marine, 0);
         CaptureEcran(w, "recherche_directe_jokers");
