@@ -204,7 +204,9 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
         TOKDlg* dlg = e.OKDlg();
         ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation"))
             << "la confirmation n'est pas revenue";
-        QTest::qWait(500);
+        // Where the program has it, its place handled, before a click aims at its button.
+        ASSERT_TRUE(essais_qt::AttendsPosee(*dlg));
+        ASSERT_TRUE(essais_qt::XTraite(*dlg));
         Clique(e.OKDlg()->CancelBtn);
         ASSERT_TRUE(Attends([&e] { return !e.OKDlg()->isVisible(); }));
     }

@@ -89,7 +89,8 @@ void Choisit(TEcran& e, const char* nom) {
     }
     Clique(w);
     ASSERT_TRUE(Attends([w] { return w->isChecked(); })) << nom << " non choisi";
-    QTest::qWait(200);
+    // The rest of the click (its release, what the choice posts) handled before the next step.
+    ASSERT_TRUE(essais_qt::XTraite(e));
 }
 
 constexpr const char* kNiveaux[] = {"D\xC3\xA9" "butant ", "Amateur ", "Confirm\xC3\xA9 ", "Expert ", "Champion "};

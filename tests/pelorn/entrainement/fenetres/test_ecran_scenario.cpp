@@ -56,7 +56,9 @@ void ChoixAnnule(TEcran& e, const ParametresPelorn& fichier, const char* comment
     TOKDlg* dlg = e.OKDlg();
     ASSERT_TRUE(MontreeEtCadree(dlg, "confirmation"))
         << "la confirmation n'est pas venue";
-    QTest::qWait(200);
+    // Every event of the click and of the window's coming handled: a write of the file would
+    // have been made.
+    ASSERT_TRUE(essais_qt::XTraite(e));
     EXPECT_EQ(e.Parametres().bloc.Octet(champ::Base), kBaseReduite);
     // The file keeps the list of draws' word list while the choice is open.
     ParametresPelorn lu(fichier.Chemin());
@@ -85,7 +87,8 @@ void TirageSuivantSansInfos(TEcran& e, const std::string& tirage, const char* ca
     ASSERT_TRUE(C(e, "PanInfos")->isVisible()) << "l'information du tirage fini";
     Touches({"Return"});
     ASSERT_TRUE(Attends([&] { return e.Cycle().EnCours() && e.Cycle().Tirage() == tirage; })) << tirage;
-    QTest::qWait(300);
+    // The rest of the key (its release, what the draw posts) handled: the panel would be back.
+    ASSERT_TRUE(essais_qt::XTraite(e));
     EXPECT_FALSE(C(e, "PanInfos")->isVisible()) << "les origines et descendances de " << tirage << " sont à l'écran";
     EXPECT_TRUE(C(e, "PanOptions")->isVisible());
     EXPECT_TRUE(C(e, "Edit")->hasFocus());
