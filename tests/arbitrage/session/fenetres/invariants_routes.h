@@ -5,7 +5,9 @@
 // current cell, the title and the status line of this game, the row of the move to play painted
 // as the game gives it, "Partie NON enregistrée" only while the game is only in memory, the
 // sheet's columns for the registered tables, the cumulative cells equal to their sum, the keys
-// where the rule says.
+// where the rule says; each line of the solution list once; the frame on the board steady (the
+// same once the events pending have been handled, its blink aside); after a restart, every
+// table's points as they were before it.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,6 +34,7 @@
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/cp1252.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
+#include "tests/plateforme/qt/aides_qt.h"
 
 namespace essais_zozodurad {
 
@@ -144,8 +149,62 @@ inline void VerifieReperes(const QTableView& feuille, const QLabel& numCoup, con
     }
 }
 
+// Every table's points, move by move, as a restart must find them again.
+using PointsDesTables = std::vector<std::array<int32_t, zozodurad::kNbCoups>>;
+inline PointsDesTables PointsDe(const zozodurad::Partie& p) {
+    PointsDesTables v;
+    for (int t = 0; t < p.nbTables; ++t) {
+        std::array<int32_t, zozodurad::kNbCoups> a{};
+        std::copy(std::begin(p.tables[t].points), std::end(p.tables[t].points), a.begin());
+        v.push_back(a);
+    }
+    return v;
+}
+
+// What the board shows of the framed word: framed or not, which word where, the overlay's place,
+// the list's line, the move on the board; and the overlay shown or hidden.
+struct EtatCadre {
+    bool encadre = false;
+    std::string mot;
+    int ligne = 0, colonne = 0;
+    QRect place;
+    int selection = -1, coup = -1;
+    bool visible = false;
+    bool operator==(const EtatCadre&) const = default;
+};
+inline EtatCadre CadreDe(zozodurad::fenetres::TArbitre& f) {
+    EtatCadre e;
+    auto* plateau = f.Plateau();
+    e.encadre = plateau->Encadre();
+    const zozodurad::Solution& s = plateau->Surcouche()->SolutionEncadree();
+    e.mot.assign(s.mot, strnlen(s.mot, sizeof s.mot));
+    e.ligne = s.ligne;
+    e.colonne = s.colonne;
+    e.place = plateau->Surcouche()->geometry();
+    e.selection = f.findChild<QListWidget*>("ArbList")->currentRow();
+    e.coup = plateau->CoupAffiche();
+    e.visible = plateau->Surcouche()->isVisible();
+    return e;
+}
+
+// The frame drawn once: the same over two turns of the event loop once the events pending are
+// handled; its visibility too unless a beat of the blink came in between.
+inline void VerifieCadreStable(zozodurad::fenetres::TArbitre& f) {
+    ASSERT_TRUE(essais_qt::EvenementsTraites());
+    int battements = 0;
+    QMetaObject::Connection c = QObject::connect(&f.Klignote(), &QTimer::timeout, [&battements] { ++battements; });
+    const EtatCadre avant = CadreDe(f);
+    ASSERT_TRUE(essais_qt::EvenementsTraites());
+    ASSERT_TRUE(essais_qt::EvenementsTraites());
+    EtatCadre apres = CadreDe(f);
+    QObject::disconnect(c);
+    if (battements > 0) apres.visible = avant.visible;
+    EXPECT_TRUE(avant == apres) << "le mot de la grille change sans commande : " << avant.mot << " (" << avant.encadre << ", "
+                                << avant.visible << ") puis " << apres.mot << " (" << apres.encadre << ", " << apres.visible << ")";
+}
+
 inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::session::SessionArbitrage& session,
-                              const std::string& route) {
+                              const std::string& route, const PointsDesTables* pointsAvant = nullptr) {
     using namespace zozodurad;
     using namespace zozodurad::fenetres;
     SCOPED_TRACE(route);
@@ -168,8 +227,13 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     const LignesListe lignes =
         LignesListeSolutions(session.SolutionsDuCoup(m), session.NbPlacements(m), p.coups[std::clamp(m, 0, kNbCoups - 1)].indexChoisi);
     EXPECT_EQ(liste->count(), int(lignes.lignes.size())) << "la liste montre un autre coup";
-    if (liste->count() > 0 && !lignes.lignes.empty()) {
-        EXPECT_EQ(liste->item(0)->text(), plateforme::qt::DepuisCp1252(lignes.lignes[0]));
+    // Each line of the move's list shown once, in its place.
+    std::set<QString> vues;
+    for (int i = 0; i < liste->count(); ++i) {
+        EXPECT_TRUE(vues.insert(liste->item(i)->text()).second) << "ligne montrée deux fois : " << liste->item(i)->text().toStdString();
+        if (i < int(lignes.lignes.size())) {
+            EXPECT_EQ(liste->item(i)->text(), plateforme::qt::DepuisCp1252(lignes.lignes[i])) << "ligne " << i + 1 << " de la liste";
+        }
     }
     auto* top = f.centralWidget()->findChild<QPushButton*>("SBATop");
     auto* ctrlT = f.centralWidget()->findChild<QPushButton*>("SBACtrlT");
@@ -240,6 +304,15 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
             EXPECT_EQ(p.tables[t].cumuls[i], somme) << "cumul de la table " << t + 1 << " au coup " << i + 1;
         }
     }
+    // After a restart, every table's points as they were.
+    if (pointsAvant != nullptr) {
+        const PointsDesTables maintenant = PointsDe(p);
+        EXPECT_EQ(maintenant.size(), pointsAvant->size()) << "nombre de tables après la relance";
+        for (size_t t = 0; t < std::min(maintenant.size(), pointsAvant->size()); ++t)
+            for (int i = 0; i < kNbCoups; ++i)
+                EXPECT_EQ(maintenant[t][i], (*pointsAvant)[t][i]) << "points de la table " << t + 1 << " au coup " << i + 1 << " après la relance";
+    }
+    VerifieCadreStable(f);
     // The keys where the rule says, while the main window has them.
     if (QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &f) {
         const bool surFeuille =

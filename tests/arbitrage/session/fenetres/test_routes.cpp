@@ -89,6 +89,7 @@ protected:
     // The program stopped and started again in its folder: closed as the referee quits
     // (`ferme`), or killed after its last autosave.
     void Relance(bool ferme) {
+        pointsAvant_ = PointsDe(P());
         if (ferme) S().Ferme();
         else S().AutoSave();
         l.reset();
@@ -113,9 +114,9 @@ protected:
     QListWidget* Liste() { return F().findChild<QListWidget*>("ArbList"); }
 
     // The checks after every road.
-    void Invariants(const std::string& route) {
+    void Invariants(const std::string& route, const PointsDesTables* pointsAvant = nullptr) {
         Attend();
-        VerifieInvariants(F(), S(), route);
+        VerifieInvariants(F(), S(), route, pointsAvant);
     }
     // A menu command by its action, as its key does.
     void Commande(const char* nom) {
@@ -144,6 +145,7 @@ protected:
     essais_qt::MessagesEnregistres messages;
     std::unique_ptr<Lancement> l;
     int32_t top_ = 0;
+    PointsDesTables pointsAvant_;  // every table's points before the last restart
 };
 
 TEST_F(Routes, Depart) { Invariants("départ"); }
@@ -152,7 +154,7 @@ TEST_F(Routes, Depart) { Invariants("départ"); }
 // next go to that table.
 TEST_F(Routes, RelanceEnCoursDeSaisie) {
     ASSERT_NO_FATAL_FAILURE(Relance(true));
-    Invariants("relance");
+    Invariants("relance", &pointsAvant_);
     EXPECT_EQ(A().tableCourante, 1) << "la feuille n'est pas sur la table laissée";
     EXPECT_EQ(P().coupAffiche, 2);
     Tape(std::to_string(top_));
@@ -166,7 +168,7 @@ TEST_F(Routes, RelanceEnCoursDeSaisie) {
 TEST_F(Routes, RelanceApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Relance(false));
     EXPECT_EQ(P().tables[0].points[2], top_) << "le point tapé n'a pas été sauvegardé";
-    Invariants("relance après arrêt brutal");
+    Invariants("relance après arrêt brutal", &pointsAvant_);
 }
 
 // F4 while points are typed, the draw abandoned by Escape: the screen on the displayed move,
