@@ -1,7 +1,7 @@
 // The roads that lost the referee's keys or points, on the real display (Xvfb and openbox), every
 // key a real X event (xdotool) to the window that has the focus: a real quit mid-entry and a new
-// start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
-// typed next; the program itself killed once its autosave wrote a typed point, started again; the
+// start, the points typed next; F4 while points are typed, the draw abandoned by Escape or by its
+// button, the points typed next; a game opened through the file dialog, its name typed; the program itself killed once its autosave wrote a typed point, started again; the
 // import of names through the players' menu; a solo given at the end of an entry, then taken back; the
 // definitions panel with its texts' file a named pipe. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); each road that ends on the
@@ -87,11 +87,13 @@ TEST_F(RoutesReel, RelanceEnCoursDeSaisie) {
         {"quitter", Touches({"ctrl+q"}), [] { return Modale() != nullptr; }},
         {"quitte", Touches({"Return"}), [&] { return !F().isVisible(); }},
     }));
+    const PointsDesTables avant = PointsDe(P());
     l.reset();
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
     EXPECT_EQ(P().coupAffiche, 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille au démarrage";
+    VerifieInvariants(F(), S(), "relance", &avant);
     EXPECT_TRUE(Deroule({
         {"relance_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
     })) << "les points tapés après la relance sont perdus";
@@ -116,10 +118,80 @@ TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
     VerifieInvariants(F(), S(), "tirage abandonné, points tapés");
 }
 
+// The draw opened by F4 while table 2's points are typed, abandoned by its button "Abandon"
+// clicked: nothing drawn, the board back on the sheet's move, the points typed next go to table 2.
+TEST_F(RoutesReel, TirageAbandonneParSonBouton) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    auto sac = [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible() && QApplication::activeWindow() == Ouverte<TSac>(); };
+    ASSERT_TRUE(Deroule({
+        {"bouton_points_table_1", {"type", "--delay", "80", std::to_string(top)},
+         [&] { return P().tables[0].points[2] == top && S().Regles()->tableCourante == 1; }},
+        {"bouton_tirage", Touches({"F4"}), sac},
+        {"bouton_abandon", {}, [&] { return Ouverte<TSac>() == nullptr && Modale() == nullptr && QApplication::activeWindow() == &F(); },
+         [] { return CliqueSur(Ouverte<TSac>()->findChild<QPushButton*>("BAbandonTire")); }},
+    }));
+    EXPECT_FALSE(P().coups[3].tire) << "le tirage abandonné est gardé";
+    EXPECT_EQ(F().Plateau()->CoupAffiche(), P().coupAffiche) << "la grille montre un autre coup que la feuille";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "tirage abandonné par son bouton");
+    EXPECT_TRUE(Deroule({
+        {"bouton_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
+    })) << "les touches après l'abandon sont perdues";
+    EXPECT_EQ(P().tables[0].points[2], top);
+    VerifieInvariants(F(), S(), "tirage abandonné par son bouton, points tapés");
+}
+
+// Ctrl+O, "Ouvre le Gestionnaire de Fichiers" clicked, the game's name typed in the file dialog
+// and Enter: the game opened at its own move, nothing of the other one on the board; the dialog
+// in French.
+TEST_F(RoutesReel, OuvertureParLeDialogueDeFichiers) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(S().Sauve());
+    std::filesystem::copy_file(d / kPartieEssai, d / "Parties/Autre.CLP");
+    ASSERT_TRUE(JoueUnCoup(S()));  // a fourth move here: its word framed
+    F().DonneClavier();
+    auto ouvre = [] { return essais_qt::FenetreMontree<TOuvre>() != nullptr && essais_qt::FenetreMontree<TOuvre>()->isVisible() && QApplication::activeWindow() == essais_qt::FenetreMontree<TOuvre>(); };
+    auto dialogue = [] { return qobject_cast<QFileDialog*>(Modale()); };
+    auto nom = [dialogue] {
+        auto* e = dialogue() != nullptr ? dialogue()->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        return e != nullptr && e->hasFocus() ? e : nullptr;
+    };
+    QStringList textesDialogue;
+    ASSERT_TRUE(Deroule({
+        {"dialogue_ctrl_o", Touches({"ctrl+o"}), ouvre},
+        {"dialogue_ouvert", {}, [nom] { return nom() != nullptr; },
+         [] { return CliqueSur(essais_qt::FenetreMontree<TOuvre>()->findChild<QPushButton*>("BGFichier")); }},
+        {"dialogue_nom", {}, [nom] { return nom() != nullptr && nom()->text() == "Autre.CLP"; },
+         [&, dialogue] {
+             textesDialogue = essais_qt::TextesVisibles(dialogue());
+             return std::vector<std::string>{"type", "--delay", "80", "Autre.CLP"};
+         }},
+        {"dialogue_valide", Touches({"Return"}),
+         [&] {
+             return essais_qt::FenetreMontree<TOuvre>() == nullptr && Modale() == nullptr && QApplication::activeWindow() == &F() &&
+                    S().Fichiers().cheminPartie.ends_with("Autre.CLP");
+         }},
+    }));
+    for (const QString& anglais : essais_qt::TextesAnglais())
+        EXPECT_FALSE(textesDialogue.contains(anglais)) << anglais.toStdString();
+    EXPECT_TRUE(textesDialogue.contains(QStringLiteral("Nom de fichier :"))) << textesDialogue.join('|').toStdString();
+    EXPECT_EQ(P().coupCourant, 3);
+    EXPECT_EQ(P().coupAffiche, 2);
+    EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
+    if (F().Plateau()->Encadre()) {
+        EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
+            << "le mot de l'autre partie reste encadré";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "ouverture par le dialogue de fichiers");
+}
+
 // The program itself (its executable) started on the game, a point typed by real keys, killed
 // once its autosave has written it: started again, the point is there.
 TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Depart());
+    PointsDesTables avant = PointsDe(P());
+    avant[0][2] = top;  // the point typed in the program killed
     S().Ferme();
     l.reset();
     QProcess p;
@@ -141,7 +213,7 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
     EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
-    VerifieInvariants(F(), S(), "relance après arrêt brutal");
+    VerifieInvariants(F(), S(), "relance après arrêt brutal", &avant);
 }
 
 // Ctrl+O, a game double-clicked in the list of games: on a game with a blinking word, the game
