@@ -103,6 +103,13 @@ void CoupEtPoints(Lancement& l, int n) {
 
 void PremierCoupEtPoints(Lancement& l) { CoupEtPoints(l, 0); }
 
+// The main window on screen and active, the keys going to it.
+void MontreeEtActive(TArbitre& f) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+}
+
 // A game holding the first move with the top for the three tables.
 void VerifiePremierCoup(const Partie& p) {
     EXPECT_EQ(p.coups[0].joue, 1);
@@ -126,9 +133,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+        ASSERT_NO_FATAL_FAILURE(MontreeEtActive(f));
         auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
         ASSERT_NE(nonEnregistree, nullptr);
         EXPECT_FALSE(nonEnregistree->isVisible());
@@ -386,9 +391,7 @@ TEST(EcranReelEchecEcriture, UnePartieNonEnregistreeNEstRemplaceeQueSurLeMotDeLA
         // The club's arbiter, identified before: the new game's registration asks nobody's name,
         // whatever the install folder's settings hold.
         zozodurad::session::AccesSession::ParametresDe(l.Session()).FixeNomArbitre("Arbitre");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+        ASSERT_NO_FATAL_FAILURE(MontreeEtActive(f));
         auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
         ASSERT_NE(nonEnregistree, nullptr);
 
@@ -507,9 +510,7 @@ TEST(EcranReelEchecEcriture, UnCoupPrecedentSeModifieSurLaPartieEnMemoire) {
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
     zozodurad::session::AccesSession::ParametresDe(l.Session()).FixeNomArbitre("Arbitre");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+    ASSERT_NO_FATAL_FAILURE(MontreeEtActive(f));
     auto* nonEnregistree = f.statusBar()->findChild<QLabel*>("PartieNonEnregistree");
     ASSERT_NE(nonEnregistree, nullptr);
     const Partie& p = l.Session().PartieEnCours();
@@ -631,9 +632,7 @@ TEST(EcranReelEchecEcriture, ExportDesResultatsSurUnDisqueQuiRefuseLEcriture) {
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         f.AutoSave().stop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+        ASSERT_NO_FATAL_FAILURE(MontreeEtActive(f));
         ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
         ASSERT_FALSE(l.Session().Fichiers().PartieNonEnregistree());
 
@@ -775,9 +774,7 @@ TEST(EcranReelEchecEcriture, ExportAcoteDesNomsImportesSurUnDossierEnLectureSeul
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 30000));
+    ASSERT_NO_FATAL_FAILURE(MontreeEtActive(f));
     ASSERT_NO_FATAL_FAILURE(PremierCoupEtPoints(l));
     // The names came from the disk's file (the import records its path without extension).
     l.Session().Fichiers().cheminImport = cle + "/noms";

@@ -61,6 +61,9 @@ protected:
     }
     bool Clavier() const { return QApplication::focusWidget() == l->Fenetre().FeuilleScores(); }
     void Depart(TypePartie type = TypePartie::Club);
+    // The other game opened (its move 3, shown at 2): shown at its move, no word of the game left
+    // framed, the keys on the sheet, the invariants.
+    void VerifieOuverte(const std::string& route);
     int32_t top = 0;
 };
 
@@ -74,6 +77,17 @@ void RoutesReel::Depart(TypePartie type) {
     F().DonneClavier();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000));
     top = P().coups[2].solution.score;
+}
+
+void RoutesReel::VerifieOuverte(const std::string& route) {
+    EXPECT_EQ(P().coupAffiche, 2);
+    EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
+    if (F().Plateau()->Encadre()) {
+        EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
+            << "le mot de l'autre partie reste encadré";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), route);
 }
 
 // Table 1's points typed (the top: the selection goes on to table 2 by itself), a real quit
@@ -176,14 +190,7 @@ TEST_F(RoutesReel, OuvertureParLeDialogueDeFichiers) {
         EXPECT_FALSE(textesDialogue.contains(anglais)) << anglais.toStdString();
     EXPECT_TRUE(textesDialogue.contains(QStringLiteral("Nom de fichier :"))) << textesDialogue.join('|').toStdString();
     EXPECT_EQ(P().coupCourant, 3);
-    EXPECT_EQ(P().coupAffiche, 2);
-    EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
-    if (F().Plateau()->Encadre()) {
-        EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
-            << "le mot de l'autre partie reste encadré";
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
-    VerifieInvariants(F(), S(), "ouverture par le dialogue de fichiers");
+    VerifieOuverte("ouverture par le dialogue de fichiers");
 }
 
 // The program itself (its executable) started on the game, a point typed by real keys, killed
@@ -251,14 +258,7 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
         {"ctrl_o", Touches({"ctrl+o"}), ouverte},
         {"autre_ouverte", {}, [&] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && QApplication::activeWindow() == &F() && P().coupCourant == 3; }, ligne("Autre")},
     }));
-    EXPECT_EQ(P().coupAffiche, 2);
-    EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
-    if (F().Plateau()->Encadre()) {
-        EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
-            << "le mot de l'autre partie reste encadré";
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
-    VerifieInvariants(F(), S(), "ouverture par Ctrl+O");
+    VerifieOuverte("ouverture par Ctrl+O");
     ASSERT_TRUE(Deroule({
         {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
         {"vide_ouverte", {}, [&] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
