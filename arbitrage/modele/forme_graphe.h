@@ -24,6 +24,8 @@ inline uint32_t SuitesDe(uint64_t e) { return uint32_t(e) >> 23; }
 // level. Measured and not kept: the lists below depth 2, 3 or 5 placed depth first instead, each
 // list followed by its children's subtrees, for the walks down one square past the rack, whose
 // loads of the next entry take a tenth of a search without jokers, 1.00-1.01 times as long.)
+// (A form of the words' prefixes reversed, for a walk both ways from the start squares'
+// constraints, is not built: its size and load time against its gain, at ProfondeurForme.)
 //
 // A form built from a graph is known by that graph's address for as long as it lives (De): the
 // engine walks a graph through its form without being told of it. Whoever changes a graph in

@@ -195,6 +195,25 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         if (J) lettresFils_ = lettresFils;
         if constexpr (U == 0) {
             const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesMarche<J>(e, i), listes);
+            // Below a letter that leaves no start square, the walk goes on for the squares whose
+            // first constraint lies deeper, while the rack covers the prefix. (Measured: the
+            // subtrees below the rack's prefixes that lay no word, all left out by a replay of
+            // each position's walk that knows them, take the search to 0.83 times as long without
+            // jokers (quartiles 0.77-0.85) and 0.72 with jokers on the board (0.59-0.79); only
+            // those below a letter that leaves no start square, the share a walk leftwards from
+            // the squares' first constraints could spare, to 0.92 (0.88-0.96) and 0.96
+            // (0.90-1.00). The others lose their squares past the first constraint, to the same
+            // cross-checks and tiles whichever way a word is walked. Such a walk needs the list's
+            // prefixes reversed, a form with a path for every split of every word: 4.1 million
+            // strings, 9.2 million nodes before sharing, for the default list's 405,663 words,
+            // generated and sorted in 2.0 s in a first try, against 4 ms for this whole form and
+            // about 10 ms that a list load may add to the arbiter's start: not built. Measured and
+            // not kept: the walk below such a letter only when some level below its node holds a
+            // letter that a square whose first constraint lies at that depth takes there, from
+            // each entry's letters by level below, 7 levels, built with the form (3.5 MB more,
+            // the form built in 11 ms rather than 4): it leaves out half of those descents on a
+            // mid-board position, but short subtrees, 1.02 times as long without jokers
+            // (0.97-1.06), 1.04 with jokers on the board, 1.01 with one joker.)
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage))) {
                 const uint32_t fils = uint32_t(e) & kFormeFils;
                 if (toutTirage) {
