@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
@@ -300,7 +301,11 @@ TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
         EXPECT_TRUE(messages_.demandes.empty());
         EXPECT_FALSE(bouton->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(plateforme::MutexExiste("PELORNKB7"), 30000);
-        QTest::qWait(1100);  // at least one tick with the module running
+        // A whole tick of the window's own timer with the module running (the window's handler
+        // runs before the test's, connected after it).
+        QSignalSpy ticks(ecran.findChild<QTimer*>(QStringLiteral("Timer")), &QTimer::timeout);
+        ASSERT_TRUE(ticks.isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 30000);
         EXPECT_FALSE(bouton->isEnabled());
         const std::string journal = Journal();
         ASSERT_NE(journal.find("Pelorn [] lanceur=0 pid="), std::string::npos) << journal;
@@ -502,7 +507,10 @@ TEST_F(VerificationAuDemarrage, ReglagesIllisiblesAuDemarrage) {
         // Activated again (a window of the launcher opened and closed): nothing more is said.
         essais_qt::QuandModal<QDialog>([&](QDialog* d) { QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton); });
         QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
-        QTest::qWait(100);
+        // Every event that followed the window's closing handled, and then what they posted (the
+        // launcher answers an activation from a call it posts).
+        ASSERT_TRUE(essais_qt::EvenementsTraites());
+        ASSERT_TRUE(essais_qt::EvenementsTraites());
         ASSERT_EQ(messages_.demandes.size(), 1u);
         EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
         EXPECT_EQ(messages_.demandes[0].texte,

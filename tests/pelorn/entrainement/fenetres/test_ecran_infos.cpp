@@ -159,7 +159,8 @@ TEST(EcranInfos, ToutEstEntierA1024x740EtMaximisee) {
             for (const char* bouton : {"SBDeroule", "SBEnroule"}) {
                 QWidget* b = C(e, bouton);
                 if (b->isVisible()) Clique(b);
-                QTest::qWait(100);
+                // The click handled (the other button shown in its place) before the next is read.
+                ASSERT_TRUE(essais_qt::XTraite(e));
             }
             Clique(C(e, "SBDeroule"));
             ASSERT_TRUE(Attends([&e] { return C(e, "SBEnroule")->isVisible(); }));
@@ -172,7 +173,8 @@ TEST(EcranInfos, ToutEstEntierA1024x740EtMaximisee) {
             auto* prolonge = C<QTreeWidget>(e, "TreeProl");
             ASSERT_TRUE(Attends([prolonge] { return prolonge->isVisible() && prolonge->topLevelItemCount() > 0; }))
                 << "pas de prolongements";
-            QTest::qWait(200);
+            // The pointer's events handled, and the layout they posted, before the texts are read.
+            ASSERT_TRUE(essais_qt::XTraite(e));
             const std::string image = std::string(c.nom) + "_" + tirage;
             Capture(QStringLiteral("infos_%1").arg(QString::fromStdString(image)));
             for (const std::string& t : TextesCoupes(e)) ADD_FAILURE() << t;

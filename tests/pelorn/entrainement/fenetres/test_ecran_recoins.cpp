@@ -217,7 +217,8 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
             auto* d = Modale<QInputDialog>("ChoixSupPerso");
             for (int i = 0; i < 4 && d->textValue() != QStringLiteral("Vieux.txt"); ++i) {
                 Touches({"Down"});
-                QTest::qWait(100);
+                // The key handled before the choice is read and another key is sent.
+                ASSERT_TRUE(essais_qt::XTraite(*d));
             }
             EXPECT_EQ(d->textValue(), QStringLiteral("Vieux.txt"));
             Capture("05_fichier_a_supprimer");
@@ -248,7 +249,10 @@ TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
             Touches({"Return"});
         });
         Clique(couleurs);
-        QTest::qWait(300);
+        // The list open, holding the keys, before they are sent.
+        ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr && QApplication::activePopupWidget()->isVisible(); }))
+            << "la liste des couleurs ne s'est pas ouverte";
+        ASSERT_TRUE(essais_qt::XTraite(*QApplication::activePopupWidget()));
         Touches({"End", "Return"});
         ASSERT_TRUE(Attends([&] { return rouge.Faite() && QApplication::activeModalWidget() == nullptr; }));
         EXPECT_EQ(static_cast<uint32_t>(e.Parametres().bloc.Entier(champ::Couleur)) & 0xFFFFFFu, 0x0000FFu) << "pas de rouge";
@@ -569,18 +573,24 @@ TEST(EcranRecoins, EntreeApresLaBoiteDUnFichierIllisibleNeChoisitRien) {
             EXPECT_FALSE(C(*ouvre, "BOuvre")->isEnabled());
             // Enter again, then Escape: taken in that order.
             Touches({"Return"});
-            QTest::qWait(300);
+            // Every event of the key handled (and what it posted): a closing would have been made.
+            ASSERT_TRUE(essais_qt::XTraite(*ouvre));
             EXPECT_EQ(Modale<QDialog>("Ouvre"), ouvre) << "Entrée a fermé la fenêtre";
             Touches({"Escape"});
             fait = true;
         });
         Clique(PageDe(e, C(e, "SBPerso")));
         ASSERT_TRUE(Attends([&] { return fenetre.Faite() && fait && QApplication::activeModalWidget() == nullptr; }));
-        QTest::qWait(300);
+        // The Escape and what it posted handled: a second box would be up.
+        ASSERT_TRUE(essais_qt::XTraite(e));
         EXPECT_EQ(boites.size(), 1) << boites.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(C<QLabel>(e, "STFichierPerso")->text(), QStringLiteral("Mots")) << "the file in use left its place";
         EXPECT_EQ(e.Listes().perso, tiragesMots);
         if (e.OKDlg()->isVisible()) {
+            // Come back: where the program has it, its place handled, before a click aims at it.
+            ASSERT_TRUE(MontreeEtCadree(e.OKDlg(), "confirmation"));
+            ASSERT_TRUE(essais_qt::AttendsPosee(*e.OKDlg()));
+            ASSERT_TRUE(essais_qt::XTraite(*e.OKDlg()));
             Clique(e.OKDlg()->CancelBtn);
             ASSERT_TRUE(Attends([&e] { return !e.OKDlg()->isVisible(); }));
         }

@@ -307,7 +307,8 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
             ReponseModale pseudo([] { return Modale<QDialog>("SaisieHigh") != nullptr; }, [] { Touches({"Escape"}); });
             r.parcours(e);
             if (::testing::Test::HasFatalFailure()) return;
-            QTest::qWait(300);
+            // The road's last events handled (and what they posted) before the window is read.
+            ASSERT_TRUE(essais_qt::XTraite(e));
             Capture(std::string(r.nom) + "_1");
             EXPECT_TRUE(Attends([&pseudo] { return pseudo.Faite(); })) << "la séance n'a pas fini";
             Verifie(e, r.attendu, "après la route", true);
@@ -318,7 +319,8 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
         // Started again on the same folder: what was written is what it shows.
         std::unique_ptr<TEcran> ecran = Demarre();
         ASSERT_NE(ecran, nullptr);
-        QTest::qWait(300);
+        // Its start's events handled (the rest built after the first frame) before it is read.
+        ASSERT_TRUE(essais_qt::XTraite(*ecran));
         Capture(std::string(r.nom) + "_2");
         Verifie(*ecran, r.attendu, "au démarrage suivant", false);
         Touches({"alt+F4"});
@@ -429,7 +431,8 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
         std::unique_ptr<TEcran> ecran = Demarre();
         ASSERT_NE(ecran, nullptr);
         TEcran& e = *ecran;
-        QTest::qWait(300);
+        // Its start's events handled (the rest built after the first frame) before it is read.
+        ASSERT_TRUE(essais_qt::XTraite(e));
         Capture(std::string("seance_") + r.nom + "_2");
         const BlocParametres& b = e.Parametres().bloc;
         EXPECT_EQ(b.Entier(champ::MotsSession), 5);
@@ -733,7 +736,8 @@ TEST(EcranRoutes, ArretPendantUnTirage) {
         std::unique_ptr<TEcran> ecran = Demarre();
         ASSERT_NE(ecran, nullptr);
         TEcran& e = *ecran;
-        QTest::qWait(300);
+        // Its start's events handled (the rest built after the first frame) before it is read.
+        ASSERT_TRUE(essais_qt::XTraite(e));
         Capture(std::string("arret_") + r.nom + "_2");
         const BlocParametres& b = e.Parametres().bloc;
         EXPECT_EQ(e.Listes().travail, tue ? liste : listeSansLui) << "le tirage en jeu perdu";

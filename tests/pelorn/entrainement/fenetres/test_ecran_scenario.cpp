@@ -150,7 +150,8 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
         ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours(); })) << "mots non trouvés";
         EXPECT_EQ(e.Parametres().bloc.Entier(champ::MotsSession),
                   static_cast<int32_t>(e.Cycle().Solutions().solutions.size()));
-        QTest::qWait(300);
+        // The last key's events handled, and the layout of the information panel they posted.
+        ASSERT_TRUE(essais_qt::XTraite(e));
         Capture("02_premier_tirage_trouve");
         // The information panel at 1024x740: its four panels whole, their captions uncovered.
         {
