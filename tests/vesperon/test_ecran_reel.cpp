@@ -699,7 +699,8 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
              dialogue = [&](QDialog* d) {
                  if (dynamic_cast<vesperon::TFenetreDiagnostic*>(d) == nullptr) return;
                  dialogueVu = true;
-                 QTest::qWait(200);
+                 // What its showing posted (its layout) handled before it is pictured and read.
+                 ASSERT_TRUE(essais_qt::EvenementsTraites());
                  Capture(QStringLiteral("routes2_diagnostic_fenetre"));
                  EXPECT_EQ(d->windowTitle(), QStringLiteral("Vesperon7 LXD 8 - Diagnostic"));
                  // Fixed contents: the window manager is told its size is fixed (no resizing
@@ -722,7 +723,8 @@ TEST_F(EcranReel, RoutesDeLaPageSelectiveDuMediaEtDeLaFermeture) {
              dialogue = [&](QDialog* a) {
                  if (dynamic_cast<vesperon::TAProposMaj*>(a) == nullptr) return;
                  dialogueVu = true;
-                 QTest::qWait(200);
+                 // What its showing posted (its layout) handled before it is pictured and read.
+                 ASSERT_TRUE(essais_qt::EvenementsTraites());
                  Capture(QStringLiteral("routes2_a_propos_fenetre"));
                  EXPECT_EQ(essais_qt::TextesCoupes(a), QStringList());
                  EXPECT_EQ(a->windowHandle()->minimumSize(), a->windowHandle()->maximumSize());

@@ -4,6 +4,7 @@
 // the launcher then starts: the update tool's lock went with it. Pictures of the screen are left
 // in the build folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -15,12 +16,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
+#include <set>
 
 #include "serveur_http_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/xdotool.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/mise_a_jour/check.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
 
 namespace {
 
@@ -163,11 +168,19 @@ TEST_F(QuitterReel, BoiteDeLaLigneDeCommandeSurSaFenetre) {
     ASSERT_FALSE(boite.isEmpty()) << "pas de boîte « Dossier inexistant »";
     const QString fenetre = AttendFenetre(QStringLiteral("^Vesperon "), 10);
     ASSERT_FALSE(fenetre.isEmpty());
-    QTest::qWait(300);
+    // Over the window once the window manager has placed both (the box may be mapped first, and
+    // moved there a moment later).
+    QRect b, f;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            b = Geometrie(boite);
+            f = Geometrie(fenetre);
+            return f.contains(b.center());
+        },
+        30000))
+        << "boîte en " << b.x() << "," << b.y() << " ; fenêtre en " << f.x() << "," << f.y() << " " << f.width() << "x"
+        << f.height();
     Capture(QStringLiteral("boite_ligne_de_commande"));
-    const QRect b = Geometrie(boite), f = Geometrie(fenetre);
-    EXPECT_TRUE(f.contains(b.center())) << "boîte en " << b.x() << "," << b.y() << " ; fenêtre en " << f.x() << ","
-                                        << f.y() << " " << f.width() << "x" << f.height();
     Xdotool({"windowactivate", "--sync", boite});
     Xdotool({"key", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Xdotool({"search", "--onlyvisible", "--name", "^Dossier inexistant$"}).isEmpty(); },
@@ -231,6 +244,334 @@ TEST_F(QuitterReel, MediaAvecTubeNommeRefuseSansBloquer) {
             outil_.kill();
             outil_.waitForFinished(30000);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text of the tool's journal, which is written in Windows-1252.
+std::string EnJournal(const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); }
+
+// A window's inside on the screen as the X server holds it (xwininfo); empty when unknown.
+QRect PlaceX(const QString& fenetre) {
+    const QString texte = essais_qt::SortieCommande(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenetre});
+    const auto valeur = [&texte](const char* cle) {
+        const qsizetype i = texte.indexOf(QLatin1String(cle));
+        if (i < 0) return -1;
+        const qsizetype debut = i + qsizetype(qstrlen(cle));
+        return texte.mid(debut, texte.indexOf(QLatin1Char('\n'), debut) - debut).trimmed().toInt();
+    };
+    const int x = valeur("Absolute upper-left X:"), y = valeur("Absolute upper-left Y:");
+    const int l = valeur("Width:"), h = valeur("Height:");
+    return l > 0 && h > 0 ? QRect(x, y, l, h) : QRect();
+}
+
+// The frame the window manager gave the window (_NET_FRAME_EXTENTS): left, right, top, bottom.
+std::vector<int> CadreX(const QString& fenetre) {
+    const QString texte = essais_qt::SortieCommande(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre,
+                                                                            QStringLiteral("_NET_FRAME_EXTENTS")});
+    std::vector<int> cadre;
+    if (!texte.contains(QLatin1Char('='))) return cadre;
+    for (const QString& n : texte.mid(texte.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        cadre.push_back(n.trimmed().toInt());
+    return cadre;
+}
+
+void ClicEn(QPoint p) {
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"}),
+              0);
+}
+
+// The close box: the last button of the window manager's title bar.
+void CaseDeFermeture(const QString& fenetre) {
+    std::vector<int> cadre;
+    QRect place;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            cadre = CadreX(fenetre);
+            place = PlaceX(fenetre);
+            return cadre.size() == 4 && cadre[2] > 0 && place.isValid();
+        },
+        30000))
+        << "pas de cadre";
+    ClicEn(QPoint(place.right() + cadre[1] - cadre[2] / 2, place.top() - cadre[2] / 2));
+}
+
+// A bottom button of the tool's page, where the window's design puts it: its panel fills the
+// window's inside under the menu bar (535 x 379).
+void ClicDansLePanneau(const QString& fenetre, QPoint p) {
+    const QRect place = PlaceX(fenetre);
+    ASSERT_TRUE(place.isValid());
+    ClicEn(place.topLeft() + QPoint(0, place.height() - 379) + p);
+}
+
+// The files a quit may have left behind: temporary files, and folders made for files to come.
+std::vector<std::string> Restes(const std::string& dossier, const std::set<std::filesystem::path>& dossiersAvant) {
+    std::vector<std::string> restes;
+    static const std::regex temporaire(R"(^\..+\.[0-9]+\..*)");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dossier)) {
+        const std::string nom = e.path().filename().string();
+        if (vesperon::EstTemporaire(nom) || std::regex_match(nom, temporaire)) restes.push_back("temporaire " + e.path().string());
+        if (e.is_directory() && !dossiersAvant.contains(e.path()) && std::filesystem::is_empty(e.path()))
+            restes.push_back("dossier vide " + e.path().string());
+    }
+    return restes;
+}
+
+std::set<std::filesystem::path> Dossiers(const std::string& dossier) {
+    std::set<std::filesystem::path> d;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dossier))
+        if (e.is_directory()) d.insert(e.path());
+    return d;
+}
+
+// The tool started as the launcher starts it, in a process of its own on the display, and quit
+// in the middle of each long phase by each of a person's ways: "Fichier > Quitter" (a click on
+// the menu, then its key), Alt+F4, the close box. Each road ends on the same checks: the process
+// gone at once, normally; its journal saying the phase was cut, never finished; no temporary file
+// nor new empty folder left; each installed file the old one or the new one, whole, as the phase
+// decides; the stamp of the last update untouched. Then the tool is started again on the same
+// folder and goes to the end of what was cut, as a first run would.
+TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
+    enum class Phase { Verification, Telechargement, InstallationMedia };
+    enum class Moyen { Menu, AltF4, Case };
+    struct Route {
+        const char* nom;
+        Phase phase;
+        Moyen moyen;
+    };
+    const Route routes[] = {
+        {"verification_menu", Phase::Verification, Moyen::Menu},
+        {"verification_altf4", Phase::Verification, Moyen::AltF4},
+        {"verification_case", Phase::Verification, Moyen::Case},
+        {"telechargement_menu", Phase::Telechargement, Moyen::Menu},
+        {"telechargement_altf4", Phase::Telechargement, Moyen::AltF4},
+        {"telechargement_case", Phase::Telechargement, Moyen::Case},
+        // The install from a medium is held still (SIGSTOP) while the quit is given, so that it
+        // comes in its middle whatever the machine's speed: only the window manager's ways reach
+        // a program that does not answer (a menu would need it to).
+        {"media_altf4", Phase::InstallationMedia, Moyen::AltF4},
+        {"media_case", Phase::InstallationMedia, Moyen::Case},
+    };
+    const std::string stamp = "202612121900";
+    serveur_->Repond(QString::fromUtf8(vesperon::kPageTampon.data()), {200, QByteArray::fromStdString(stamp)});
+    // The file the server sends slowly: its first 200 bytes, then nothing until it is let go.
+    const std::string gros(4000, 'n');
+    const QString cheminGros = QString::fromStdString(vesperon::CheminServeurFichier("Razuvir\\a.dwl"));
+    std::string longue;
+    for (int i = 0; i < kLignes; ++i) longue += Ligne("Razuvir\\f" + std::to_string(i) + ".dwl", "contenu");
+    const std::string aJour = Ligne("Kalimbor.exe", "lanceur 1") + Ligne("Razuvir\\a.dwl", "vieux a");
+    const std::string aTelecharger = Ligne("Kalimbor.exe", "lanceur 2") + Ligne("Razuvir\\a.dwl", gros);
+    // A medium of many files in a folder the installation lacks: its install lasts long enough to
+    // be stopped in its middle.
+    constexpr int kFichiersMedia = 1500;
+    const std::string clef = Chemin("clef"), media = Chemin("clef/Vesperon7.lxd8");
+    const auto faitMedia = [&] {
+        std::filesystem::remove_all(clef);
+        std::string liste = Ligne("Kalimbor.exe", "lanceur 2");
+        std::filesystem::create_directories(media + "/Trivo");
+        std::ofstream(media + "/Kalimbor", std::ios::binary) << "lanceur 2";
+        for (int i = 0; i < kFichiersMedia; ++i) {
+            const std::string nom = "f" + std::to_string(i) + ".txt", contenu = "t" + std::to_string(i);
+            std::ofstream(media + "/Trivo/" + nom, std::ios::binary) << contenu;
+            liste += Ligne("Trivo\\" + nom, contenu);
+        }
+        std::filesystem::create_directories(media + "/Razuvir");
+        std::ofstream(media + "/Razuvir/a.dwl", std::ios::binary) << "neuf a";
+        liste += Ligne("Razuvir\\a.dwl", "neuf a");
+        std::ofstream(media + "/Vesperon7_Check.txt", std::ios::binary) << liste;
+    };
+    const QStringList depuisMedia = {"-majmanuelle", "-media=" + QString::fromStdString(clef), "-mediarep=Vesperon7.lxd8"};
+    const std::string reglages = "[Vesperon]\r\nServeur=" +
+                                 serveur_->Url("/").toString(QUrl::StripTrailingSlash).toStdString() + "\r\n";
+
+    const auto demarre = [&](const QStringList& arguments) {
+        outil_.setProcessEnvironment(environnement_);
+        outil_.setWorkingDirectory(QString::fromStdString(rep_));
+        outil_.setProcessChannelMode(QProcess::ForwardedChannels);
+        outil_.start(QStringLiteral(VESPERON), arguments);
+        return outil_.waitForStarted(30000);
+    };
+    const auto journalDit = [&](const char* utf8) { return Journal().find(EnJournal(utf8)) != std::string::npos; };
+    // The journal's line, once the tool has written it.
+    const auto attendsJournal = [&](const char* utf8, int ms = 60000) {
+        return QTest::qWaitFor([&] { return journalDit(utf8) || outil_.state() == QProcess::NotRunning; }, ms) && journalDit(utf8);
+    };
+    const auto fini = [&] { return QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 60000); };
+
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        std::filesystem::remove_all(rep_);
+        std::filesystem::create_directories(rep_);
+        Pose("Kalimbor.ini", reglages);
+        Pose("Kalimbor", "lanceur 1");
+        Pose("Razuvir/a.dwl", "vieux a");
+        serveur_->Repond(QString::fromUtf8(vesperon::kPageListe.data()),
+                         {200, QByteArray::fromStdString(r.phase == Phase::Verification ? longue : aTelecharger)});
+        serveur_->Repond(QString::fromStdString(vesperon::CheminServeurFichier("Kalimbor.exe")), {200, "lanceur 2"});
+        essais_qt::ReponseEssai lent{200, QByteArray::fromStdString(gros)};
+        lent.retenuApres = 200;
+        serveur_->Repond(cheminGros, lent);
+        if (r.phase == Phase::InstallationMedia) faitMedia();
+        const std::set<std::filesystem::path> avant = Dossiers(rep_);
+        const std::string reglagesAvant = Contenu("Kalimbor.ini");
+
+        // 1. Started, and taken to the middle of its phase.
+        ASSERT_TRUE(demarre(r.phase == Phase::InstallationMedia ? depuisMedia : QStringList{"-majauto"}));
+        const QString fenetre = AttendFenetre(QStringLiteral("^Vesperon "), 60);
+        ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre de Vesperon7 n'est pas apparue ; son journal :\n" << Journal();
+        pid_t arrete = 0;
+        switch (r.phase) {
+            case Phase::Verification:
+                ASSERT_TRUE(attendsJournal(("Vérification en cours (" + std::to_string(kLignes) + " fichiers)").c_str()))
+                    << Journal();
+                break;
+            case Phase::Telechargement: {
+                ASSERT_TRUE(attendsJournal("Mise à jour disponible pour 2 fichiers")) << Journal();
+                // "Mise à jour complète": the first bottom button, 40 pixels under the bar's top.
+                const qint64 avantOctets = serveur_->OctetsEnvoyes();
+                ClicDansLePanneau(fenetre, QPoint(108, 252));
+                ASSERT_TRUE(attendsJournal("Téléchargement en cours ...", 30000))
+                    << "le clic n'a pas atteint « Mise à jour complète »\n" << Journal();
+                // The launcher's file in place, the data file's first bytes sent, the rest held.
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        bool demande = false;
+                        for (const auto& q : serveur_->requetes()) demande = demande || q.chemin.contains(QStringLiteral("a.dwl"));
+                        return demande && serveur_->OctetsEnvoyes() >= avantOctets + 9 + 200;
+                    },
+                    60000));
+                break;
+            }
+            case Phase::InstallationMedia:
+                // The tool held still in the middle of the medium's files (the quit then waits
+                // for it in its queue), thousands of files still to go.
+                ASSERT_TRUE(attendsJournal("Copie des fichiers en cours ...")) << Journal();
+                arrete = static_cast<pid_t>(outil_.processId());
+                ASSERT_EQ(::kill(arrete, SIGSTOP), 0);
+                break;
+        }
+        const std::string avantQuitter = Journal();
+        Capture(QStringLiteral("fermeture_%1_avant").arg(QString::fromUtf8(r.nom)));
+
+        // 2. Quit as a person does.
+        switch (r.moyen) {
+            case Moyen::Menu: {
+                Xdotool({"windowactivate", "--sync", fenetre});
+                const auto fenetresOutil = [] {
+                    return Xdotool({"search", "--onlyvisible", "--class", "Vesperon7"}).split(u'\n', Qt::SkipEmptyParts).size();
+                };
+                const qsizetype avantMenu = fenetresOutil();
+                Xdotool({"mousemove", "--window", fenetre, "24", "10", "click", "1"});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return fenetresOutil() > avantMenu; }, 30000)) << "le menu Fichier ne s'est pas ouvert";
+                Xdotool({"key", "q"});  // "&Quitter"
+                break;
+            }
+            case Moyen::AltF4:
+                if (arrete == 0) Xdotool({"windowactivate", "--sync", fenetre});
+                Xdotool({"key", "alt+F4"});
+                break;
+            case Moyen::Case:
+                CaseDeFermeture(fenetre);
+                break;
+        }
+        if (arrete != 0) {
+            ASSERT_EQ(::kill(arrete, SIGCONT), 0);
+        }
+        ASSERT_TRUE(fini()) << "Vesperon7 tourne encore 60 s après sa fermeture\n" << Journal().substr(0, 4000);
+        Capture(QStringLiteral("fermeture_%1_apres").arg(QString::fromUtf8(r.nom)));
+        EXPECT_EQ(outil_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(outil_.exitCode(), 0);
+        const std::string journal = Journal();
+        EXPECT_NE(journal.find(EnJournal(r.moyen == Moyen::Menu ? "Fin du programme"
+                                                                : "Fermeture demandée pendant une opération : annulation.")),
+                  std::string::npos)
+            << journal.substr(journal.size() > 3000 ? journal.size() - 3000 : 0);
+        EXPECT_NE(journal.find(EnJournal("Suppression de _Vesperon7.exe")), std::string::npos) << "la fenêtre ne s'est pas fermée";
+        switch (r.phase) {
+            case Phase::Verification:
+                EXPECT_EQ(journal.find(EnJournal("Vérification terminée")), std::string::npos) << "la vérification est allée au bout";
+                break;
+            case Phase::Telechargement:
+                EXPECT_NE(journal.find(EnJournal("Le téléchargement a été annulé")), std::string::npos);
+                EXPECT_EQ(journal.find(EnJournal("La mise à jour est terminée")), std::string::npos);
+                break;
+            case Phase::InstallationMedia:
+                EXPECT_NE(journal.find(EnJournal("Installation depuis le média abandonnée : aucun fichier n'a été installé.")),
+                          std::string::npos);
+                EXPECT_EQ(journal.find(EnJournal("maintenant à jour")), std::string::npos);
+                // Held in the middle: most of the medium's files were still to come.
+                {
+                    int vus = 0;
+                    for (size_t i = avantQuitter.find("Fichier source : "); i != std::string::npos;
+                         i = avantQuitter.find("Fichier source : ", i + 1))
+                        ++vus;
+                    EXPECT_LT(vus, kFichiersMedia / 2) << "la fermeture n'est pas venue au milieu de l'installation";
+                }
+                break;
+        }
+        // What it left: nothing half-written, each file old or new whole, no stamp.
+        EXPECT_EQ(Restes(rep_, avant), std::vector<std::string>());
+        if (r.phase == Phase::InstallationMedia) {
+            EXPECT_EQ(Restes(media, Dossiers(media)), std::vector<std::string>());
+        }
+        EXPECT_EQ(Contenu("Kalimbor.ini"), reglagesAvant);
+        EXPECT_EQ(Contenu("Kalimbor"), r.phase == Phase::Telechargement ? "lanceur 2" : "lanceur 1");
+        EXPECT_EQ(Contenu("Razuvir/a.dwl"), "vieux a");
+        EXPECT_FALSE(Existe("Trivo"));
+
+        // 3. Started again: it goes to the end of what was cut.
+        serveur_->Repond(cheminGros, {200, QByteArray::fromStdString(gros)});
+        if (r.phase == Phase::Verification) {
+            serveur_->Repond(QString::fromUtf8(vesperon::kPageListe.data()), {200, QByteArray::fromStdString(aJour)});
+        }
+        ASSERT_TRUE(demarre(r.phase == Phase::InstallationMedia ? depuisMedia : QStringList{"-majauto"}));
+        const QString suivante = AttendFenetre(QStringLiteral("^Vesperon "), 60);
+        ASSERT_FALSE(suivante.isEmpty()) << Journal();
+        std::string attendu;
+        switch (r.phase) {
+            case Phase::Verification:
+                ASSERT_TRUE(attendsJournal("Votre version de Kalimbor est à jour !")) << Journal();
+                attendu = stamp;
+                break;
+            case Phase::Telechargement:
+                // Only the file cut short is still to bring.
+                ASSERT_TRUE(attendsJournal("Mise à jour disponible pour 1 fichiers")) << Journal();
+                ClicDansLePanneau(suivante, QPoint(108, 252));
+                ASSERT_TRUE(attendsJournal("La mise à jour est terminée !")) << Journal();
+                attendu = stamp;
+                break;
+            case Phase::InstallationMedia:
+                ASSERT_TRUE(attendsJournal("Votre version de Kalimbor 7 LXD 8 est maintenant à jour !", 300000))
+                    << Journal().substr(0, 4000);
+                break;
+        }
+        Capture(QStringLiteral("fermeture_%1_redemarrage").arg(QString::fromUtf8(r.nom)));
+        EXPECT_EQ(Restes(rep_, avant), std::vector<std::string>());
+        EXPECT_EQ(Contenu("Kalimbor"), r.phase == Phase::Verification ? "lanceur 1" : "lanceur 2");
+        EXPECT_EQ(Contenu("Razuvir/a.dwl"),
+                  r.phase == Phase::Verification ? "vieux a" : r.phase == Phase::Telechargement ? gros : "neuf a");
+        if (r.phase == Phase::InstallationMedia) {
+            EXPECT_EQ(Contenu("Trivo/f0.txt"), "t0");
+            EXPECT_EQ(Contenu("Trivo/f" + std::to_string(kFichiersMedia - 1) + ".txt"), "t" + std::to_string(kFichiersMedia - 1));
+        }
+        // The stamp noted once the flow has ended (its last step, after its result is shown), or
+        // none for an install from a medium, whose result is its last step.
+        if (!attendu.empty()) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return Contenu("Kalimbor.ini").find("DerniereVerif=" + attendu) != std::string::npos; }, 30000))
+                << Contenu("Kalimbor.ini");
+        } else {
+            EXPECT_EQ(Contenu("Kalimbor.ini").find("DerniereVerif"), std::string::npos) << Contenu("Kalimbor.ini");
+        }
+        // Idle, it closes at once.
+        Xdotool({"windowactivate", "--sync", suivante});
+        Xdotool({"key", "alt+F4"});
+        ASSERT_TRUE(fini()) << "Vesperon7 ne s'est pas fermé au repos";
+        EXPECT_EQ(outil_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(outil_.exitCode(), 0);
     }
 }
 
