@@ -548,7 +548,6 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
                     << Journal().substr(0, 4000);
                 break;
         }
-        Capture(QStringLiteral("fermeture_%1_redemarrage").arg(QString::fromUtf8(r.nom)));
         EXPECT_EQ(Restes(rep_, avant), std::vector<std::string>());
         EXPECT_EQ(Contenu("Kalimbor"), r.phase == Phase::Verification ? "lanceur 1" : "lanceur 2");
         EXPECT_EQ(Contenu("Razuvir/a.dwl"),
@@ -566,6 +565,7 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
         } else {
             EXPECT_EQ(Contenu("Kalimbor.ini").find("DerniereVerif"), std::string::npos) << Contenu("Kalimbor.ini");
         }
+        Capture(QStringLiteral("fermeture_%1_redemarrage").arg(QString::fromUtf8(r.nom)));
         // Idle, it closes at once.
         Xdotool({"windowactivate", "--sync", suivante});
         Xdotool({"key", "alt+F4"});
