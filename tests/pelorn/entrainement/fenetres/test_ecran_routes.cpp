@@ -194,12 +194,17 @@ void Verifie(TEcran& e, const Attendu& a, const std::string& quand, bool apresRo
     // The next key: Enter asks for the next draw, whose answer has the keys; its clock is the
     // level's; Escape on the empty answer ends it.
     if (C<QTabWidget>(e, "Onglet")->currentIndex() != 0) Onglet(e, 0);
+    QElapsedTimer depuisEntree;
+    depuisEntree.start();
     Touches({"Return"});
     ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }, 30000)) << "Entrée ne donne pas de tirage";
     EXPECT_TRUE(C(e, "Edit")->hasFocus());
     const std::string chrono = e.Cycle().TexteChrono();
+    // The clock runs on its own second ticks: it may have gone down by as many seconds as have
+    // passed since Enter and one more for the tick under way, however slow the machine (3 at least).
+    const int ecoulees = std::max(3, int(depuisEntree.elapsed() / 1000) + 1);
     const int secondes = std::atoi(chrono.c_str() + 3);
-    EXPECT_TRUE(secondes <= kTemps[a.niveau] && secondes >= kTemps[a.niveau] - 3) << chrono;
+    EXPECT_TRUE(secondes <= kTemps[a.niveau] && secondes >= kTemps[a.niveau] - ecoulees) << chrono;
     Touches({"Escape"});
     ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); }));
 }
