@@ -47,6 +47,19 @@ void ParLigne(std::string_view texte, F ligne) {
     }
 }
 
+// A number of the records beside the lists: a minus sign first only when `signe` allows it (the
+// block's counters), then 1 to 10 digits, within 32 bits signed. The places and line counts of
+// the list of draws to search are no larger than the block's counters of that list.
+bool LitNombre(std::string_view v, bool signe, int64_t& n) {
+    const size_t chiffres = v.size() - (signe && v.starts_with('-') ? 1 : 0);
+    if (chiffres == 0 || chiffres > 10 || (!signe && v.starts_with('-'))) return false;
+    int32_t x = 0;
+    const auto [fin, erreur] = std::from_chars(v.data(), v.data() + v.size(), x);
+    if (erreur != std::errc() || fin != v.data() + v.size()) return false;
+    n = x;
+    return true;
+}
+
 }  // namespace
 
 bool LitListe(const std::string& chemin, ListeTirages& liste) {
@@ -199,21 +212,11 @@ std::optional<TirageEnJeu> TirageEnJeu::Decode(std::string_view texte) {
         if (!lignes[i + 1].starts_with(cles[i])) return std::nullopt;
         valeurs[i] = lignes[i + 1].substr(std::string_view(cles[i]).size());
     }
-    // A number: an optional minus sign (the counters only), then 1 to 10 digits, within 32 bits.
-    auto nombre = [](std::string_view v, bool signe, int64_t& n) {
-        const size_t chiffres = v.size() - (signe && v.starts_with('-') ? 1 : 0);
-        if (chiffres == 0 || chiffres > 10 || (!signe && v.starts_with('-'))) return false;
-        int32_t x = 0;
-        const auto [fin, erreur] = std::from_chars(v.data(), v.data() + v.size(), x);
-        if (erreur != std::errc() || fin != v.data() + v.size()) return false;
-        n = x;
-        return true;
-    };
     const std::string_view d = valeurs[0];
     if (!EstLigneDeTirage(d)) return std::nullopt;
     int64_t n[6];
     for (size_t i = 0; i < 6; ++i)
-        if (!nombre(valeurs[i + 1], i >= 2, n[i])) return std::nullopt;
+        if (!LitNombre(valeurs[i + 1], i >= 2, n[i])) return std::nullopt;
     if (n[0] >= n[1]) return std::nullopt;  // the draw's line is one of the list's
     TirageEnJeu t;
     t.ligne = std::string(d);
@@ -345,7 +348,7 @@ std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte)
     s.gestionAutoRates = lignes[2] == "auto=1";
     size_t premier = 3;
     if (lignes.size() > 3 && lignes[3].starts_with("fin=")) {
-        // "fin=K;P;N;line": a place below the list's lines, both of 1 to 10 digits.
+        // "fin=K;P;N;line": a place below the list's lines, both numbers as the draw in play's.
         std::string_view v = lignes[3].substr(4);
         auto champ = [&v]() {
             const size_t fin = v.find(';');
@@ -354,11 +357,10 @@ std::optional<SessionEnAttente> SessionEnAttente::Decode(std::string_view texte)
             return c;
         };
         auto nombre = [](std::string_view c, size_t& n) {
-            if (c.empty() || c.size() > 10) return false;
-            uint64_t x = 0;
-            const auto [fin, erreur] = std::from_chars(c.data(), c.data() + c.size(), x);
+            int64_t x = 0;
+            if (!LitNombre(c, false, x)) return false;
             n = static_cast<size_t>(x);
-            return erreur == std::errc() && fin == c.data() + c.size();
+            return true;
         };
         const std::string_view genre = champ(), place = champ(), nbLignes = champ();
         TirageTermine t;

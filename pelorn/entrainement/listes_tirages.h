@@ -78,7 +78,8 @@ struct TirageTermine {
 //   "Pelorn session 1", "source=S" (0 to 4), "auto=A" (0 or 1), then, while the list of draws to
 //   search on disk may still hold the draw that ended last, "fin=K;P;N;line" (K: T found or R
 //   missed, that kind's last draw; P its line in the list of N lines), then "T=draw" for each
-//   found draw and "R=draw" for each missed draw, in the run's order.
+//   found draw and "R=draw" for each missed draw, in the run's order. P and N are read as the
+//   places of the draw in play's record (TirageEnJeu): 1 to 10 digits, within 32 bits signed.
 // The draw's end is written here before the list loses it: a start that finds the list still
 // holding it at that place (a stop between the two writes) takes the draw as never ended, still to
 // search and in no file, rather than both.
@@ -103,7 +104,8 @@ struct SessionEnAttente {
 // at the close once everything is written. Text, one item a line, CR LF:
 //   "Pelorn tirage en jeu 1", "tirage=T" (the list's line), "place=N" (its line in the list),
 //   "lignes=N" (the lines of the list written with it), then the block's counters before it:
-//   "cherches=N", "restants=N", "mots=N", "secondes=N".
+//   "cherches=N", "restants=N", "mots=N", "secondes=N". Each number of 1 to 10 digits within
+//   32 bits signed (the block's), a minus sign allowed for the counters only.
 inline constexpr const char* kFichierTirageEnJeu = "Trivo/.Tirage en jeu";
 
 struct TirageEnJeu {

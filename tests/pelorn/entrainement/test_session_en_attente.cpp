@@ -517,6 +517,32 @@ TEST(SessionEnAttente, EnregistrementLuTelQuEcrit) {
         EXPECT_FALSE(SessionEnAttente::Decode(abime).has_value()) << abime;
 }
 
+// The numbers of a list's place and line count, as both records beside the lists read them: the
+// same texts taken and refused, within the 32 bits of the block's counters.
+TEST(SessionEnAttente, LesDeuxEnregistrementsLisentLesNombresPareil) {
+    const struct {
+        const char* lignes;
+        bool lu;
+    } cas[] = {{"1", true},           {"0000000003", true}, {"2147483647", true}, {"2147483648", false},
+               {"4294967297", false}, {"9999999999", false}, {"99999999999", false}, {"0", false},
+               {"-3", false},         {"+3", false},         {" 3", false},         {"3 ", false},
+               {"", false},           {"3a", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lignes);
+        const std::string session =
+            std::string("Pelorn session 1\r\nsource=2\r\nauto=1\r\nfin=R;0;") + c.lignes + ";ABC\r\nR=ABC\r\n";
+        std::string enJeu = TirageEnJeu{"ABC", 0, 1, 0, 0, 0, 0}.Encode();
+        enJeu.replace(enJeu.find("lignes=1"), 8, std::string("lignes=") + c.lignes);
+        const std::optional<SessionEnAttente> s = SessionEnAttente::Decode(session);
+        const std::optional<TirageEnJeu> t = TirageEnJeu::Decode(enJeu);
+        EXPECT_EQ(s.has_value(), c.lu) << session;
+        EXPECT_EQ(t.has_value(), c.lu) << enJeu;
+        if (s && t) {
+            EXPECT_EQ(s->termine->lignes, t->lignes);
+        }
+    }
+}
+
 // The record of a draw in play: read back as written; anything else is not taken. Read at start,
 // it gives the block back its counters from before the draw only when the list and the block are
 // those the draw's start wrote; it goes in every case.

@@ -1,8 +1,10 @@
 // The record of the run's waiting draws as a crash or a damaged disk may leave it: a record read
 // whole writes back the same; read at start, it goes, and each of its draws joins the saved file
 // its source files it in, except the draw that ended last while the list of draws to search still
-// holds it where it was taken (never ended, still to search), which joins none.
+// holds it where it was taken (never ended, still to search), which joins none. Its numbers are
+// read as the draw in play's record reads them.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "pelorn/entrainement/listes_tirages.h"
@@ -18,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         fuzz_pelorn::Verifie(relu && relu->source == s->source && relu->gestionAutoRates == s->gestionAutoRates &&
                              relu->trouves == s->trouves && relu->rates == s->rates && relu->termine == s->termine);
         fuzz_pelorn::Verifie(s->source <= 4);
+        // Its place and line count as the draw in play's record reads them: within 32 bits.
+        if (s->termine) {
+            TirageEnJeu t{s->termine->ligne, s->termine->place, s->termine->lignes, 0, 0, 0, 0};
+            fuzz_pelorn::Verifie(s->termine->lignes <= size_t{INT32_MAX} && TirageEnJeu::Decode(t.Encode()).has_value());
+        }
     }
     const std::string dossier = fuzz_pelorn::Dossier();
     std::filesystem::remove_all(dossier + "/Trivo");
