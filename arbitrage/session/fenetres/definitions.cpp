@@ -26,7 +26,10 @@ namespace zozodurad::fenetres {
 using controles::Bouton;
 using controles::Liste;
 
-TDef::TDef(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
+TDef::TDef(VueArbitre& arbitre)
+    : QDialog(&arbitre.Fenetre()), arbitre_(arbitre), avis_([this](const QString& texte) {
+          arbitre_.Dialogue().Message("Attention", texte.toStdString(), ServicesDialogue::Icone::Avertissement);
+      }) {
     setObjectName("Def");
     setWindowTitle("Kalimbor 7 - Consultation de la liste officielle des mots du Quadrimo");
     definitions_ = std::make_unique<DefinitionsArbitrage>(
@@ -202,17 +205,8 @@ void TDef::BApprofondirClick() {
 }
 
 void TDef::SignaleProbleme(const std::string& message) {
-    aDire_.push_back(message);
     // Not in the middle of the command (a move being played, a list being drawn).
-    if (aDire_.size() == 1) QTimer::singleShot(0, this, [this] { DitProblemes(); });
-}
-
-void TDef::DitProblemes() {
-    while (!aDire_.empty()) {
-        const std::string message = aDire_.front();
-        aDire_.erase(aDire_.begin());
-        arbitre_.Dialogue().Message("Attention", message, ServicesDialogue::Icone::Avertissement);
-    }
+    avis_.Signale(message);
 }
 
 void TDef::hideEvent(QHideEvent* e) {

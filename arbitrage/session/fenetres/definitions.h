@@ -10,6 +10,7 @@
 #include "arbitrage/modele/definitions_arbitrage.h"
 #include "arbitrage/session/fenetres/sons_modele.h"
 #include "arbitrage/session/fenetres/noms_session.h"
+#include "plateforme/qt/avis_differes.h"
 
 class QComboBox;
 class QHideEvent;
@@ -47,7 +48,6 @@ private:
     // A definitions file that cannot be used, told once the command that met it has ended, over
     // the window the arbiter works in.
     void SignaleProbleme(const std::string& message) override;
-    void DitProblemes();
 
     static constexpr int kDelaiActivation = 100;  // ms
     static constexpr int kLargeurMaxDef = 796;    // pixels: 800 with its frame
@@ -56,7 +56,7 @@ private:
     SonsModele sons_;
     std::string verbe_;
     int32_t tableau1_ = 0, tableau2_ = 0;
-    std::vector<std::string> aDire_;
+    plateforme::qt::AvisDifferes avis_;
 };
 
 }  // namespace zozodurad::fenetres

@@ -76,6 +76,10 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
+    avisDefinitions_ = std::make_unique<plateforme::qt::AvisDifferes>(
+        [this](const QString& texte) { Avertit(texte); },
+        // A draw in play keeps the keys and its clock: told as it ends.
+        [this] { return cycle_ == nullptr || !cycle_->EnCours(); });
     // The writes the program makes as it goes say their failures over the window in use, each
     // file once until it is written again; the draw's clock stands still while the box is up.
     plateforme::FixeSignaleurEchecs([this, ecran = QPointer<TEcran>(this)](const std::string& chemin, int erreur) {
@@ -586,25 +590,7 @@ void TEcran::MontreDefinition(const std::string& mot) {
     SignaleDefinitions(bande_->AfficheDefinition(moteur_->NumeroMot(mot)));
 }
 
-void TEcran::SignaleDefinitions(const std::string& message) {
-    // Each problem once a run: every word looked up meets it again.
-    if (message.empty() || std::find(definitionsDites_.begin(), definitionsDites_.end(), message) != definitionsDites_.end())
-        return;
-    definitionsDites_.push_back(message);
-    definitionsADire_.push_back(message);
-    // Told once the pointer's handler has ended.
-    if (definitionsADire_.size() == 1) QTimer::singleShot(0, this, &TEcran::DitDefinitions);
-}
-
-void TEcran::DitDefinitions() {
-    // A draw in play keeps the keys and its clock: told as it ends.
-    if (cycle_ != nullptr && cycle_->EnCours()) return;
-    while (!definitionsADire_.empty()) {
-        const QString texte = QString::fromStdString(definitionsADire_.front());
-        definitionsADire_.erase(definitionsADire_.begin());
-        Avertit(texte);
-    }
-}
+void TEcran::SignaleDefinitions(const std::string& message) { avisDefinitions_->Signale(message); }
 
 void TEcran::SurvolSolution(int place) {
     // The strip takes the hint's place in the bottom band, as a click on a word does: never both.
@@ -631,7 +617,7 @@ void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     e.suivant = [this] { ActionNewExecute(); };
     e.debutTirage = [this] { DebutTirage(); };
     e.finTirage = [this] {
-        if (!definitionsADire_.empty()) QTimer::singleShot(0, this, &TEcran::DitDefinitions);
+        avisDefinitions_->Relance();
     };
     e.persoClick = [this] { confirmation_->SBPersoClick(); };
     e.supPersoClick = [this] { confirmation_->SBSupPersoClick(); };

@@ -26,6 +26,7 @@
 #include "pelorn/entrainement/fenetres/options_filtres.h"
 #include "pelorn/entrainement/fenetres/tuiles.h"
 #include "pelorn/entrainement/reglages.h"
+#include "plateforme/qt/avis_differes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -92,7 +93,6 @@ public:
     // A problem of the definition files met by a lookup (French, UTF-8; empty: none), told once
     // a run in a warning box, never while a draw is in play.
     void SignaleDefinitions(const std::string& message);
-    void DitDefinitions();
     void SurvolSolution(int place);
     // The group of prolongements and cousins of the information panel.
     const TProlongements& Prolongements() const { return *prolongements_; }
@@ -174,7 +174,8 @@ private:
     std::unique_ptr<pelorn::CycleTirage> cycle_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
-    std::vector<std::string> definitionsDites_, definitionsADire_;
+    // The problems of the definition files, told after the draw.
+    std::unique_ptr<plateforme::qt::AvisDifferes> avisDefinitions_;
     // The hints and the definition strip, under the tabs.
     TBandeBas* bande_ = nullptr;
 
