@@ -164,16 +164,29 @@ void MarqueNouveautes(const MoteurMots& moteur, SolutionsTirage& s, bool infoNou
     for (Solution& sol : s.solutions) sol.nouveau = infoNouveautes && moteur.MotNouveau(sol.mot);
 }
 
-bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariables, int32_t& numero) {
+bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariables, int32_t& numero,
+                   definitions::ProblemeDefinitions* probleme) {
     numero = moteur.NumeroMot(mot);
     if (!infoInvariables) return true;
-    for (int32_t d : moteur.NumerosDefinitions(numero))
-        if (d != 0 && !moteur.DefinitionInvariable(d)) return false;
+    for (int32_t d : moteur.NumerosDefinitions(numero)) {
+        if (d == 0) continue;
+        definitions::ProblemeDefinitions lu;
+        const bool invariable = moteur.DefinitionInvariable(d, &lu);
+        if (probleme != nullptr && !definitions::ProblemeADire(*probleme) && definitions::ProblemeADire(lu))
+            *probleme = std::move(lu);
+        if (!invariable) return false;
+    }
     return true;
 }
 
-void MarqueInvariables(MoteurMots& moteur, SolutionsTirage& s, bool infoInvariables) {
-    for (Solution& sol : s.solutions) sol.invariable = MotInvariable(moteur, sol.mot, infoInvariables, sol.numero);
+void MarqueInvariables(MoteurMots& moteur, SolutionsTirage& s, bool infoInvariables,
+                       definitions::ProblemeDefinitions* probleme) {
+    if (probleme != nullptr) *probleme = {};
+    for (Solution& sol : s.solutions) {
+        definitions::ProblemeDefinitions lu;
+        sol.invariable = MotInvariable(moteur, sol.mot, infoInvariables, sol.numero, &lu);
+        if (probleme != nullptr && !definitions::ProblemeADire(*probleme)) *probleme = std::move(lu);
+    }
 }
 
 }  // namespace pelorn

@@ -82,8 +82,12 @@ struct SolutionsTirage {
 // The solutions of a training draw (upper-case letters and '?').
 SolutionsTirage PrepareSolutions(const MoteurMots& moteur, std::string_view tirage);
 void MarqueNouveautes(const MoteurMots& moteur, SolutionsTirage& s, bool infoNouveautes);
-void MarqueInvariables(MoteurMots& moteur, SolutionsTirage& s, bool infoInvariables);
+// `probleme` (when given) receives the first problem of the file of invariable marks that the
+// user is to be told (MoteurMots::DefinitionInvariable); the marks that could be read are set.
+void MarqueInvariables(MoteurMots& moteur, SolutionsTirage& s, bool infoInvariables,
+                       definitions::ProblemeDefinitions* probleme = nullptr);
 // One word: word number, then the invariable test of its definitions.
-bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariables, int32_t& numero);
+bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariables, int32_t& numero,
+                   definitions::ProblemeDefinitions* probleme = nullptr);
 
 }  // namespace pelorn

@@ -65,7 +65,9 @@ bool CycleTirage::NouveauTirage() {
     b.FixeEntier(champ::NbRestants, restants - 1);
     solutions_ = PrepareSolutions(c_.moteur, tirage_);
     MarqueNouveautes(c_.moteur, solutions_, b.Octet(champ::InfoNouveautes));
-    MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables));
+    definitions::ProblemeDefinitions marques;
+    MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables), &marques);
+    if (const std::string message = MessageMarquesInvariables(marques); !message.empty()) c_.signaleFichier(message);
     if (!b.Octet(champ::OrdreAlpha)) PresenteDeuxAnagrammes(solutions_, tirage_, static_cast<int>(alea_() % 2));
     nbTrouvees_ = 0;
     favoriFait_ = false;

@@ -49,6 +49,9 @@ struct ContexteCycle {
     // program-wide choice of the further-options dialog): the run's draws waiting to be merged
     // are kept on disk with it.
     std::function<bool()> gestionAutoRates = [] { return true; };
+    // A file that a draw's start read and found unusable (the invariable marks): its French text
+    // (UTF-8), for the window to tell once the draw has ended. Each draw meets it again.
+    std::function<void(const std::string&)> signaleFichier = [](const std::string&) {};
 };
 
 // Draws of exactly two anagrams shown in word order (OrdreAlpha off): one word becomes the rack

@@ -71,7 +71,12 @@ std::string MoteurMots::Chemin(const char* nom) const {
 void MoteurMots::OuvreFichiersAnnexes(uint8_t base) {
     numeros_ = Ouvre(Chemin(base == kBaseComplete ? definitions::kFichierNumerosComplet
                                                   : definitions::kFichierNumerosSansConjugaisons));
-    fiches_ = Ouvre(Chemin(kFiches));
+    fiches_ = Ouvre(Chemin(kFiches), &raisonFiches_);
+    tailleFiches_ = 0;
+    if (fiches_ != nullptr && std::fseek(fiches_.get(), 0, SEEK_END) == 0) {
+        const long t = std::ftell(fiches_.get());
+        tailleFiches_ = t < 0 ? 0 : static_cast<uint64_t>(t);
+    }
     nouvellesDefinitions_ = Ouvre(Chemin(kNouvellesDefinitions), &raisonNouvelles_);
 }
 
@@ -225,11 +230,35 @@ definitions::NumerosMot MoteurMots::NumerosDefinitions(int32_t numero, definitio
     return n;
 }
 
-bool MoteurMots::DefinitionInvariable(int32_t numeroDefinition) const {
-    uint8_t fiche[kTailleFicheDefinition];
-    if (numeroDefinition < 1 ||
-        !LitA(fiches_.get(), long(numeroDefinition - 1) * long(sizeof fiche), fiche, sizeof fiche))
+bool MoteurMots::DefinitionInvariable(int32_t numeroDefinition, definitions::ProblemeDefinitions* probleme) const {
+    if (probleme != nullptr) *probleme = {};
+    auto note = [&](definitions::CodeDefinitions code, std::string raison) {
+        if (probleme != nullptr) *probleme = {code, Chemin(kFiches), std::move(raison)};
+    };
+    if (fiches_ == nullptr) {
+        if (!raisonFiches_.empty()) note(definitions::CodeDefinitions::FichierIllisible, raisonFiches_);
         return false;
+    }
+    if (numeroDefinition < 1) return false;
+    // The same words whatever record is asked: the problem is the file's, told once.
+    const uint64_t nbFiches = tailleFiches_ / kTailleFicheDefinition;
+    if (tailleFiches_ % kTailleFicheDefinition != 0)
+        note(definitions::CodeDefinitions::DefinitionEndommagee,
+             "sa taille (" + std::to_string(tailleFiches_) + " octets) n'est pas un nombre entier de fiches de " +
+                 std::to_string(kTailleFicheDefinition) + " octets");
+    if (uint64_t(numeroDefinition) > nbFiches) {
+        if (tailleFiches_ % kTailleFicheDefinition == 0)
+            note(definitions::CodeDefinitions::DefinitionEndommagee,
+                 "il s'arrête avant les fiches de certaines définitions (il en a " + std::to_string(nbFiches) + ")");
+        return false;
+    }
+    uint8_t fiche[kTailleFicheDefinition];
+    errno = 0;
+    if (!LitA(fiches_.get(), long(numeroDefinition - 1) * long(sizeof fiche), fiche, sizeof fiche)) {
+        note(definitions::CodeDefinitions::FichierIllisible, plateforme::RaisonEchecLecture(Chemin(kFiches), errno));
+        std::clearerr(fiches_.get());
+        return false;
+    }
     return fiche[kOctetInvariable] == 8 || fiche[kOctetInvariable] == 16 || (fiche[kOctetIntransitif] & 0x08) != 0 ||
            (fiche[kOctetDefectif] & 0x10) != 0;
 }
@@ -259,6 +288,18 @@ bool MoteurMots::TexteDefinition(int32_t definition, std::string& texte, definit
     if (probleme != nullptr) *probleme = {};
     if (definition < 0) return false;
     return definitions::LitTexteDefinition(source_, definition + 1, texte, probleme) == definitions::CodeDefinitions::Ok;
+}
+
+std::string MessageMarquesInvariables(const definitions::ProblemeDefinitions& probleme) {
+    if (!definitions::ProblemeADire(probleme)) return {};
+    std::error_code e;
+    const std::filesystem::path absolu = std::filesystem::absolute(probleme.fichier, e);
+    const std::string chemin = e ? probleme.fichier : absolu.lexically_normal().string();
+    if (probleme.code == definitions::CodeDefinitions::FichierIllisible)
+        return "Le fichier des mots invariables " + chemin + " n'a pas pu être lu : " + probleme.raison +
+               ".\nLes mots invariables et les verbes intransitifs ou défectifs ne peuvent pas être indiqués.";
+    return "Le fichier des mots invariables " + chemin + " est endommagé : " + probleme.raison +
+           ".\nLes mots touchés ne sont pas indiqués comme invariables.";
 }
 
 std::string NormaliseMot(std::string_view texte) {

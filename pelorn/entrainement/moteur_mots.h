@@ -149,8 +149,11 @@ public:
     // but unusable (a folder, a named pipe, unreadable) or too short for the word, as the
     // word-tools library's reader says it; a missing file is no problem to tell.
     definitions::NumerosMot NumerosDefinitions(int32_t numero, definitions::ProblemeDefinitions* probleme = nullptr) const;
-    // Invariable marks of definition record n (1-based); false when unreadable.
-    bool DefinitionInvariable(int32_t numeroDefinition) const;
+    // Invariable marks of definition record n (1-based); false when unreadable. `probleme` (when
+    // given) tells a file of records that is there but unusable (a folder, a named pipe,
+    // unreadable), or damaged: a size that is no whole number of records, no record for a
+    // definition of the list. A missing file is no problem to tell: the marks are then not shown.
+    bool DefinitionInvariable(int32_t numeroDefinition, definitions::ProblemeDefinitions* probleme = nullptr) const;
     // Definition d (0-based) listed in Razuvir.022; `probleme` as above for that file.
     bool DefinitionNouvelle(int32_t definition, definitions::ProblemeDefinitions* probleme = nullptr) const;
     // Text of definition d (0-based), unscrambled; false when missing or damaged (`probleme` as
@@ -175,12 +178,18 @@ private:
     mutable graphe::ComptesMots comptes_;
     mutable std::unique_ptr<LettresSousNoeuds> lettresSous_;
     int nbLectures_ = 0;
-    // Opened only when they are regular files (a named pipe is never waited on); for Razuvir.022,
-    // why it is there and could not be opened (empty when missing or open).
+    // Opened only when they are regular files (a named pipe is never waited on); for Razuvir.012
+    // and Razuvir.022, why it is there and could not be opened (empty when missing or open).
     Fichier numeros_, fiches_, nouvellesDefinitions_;
-    std::string raisonNouvelles_;
+    std::string raisonFiches_, raisonNouvelles_;
+    uint64_t tailleFiches_ = 0;
     definitions::SourceDefinitions source_;
 };
+
+// The French text (UTF-8) telling the problem of the file of invariable marks that
+// DefinitionInvariable met, its path made absolute: what is wrong with it, then what the player
+// loses (the marks not shown). Empty when there is nothing to tell (definitions::ProblemeADire).
+std::string MessageMarquesInvariables(const definitions::ProblemeDefinitions& probleme);
 
 // The letters of a text: A to Z and '?' kept, accented capitals to their letter, Æ and Œ to two
 // letters, every other byte dropped; a blank ends the text. At most 23 letters kept.

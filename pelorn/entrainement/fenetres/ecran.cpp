@@ -429,6 +429,7 @@ ContexteCycle TEcran::Contexte() {
     // The periodic save waits until the new draw is painted.
     c.differe = [this](std::function<void()> travail) { ApresImage(std::move(travail)); };
     c.gestionAutoRates = [this] { return gestionAutoRates_; };
+    c.signaleFichier = [this](const std::string& message) { SignaleDefinitions(message); };
     // A draw's end written: the session's last draw with it, for its record after a restart.
     c.finTirageEcrite = [this] {
         NoteDernierTirage();

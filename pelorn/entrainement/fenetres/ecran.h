@@ -90,8 +90,8 @@ public:
     // The definitions of a word in the strip (not drawn again for the word it shows), and of the
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
-    // A problem of the definition files met by a lookup (French, UTF-8; empty: none), told once
-    // a run in a warning box, never while a draw is in play.
+    // A problem of the definition files met by a lookup or a draw's start (French, UTF-8; empty:
+    // none), told once a run in a warning box, never while a draw is in play.
     void SignaleDefinitions(const std::string& message);
     void SurvolSolution(int place);
     // The group of prolongements and cousins of the information panel.

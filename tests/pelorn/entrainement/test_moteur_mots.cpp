@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "pelorn/entrainement/anagrammes.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 using namespace pelorn;
 using essais_pelorn::InstallFixture;
@@ -169,4 +175,77 @@ TEST(Anagrammes, MarquesNouveauxEtInvariables) {
     int32_t n;
     EXPECT_TRUE(MotInvariable(m, "MIRE", true, n));
     EXPECT_TRUE(MotInvariable(m, "RIME", true, n));
+}
+
+// The file of invariable marks there but unusable (a folder, a named pipe never waited on,
+// unreadable) or damaged (a size that is no whole number of records, records missing) is a
+// problem to tell, with the file and why; a missing one is not. The marks of the records that
+// can be read are set all the same.
+TEST(Anagrammes, FichierDesMarquesInutilisableDitManquantTu) {
+    enum class Etat { Absent, Dossier, Tube, Illisible, Taille, Court };
+    const struct {
+        const char* nom;
+        Etat etat;
+        definitions::CodeDefinitions code;  // Ok: nothing to tell
+        const char* raison;                 // part of what is told
+        bool ramie;                         // RAMIE's mark (its records: the 7th and the 14th)
+    } cas[] = {
+        {"missing", Etat::Absent, definitions::CodeDefinitions::Ok, "", false},
+        {"a folder", Etat::Dossier, definitions::CodeDefinitions::FichierIllisible, "dossier", false},
+        {"a named pipe", Etat::Tube, definitions::CodeDefinitions::FichierIllisible, "tube", false},
+        {"unreadable", Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, "accès refusé", false},
+        {"no whole number of records", Etat::Taille, definitions::CodeDefinitions::DefinitionEndommagee,
+         "n'est pas un nombre entier de fiches de 48 octets", true},
+        {"cut after 10 records", Etat::Court, definitions::CodeDefinitions::DefinitionEndommagee,
+         "il s'arrête avant les fiches de certaines définitions (il en a 10)", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        InstallFixture f;
+        const std::string chemin = f / "Razuvir/Razuvir.012";
+        std::optional<essais::EchecLecture> illisible;
+        switch (c.etat) {
+            case Etat::Absent: std::filesystem::remove(chemin); break;
+            case Etat::Dossier:
+                std::filesystem::remove(chemin);
+                std::filesystem::create_directory(chemin);
+                break;
+            case Etat::Tube:
+                std::filesystem::remove(chemin);
+                ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+                break;
+            case Etat::Illisible: illisible.emplace(EACCES, "Razuvir.012"); break;
+            case Etat::Taille: std::ofstream(chemin, std::ios::binary | std::ios::app) << "abcde"; break;
+            case Etat::Court: std::filesystem::resize_file(chemin, 48 * 10); break;
+        }
+        MoteurMots m(f.Dossier());
+        ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
+        SolutionsTirage s = PrepareSolutions(m, "AIMER");
+        definitions::ProblemeDefinitions p;
+        MarqueInvariables(m, s, true, &p);
+        ASSERT_EQ(s.solutions.size(), 4u);
+        EXPECT_EQ(s.solutions[3].mot, "RAMIE");
+        EXPECT_EQ(s.solutions[3].invariable, c.ramie);
+        for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(s.solutions[i].invariable) << s.solutions[i].mot;
+        const std::string message = MessageMarquesInvariables(p);
+        if (c.code == definitions::CodeDefinitions::Ok) {
+            EXPECT_FALSE(definitions::ProblemeADire(p));
+            EXPECT_TRUE(message.empty()) << message;
+            continue;
+        }
+        EXPECT_EQ(p.code, c.code);
+        EXPECT_NE(message.find("Razuvir.012"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.raison), std::string::npos) << message;
+        EXPECT_NE(message.find("invariables"), std::string::npos) << message;
+        // The same text when asked again (told once), and the same marks without a problem asked for.
+        definitions::ProblemeDefinitions autre;
+        m.DefinitionInvariable(14, &autre);
+        EXPECT_EQ(MessageMarquesInvariables(autre), message);
+        SolutionsTirage sans = PrepareSolutions(m, "AIMER");
+        MarqueInvariables(m, sans, true);
+        EXPECT_EQ(sans.solutions[3].invariable, c.ramie);
+        // Marks switched off: nothing read, nothing to tell.
+        MarqueInvariables(m, sans, false, &p);
+        EXPECT_FALSE(definitions::ProblemeADire(p));
+    }
 }

@@ -12,7 +12,9 @@
 //    far too large (2 GiB, 50 MiB) refused the same way, without being read;
 //  - F3 and F4 typed on every tab: they act on the training tab only;
 //  - the definitions file of the word numbers a named pipe or a folder (told once, after the draw
-//    in play) or missing (told never), met by hovering found solutions.
+//    in play) or missing (told never), met by hovering found solutions; the file of invariable
+//    marks a named pipe, a folder or of a size that is no whole number of records (told the same
+//    way) or missing (told never), met as each draw starts.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -600,31 +602,51 @@ TEST(EcranRecoins, EntreeApresLaBoiteDUnFichierIllisibleNeChoisitRien) {
     ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
 }
 
-// The definitions file of the word numbers unusable (a named pipe, never waited on; a folder) or
-// missing, met by hovering a found solution while the draw is in play, then another once it has
-// ended. An unusable file is told once, by a warning box naming it and why, and only once the
-// draw has ended: the draw in play keeps the keys and finishes as typed. A missing file is told
-// never.
+// A definitions file unusable or missing: the file of the word numbers (a named pipe, never
+// waited on; a folder), met by hovering a found solution while the draw is in play, then another
+// once it has ended; the file of invariable marks (a named pipe, a folder, a size that is no whole
+// number of its 48-byte records), met as each draw starts. An unusable file is told once a run, by
+// a warning box naming it and why, answered by Enter, and only once the draw in play has ended:
+// the draw keeps the keys and finishes as typed, and a second draw that meets it again tells
+// nothing. The solution marks shown agree with the draw's. A missing file is told never.
 TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
-    enum class Etat { Tube, Dossier, Absent };
+    enum class Etat { Tube, Dossier, Taille, Absent };
+    const std::string numeros = std::string("Razuvir/") + definitions::kFichierNumerosComplet;
+    const std::string marques = std::string("Razuvir/") + fichiers_installes::kFichesDefinitions;
     const struct {
         const char* nom;
+        const std::string& fichier;
         Etat etat;
         const char* raison;  // told, unless missing
-    } cas[] = {{"tube", Etat::Tube, "tube"}, {"dossier", Etat::Dossier, "dossier"}, {"absent", Etat::Absent, nullptr}};
+        const char* quoi;    // what is said of it
+    } cas[] = {{"tube", numeros, Etat::Tube, "tube", "n'a pas pu \xC3\xAAtre lu"},
+               {"dossier", numeros, Etat::Dossier, "dossier", "n'a pas pu \xC3\xAAtre lu"},
+               {"absent", numeros, Etat::Absent, nullptr, nullptr},
+               {"marques_tube", marques, Etat::Tube, "tube", "n'a pas pu \xC3\xAAtre lu"},
+               {"marques_dossier", marques, Etat::Dossier, "dossier", "n'a pas pu \xC3\xAAtre lu"},
+               {"marques_taille", marques, Etat::Taille, "pas un nombre entier de fiches de 48 octets",
+                "est endommag\xC3\xA9"},
+               {"marques_absent", marques, Etat::Absent, nullptr, nullptr}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         SeanceX11 seance;
         ASSERT_TRUE(SeanceX11::SurX11());
         essais_pelorn::InstallFixture& f = seance.f;
         essais_qt::SonsEnregistres& sons = seance.sons;
-        essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 1); });
-        const std::string numeros = f / (std::string("Razuvir/") + definitions::kFichierNumerosComplet);
-        std::filesystem::remove(numeros);
-        if (c.etat == Etat::Tube) {
-            ASSERT_EQ(::mkfifo(numeros.c_str(), 0600), 0);
-        } else if (c.etat == Etat::Dossier) {
-            std::filesystem::create_directory(numeros);
+        essais_pelorn::PrepareSeance(f, {"AEIMR", "AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
+            b.FixeEntier(champ::NbPossibles, 2);
+            b.FixeOctet(champ::InfoInvariables, 1);
+        });
+        const std::string chemin = f / c.fichier;
+        if (c.etat == Etat::Taille) {
+            std::ofstream(chemin, std::ios::binary | std::ios::app) << "abcde";
+        } else {
+            std::filesystem::remove(chemin);
+            if (c.etat == Etat::Tube) {
+                ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+            } else if (c.etat == Etat::Dossier) {
+                std::filesystem::create_directory(chemin);
+            }
         }
         essais_qt::GardeModale garde(600000);
         std::unique_ptr<TEcran> ecran = seance.Lance();
@@ -663,39 +685,67 @@ TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
             EXPECT_TRUE(Attends([&e] { return e.findChild<QWidget*>(QStringLiteral("AttenteProl")) == nullptr; }));
         };
 
-        Touches({"F5"});
-        ASSERT_TRUE(Attends([&] { return e.Cycle().EnCours(); }));
-        const std::vector<Solution> solutions = e.Cycle().Solutions().solutions;
-        ASSERT_GE(solutions.size(), 2u);
-        Tape(Minuscules(solutions[0].mot));
-        ASSERT_TRUE(Attends([&] { return e.Cycle().NbTrouvees() == 1; }));
-        // Hovered during the draw: nothing told yet, the keys still the answer box's.
-        survole("PanS1");
-        unTour();
-        EXPECT_TRUE(boites.isEmpty()) << boites.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(e.Cycle().EnCours());
-        Capture((std::string("21_survol_pendant_tirage_") + c.nom).c_str());
-        for (size_t i = 1; i < solutions.size(); ++i) Tape(Minuscules(solutions[i].mot));
-        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours(); })) << "mots non trouvés";
-        EXPECT_EQ(e.Cycle().NbTrouvees(), static_cast<int>(solutions.size())) << "a word typed was lost";
+        // The marks of the solutions shown are the draw's.
+        const auto marquesMontrees = [&] {
+            for (const Solution& sol : e.Cycle().Solutions().solutions) {
+                if (sol.place == 0) continue;
+                EXPECT_EQ(C(e, ("ImInv" + std::to_string(sol.place)).c_str())->isVisible(), sol.invariable) << sol.mot;
+            }
+        };
+        // A draw played to its end by typing every solution; `pendant` after the first word.
+        const auto joue = [&](const std::function<void(const std::vector<Solution>&)>& pendant) {
+            Touches({"F5"});
+            ASSERT_TRUE(Attends([&] { return e.Cycle().EnCours(); }));
+            const std::vector<Solution> solutions = e.Cycle().Solutions().solutions;
+            ASSERT_GE(solutions.size(), 2u);
+            Tape(Minuscules(solutions[0].mot));
+            ASSERT_TRUE(Attends([&] { return e.Cycle().NbTrouvees() == 1; }));
+            pendant(solutions);
+            for (size_t i = 1; i < solutions.size(); ++i) Tape(Minuscules(solutions[i].mot));
+            ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours(); })) << "mots non trouvés";
+            EXPECT_EQ(e.Cycle().NbTrouvees(), static_cast<int>(solutions.size())) << "a word typed was lost";
+        };
+
+        joue([&](const std::vector<Solution>&) {
+            // Hovered during the draw: nothing told yet, the keys still the answer box's.
+            survole("PanS1");
+            unTour();
+            EXPECT_TRUE(boites.isEmpty()) << boites.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(e.Cycle().EnCours());
+            EXPECT_TRUE(C(e, "Edit")->hasFocus());
+            marquesMontrees();
+            Capture((std::string("21_survol_pendant_tirage_") + c.nom).c_str());
+        });
+        if (::testing::Test::HasFatalFailure()) return;
         if (c.raison != nullptr) {
             ASSERT_TRUE(Attends([&] { return boites.size() == 1 && QApplication::activeModalWidget() == nullptr; }))
                 << "rien dit";
             const QString b = boites.front();
-            EXPECT_TRUE(b.contains(QStringLiteral("Razuvir.004"))) << b.toStdString();
+            const std::string nom = c.fichier.substr(c.fichier.find('/') + 1);
+            EXPECT_TRUE(b.contains(QString::fromStdString(nom))) << b.toStdString();
             EXPECT_TRUE(b.contains(QString::fromUtf8(c.raison))) << b.toStdString();
-            EXPECT_TRUE(b.contains(QString::fromUtf8("n'a pas pu \xC3\xAAtre lu"))) << b.toStdString();
+            EXPECT_TRUE(b.contains(QString::fromUtf8(c.quoi))) << b.toStdString();
             EXPECT_TRUE(std::any_of(sons.joues.begin(), sons.joues.end(),
                                     [](const std::string& j) { return j.ends_with(plateforme::qt::kSonAttention1); }))
                 << "pas de son d'avertissement";
         }
         unTour();
+        marquesMontrees();
         // Another word looked up after the draw: the same problem, not told again.
         survole("PanS2");
         unTour();
         EXPECT_EQ(boites.size(), c.raison != nullptr ? 1 : 0) << boites.join(QStringLiteral(" | ")).toStdString();
-        // The draw ended found, kept among the run's.
-        EXPECT_EQ(e.Listes().trouvesSession, ListeTirages{"AEIMR"});
+        // A second draw meets the file again: nothing told, the keys the answer box's.
+        joue([&](const std::vector<Solution>&) {
+            EXPECT_TRUE(C(e, "Edit")->hasFocus());
+            marquesMontrees();
+        });
+        if (::testing::Test::HasFatalFailure()) return;
+        unTour();
+        EXPECT_EQ(boites.size(), c.raison != nullptr ? 1 : 0) << boites.join(QStringLiteral(" | ")).toStdString();
+        marquesMontrees();
+        // Both draws ended found, kept among the run's.
+        EXPECT_EQ(e.Listes().trouvesSession, (ListeTirages{"AEIMR", "AEIMR"}));
         repond.stop();
         Touches({"alt+F4"});
         ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
