@@ -168,7 +168,16 @@ bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariable
                    definitions::ProblemeDefinitions* probleme) {
     numero = moteur.NumeroMot(mot);
     if (!infoInvariables) return true;
-    for (int32_t d : moteur.NumerosDefinitions(numero)) {
+    // Definition numbers missing or unreadable say nothing of the word: no mark rather than a mark
+    // on every word; an unusable file is told as every definition lookup tells it.
+    definitions::ProblemeDefinitions numeros;
+    const definitions::NumerosMot definitionsMot = moteur.NumerosDefinitions(numero, &numeros);
+    if (definitions::ProblemeADire(numeros)) {
+        if (probleme != nullptr && !definitions::ProblemeADire(*probleme)) *probleme = std::move(numeros);
+        return false;
+    }
+    if (!moteur.NumerosOuverts()) return false;
+    for (int32_t d : definitionsMot) {
         if (d == 0) continue;
         definitions::ProblemeDefinitions lu;
         const bool invariable = moteur.DefinitionInvariable(d, &lu);

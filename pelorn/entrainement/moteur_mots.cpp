@@ -292,6 +292,8 @@ bool MoteurMots::TexteDefinition(int32_t definition, std::string& texte, definit
 
 std::string MessageMarquesInvariables(const definitions::ProblemeDefinitions& probleme) {
     if (!definitions::ProblemeADire(probleme)) return {};
+    // The word's definition numbers: told as every lookup of a definition tells them.
+    if (std::filesystem::path(probleme.fichier).filename() != kFiches) return definitions::MessageProbleme(probleme);
     std::error_code e;
     const std::filesystem::path absolu = std::filesystem::absolute(probleme.fichier, e);
     const std::string chemin = e ? probleme.fichier : absolu.lexically_normal().string();

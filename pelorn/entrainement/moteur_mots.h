@@ -149,6 +149,9 @@ public:
     // but unusable (a folder, a named pipe, unreadable) or too short for the word, as the
     // word-tools library's reader says it; a missing file is no problem to tell.
     definitions::NumerosMot NumerosDefinitions(int32_t numero, definitions::ProblemeDefinitions* probleme = nullptr) const;
+    // Whether the file of the words' definition numbers was opened with the list (missing or
+    // unusable: nothing is known of any word's definitions).
+    bool NumerosOuverts() const { return numeros_ != nullptr; }
     // Invariable marks of definition record n (1-based); false when unreadable. `probleme` (when
     // given) tells a file of records that is there but unusable (a folder, a named pipe,
     // unreadable), or damaged: a size that is no whole number of records, no record for a
@@ -188,7 +191,8 @@ private:
 
 // The French text (UTF-8) telling the problem of the file of invariable marks that
 // DefinitionInvariable met, its path made absolute: what is wrong with it, then what the player
-// loses (the marks not shown). Empty when there is nothing to tell (definitions::ProblemeADire).
+// loses (the marks not shown); for the file of the words' definition numbers, the text every
+// definition lookup gives. Empty when there is nothing to tell (definitions::ProblemeADire).
 std::string MessageMarquesInvariables(const definitions::ProblemeDefinitions& probleme);
 
 // The letters of a text: A to Z and '?' kept, accented capitals to their letter, Æ and Œ to two

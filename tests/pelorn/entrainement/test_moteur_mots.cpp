@@ -249,3 +249,36 @@ TEST(Anagrammes, FichierDesMarquesInutilisableDitManquantTu) {
         EXPECT_FALSE(definitions::ProblemeADire(p));
     }
 }
+
+// The words' definition numbers missing or unusable: no word can be said invariable, so none is
+// marked (not every one), and an unusable file is told in the words every definition lookup
+// uses, so once.
+TEST(Anagrammes, NumerosDeDefinitionsInutilisablesNeMarquentAucunMot) {
+    enum class Etat { Absent, Dossier, Tube };
+    for (const Etat etat : {Etat::Absent, Etat::Dossier, Etat::Tube}) {
+        SCOPED_TRACE(etat == Etat::Absent ? "missing" : etat == Etat::Tube ? "a named pipe" : "a folder");
+        InstallFixture f;
+        const std::string chemin = f / (std::string("Razuvir/") + definitions::kFichierNumerosComplet);
+        std::filesystem::remove(chemin);
+        if (etat == Etat::Tube) ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+        else if (etat == Etat::Dossier) std::filesystem::create_directory(chemin);
+        MoteurMots m(f.Dossier());
+        ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
+        SolutionsTirage s = PrepareSolutions(m, "AIMER");
+        definitions::ProblemeDefinitions p;
+        MarqueInvariables(m, s, true, &p);
+        ASSERT_EQ(s.solutions.size(), 4u);
+        for (const Solution& sol : s.solutions) EXPECT_FALSE(sol.invariable) << sol.mot;
+        if (etat == Etat::Absent) {
+            EXPECT_FALSE(definitions::ProblemeADire(p));
+            continue;
+        }
+        ASSERT_TRUE(definitions::ProblemeADire(p));
+        const std::string message = MessageMarquesInvariables(p);
+        EXPECT_EQ(message, definitions::MessageProbleme(p));
+        EXPECT_NE(message.find(definitions::kFichierNumerosComplet), std::string::npos) << message;
+        definitions::ProblemeDefinitions lu;
+        m.NumerosDefinitions(m.NumeroMot("RAMIE"), &lu);
+        EXPECT_EQ(definitions::MessageProbleme(lu), message);
+    }
+}

@@ -714,6 +714,12 @@ TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
             EXPECT_TRUE(e.Cycle().EnCours());
             EXPECT_TRUE(C(e, "Edit")->hasFocus());
             marquesMontrees();
+            // Without the words' definition numbers no word is known invariable: none is marked.
+            if (&c.fichier == &numeros) {
+                for (const Solution& sol : e.Cycle().Solutions().solutions) {
+                    EXPECT_FALSE(sol.invariable) << sol.mot;
+                }
+            }
             Capture((std::string("21_survol_pendant_tirage_") + c.nom).c_str());
         });
         if (::testing::Test::HasFatalFailure()) return;
