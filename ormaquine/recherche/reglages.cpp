@@ -177,6 +177,75 @@ void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r) {
     else r.gestionRamMin = false;
 }
 
+namespace {
+
+// A name reduced for the comparison: ASCII letters in lower case, each '?' or U+FFFD as kMarque,
+// any other character as kAutre; in a kept name each accented letter as kAccent.
+constexpr char kMarque = '\x01', kAutre = '\x02', kAccent = '\x03';
+
+std::string Reduit(std::string_view utf8, bool connu) {
+    std::string r;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (utf8.substr(i).starts_with("\xEF\xBF\xBD")) {
+            r += kMarque;
+            i += 3;
+        } else if (c == '?') {
+            r += kMarque;
+            ++i;
+        } else if (c < 0x80) {
+            r += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            ++i;
+        } else {
+            r += connu ? kAccent : kAutre;
+            ++i;
+            while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+        }
+    }
+    return r;
+}
+
+// Whether `abime` is `connu` with each accented letter turned into one or two marks.
+bool Correspond(std::string_view abime, std::string_view connu) {
+    if (connu.empty()) return abime.empty();
+    if (connu.front() == kAccent) {
+        for (size_t n = 1; n <= 2 && n <= abime.size() && abime[n - 1] == kMarque; ++n)
+            if (Correspond(abime.substr(n), connu.substr(1))) return true;
+        return false;
+    }
+    return !abime.empty() && abime.front() == connu.front() && Correspond(abime.substr(1), connu.substr(1));
+}
+
+bool Abime(std::string_view nom, std::string_view connu) { return Correspond(Reduit(nom, false), Reduit(connu, true)); }
+
+}  // namespace
+
+std::vector<NomAbime> NomsAbimes(const std::string& chemin) {
+    // Read in UTF-8, so that a U+FFFD of the file is named as it stands.
+    const plateforme::FichierIni f(chemin, plateforme::CodageIni::Utf8);
+    std::vector<NomAbime> noms;
+    if (!f.Lisible()) return noms;
+    for (const std::string& section : f.Sections()) {
+        if (Abime(section, "Général") || Abime(section, "Réponses") || Abime(section, "Système")) noms.push_back({section, ""});
+        if (plateforme::MinusculesUtf8(section) != "recherche") continue;
+        for (const std::string& cle : f.Cles(section))
+            if (Abime(cle, "ModeDéfaut")) noms.push_back({section, cle});
+    }
+    return noms;
+}
+
+std::string MessageNomsAbimes(const std::string& chemin, const std::vector<NomAbime>& noms) {
+    std::string t = "Des réglages du fichier " + plateforme::RepareUtf8(chemin) +
+                    " n'ont pas pu être lus : les lettres accentuées de leur nom y sont remplacées par « ? » ou « \uFFFD » "
+                    "(un éditeur de texte a pu les abîmer).";
+    for (const NomAbime& n : noms) {
+        if (n.cle.empty()) t += "\n- la section [" + n.section + "]";
+        else t += "\n- la clé « " + n.cle + " » de la section [" + n.section + "]";
+    }
+    return t + "\nCes réglages prennent leur valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les "
+               "accents pour retrouver vos réglages.";
+}
+
 void EcritReglages(plateforme::FichierIni& f, const ReglagesOrmaquine& r) {
     f.EcritChaine(kGeneral, "OngletDefaut",
                   r.ongletDefaut == OngletDefaut::Recherche ? "Recherche"

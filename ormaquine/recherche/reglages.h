@@ -56,6 +56,23 @@ struct ReglagesOrmaquine {
 // as a whole number takes its default too, instead of stopping the program.
 void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r);
 
+// A section or key of the settings file that stands for one of the settings' accented names
+// ("Général", "Réponses", "Système", "ModeDéfaut" of "Recherche") whose accented letters an
+// editor replaced, each by one or two '?' or U+FFFD: the program cannot find it, and the settings
+// it holds take their defaults. Names in UTF-8, spelt as in the file.
+struct NomAbime {
+    std::string section;
+    std::string cle;  // empty: the whole section
+};
+
+// The damaged names of the settings file at `chemin`, in file order (none for a missing or
+// unreadable file). Reading it changes nothing.
+std::vector<NomAbime> NomsAbimes(const std::string& chemin);
+
+// The warning of the start about them (UTF-8): the file, each name as it stands, and that the
+// defaults serve while the lines stay in the file.
+std::string MessageNomsAbimes(const std::string& chemin, const std::vector<NomAbime>& noms);
+
 // Writes every kept setting ("Enregistrer" of the options window).
 void EcritReglages(plateforme::FichierIni& fichier, const ReglagesOrmaquine& r);
 

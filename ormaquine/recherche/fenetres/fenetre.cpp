@@ -268,6 +268,7 @@ bool TFenetre::Demarre() {
     move(100, 50);
     if (options_ != nullptr) options_->LitOptions();
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
+    nomsAbimes_ = rech::NomsAbimes(TFenetreOptions::Chemin());
     const rech::ReglagesOrmaquine& r = ReglagesCourants();
 
     // The search, the word list and the second graph come once the window has drawn its first
@@ -332,6 +333,13 @@ bool TFenetre::AcheveDemarrage() {
     // A damaged side file of the list was left out (its definitions, accents or entries go
     // missing from the answers): the user hears of it now, not from answers without them.
     AfficheMessagesRecherche();
+    // Settings the file holds under names an editor damaged serve with their defaults: said
+    // once, the file's lines left as they are.
+    if (!nomsAbimes_.empty()) {
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(rech::MessageNomsAbimes(TFenetreOptions::Chemin(), nomsAbimes_)),
+                                     U("Attention"), plateforme::qt::IconeMessage::Avertissement);
+        nomsAbimes_.clear();
+    }
     listesPretes_ = true;
     return true;
 }

@@ -162,6 +162,86 @@ TEST_F(Reglages, FichierEnregistreEnUtf8ALaMain) {
     }
 }
 
+// The settings file after an editor damaged the accented names (each accented letter replaced by
+// U+FFFD, by '?', or by two of them for the two bytes of a UTF-8 letter): the settings under those
+// names take their defaults, those under the other names are read; the damaged names are found
+// as they stand for the start to tell; the options saved again keep every line of the user's, in
+// order, so that the next start finds them (and tells them) again.
+TEST_F(Reglages, NomsAccentuesAbimesParUnEditeur) {
+    const struct {
+        const char* cas;
+        std::string m;  // what an accented letter became
+    } cas[] = {{"U+FFFD", "\uFFFD"}, {"point d'interrogation", "?"}, {"deux marques par lettre", "??"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const std::string m = c.m;
+        const std::vector<std::string> lignes = {
+            "[G" + m + "n" + m + "ral]", "OngletDefaut=Recherche", "MemoCoord=false", "",
+            "[Recherche]", "ModeD" + m + "faut=Simple", "EnCoursNbReponses=false", "",
+            "[R" + m + "ponses]", "RegrouperAuto=true", "",
+            "[Syst" + m + "me]", "GestionRam=Min", "",
+            // Not one of the settings' names: no setting is lost with it.
+            "[Fen" + m + "tre]", "Cle=1"};
+        std::string contenu;
+        for (const std::string& l : lignes) contenu += l + "\r\n";
+        dossier_.Ecrit(rech::kFichierReglages, contenu);
+        rech::ReglagesOrmaquine r;
+        r.rechercheAvancee = true;
+        {
+            plateforme::FichierIni f(Chemin());
+            rech::LitReglages(f, r);
+            EXPECT_EQ(r.ongletDefaut, rech::OngletDefaut::Rapide);
+            EXPECT_TRUE(r.memoCoord);
+            EXPECT_FALSE(r.rechercheAvancee);
+            EXPECT_FALSE(r.enCoursNbReponses);  // its name was whole: read
+            EXPECT_FALSE(r.regrouperAuto);
+            EXPECT_FALSE(r.gestionRamMin);
+            ASSERT_TRUE(f.Enregistre());
+        }
+        const std::vector<rech::NomAbime> attendus = {
+            {"G" + m + "n" + m + "ral", ""}, {"Recherche", "ModeD" + m + "faut"}, {"R" + m + "ponses", ""}, {"Syst" + m + "me", ""}};
+        const auto noms = rech::NomsAbimes(Chemin());
+        ASSERT_EQ(noms.size(), attendus.size());
+        for (size_t i = 0; i < noms.size(); ++i) {
+            EXPECT_EQ(noms[i].section, attendus[i].section);
+            EXPECT_EQ(noms[i].cle, attendus[i].cle);
+        }
+        // The options saved: every line of the user's is still there, in its order.
+        {
+            plateforme::FichierIni f(Chemin());
+            rech::EcritReglages(f, r);
+            rech::EcritPosition(f, 1, 2, 800, 600);
+            ASSERT_TRUE(f.Enregistre());
+        }
+        const std::string ecrit = "\r\n" + essais::LitTexte(Chemin());
+        size_t depuis = 0;
+        for (const std::string& l : lignes) {
+            if (l.empty()) continue;
+            const size_t p = ecrit.find("\r\n" + l + "\r\n", depuis);
+            EXPECT_NE(p, std::string::npos) << "ligne perdue ou déplacée : " << l << "\n" << ecrit;
+            if (p != std::string::npos) depuis = p + 2 + l.size();
+        }
+        EXPECT_EQ(rech::NomsAbimes(Chemin()).size(), attendus.size());
+    }
+}
+
+// The start's warning names the file and each damaged name as it stands; a file whose names are
+// whole, or missing, has none to tell.
+TEST_F(Reglages, MessageDesNomsAbimes) {
+    EXPECT_EQ(rech::MessageNomsAbimes("/d/Ormaquine.ini", {{"G\uFFFDn\uFFFDral", ""}, {"Recherche", "ModeD?faut"}}),
+              "Des réglages du fichier /d/Ormaquine.ini n'ont pas pu être lus : les lettres accentuées de leur nom y sont "
+              "remplacées par « ? » ou « \uFFFD » (un éditeur de texte a pu les abîmer).\n"
+              "- la section [G\uFFFDn\uFFFDral]\n"
+              "- la clé « ModeD?faut » de la section [Recherche]\n"
+              "Ces réglages prennent leur valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les accents "
+              "pour retrouver vos réglages.");
+    EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
+    Lit("");
+    EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
+    dossier_.Ecrit(rech::kFichierReglages, "[Général]\r\nOngletDefaut=Requete\r\n[Recherche]\r\nModeDéfaut=Avancé\r\n");
+    EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
+}
+
 // The main window's place at start from the kept values: a damaged value (no whole number, a size
 // no monitor can hold, a place off the monitors) counts as not kept, and the window lies wholly on
 // the monitors, as with no value kept. The form: left 100, top 50, 858 x 831, at least 766 x 725;

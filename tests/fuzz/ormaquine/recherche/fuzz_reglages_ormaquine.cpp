@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ormaquine/recherche/reglages.h"
 #include "plateforme/ini.h"
@@ -30,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         std::ofstream f(Chemin(), std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
     }
+    // The names an editor damaged, as the start tells them: any bytes, and a message that names
+    // each of them.
+    const std::vector<rech::NomAbime> abimes = rech::NomsAbimes(Chemin());
+    const std::string message = rech::MessageNomsAbimes(Chemin(), abimes);
+    for (const rech::NomAbime& n : abimes) Verifie(!n.section.empty() && message.find("[" + n.section + "]") != std::string::npos);
     rech::ReglagesOrmaquine lu;
     plateforme::FichierIni fichier(Chemin());
     if (!fichier.Lisible()) return 0;
