@@ -8,7 +8,8 @@
 // On two monitors (avec_openbox.sh --deux-ecrans), the windows opened from a main window lying
 // across the line between them, and the dictionary given a word.
 // A table of the roads that start or end a long operation (counts, stopped searches, imported
-// queries, saves done or refused, another word list), each checked alike at its end.
+// queries, saves done or refused, another word list, settings saved or damaged), each checked
+// alike at its end and across a restart.
 // Each step waits, with a bound far above what a loaded machine needs, for what its keys bring;
 // a picture of the screen is left in the build folder after each one.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,10 +50,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <functional>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "ormaquine/evaluation/recherche.h"
@@ -60,8 +66,10 @@
 #include "ormaquine/recherche/fenetres/options.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/reglages.h"
 #include "ormaquine/recherche/reponses.h"
 #include "ormaquine/recherche/requetes.h"
+#include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"
 #include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
@@ -83,6 +91,7 @@ using essais_ormaquine::EnCours;
 using essais_ormaquine::Options;
 
 namespace fs = std::filesystem;
+namespace rech = ormaquine::recherche;
 using Horloge = std::chrono::steady_clock;
 
 QString U(const char* t) { return QString::fromUtf8(t); }
@@ -715,7 +724,9 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
 // their end: the progress window shown only when the road leaves a count on it; a key pressed
 // then reaches the window that shows (the main window's field, or the progress window); the
 // answers' count, grid and quick panel say what the window holds; the main window's title; no
-// file left half-written.
+// file written but the road's, and that one once at most, never left half-written. Then each
+// road's program is quit and started again: its settings come back as they were, the main window
+// at its place, and the lines of the settings file that are the user's own all still there.
 
 // Where the keys go: the widget each press reaches first.
 class ReceveurTouches : public QObject {
@@ -946,6 +957,11 @@ struct Route {
     // The file written holds the words of the answers the window shows, in their order (the
     // first 32000, as the grid shows them).
     bool fichierSuitLaGrille = false;
+    // The test's folder as the user left it before the program starts (a settings file...).
+    std::function<void(const fs::path& dossier)> avantDemarrage = nullptr;
+    // The box every start shows before the window serves, answered by Enter: its text (UTF-8),
+    // given the folder; none when null.
+    std::function<std::string(const fs::path& dossier)> boiteDemarrage = nullptr;
 };
 
 QWidget* ChampRapide() { return Principale()->OngletRapide()->EditRapideMot; }
@@ -1457,11 +1473,18 @@ const Route kRoutes[] = {
      }, false, nullptr, "requete.txt", true, "", "", true, kRequeteImportee},
     // The options saved by their button: the settings file written; refused by the disk, said in a
     // box over them, answered by Enter.
+    // "Regrouper automatiquement" ticked by a click first: the next start has it ticked.
     {"options_enregistrees", [](std::deque<Pas>& pas, const fs::path& dossier) {
          fs::remove(dossier / "Ormaquine.ini");
          pas.push_back({"options_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
          pas.push_back({"options_ouvre", [] { return Touches({"Return"}); },
                         [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
+         pas.push_back({"options_regrouper", [] {
+                            // On its box, where a click ticks it.
+                            QCheckBox* c = Options()->OptionRegrouperAuto;
+                            return ClicSur(c, QPoint(8, c->height() / 2));
+                        },
+                        [] { return Options()->OptionRegrouperAuto->isChecked(); }});
          pas.push_back({"options_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
                         [dossier] { return !Options()->isVisible() && fs::exists(dossier / "Ormaquine.ini"); }});
      }, false, nullptr, "Ormaquine.ini", true, "", "", true, ""},
@@ -1475,6 +1498,41 @@ const Route kRoutes[] = {
          RepondBoite(pas, "options_message");
          pas.back().atteinte = [] { return QApplication::activeModalWidget() == nullptr && !Options()->isVisible(); };
      }, false, nullptr, "Ormaquine.ini", false, "Ormaquine.ini", "", true, ""},
+    // The settings file after an editor that took it for UTF-8 replaced its accented letters by
+    // U+FFFD: the start says which settings it could not read, naming them as they stand, in a box
+    // answered by Enter; their defaults serve (the quick tab, not the expert one; the simple form),
+    // the settings under whole names are read ("+ 1 à 7 lettres"). The options saved, the user's
+    // lines stay in the file, and the next start says it again.
+    {"reglages_abimes_par_un_editeur", [](std::deque<Pas>& pas, const fs::path& dossier) {
+         pas.push_back({"abimes_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); }, [] {
+                            return Principale()->OngletActif() == TFenetre::kOngletRecherche &&
+                                   Principale()->OngletFormulaire()->ModeSimple &&
+                                   Principale()->OngletRapide()->BoutonsRapides[5]->text() == U("+ 1 à 7 lettres");
+                        },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+         pas.push_back({"abimes_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"abimes_ouvre", [] { return Touches({"Return"}); },
+                        [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
+         pas.push_back({"abimes_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
+                        [dossier] { return !Options()->isVisible() && QApplication::activeModalWidget() == nullptr; }});
+     }, false, nullptr, "Ormaquine.ini", true, "", "", true, "", false,
+     [](const fs::path& dossier) {
+         std::ofstream(dossier / "Ormaquine.ini", std::ios::binary)
+             << "[G\uFFFDn\uFFFDral]\r\nOngletDefaut=Requete\r\nMemoCoord=true\r\n\r\n"
+                "[Rapide]\r\nPlusNLettresMax=true\r\nComboPlusNLettresMax=7\r\nPlusNLettresProfondeur=false\r\n"
+                "ComboPlusNLettresProfondeur=1\r\nMotLePlusLongProfondeur=true\r\nComboMotLePlusLongProfondeur=3\r\n\r\n"
+                "[Recherche]\r\nModeD\uFFFDfaut=Avanc\uFFFD\r\nEnCoursNbReponses=true\r\nRecDefEntier=true\r\nRecDefAccents=true\r\n\r\n"
+                "[R\uFFFDponses]\r\nDefPho=true\r\nRegrouperAuto=true\r\nEtoileLXD8=true\r\n\r\n"
+                "[Syst\uFFFDme]\r\nGestionRam=Min\r\n";
+     },
+     [](const fs::path& dossier) {
+         return "Des réglages du fichier " + (fs::canonical(dossier) / "Ormaquine.ini").string() +
+                " n'ont pas pu être lus : les lettres accentuées de leur nom y sont remplacées par « ? » ou « \uFFFD » (un "
+                "éditeur de texte a pu les abîmer).\n- la section [G\uFFFDn\uFFFDral]\n- la clé « ModeD\uFFFDfaut » de la "
+                "section [Recherche]\n- la section [R\uFFFDponses]\n- la section [Syst\uFFFDme]\nCes réglages prennent leur "
+                "valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les accents pour retrouver vos "
+                "réglages.";
+     }},
     // A definition picker: a box ticked by the keys and saved; the form's list then runs (F4).
     {"selecteur_enregistre_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
          pas.push_back({"selecteur_onglet", [] { return Touches({"F3"}); },
@@ -1557,15 +1615,218 @@ const Route kRoutes[] = {
      }, false, nullptr, "reponses.pdf", true, "", "", false, ""},
 };
 
-class RoutesX11 : public ScenarioX11, public ::testing::WithParamInterface<Route> {};
+// The files completed in a folder while it lives, as the disk sees them (inotify): each file
+// closed after a write and each file renamed into its name counts as one write of that name;
+// temporaries (named from a dot) do not count.
+class EcrituresVues {
+public:
+    explicit EcrituresVues(const fs::path& dossier) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        if (fd_ >= 0) {
+            EXPECT_GE(::inotify_add_watch(fd_, dossier.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+        }
+    }
+    ~EcrituresVues() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    EcrituresVues(const EcrituresVues&) = delete;
+    EcrituresVues& operator=(const EcrituresVues&) = delete;
+    // The writes so far, by name.
+    const std::map<std::string, int>& Compte() {
+        alignas(inotify_event) char tampon[64 * 1024];
+        for (ssize_t n; fd_ >= 0 && (n = ::read(fd_, tampon, sizeof tampon)) > 0;) {
+            for (char* p = tampon; p < tampon + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                EXPECT_EQ(e->mask & IN_Q_OVERFLOW, 0u) << "événements du disque perdus";
+                if (e->len > 0 && e->name[0] != '.') ++compte_[e->name];
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return compte_;
+    }
+
+private:
+    int fd_;
+    std::map<std::string, int> compte_;
+};
+
+// The kept settings, each as the options show it; a list's item only while its button or box is on.
+std::string Conserves(const rech::ReglagesOrmaquine& r) {
+    std::ostringstream t;
+    t << "onglet " << static_cast<int>(r.ongletDefaut) << ", position " << r.memoCoord << ", + N lettres " << r.plusNLettresMax;
+    if (r.plusNLettresMax) t << " (" << r.comboPlusNLettresMax << ")";
+    t << ", profondeur " << r.plusNLettresProfondeur;
+    if (r.plusNLettresProfondeur) t << " (" << r.comboPlusNLettresProfondeur << ")";
+    t << ", mot le plus long " << r.motLePlusLongProfondeur;
+    if (r.motLePlusLongProfondeur) t << " (" << r.comboMotLePlusLongProfondeur << ")";
+    t << ", avancé " << r.rechercheAvancee << ", nombre en cours " << r.enCoursNbReponses << ", mot entier " << r.recDefEntier
+      << ", accents " << r.recDefAccents << ", phonétique " << r.repDefPho << ", regrouper " << r.regrouperAuto << ", étoile "
+      << r.etoileLXD8 << ", mémoire minimale " << r.gestionRamMin;
+    return t.str();
+}
+
+std::string Place(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+// The lines of a settings file that the program does not own: every line but blank ones, the
+// five sections' headers and the keys it writes there (in either encoding). They are the user's.
+std::vector<std::string> LignesDeLUtilisateur(const fs::path& chemin) {
+    static const std::set<std::string> sections = {"Général", "G\xE9n\xE9ral", "Rapide", "Recherche", "Réponses",
+                                                   "R\xE9ponses", "Système", "Syst\xE8me"};
+    static const std::set<std::string> cles = {
+        "OngletDefaut", "MemoCoord", "MemoCoordX", "MemoCoordY", "MemoCoordLong", "MemoCoordHaut", "PlusNLettresMax",
+        "ComboPlusNLettresMax", "PlusNLettresProfondeur", "ComboPlusNLettresProfondeur", "MotLePlusLongProfondeur",
+        "ComboMotLePlusLongProfondeur", "ModeDéfaut", "ModeD\xE9" "faut", "EnCoursNbReponses", "RecDefEntier", "RecDefAccents",
+        "DefPho", "RegrouperAuto", "EtoileLXD8", "GestionRam"};
+    std::ifstream f(chemin, std::ios::binary);
+    std::vector<std::string> lignes;
+    bool connue = false;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.empty()) continue;
+        if (l.front() == '[') {
+            connue = l.back() == ']' && sections.count(l.substr(1, l.size() - 2)) > 0;
+            if (connue) continue;
+        } else if (connue && l.find('=') != std::string::npos && cles.count(l.substr(0, l.find('='))) > 0) {
+            continue;
+        }
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
+class RoutesX11 : public ScenarioX11, public ::testing::WithParamInterface<Route> {
+protected:
+    // A start of the program, its box answered by Enter when the road's start shows one.
+    void DemarreRoute(const Route& r) {
+        if (!r.boiteDemarrage) {
+            Demarre();
+            return;
+        }
+        QString boite, titre;
+        std::deque<Pas> pas;
+        // The box on the screen (its picture), then Enter.
+        pas.push_back({"boite_vue", [] { return QStringList(); }, [] { return true; },
+                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+        pas.push_back({"boite_demarrage", [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
+                       [&] {
+                           auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           if (b == nullptr || !b->isActiveWindow()) return false;
+                           boite = b->text();
+                           titre = b->windowTitle();
+                           return true;
+                       }});
+        ++demarrages_;
+        for (Pas& p : pas) p.nom = r.nom + "_" + p.nom + "_" + std::to_string(demarrages_);
+        // The steps go on inside the box's own loop, which the start waits in.
+        Deroule d(std::move(pas));
+        Demarre();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Fini(); }, 600000));
+        EXPECT_FALSE(d.Echec());
+        EXPECT_EQ(titre, U("Attention"));
+        EXPECT_EQ(boite.toStdString(), r.boiteDemarrage(dossier_));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Principale()->isActiveWindow(); }, 30000));
+    }
+
+    // The checks of every road at its end: the progress window shows only on a count left there,
+    // and the keys go to the window that shows, into the road's own field when it names one; the
+    // answers' count, grid and quick panel say what the window holds; the main window's title;
+    // the memo; no file written but the road's, and that one once at most, whole, no temporary
+    // left.
+    void VerifieInvariants(const Route& r, const ReceveurTouches& touches, const std::map<std::string, int>& ecritures) {
+        TFenetre* f = Principale();
+        EXPECT_EQ(EnCours()->isVisible(), r.progression);
+        // The runs count only while a count shows: a road that ran no count asked none of later runs.
+        EXPECT_EQ(f->EtatDesOperations().compteSeul, r.progression);
+        ASSERT_NE(touches.shift.data(), nullptr);
+        EXPECT_EQ(touches.shift->window(), r.progression ? static_cast<QWidget*>(EnCours()) : static_cast<QWidget*>(f))
+            << touches.shift->objectName().toStdString() << " dans " << touches.shift->window()->objectName().toStdString();
+        if (r.champ) {
+            EXPECT_EQ(touches.shift.data(), r.champ()) << touches.shift->objectName().toStdString();
+        }
+        // What shows is what the window holds.
+        const size_t n = f->OrdreReponses().size();
+        const QString compte = f->OngletReponses()->LabelNbReponses->text();
+        if (!r.sansRecherche) {
+            EXPECT_EQ(compte.toStdString(),
+                      ormaquine::recherche::TexteNombreReponses(plateforme::qt::DepuisCp1252(f->Recherche()->Etat().Titre).toStdString(), n));
+        } else {
+            EXPECT_EQ(compte, U("Aucune réponse."));
+        }
+        EXPECT_EQ(f->Grille()->model()->rowCount(), static_cast<int>(std::min<size_t>(n, 32000)));
+        if (f->RequeteRapide) {
+            EXPECT_EQ(f->OngletRapide()->MemoRapide->NbLignes(), static_cast<int>(n));
+        }
+        EXPECT_EQ(f->windowTitle(), U("Ormaquine 7 LXD 8"));
+        if (!r.memo.empty()) {
+            EXPECT_EQ(f->OngletExpert()->MemoRequete->toPlainText().toStdString(), r.memo);
+        }
+        // Nothing written twice; a file the road names is written or not, and whole.
+        for (const auto& [nom, fois] : ecritures) {
+            EXPECT_LE(fois, 1) << nom << " écrit " << fois << " fois";
+            if (nom != r.fichier) ADD_FAILURE() << "fichier écrit hors de la route : " << nom;
+        }
+        if (!r.fichier.empty()) {
+            EXPECT_EQ(fs::exists(dossier_ / r.fichier), r.fichierEcrit);
+            for (const auto& e : fs::directory_iterator(dossier_))
+                EXPECT_FALSE(e.path().filename().string().starts_with("." + r.fichier)) << "temporaire laissé : " << e.path();
+        }
+        if (r.fichierSuitLaGrille) {
+            const QStringList ecrits = MotsEnregistres(dossier_ / r.fichier), montres = MotsDeLaGrille();
+            EXPECT_EQ(ecrits.size(), montres.size());
+            EXPECT_TRUE(ecrits == montres) << "le fichier ne tient pas les réponses montrées, dans leur ordre ("
+                                           << QSet<QString>(ecrits.begin(), ecrits.end()).size() << " mots distincts sur " << ecrits.size() << ")";
+        }
+    }
+
+    // Then the program quit by Alt+F4 (the progress window closed first by Escape) and started
+    // again: the quit writes the settings file alone, once; the settings in service come back as
+    // they were, the main window at its place when it is kept; the user's own lines of the file
+    // (sections and keys the program does not own) all still there, in their order.
+    void VerifieReprise(const Route& r, const std::vector<std::string>& lignesAvant) {
+        const std::string conserves = Conserves(Principale()->ReglagesCourants());
+        const bool memoCoord = Principale()->ReglagesCourants().memoCoord;
+        QRect place;
+        {
+            EcrituresVues quitte(dossier_);
+            std::deque<Pas> pas;
+            if (EnCours()->isVisible())
+                pas.push_back({"ferme_progression", [] { return Touches({"Escape"}); },
+                               [] { return !EnCours()->isVisible() && Principale()->isActiveWindow(); }});
+            Quitte(pas, "quitte", place);
+            for (Pas& p : pas) p.nom = r.nom + "_" + p.nom;
+            Execute(std::move(pas));
+            for (const auto& [nom, fois] : quitte.Compte()) {
+                EXPECT_EQ(nom, "Ormaquine.ini") << "écrit en quittant";
+                EXPECT_LE(fois, 1) << nom << " écrit " << fois << " fois en quittant";
+            }
+        }
+        LibereFormulaires();
+        DemarreRoute(r);
+        EXPECT_EQ(Conserves(Principale()->ReglagesCourants()), conserves) << "réglages changés par un redémarrage";
+        if (memoCoord) {
+            EXPECT_EQ(Place(Principale()->geometry()), Place(place)) << "la fenêtre n'est pas revenue à sa place";
+        }
+        const std::vector<std::string> apres = LignesDeLUtilisateur(dossier_ / "Ormaquine.ini");
+        size_t i = 0;
+        for (const std::string& l : lignesAvant) {
+            while (i < apres.size() && apres[i] != l) ++i;
+            EXPECT_LT(i, apres.size()) << "ligne de l'utilisateur perdue ou déplacée : " << l;
+            if (i < apres.size()) ++i;
+        }
+    }
+    int demarrages_ = 0;
+};
 
 TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
     const Route& r = GetParam();
+    if (r.avantDemarrage) r.avantDemarrage(dossier_);
     std::optional<essais::EchecEcriture> ecriture;
     std::optional<essais::EchecLecture> lecture;
     if (!r.ecritureRefusee.empty()) ecriture.emplace(ENOSPC, r.ecritureRefusee);
     if (!r.lectureRefusee.empty()) lecture.emplace(EACCES, r.lectureRefusee);
-    Demarre();
+    DemarreRoute(r);
     ReceveurTouches touches;
     std::deque<Pas> pas;
     r.route(pas, dossier_);
@@ -1577,48 +1838,18 @@ TEST_P(RoutesX11, LaFenetreEtLeClavierSuiventLEtat) {
                    [&touches] { return touches.recu; }, Apaise});
     // Each road's pictures under its own name.
     for (Pas& p : pas) p.nom = r.nom + "_" + p.nom;
-    Execute(std::move(pas));
+    const std::vector<std::string> lignes = LignesDeLUtilisateur(dossier_ / "Ormaquine.ini");
+    std::map<std::string, int> ecrits;
+    {
+        EcrituresVues vues(dossier_);
+        Execute(std::move(pas));
+        ecrits = vues.Compte();
+    }
     SCOPED_TRACE(r.nom);
-    TFenetre* f = Principale();
-    // The progress window shows only on a count left there, and the keys go to the window that shows.
-    EXPECT_EQ(EnCours()->isVisible(), r.progression);
-    // The runs count only while a count shows: a road that ran no count asked none of later runs.
-    EXPECT_EQ(f->EtatDesOperations().compteSeul, r.progression);
-    ASSERT_NE(touches.shift.data(), nullptr);
-    EXPECT_EQ(touches.shift->window(), r.progression ? static_cast<QWidget*>(EnCours()) : static_cast<QWidget*>(f))
-        << touches.shift->objectName().toStdString() << " dans " << touches.shift->window()->objectName().toStdString();
-    if (r.champ) {
-        EXPECT_EQ(touches.shift.data(), r.champ()) << touches.shift->objectName().toStdString();
-    }
-    // What shows is what the window holds.
-    const size_t n = f->OrdreReponses().size();
-    const QString compte = f->OngletReponses()->LabelNbReponses->text();
-    if (!r.sansRecherche) {
-        EXPECT_EQ(compte.toStdString(),
-                  ormaquine::recherche::TexteNombreReponses(plateforme::qt::DepuisCp1252(f->Recherche()->Etat().Titre).toStdString(), n));
-    } else {
-        EXPECT_EQ(compte, U("Aucune réponse."));
-    }
-    EXPECT_EQ(f->Grille()->model()->rowCount(), static_cast<int>(std::min<size_t>(n, 32000)));
-    if (f->RequeteRapide) {
-        EXPECT_EQ(f->OngletRapide()->MemoRapide->NbLignes(), static_cast<int>(n));
-    }
-    EXPECT_EQ(f->windowTitle(), U("Ormaquine 7 LXD 8"));
-    if (!r.memo.empty()) {
-        EXPECT_EQ(f->OngletExpert()->MemoRequete->toPlainText().toStdString(), r.memo);
-    }
-    // Nothing half-written.
-    if (!r.fichier.empty()) {
-        EXPECT_EQ(fs::exists(dossier_ / r.fichier), r.fichierEcrit);
-        for (const auto& e : fs::directory_iterator(dossier_))
-            EXPECT_FALSE(e.path().filename().string().starts_with("." + r.fichier)) << "temporaire laissé : " << e.path();
-    }
-    if (r.fichierSuitLaGrille) {
-        const QStringList ecrits = MotsEnregistres(dossier_ / r.fichier), montres = MotsDeLaGrille();
-        EXPECT_EQ(ecrits.size(), montres.size());
-        EXPECT_TRUE(ecrits == montres) << "le fichier ne tient pas les réponses montrées, dans leur ordre ("
-                                       << QSet<QString>(ecrits.begin(), ecrits.end()).size() << " mots distincts sur " << ecrits.size() << ")";
-    }
+    VerifieInvariants(r, touches, ecrits);
+    ecriture.reset();
+    lecture.reset();
+    VerifieReprise(r, lignes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RoutesX11, ::testing::ValuesIn(kRoutes),
