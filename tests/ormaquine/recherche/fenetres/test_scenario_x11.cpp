@@ -722,9 +722,10 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
 // --- The roads that start or end a long operation (a count, a search stopped or not, a query
 // file imported, a spreadsheet save done or failed), each from a fresh start, checked alike at
 // their end: the progress window shown only when the road leaves a count on it; a key pressed
-// then reaches the window that shows (the main window's field, or the progress window); the
-// answers' count, grid and quick panel say what the window holds; the main window's title; no
-// file written but the road's, and that one once at most, never left half-written. Then each
+// then reaches the widget the road names (the field typed in, the button pressed last, the grid
+// that shows the answers, or the progress window's button); the answers' count, grid and quick
+// panel say what the window holds; the main window's title; no file written but the road's, and
+// that one once at most, never left half-written. Then each
 // road's program is quit and started again: its settings come back as they were, the main window
 // at its place, and the lines of the settings file that are the user's own all still there.
 
@@ -943,7 +944,8 @@ struct Route {
     std::string nom;
     std::function<void(std::deque<Pas>&, const fs::path& dossier)> route;
     bool progression = false;  // the road leaves a count on the progress window
-    // The field of the main window that the keys reach at the end (null: any of its widgets).
+    // The widget that the keys reach at the end: the field the user typed in, the button pressed
+    // last, the grid that shows the answers.
     std::function<QWidget*()> champ;
     // The file the road writes: whole ("" when none), or absent.
     std::string fichier;
@@ -965,6 +967,15 @@ struct Route {
 };
 
 QWidget* ChampRapide() { return Principale()->OngletRapide()->EditRapideMot; }
+// The widget of that name among those of the program that show (the main window's or the
+// progress window's): the button last pressed, the answers' grid...
+std::function<QWidget*()> Champ(const char* nom) {
+    return [nom]() -> QWidget* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(nom) && w->isVisible()) return w;
+        return nullptr;
+    };
+}
 
 const char kRequeteImportee[] = "SRC{LXD8;} MOT{LONGUEUR 4; LETTRES OBLIGATOIRES \"Z\";}";
 const char kRequeteHorsWindows1252[] = "SRC{LXD8;} DST{TITRE \"Ωmega\";}";
@@ -996,7 +1007,7 @@ const Route kRoutes[] = {
     {"compte_garde_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
          Rapide(pas, "ruinerai");
-     }, true, nullptr, "", false, "", "", false, ""},
+     }, true, Champ("BitBtnEnCoursFermer"), "", false, "", "", false, ""},
     // A count's answers saved as a spreadsheet, whose save takes the progress window over: the
     // count gone with it, the next quick search shows its list.
     {"compte_enregistre_puis_rapide", [](std::deque<Pas>& pas, const fs::path& dossier) {
@@ -1016,7 +1027,7 @@ const Route kRoutes[] = {
          pas.push_back({"f4", [] { return Touches({"F4"}); }, [] {
                             return !EnCours()->isVisible() && Principale()->OngletActif() == TFenetre::kOngletReponses;
                         }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // A heavy query stopped by "Fermer" while it runs: the previous answers stay.
     {"recherche_arretee", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "ruinerai");
@@ -1024,7 +1035,7 @@ const Route kRoutes[] = {
          pas.back().atteinte = [] { return EnCours()->isVisible() && Principale()->LancementEnCours; };
          pas.push_back({"arrete", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
                         [] { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("BoutonLancerRequete"), "", false, "", "", false, ""},
     // A query file opened from the menu runs at once and shows its answers.
     {"requete_importee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          std::ofstream(dossier / "requete.txt", std::ios::binary) << kRequeteImportee << "\r\n";
@@ -1035,7 +1046,7 @@ const Route kRoutes[] = {
              return !Principale()->LancementEnCours && !EnCours()->isVisible() &&
                     Principale()->OngletActif() == TFenetre::kOngletReponses && !Principale()->OrdreReponses().empty();
          });
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // A query file that cannot be read: said in a box, nothing runs.
     {"requete_illisible", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
@@ -1047,23 +1058,23 @@ const Route kRoutes[] = {
          NommeFichier(pas, "illisible", dossier / "illisible.txt",
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "illisible_message");
-     }, false, nullptr, "", false, "", "illisible.txt", false, ""},
+     }, false, Champ("BitBtn7"), "", false, "", "illisible.txt", false, ""},
     // A spreadsheet save through the progress window, whole.
     {"classeur_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "anagrammes.xlsx", [] { return QApplication::activeModalWidget() == nullptr && !EnCours()->isVisible(); });
-     }, false, nullptr, "anagrammes.xlsx", true, "", "", false, ""},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "anagrammes.xlsx", true, "", "", false, ""},
     // A save the disk refuses: said in a box, no file, nothing half-written.
     {"classeur_refuse", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "refuse.xlsx", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "refuse_message");
-     }, false, nullptr, "refuse.xlsx", false, "refuse.xlsx", "", false, ""},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "refuse.xlsx", false, "refuse.xlsx", "", false, ""},
     {"texte_refuse", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "refuse.txt", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "refuse_message");
-     }, false, nullptr, "refuse.txt", false, "refuse.txt", "", false, ""},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "refuse.txt", false, "refuse.txt", "", false, ""},
     // A named pipe (no reader) chosen as the text's file, its replacement confirmed: never opened
     // (the program does not wait on it), the cause said as such, not as a refused access; the pipe
     // stays as it was, nothing half-written beside it.
@@ -1086,7 +1097,7 @@ const Route kRoutes[] = {
                         }});
          RepondBoite(pas, "tube_message");
          pas.back().atteinte = [dossier] { return QApplication::activeModalWidget() == nullptr && fs::is_fifo(dossier / "tube.txt"); };
-     }, false, nullptr, "tube.txt", true, "", "", false, ""},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "tube.txt", true, "", "", false, ""},
     // Another word list chosen in the quick tab: the search loads it, then shows its answers.
     {"liste_changee", [](std::deque<Pas>& pas, const fs::path&) {
          ChoisitListe(pas);
@@ -1100,7 +1111,7 @@ const Route kRoutes[] = {
          Rapide(pas, "aeinrst", [] { return EnCours()->isVisible() && Principale()->LancementEnCours; });
          pas.push_back({"arrete", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
                         [] { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("EditRapideMot"), "", false, "", "", false, ""},
     // The list for Pelorn and the query file, refused by the disk: said in a box, nothing written.
     {"liste_pelorn_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
@@ -1111,7 +1122,7 @@ const Route kRoutes[] = {
          NommeFichier(pas, "pelorn", dossier / "pelorn.txt",
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "pelorn_message");
-     }, false, nullptr, "pelorn.txt", false, "pelorn.txt", "", false, ""},
+     }, false, Champ("BitBtnReponsesExportPelorn"), "pelorn.txt", false, "pelorn.txt", "", false, ""},
     // A query holding characters that the query files' code page lacks (typed, or pasted from a
     // text in another alphabet): said before any name is asked, nothing written, the text kept.
     {"requete_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
@@ -1128,7 +1139,7 @@ const Route kRoutes[] = {
                             return true;
                         }});
          RepondBoite(pas, "hors_windows1252_message");
-     }, false, nullptr, "", false, "", "", true, kRequeteHorsWindows1252},
+     }, false, Champ("BitBtn6"), "", false, "", "", true, kRequeteHorsWindows1252},
     // A query holding a control character, pasted (Ctrl+V) into the emptied memo: its save is
     // refused before any name is asked, as its import would be; nothing written, the text kept.
     {"requete_caractere_de_controle", [](std::deque<Pas>& pas, const fs::path&) {
@@ -1150,7 +1161,7 @@ const Route kRoutes[] = {
                             return true;
                         }});
          RepondBoite(pas, "controle_message");
-     }, false, nullptr, "", false, "", "", true, kRequeteControle},
+     }, false, Champ("BitBtn6"), "", false, "", "", true, kRequeteControle},
     // The same paste run by "Lancer la requête" after a quick search: refused as its save is, with
     // its character and line (run, the title would hold it; a NUL would cut the query short there),
     // nothing runs, the memo and the quick search's answers stay.
@@ -1176,7 +1187,7 @@ const Route kRoutes[] = {
              return QApplication::activeModalWidget() == nullptr &&
                     Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
          };
-     }, false, nullptr, "", false, "", "", false, kRequeteControle},
+     }, false, Champ("BoutonLancerRequete"), "", false, "", "", false, kRequeteControle},
     // The same query run by "Lancer la requête" after a quick search: said with its character and
     // line, nothing runs (it would search "?mega"), the memo and the quick search's answers stay.
     {"lancement_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
@@ -1195,7 +1206,7 @@ const Route kRoutes[] = {
              return QApplication::activeModalWidget() == nullptr &&
                     Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
          };
-     }, false, nullptr, "", false, "", "", false, kRequeteHorsWindows1252},
+     }, false, Champ("BoutonLancerRequete"), "", false, "", "", false, kRequeteHorsWindows1252},
     // A definition text typed in the search form with such a character, run by F4: the field is
     // named, nothing runs, the keys are back in the field, the quick search's answers stay.
     {"formulaire_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
@@ -1300,7 +1311,7 @@ const Route kRoutes[] = {
          RepondBoite(pas, "f5_formulaire_message");
          RequeteExperte(pas, "f5_formulaire_expert", QString::fromLatin1(kRequeteImportee),
                         [] { return !Principale()->LancementEnCours && !Principale()->OrdreReponses().empty(); });
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // F5 in the expert tab refused the same way (its line named), then a quick search: its list.
     {"f5_expert_refuse_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
          RequeteExperte(pas, "f5_expert", U(kRequeteHorsWindows1252), [] { return true; });
@@ -1334,20 +1345,20 @@ const Route kRoutes[] = {
          NommeFichier(pas, "requete", dossier / "requete.txt",
                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
          RepondBoite(pas, "requete_message");
-     }, false, nullptr, "requete.txt", false, "requete.txt", "", true, ""},
+     }, false, Champ("BitBtn6"), "requete.txt", false, "requete.txt", "", true, ""},
     // The answers saved as text and as CSV, whole, in the order the window shows.
     {"texte_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "anagrammes.txt", [dossier] {
              return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "anagrammes.txt");
          });
-     }, false, nullptr, "anagrammes.txt", true, "", "", false, "", true},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "anagrammes.txt", true, "", "", false, "", true},
     {"csv_enregistre", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
          Enregistre(pas, dossier / "anagrammes.csv", [dossier] {
              return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "anagrammes.csv");
          });
-     }, false, nullptr, "anagrammes.csv", true, "", "", false, "", true},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "anagrammes.csv", true, "", "", false, "", true},
     // The heavy query's answers saved as a workbook, the header of their first column clicked
     // while it writes (the progress window leaves the main window live): the file holds the
     // answers in the order the window shows, each once.
@@ -1360,7 +1371,7 @@ const Route kRoutes[] = {
          pas.push_back({"tri_pendant", ClicPremiereColonne,
                         [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
                         [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
-     }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+     }, false, Champ("TabReponses"), "lourde.xlsx", true, "", "", false, "", true},
     // F4 pressed during a workbook save (the progress window has the keys): the save goes on to
     // its end, whole; the list is already in front.
     {"classeur_f4_pendant_l_enregistrement", [](std::deque<Pas>& pas, const fs::path& dossier) {
@@ -1369,7 +1380,7 @@ const Route kRoutes[] = {
          pas.push_back({"f4_pendant", [] { return Touches({"F4"}); },
                         [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
                         [] { return EnCours()->ExportEnCours() && EnCours()->isActiveWindow(); }});
-     }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "lourde.xlsx", true, "", "", false, "", true},
     // "Imprimer" clicked during a workbook save (the progress window leaves the main window live):
     // like a header click or F4, it does nothing while the save writes (no print set-up or printer
     // question over the save, which held it paused); the save goes on to its end, the file whole.
@@ -1380,7 +1391,7 @@ const Route kRoutes[] = {
          pas.push_back({"imprimer_pendant", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesImprimer")); },
                         [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
                         [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
-     }, false, nullptr, "lourde.xlsx", true, "", "", false, "", true},
+     }, false, Champ("BitBtnReponsesImprimer"), "lourde.xlsx", true, "", "", false, "", true},
     // A quick search, the heavy query typed in the memo and run (its answers fill the quick panel),
     // saved as a workbook; while it writes, the quick tab clicked and its "Anagrammes" button
     // (one gesture): nothing runs, the memo keeps the query typed, the file is whole.
@@ -1397,7 +1408,7 @@ const Route kRoutes[] = {
                         },
                         [] { return !EnCours()->ExportEnCours() && !EnCours()->isVisible() && QApplication::activeModalWidget() == nullptr; },
                         [] { return EnCours()->ExportEnCours() && EnCours()->isVisible(); }});
-     }, false, nullptr, "lourde.xlsx", true, "", "", false, kRequeteLourde, true},
+     }, false, Champ("BoutonRapideAnagrammes"), "lourde.xlsx", true, "", "", false, kRequeteLourde, true},
     // A click on a column's header sorts the answers by it.
     {"tri_par_entete", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "ruinerai");
@@ -1408,7 +1419,7 @@ const Route kRoutes[] = {
                             *avant = Principale()->OrdreReponses();
                             return true;
                         }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // The first column's header dragged past the third: the answers' columns follow, and the
     // text saved then has them in that order, its words still those the window shows.
     {"colonne_deplacee_puis_texte", [](std::deque<Pas>& pas, const fs::path& dossier) {
@@ -1432,14 +1443,14 @@ const Route kRoutes[] = {
          Enregistre(pas, dossier / "colonnes.txt", [dossier] {
              return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "colonnes.txt");
          });
-     }, false, nullptr, "colonnes.txt", true, "", "", false, ""},
+     }, false, Champ("BitBtnReponsesEnregistrer"), "colonnes.txt", true, "", "", false, ""},
     // Another quick button ("Benjamins"), clicked.
     {"rapide_benjamins", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "pores");
          pas.push_back({"benjamins", [] { return ClicSur(Principale()->OngletRapide()->BoutonsRapides[1]); }, [] {
                             return RunFinie() && Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Benjamins de PORES");
                         }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("BoutonRapideBenjamins"), "", false, "", "", false, ""},
     // The form's buttons clicked: "Compter les mots (F5)", then "Afficher la liste (F4)".
     {"formulaire_boutons", [](std::deque<Pas>& pas, const fs::path&) {
          Compte(pas);
@@ -1448,7 +1459,7 @@ const Route kRoutes[] = {
          pas.push_back({"afficher", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnAfficher")); }, [] {
                             return RunFinie() && Principale()->OngletActif() == TFenetre::kOngletReponses;
                         }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // The list for Pelorn written.
     {"liste_pelorn_enregistree", [](std::deque<Pas>& pas, const fs::path& dossier) {
          Rapide(pas, "ruinerai");
@@ -1459,7 +1470,7 @@ const Route kRoutes[] = {
          NommeFichier(pas, "pelorn", dossier / "pelorn.txt", [dossier] {
              return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "pelorn.txt");
          });
-     }, false, nullptr, "pelorn.txt", true, "", "", false, ""},
+     }, false, Champ("BitBtnReponsesExportPelorn"), "pelorn.txt", true, "", "", false, ""},
     // A query typed, then saved by the menu "Fichier", "Enregistrer": written, the memo kept.
     {"requete_enregistree_par_le_menu", [](std::deque<Pas>& pas, const fs::path& dossier) {
          RequeteExperte(pas, "menu_enregistrer", QString::fromLatin1(kRequeteImportee), [] { return true; });
@@ -1470,7 +1481,7 @@ const Route kRoutes[] = {
          NommeFichier(pas, "menu_enregistrer", dossier / "requete.txt", [dossier] {
              return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "requete.txt");
          });
-     }, false, nullptr, "requete.txt", true, "", "", true, kRequeteImportee},
+     }, false, Champ("MemoRequete"), "requete.txt", true, "", "", true, kRequeteImportee},
     // The options saved by their button: the settings file written; refused by the disk, said in a
     // box over them, answered by Enter.
     // "Regrouper automatiquement" ticked by a click first: the next start has it ticked.
@@ -1487,7 +1498,7 @@ const Route kRoutes[] = {
                         [] { return Options()->OptionRegrouperAuto->isChecked(); }});
          pas.push_back({"options_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
                         [dossier] { return !Options()->isVisible() && fs::exists(dossier / "Ormaquine.ini"); }});
-     }, false, nullptr, "Ormaquine.ini", true, "", "", true, ""},
+     }, false, Champ("EditRapideMot"), "Ormaquine.ini", true, "", "", true, ""},
     {"options_refusees", [](std::deque<Pas>& pas, const fs::path& dossier) {
          fs::remove(dossier / "Ormaquine.ini");
          pas.push_back({"options_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
@@ -1497,7 +1508,7 @@ const Route kRoutes[] = {
                         [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
          RepondBoite(pas, "options_message");
          pas.back().atteinte = [] { return QApplication::activeModalWidget() == nullptr && !Options()->isVisible(); };
-     }, false, nullptr, "Ormaquine.ini", false, "Ormaquine.ini", "", true, ""},
+     }, false, Champ("EditRapideMot"), "Ormaquine.ini", false, "Ormaquine.ini", "", true, ""},
     // The settings file after an editor that took it for UTF-8 replaced its accented letters by
     // U+FFFD: the start says which settings it could not read, naming them as they stand, in a box
     // answered by Enter; their defaults serve (the quick tab, not the expert one; the simple form),
@@ -1515,7 +1526,7 @@ const Route kRoutes[] = {
                         [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
          pas.push_back({"abimes_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
                         [dossier] { return !Options()->isVisible() && QApplication::activeModalWidget() == nullptr; }});
-     }, false, nullptr, "Ormaquine.ini", true, "", "", true, "", false,
+     }, false, Champ("EditLO"), "Ormaquine.ini", true, "", "", true, "", false,
      [](const fs::path& dossier) {
          std::ofstream(dossier / "Ormaquine.ini", std::ios::binary)
              << "[G\uFFFDn\uFFFDral]\r\nOngletDefaut=Requete\r\nMemoCoord=true\r\n\r\n"
@@ -1569,7 +1580,7 @@ const Route kRoutes[] = {
                         [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditLO; }});
          pas.push_back({"selecteur_liste", [] { return Touches({"F4"}); },
                         [] { return RunFinie() && QApplication::activeModalWidget() == nullptr; }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // The form's and the expert tab's "Réinitialiser": the fields emptied, the memo's template.
     {"formulaire_reinitialise", [](std::deque<Pas>& pas, const fs::path&) {
          pas.push_back({"reinit_onglet", [] { return Touches({"F3"}); },
@@ -1578,7 +1589,7 @@ const Route kRoutes[] = {
                         [] { return !Principale()->OngletFormulaire()->EditLO->text().isEmpty(); }});
          pas.push_back({"reinit_clic", [] { return ClicSur(Principale()->findChild<QPushButton*>("BoutonReinitialiser")); },
                         [] { return Principale()->OngletFormulaire()->EditLO->text().isEmpty(); }});
-     }, false, nullptr, "", false, "", "", true, ""},
+     }, false, Champ("BoutonReinitialiser"), "", false, "", "", true, ""},
     {"expert_reinitialise", [](std::deque<Pas>& pas, const fs::path&) {
          RequeteExperte(pas, "reinit_expert", QString::fromLatin1(kRequeteImportee), [] { return true; });
          pas.pop_back();
@@ -1594,7 +1605,7 @@ const Route kRoutes[] = {
          pas.push_back({"afficher", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursAfficher")); }, [] {
                             return !EnCours()->isVisible() && Principale()->OngletActif() == TFenetre::kOngletReponses;
                         }});
-     }, false, nullptr, "", false, "", "", false, ""},
+     }, false, Champ("TabReponses"), "", false, "", "", false, ""},
     // The answers printed without a printer: the PDF file offered, named, then the print set-up's
     // "Imprimer": the file written whole.
     {"impression_pdf", [](std::deque<Pas>& pas, const fs::path& dossier) {
@@ -1612,7 +1623,7 @@ const Route kRoutes[] = {
          });
          pas.push_back({"imprime_imprimer", [] { return ClicSur(QApplication::activeModalWidget()->findChild<QPushButton*>("BImprime")); },
                         [dossier] { return QApplication::activeModalWidget() == nullptr && fs::exists(dossier / "reponses.pdf"); }});
-     }, false, nullptr, "reponses.pdf", true, "", "", false, ""},
+     }, false, Champ("BitBtnReponsesImprimer"), "reponses.pdf", true, "", "", false, ""},
 };
 
 // The files completed in a folder while it lives, as the disk sees them (inotify): each file
@@ -1730,10 +1741,9 @@ protected:
     }
 
     // The checks of every road at its end: the progress window shows only on a count left there,
-    // and the keys go to the window that shows, into the road's own field when it names one; the
-    // answers' count, grid and quick panel say what the window holds; the main window's title;
-    // the memo; no file written but the road's, and that one once at most, whole, no temporary
-    // left.
+    // and the keys go to the window that shows, into the widget the road names; the answers'
+    // count, grid and quick panel say what the window holds; the main window's title; the memo;
+    // no file written but the road's, and that one once at most, whole, no temporary left.
     void VerifieInvariants(const Route& r, const ReceveurTouches& touches, const std::map<std::string, int>& ecritures) {
         TFenetre* f = Principale();
         EXPECT_EQ(EnCours()->isVisible(), r.progression);
@@ -1742,9 +1752,8 @@ protected:
         ASSERT_NE(touches.shift.data(), nullptr);
         EXPECT_EQ(touches.shift->window(), r.progression ? static_cast<QWidget*>(EnCours()) : static_cast<QWidget*>(f))
             << touches.shift->objectName().toStdString() << " dans " << touches.shift->window()->objectName().toStdString();
-        if (r.champ) {
-            EXPECT_EQ(touches.shift.data(), r.champ()) << touches.shift->objectName().toStdString();
-        }
+        ASSERT_TRUE(r.champ) << "la route ne dit pas où vont les touches à sa fin";
+        EXPECT_EQ(touches.shift.data(), r.champ()) << touches.shift->objectName().toStdString();
         // What shows is what the window holds.
         const size_t n = f->OrdreReponses().size();
         const QString compte = f->OngletReponses()->LabelNbReponses->text();
