@@ -240,6 +240,11 @@ TEST_F(Reglages, MessageDesNomsAbimes) {
     EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
     dossier_.Ecrit(rech::kFichierReglages, "[Général]\r\nOngletDefaut=Requete\r\n[Recherche]\r\nModeDéfaut=Avancé\r\n");
     EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
+    // As the program writes it, in Windows-1252: whole names too.
+    dossier_.Ecrit(rech::kFichierReglages,
+                   "[G\xE9n\xE9ral]\r\nOngletDefaut=Requete\r\n[Recherche]\r\nModeD\xE9" "faut=Avanc\xE9\r\n"
+                   "[R\xE9ponses]\r\nRegrouperAuto=true\r\n[Syst\xE8me]\r\nGestionRam=Min\r\n");
+    EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
 }
 
 // The main window's place at start from the kept values: a damaged value (no whole number, a size
