@@ -226,20 +226,28 @@ std::vector<NomAbime> NomsAbimes(const std::string& chemin) {
     std::vector<NomAbime> noms;
     if (!f.Lisible()) return noms;
     for (const std::string& section : f.Sections()) {
-        if (Abime(section, "Général") || Abime(section, "Réponses") || Abime(section, "Système")) noms.push_back({section, ""});
+        if (Abime(section, "Général") || Abime(section, "Réponses") || Abime(section, "Système")) noms.push_back({section, "", ""});
         if (plateforme::MinusculesUtf8(section) != "recherche") continue;
-        for (const std::string& cle : f.Cles(section))
-            if (Abime(cle, "ModeDéfaut")) noms.push_back({section, cle});
+        for (const std::string& cle : f.Cles(section)) {
+            if (Abime(cle, "ModeDéfaut")) {
+                noms.push_back({section, cle, ""});
+                continue;
+            }
+            if (plateforme::MinusculesUtf8(cle) != plateforme::MinusculesUtf8("ModeDéfaut")) continue;
+            if (const std::string valeur = f.LitChaine(section, cle, ""); Abime(valeur, "Avancé"))
+                noms.push_back({section, cle, valeur});
+        }
     }
     return noms;
 }
 
 std::string MessageNomsAbimes(const std::string& chemin, const std::vector<NomAbime>& noms) {
     std::string t = "Des réglages du fichier " + plateforme::RepareUtf8(chemin) +
-                    " n'ont pas pu être lus : les lettres accentuées de leur nom y sont remplacées par « ? » ou « \uFFFD » "
+                    " n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y sont remplacées par « ? » ou « \uFFFD » "
                     "(un éditeur de texte a pu les abîmer).";
     for (const NomAbime& n : noms) {
         if (n.cle.empty()) t += "\n- la section [" + n.section + "]";
+        else if (!n.valeur.empty()) t += "\n- la valeur « " + n.valeur + " » de la clé « " + n.cle + " » de la section [" + n.section + "]";
         else t += "\n- la clé « " + n.cle + " » de la section [" + n.section + "]";
     }
     return t + "\nCes réglages prennent leur valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les "

@@ -59,10 +59,12 @@ void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r);
 // A section or key of the settings file that stands for one of the settings' accented names
 // ("Général", "Réponses", "Système", "ModeDéfaut" of "Recherche") whose accented letters an
 // editor replaced, each by one or two '?' or U+FFFD: the program cannot find it, and the settings
-// it holds take their defaults. Names in UTF-8, spelt as in the file.
+// it holds take their defaults; or the value "Avancé" of "ModeDéfaut" so damaged. Names and
+// values in UTF-8, spelt as in the file.
 struct NomAbime {
     std::string section;
-    std::string cle;  // empty: the whole section
+    std::string cle;     // empty: the whole section
+    std::string valeur;  // not empty: the key's value "Avancé" so damaged, which reads as "Simple"
 };
 
 // The damaged names of the settings file at `chemin`, in file order (none for a missing or

@@ -199,7 +199,7 @@ TEST_F(Reglages, NomsAccentuesAbimesParUnEditeur) {
             ASSERT_TRUE(f.Enregistre());
         }
         const std::vector<rech::NomAbime> attendus = {
-            {"G" + m + "n" + m + "ral", ""}, {"Recherche", "ModeD" + m + "faut"}, {"R" + m + "ponses", ""}, {"Syst" + m + "me", ""}};
+            {"G" + m + "n" + m + "ral", "", ""}, {"Recherche", "ModeD" + m + "faut", ""}, {"R" + m + "ponses", "", ""}, {"Syst" + m + "me", "", ""}};
         const auto noms = rech::NomsAbimes(Chemin());
         ASSERT_EQ(noms.size(), attendus.size());
         for (size_t i = 0; i < noms.size(); ++i) {
@@ -228,8 +228,8 @@ TEST_F(Reglages, NomsAccentuesAbimesParUnEditeur) {
 // The start's warning names the file and each damaged name as it stands; a file whose names are
 // whole, or missing, has none to tell.
 TEST_F(Reglages, MessageDesNomsAbimes) {
-    EXPECT_EQ(rech::MessageNomsAbimes("/d/Ormaquine.ini", {{"G\uFFFDn\uFFFDral", ""}, {"Recherche", "ModeD?faut"}}),
-              "Des réglages du fichier /d/Ormaquine.ini n'ont pas pu être lus : les lettres accentuées de leur nom y sont "
+    EXPECT_EQ(rech::MessageNomsAbimes("/d/Ormaquine.ini", {{"G\uFFFDn\uFFFDral", "", ""}, {"Recherche", "ModeD?faut", ""}}),
+              "Des réglages du fichier /d/Ormaquine.ini n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y sont "
               "remplacées par « ? » ou « \uFFFD » (un éditeur de texte a pu les abîmer).\n"
               "- la section [G\uFFFDn\uFFFDral]\n"
               "- la clé « ModeD?faut » de la section [Recherche]\n"
@@ -240,6 +240,25 @@ TEST_F(Reglages, MessageDesNomsAbimes) {
     EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
     dossier_.Ecrit(rech::kFichierReglages, "[Général]\r\nOngletDefaut=Requete\r\n[Recherche]\r\nModeDéfaut=Avancé\r\n");
     EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
+    // The value "Avancé" damaged reads as "Simple": told with its key; a damaged key is told once.
+    dossier_.Ecrit(rech::kFichierReglages, "[Recherche]\r\nModeDéfaut=Avanc\uFFFD\r\n");
+    {
+        rech::ReglagesOrmaquine r;
+        plateforme::FichierIni f(Chemin());
+        rech::LitReglages(f, r);
+        EXPECT_FALSE(r.rechercheAvancee);
+    }
+    auto noms = rech::NomsAbimes(Chemin());
+    ASSERT_EQ(noms.size(), 1u);
+    EXPECT_EQ(noms[0].cle, "ModeDéfaut");
+    EXPECT_EQ(noms[0].valeur, "Avanc\uFFFD");
+    EXPECT_NE(rech::MessageNomsAbimes("/d/Ormaquine.ini", noms)
+                  .find("- la valeur « Avanc\uFFFD » de la clé « ModeDéfaut » de la section [Recherche]"),
+              std::string::npos);
+    dossier_.Ecrit(rech::kFichierReglages, "[Recherche]\r\nModeD?faut=Avanc?\r\n");
+    noms = rech::NomsAbimes(Chemin());
+    ASSERT_EQ(noms.size(), 1u);
+    EXPECT_TRUE(noms[0].valeur.empty());
     // As the program writes it, in Windows-1252: whole names too.
     dossier_.Ecrit(rech::kFichierReglages,
                    "[G\xE9n\xE9ral]\r\nOngletDefaut=Requete\r\n[Recherche]\r\nModeD\xE9" "faut=Avanc\xE9\r\n"

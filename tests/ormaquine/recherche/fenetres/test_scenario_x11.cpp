@@ -1538,7 +1538,7 @@ const Route kRoutes[] = {
      },
      [](const fs::path& dossier) {
          return "Des réglages du fichier " + (fs::canonical(dossier) / "Ormaquine.ini").string() +
-                " n'ont pas pu être lus : les lettres accentuées de leur nom y sont remplacées par « ? » ou « \uFFFD » (un "
+                " n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y sont remplacées par « ? » ou « \uFFFD » (un "
                 "éditeur de texte a pu les abîmer).\n- la section [G\uFFFDn\uFFFDral]\n- la clé « ModeD\uFFFDfaut » de la "
                 "section [Recherche]\n- la section [R\uFFFDponses]\n- la section [Syst\uFFFDme]\nCes réglages prennent leur "
                 "valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les accents pour retrouver vos "
