@@ -6,12 +6,14 @@
 // as the game gives it, "Partie NON enregistrée" only while the game is only in memory, the
 // sheet's columns for the registered tables, the cumulative cells equal to their sum, the keys
 // where the rule says; each line of the solution list once; the frame on the board steady (the
-// same once the events pending have been handled, its blink aside); after a restart, every
-// table's points as they were before it.
+// same once the events pending and the program's timers due soon have come, its blink aside);
+// after a restart, every table's points as they were before it.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
@@ -22,6 +24,7 @@
 #include <array>
 #include <set>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,20 +190,88 @@ inline EtatCadre CadreDe(zozodurad::fenetres::TArbitre& f) {
     return e;
 }
 
-// The frame drawn once: the same over two turns of the event loop once the events pending are
-// handled; its visibility too unless a beat of the blink came in between.
+// The timers the program set to run once within `horizon` ms (a redraw put off, a word framed
+// later): QTimer::singleShot's, kept by the event dispatcher until they fire, and the single-shot
+// QTimers of the windows. A timer due later than that is no part of what the screen shows now.
+struct MinuteriesEnAttente {
+    std::vector<QPointer<QObject>> differees;  // QTimer::singleShot's, gone once fired
+    std::vector<std::pair<QPointer<QTimer>, std::shared_ptr<bool>>> minuteries;  // fired or stopped
+    std::vector<QMetaObject::Connection> connexions;
+    ~MinuteriesEnAttente() {
+        for (const QMetaObject::Connection& c : connexions) QObject::disconnect(c);
+    }
+    // All of them fired (or stopped): what they do is done once the events they posted are handled.
+    bool Passees() const {
+        for (const QPointer<QObject>& o : differees)
+            if (!o.isNull()) return false;
+        for (const auto& [t, venue] : minuteries)
+            if (!t.isNull() && t->isActive() && !*venue) return false;
+        return true;
+    }
+};
+inline std::unique_ptr<MinuteriesEnAttente> MinuteriesDues(int horizon) {
+    auto m = std::make_unique<MinuteriesEnAttente>();
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+        for (QObject* o : d->children()) {
+            if (std::strcmp(o->metaObject()->className(), "QSingleShotTimer") != 0) continue;
+            for (const QAbstractEventDispatcher::TimerInfo& t : d->registeredTimers(o))
+                if (d->remainingTime(t.timerId) <= horizon) {
+                    m->differees.emplace_back(o);
+                    break;
+                }
+        }
+    }
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        QList<QTimer*> minuteries = fenetre->findChildren<QTimer*>();
+        for (QTimer* t : minuteries) {
+            if (!t->isSingleShot() || !t->isActive() || t->remainingTime() > horizon) continue;
+            auto venue = std::make_shared<bool>(false);
+            m->connexions.push_back(QObject::connect(t, &QTimer::timeout, [venue] { *venue = true; }));
+            m->minuteries.emplace_back(t, venue);
+        }
+    }
+    return m;
+}
+
+// The frame drawn once: the same once the events pending are handled, the timers the program set
+// to run soon have come (their events handled too), and at each of two beats of the blink that
+// follow (its timer driven by the test); its visibility too, but for the blink of a word framed.
 inline void VerifieCadreStable(zozodurad::fenetres::TArbitre& f) {
     ASSERT_TRUE(essais_qt::EvenementsTraites());
-    int battements = 0;
-    QMetaObject::Connection c = QObject::connect(&f.Klignote(), &QTimer::timeout, [&battements] { ++battements; });
     const EtatCadre avant = CadreDe(f);
+    std::vector<EtatCadre> ecarts;
+    auto compare = [&avant, &ecarts](EtatCadre e) {
+        if (avant.encadre && e.encadre) e.visible = avant.visible;
+        if (!(e == avant)) ecarts.push_back(e);
+    };
+    // A timer set by a timer is waited for too, up to three in a row.
+    for (int tour = 0; tour < 3; ++tour) {
+        const std::unique_ptr<MinuteriesEnAttente> dues = MinuteriesDues(5000);
+        if (dues->Passees()) break;
+        EXPECT_TRUE(QTest::qWaitFor([&dues] { return dues->Passees(); }, 30000)) << "minuteries du programme non venues";
+        ASSERT_TRUE(essais_qt::EvenementsTraites());
+    }
     ASSERT_TRUE(essais_qt::EvenementsTraites());
-    ASSERT_TRUE(essais_qt::EvenementsTraites());
-    EtatCadre apres = CadreDe(f);
-    QObject::disconnect(c);
-    if (battements > 0) apres.visible = avant.visible;
-    EXPECT_TRUE(avant == apres) << "le mot de la grille change sans commande : " << avant.mot << " (" << avant.encadre << ", "
-                                << avant.visible << ") puis " << apres.mot << " (" << apres.encadre << ", " << apres.visible << ")";
+    compare(CadreDe(f));
+    QTimer& klignote = f.Klignote();
+    if (klignote.isActive()) {
+        // Looked at right after each beat (the program's handler is connected first).
+        int battements = 0;
+        QObject garde;  // the connection ends with the check, whatever way it ends
+        QObject::connect(&klignote, &QTimer::timeout, &garde, [&] {
+            ++battements;
+            compare(CadreDe(f));
+        });
+        const int intervalle = klignote.interval();
+        klignote.setInterval(5);
+        EXPECT_TRUE(QTest::qWaitFor([&battements] { return battements >= 2; }, 30000)) << "le clignotement ne bat pas";
+        klignote.setInterval(intervalle);
+        ASSERT_TRUE(essais_qt::EvenementsTraites());
+        compare(CadreDe(f));
+    }
+    for (const EtatCadre& apres : ecarts)
+        ADD_FAILURE() << "le mot de la grille change sans commande : " << avant.mot << " (" << avant.encadre << ", " << avant.visible
+                      << ") puis " << apres.mot << " (" << apres.encadre << ", " << apres.visible << ")";
 }
 
 inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::session::SessionArbitrage& session,
