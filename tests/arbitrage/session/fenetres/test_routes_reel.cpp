@@ -12,6 +12,8 @@
 
 #include <signal.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -51,6 +53,12 @@ QString TexteModale() {
 std::vector<std::string> CliqueSur(const QWidget* w, QPoint place = QPoint(-1, -1)) {
     const QPoint g = w->mapToGlobal(place.x() < 0 ? w->rect().center() : place);
     return {"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+}
+
+// The completion list of a field shown (a window of its own, popped up under the field).
+bool ListeDeCompletion(const QLineEdit* champ) {
+    const QCompleter* c = champ != nullptr ? champ->completer() : nullptr;
+    return c != nullptr && c->popup() != nullptr && c->popup()->isVisible();
 }
 
 class RoutesReel : public ProgrammeReel {
@@ -180,6 +188,15 @@ TEST_F(RoutesReel, OuvertureParLeDialogueDeFichiers) {
              textesDialogue = essais_qt::TextesVisibles(dialogue());
              return std::vector<std::string>{"type", "--delay", "80", "Autre.CLP"};
          }},
+        // The list of names the field completes may have popped up under it while the name was
+        // typed (as soon as the folder is read): it would take the Enter. The referee, seeing it,
+        // closes it by a click in the field; without it, there is nothing to do.
+        {"dialogue_sans_liste", {},
+         [nom] {
+             return nom() != nullptr && nom()->text() == "Autre.CLP" && !ListeDeCompletion(nom()) &&
+                    QApplication::activePopupWidget() == nullptr;
+         },
+         [nom] { return ListeDeCompletion(nom()) ? CliqueSur(nom()) : std::vector<std::string>{}; }},
         {"dialogue_valide", Touches({"Return"}),
          [&] {
              return essais_qt::FenetreMontree<TOuvre>() == nullptr && Modale() == nullptr && QApplication::activeWindow() == &F() &&
