@@ -204,7 +204,7 @@ protected:
                 choix = true;
                 ASSERT_TRUE(Active(c));
                 // The sheet behind the choice: the move's row, as painted, asks for its word.
-                QTest::qWait(20);
+                ASSERT_TRUE(essais_qt::EvenementsTraites());
                 EXPECT_EQ(aspect::AspectCoup(P(), P().coupCourant).aide, "( F5 )");
                 VerifieLigneAJouerPeinte(F(), P());
                 Touche(Qt::Key_Return);  // the top played

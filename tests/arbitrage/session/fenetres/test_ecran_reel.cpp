@@ -12,6 +12,7 @@
 
 #include "plateforme/mutex.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/qt/xdotool.h"
 
 namespace {
 
@@ -30,7 +31,11 @@ TEST(EcranReel, LeProgrammeDemarreSurUnVraiEcran) {
     p.start(QStringLiteral(KB_ZOZODURAD), {});
     ASSERT_TRUE(p.waitForStarted(30000));
     EXPECT_TRUE(Attends([] { return plateforme::MutexExiste("ARBITRAGEKB7"); }, 30000));
-    QTest::qWait(500);
+    // Past its start on the screen: a window of its own shown (its main window, or a message it
+    // asks first), the program still running.
+    const QString pid = QString::number(p.processId());
+    EXPECT_TRUE(Attends([&pid] { return !essais_qt::Xdotool({"search", "--onlyvisible", "--pid", pid}).isEmpty(); }, 60000))
+        << "aucune fenêtre du programme à l'écran";
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate();
     p.waitForFinished(30000);

@@ -33,6 +33,7 @@
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/police_suite.h"
 #include "tests/outils/graphe_essais.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
                           liste->visualItemRect(liste->item(0)).center());
         ASSERT_TRUE(Attends([&] { return def->isVisible(); }, 30000));
         Pose(def);
-        QTest::qWait(200);
+        ASSERT_TRUE(essais_qt::XTraite(*def));  // its place and size as the program leaves them
         EXPECT_LE(def->frameGeometry().width(), 800);
         EXPECT_EQ(essais_qt::TextesCoupes(def), QStringList());
         const QRect definitions = def->frameGeometry();
@@ -488,7 +489,7 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
     auto* liste = Controle<QListWidget>(&f, "ArbList");
     ASSERT_GT(liste->count(), 0);
     liste->scrollToTop();
-    QTest::qWait(300);
+    ASSERT_TRUE(essais_qt::XTraite(f));  // the list painted at its top on the screen
     const QRect vue(liste->viewport()->mapToGlobal(QPoint(0, 0)), liste->viewport()->size());
     const QImage image = f.screen()->grabWindow(0, vue.x(), vue.y(), vue.width(), vue.height()).toImage();
     ASSERT_FALSE(image.isNull());

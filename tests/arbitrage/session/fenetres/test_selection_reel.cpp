@@ -27,6 +27,7 @@
 #include "arbitrage/session/barres_etat.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 #include "tests/plateforme/qt/xdotool.h"
 
 namespace {
@@ -354,7 +355,7 @@ TEST_F(SelectionReel, PlaceDeLaFeuilleGardee) {
 
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("place_feuille"));
     f = F().FeuilleScores();
-    QTest::qWait(200);  // the window manager's last paint
+    ASSERT_TRUE(essais_qt::XTraite(F()));  // the sheet as the start leaves it
     CaptureEcran("selection_place_relance");
     EXPECT_EQ(f->PremiereTable(), cible);
     EXPECT_EQ(Vue(f), avant) << "avant : " << Texte(avant) << " ; après : " << Texte(Vue(f));
@@ -505,13 +506,13 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
         };
         ASSERT_TRUE(Deroule({{"entetes_fenetre_moins_haute", {}, [&] { return F().height() == taille.height() - moins; },
                               hauteur(taille.height() - moins)}}));
-        QTest::qWait(100);  // the window manager's last paint
+        ASSERT_TRUE(essais_qt::XTraite(F()));  // the sheet laid out at the new height
         EXPECT_LE(f->rowViewportPosition(ligne) + f->rowHeight(ligne), f->viewport()->height())
             << "la ligne du coup courant est passée sous le bas de la feuille";
         VerifieInvariants(F(), S(), "fenêtre moins haute");
         ASSERT_TRUE(Deroule({{"entetes_fenetre_a_sa_hauteur", {}, [&] { return F().height() == taille.height(); },
                               hauteur(taille.height())}}));
-        QTest::qWait(100);
+        ASSERT_TRUE(essais_qt::XTraite(F()));
         EXPECT_EQ(LignesPliees(*f), bas) << "la feuille n'a pas retrouvé ses lignes";
         VerifieInvariants(F(), S(), "fenêtre à sa hauteur");
     }
@@ -539,7 +540,7 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
                  return std::vector<std::string>{};
              }},
         }));
-        QTest::qWait(100);  // the window manager's last paint
+        ASSERT_TRUE(essais_qt::XTraite(F()));  // the sheet laid out around the grid
         CaptureEcran("selection_entetes_grille_cumuls");
         EXPECT_EQ(f->geometry(), cadre) << "la grille des cumuls a pris des lignes de la feuille";
         EXPECT_EQ(LignesPliees(*f), plieAvant) << "la grille des cumuls a replié des lignes de la feuille";
@@ -571,7 +572,7 @@ TEST_F(SelectionReel, EntetesEnVueSurUneLonguePartie) {
     // Ctrl+Q and a new start: the rows where the wheel left them, the headings on top.
     ASSERT_NO_FATAL_FAILURE(QuitteEtRelance("entetes"));
     f = F().FeuilleScores();
-    QTest::qWait(200);  // the window manager's last paint
+    ASSERT_TRUE(essais_qt::XTraite(F()));  // the sheet as the start leaves it
     CaptureEcran("selection_entetes_relance");
     EXPECT_EQ(LignesPliees(*f), bas) << "la relance ne montre pas les lignes gardées par la partie";
 

@@ -85,7 +85,9 @@ TEST(DialoguesImpressionEcran, EntiersSurLeMoniteurDeLaFenetrePrincipale) {
             QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
         }
         QTest::mouseClick(d->findChild<QPushButton*>("BEnreg"), Qt::LeftButton);
-        QTest::qWait(300);
+        // The save panel shown, the dialog grown for it and placed again as the program leaves it.
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->findChild<QPushButton*>("BFerme")->isVisible(); }, 30000));
+        ASSERT_TRUE(essais_qt::XTraite(*d));
         Encadree(d);
         Capture(QStringLiteral("classement_general_panneau"));
         EXPECT_TRUE(zone.contains(d->frameGeometry()))
