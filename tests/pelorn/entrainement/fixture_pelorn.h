@@ -2,8 +2,12 @@
 // A small install folder made by the tests: a word list of about thirty words (scrambled as the
 // real lists), a new-words graph, definition texts and numbers, definition records and the list
 // of new definitions. Shared by the training and research tests.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +22,17 @@
 #include "tests/outils/aides_essais.h"
 
 namespace essais_pelorn {
+
+// A file of the install as a user may find it in place of the real one: gone, a folder, or a
+// named pipe (which a reader must never wait on).
+enum class Remplacement { Absent, Dossier, Tube };
+inline void Remplace(const std::string& chemin, Remplacement r) {
+    std::filesystem::remove(chemin);
+    if (r == Remplacement::Dossier) std::filesystem::create_directory(chemin);
+    if (r == Remplacement::Tube) {
+        ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+    }
+}
 
 struct MotFixture {
     const char* mot;

@@ -249,15 +249,9 @@ TEST(Definitions, FichierInutilisableDitManquantTu) {
         const std::string chemin = f / c.fichier;
         std::optional<essais::EchecLecture> illisible;
         switch (c.etat) {
-            case Etat::Absent: std::filesystem::remove(chemin); break;
-            case Etat::Dossier:
-                std::filesystem::remove(chemin);
-                std::filesystem::create_directory(chemin);
-                break;
-            case Etat::Tube:
-                std::filesystem::remove(chemin);
-                ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
-                break;
+            case Etat::Absent: essais_pelorn::Remplace(chemin, essais_pelorn::Remplacement::Absent); break;
+            case Etat::Dossier: essais_pelorn::Remplace(chemin, essais_pelorn::Remplacement::Dossier); break;
+            case Etat::Tube: essais_pelorn::Remplace(chemin, essais_pelorn::Remplacement::Tube); break;
             case Etat::Illisible: illisible.emplace(EACCES, c.fichier.substr(c.fichier.find('/') + 1)); break;
             case Etat::Court: std::filesystem::resize_file(chemin, 16); break;
         }

@@ -205,15 +205,9 @@ TEST(Anagrammes, FichierDesMarquesInutilisableDitManquantTu) {
         const std::string chemin = f / "Razuvir/Razuvir.012";
         std::optional<essais::EchecLecture> illisible;
         switch (c.etat) {
-            case Etat::Absent: std::filesystem::remove(chemin); break;
-            case Etat::Dossier:
-                std::filesystem::remove(chemin);
-                std::filesystem::create_directory(chemin);
-                break;
-            case Etat::Tube:
-                std::filesystem::remove(chemin);
-                ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
-                break;
+            case Etat::Absent: essais_pelorn::Remplace(chemin, essais_pelorn::Remplacement::Absent); break;
+            case Etat::Dossier: essais_pelorn::Remplace(chemin, essais_pelorn::Remplacement::Dossier); break;
+            case Etat::Tube: essais_pelorn::Remplace(chemin, essais_pelorn::Remplacement::Tube); break;
             case Etat::Illisible: illisible.emplace(EACCES, "Razuvir.012"); break;
             case Etat::Taille: std::ofstream(chemin, std::ios::binary | std::ios::app) << "abcde"; break;
             case Etat::Court: std::filesystem::resize_file(chemin, 48 * 10); break;
@@ -254,14 +248,11 @@ TEST(Anagrammes, FichierDesMarquesInutilisableDitManquantTu) {
 // marked (not every one), and an unusable file is told in the words every definition lookup
 // uses, so once.
 TEST(Anagrammes, NumerosDeDefinitionsInutilisablesNeMarquentAucunMot) {
-    enum class Etat { Absent, Dossier, Tube };
-    for (const Etat etat : {Etat::Absent, Etat::Dossier, Etat::Tube}) {
-        SCOPED_TRACE(etat == Etat::Absent ? "missing" : etat == Etat::Tube ? "a named pipe" : "a folder");
+    using essais_pelorn::Remplacement;
+    for (const Remplacement etat : {Remplacement::Absent, Remplacement::Dossier, Remplacement::Tube}) {
+        SCOPED_TRACE(etat == Remplacement::Absent ? "missing" : etat == Remplacement::Tube ? "a named pipe" : "a folder");
         InstallFixture f;
-        const std::string chemin = f / (std::string("Razuvir/") + definitions::kFichierNumerosComplet);
-        std::filesystem::remove(chemin);
-        if (etat == Etat::Tube) ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
-        else if (etat == Etat::Dossier) std::filesystem::create_directory(chemin);
+        essais_pelorn::Remplace(f / (std::string("Razuvir/") + definitions::kFichierNumerosComplet), etat);
         MoteurMots m(f.Dossier());
         ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
         SolutionsTirage s = PrepareSolutions(m, "AIMER");
@@ -269,7 +260,7 @@ TEST(Anagrammes, NumerosDeDefinitionsInutilisablesNeMarquentAucunMot) {
         MarqueInvariables(m, s, true, &p);
         ASSERT_EQ(s.solutions.size(), 4u);
         for (const Solution& sol : s.solutions) EXPECT_FALSE(sol.invariable) << sol.mot;
-        if (etat == Etat::Absent) {
+        if (etat == Remplacement::Absent) {
             EXPECT_FALSE(definitions::ProblemeADire(p));
             continue;
         }

@@ -641,12 +641,10 @@ TEST(EcranRecoins, FichierDeDefinitionsInutilisableDitUneFoisApresLeTirage) {
         if (c.etat == Etat::Taille) {
             std::ofstream(chemin, std::ios::binary | std::ios::app) << "abcde";
         } else {
-            std::filesystem::remove(chemin);
-            if (c.etat == Etat::Tube) {
-                ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
-            } else if (c.etat == Etat::Dossier) {
-                std::filesystem::create_directory(chemin);
-            }
+            using essais_pelorn::Remplacement;
+            essais_pelorn::Remplace(chemin, c.etat == Etat::Tube      ? Remplacement::Tube
+                                            : c.etat == Etat::Dossier ? Remplacement::Dossier
+                                                                      : Remplacement::Absent);
         }
         essais_qt::GardeModale garde(600000);
         std::unique_ptr<TEcran> ecran = seance.Lance();
