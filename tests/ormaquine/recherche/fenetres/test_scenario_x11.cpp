@@ -257,6 +257,22 @@ void Quitte(std::deque<Pas>& pas, const std::string& nom, QRect& principale) {
                    [] { return !Principale()->isVisible(); }});
 }
 
+// A box the start shows, in the box's own loop: its picture once it is on the screen, then Enter;
+// its text and title as they were when Enter was sent.
+void RepondBoiteDeDemarrage(std::deque<Pas>& pas, const std::string& vue, const std::string& reponse, QString& boite,
+                            QString& titre) {
+    pas.push_back({vue, [] { return QStringList(); }, [] { return true; },
+                   [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+    pas.push_back({reponse, [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
+                   [&boite, &titre] {
+                       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                       if (b == nullptr || !b->isActiveWindow()) return false;
+                       boite = b->text();
+                       titre = b->windowTitle();
+                       return true;
+                   }});
+}
+
 class ScenarioX11 : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -787,17 +803,7 @@ TEST_F(ScenarioX11, FichierAnnexeIllisibleDitAuDemarrage) {
     fs::create_directory(annexe);
     QString boite, titre;
     std::deque<Pas> pas;
-    // The box on the screen (its picture), then Enter.
-    pas.push_back({"annexe_boite_vue", [] { return QStringList(); }, [] { return true; },
-                   [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
-    pas.push_back({"annexe_boite", [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
-                   [&] {
-                       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                       if (b == nullptr || !b->isActiveWindow()) return false;
-                       boite = b->text();
-                       titre = b->windowTitle();
-                       return true;
-                   }});
+    RepondBoiteDeDemarrage(pas, "annexe_boite_vue", "annexe_boite", boite, titre);
     // The steps go on inside the box's own loop, which the start waits in.
     Deroule d(std::move(pas));
     ASSERT_TRUE(CreeFormulaires());
@@ -1717,17 +1723,7 @@ protected:
         }
         QString boite, titre;
         std::deque<Pas> pas;
-        // The box on the screen (its picture), then Enter.
-        pas.push_back({"boite_vue", [] { return QStringList(); }, [] { return true; },
-                       [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
-        pas.push_back({"boite_demarrage", [] { return Touches({"Return"}); }, [] { return QApplication::activeModalWidget() == nullptr; },
-                       [&] {
-                           auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                           if (b == nullptr || !b->isActiveWindow()) return false;
-                           boite = b->text();
-                           titre = b->windowTitle();
-                           return true;
-                       }});
+        RepondBoiteDeDemarrage(pas, "boite_vue", "boite_demarrage", boite, titre);
         ++demarrages_;
         for (Pas& p : pas) p.nom = r.nom + "_" + p.nom + "_" + std::to_string(demarrages_);
         // The steps go on inside the box's own loop, which the start waits in.
