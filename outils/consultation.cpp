@@ -48,12 +48,6 @@ bool Parmi(int32_t n, const definitions::NumerosMot& cases) {
     return std::find(cases.begin(), cases.end(), n) != cases.end();
 }
 
-// Keeps the first problem worth telling.
-void Retient(definitions::ProblemeDefinitions* garde, definitions::ProblemeDefinitions&& trouve) {
-    if (garde != nullptr && !definitions::ProblemeADire(*garde) && definitions::ProblemeADire(trouve))
-        *garde = std::move(trouve);
-}
-
 }  // namespace
 
 std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinitions& source, int typeListe,
@@ -65,13 +59,13 @@ std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinition
     definitions::NumerosMot cases{};
     definitions::ProblemeDefinitions lu;
     if (definitions::LitNumerosMot(source, typeListe, numero, cases, &lu) != definitions::CodeDefinitions::Ok) {
-        Retient(probleme, std::move(lu));
+        definitions::RetientProbleme(probleme, std::move(lu));
         return lignes;
     }
     auto lit = [&](int32_t d, std::string& texte) {
         definitions::ProblemeDefinitions p;
         const bool ok = definitions::LitTexteDefinition(source, d, texte, &p) == definitions::CodeDefinitions::Ok;
-        Retient(probleme, std::move(p));
+        definitions::RetientProbleme(probleme, std::move(p));
         return ok;
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -95,7 +89,7 @@ std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinition
         if (n < 0) continue;
         if (definitions::ProblemeDefinitions p;
             definitions::LitNumerosMot(source, typeListe, n, renvoi, &p) != definitions::CodeDefinitions::Ok) {
-            Retient(probleme, std::move(p));
+            definitions::RetientProbleme(probleme, std::move(p));
             continue;
         }
         std::vector<LigneConsultee> lues;
@@ -125,7 +119,7 @@ std::vector<LigneConsultee> DefinitionsDuMot(const definitions::SourceDefinition
 int32_t NombreTextes(const definitions::SourceDefinitions& source, definitions::ProblemeDefinitions* probleme) {
     definitions::ProblemeDefinitions p;
     const int32_t n = definitions::NombreDefinitions(source, &p);
-    Retient(probleme, std::move(p));
+    definitions::RetientProbleme(probleme, std::move(p));
     return std::max<int32_t>(0, n);
 }
 
@@ -137,7 +131,7 @@ std::vector<LigneConsultee> PageDeTextes(const definitions::SourceDefinitions& s
         std::string texte;
         definitions::ProblemeDefinitions p;
         if (definitions::LitTexteDefinition(source, t + 1, texte, &p) != definitions::CodeDefinitions::Ok) {
-            Retient(probleme, std::move(p));
+            definitions::RetientProbleme(probleme, std::move(p));
             break;
         }
         lignes.push_back({t, texte, definitions::EstLigneVerbe(texte.c_str())});

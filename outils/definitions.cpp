@@ -222,6 +222,10 @@ CodeDefinitions Sans(ProblemeDefinitions* probleme) {
 
 }  // namespace
 
+void RetientProbleme(ProblemeDefinitions* garde, ProblemeDefinitions&& trouve) {
+    if (garde != nullptr && !ProblemeADire(*garde) && ProblemeADire(trouve)) *garde = std::move(trouve);
+}
+
 bool ProblemeADire(const ProblemeDefinitions& probleme) {
     if (probleme.fichier.empty()) return false;
     return probleme.code == CodeDefinitions::FichierIllisible || probleme.code == CodeDefinitions::DefinitionEndommagee ||

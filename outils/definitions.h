@@ -82,6 +82,9 @@ struct ProblemeDefinitions {
 // Whether the user is told: a file that is there but cannot be read, or one that is damaged.
 // A missing file is not (the definitions are then simply not shown), nor a list without them.
 bool ProblemeADire(const ProblemeDefinitions& probleme);
+// Keeps in `garde` (when given) the first problem worth telling of several reads: `trouve` when
+// `garde` holds none yet and ProblemeADire(trouve).
+void RetientProbleme(ProblemeDefinitions* garde, ProblemeDefinitions&& trouve);
 // "Le fichier <path> n'a pas pu être lu : <why>. ..." or "Le fichier <path> est endommagé :
 // <what>. ...", the path made absolute; empty when ProblemeADire is false.
 std::string MessageProbleme(const ProblemeDefinitions& probleme);

@@ -173,7 +173,7 @@ bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariable
     definitions::ProblemeDefinitions numeros;
     const definitions::NumerosMot definitionsMot = moteur.NumerosDefinitions(numero, &numeros);
     if (definitions::ProblemeADire(numeros)) {
-        if (probleme != nullptr && !definitions::ProblemeADire(*probleme)) *probleme = std::move(numeros);
+        definitions::RetientProbleme(probleme, std::move(numeros));
         return false;
     }
     if (!moteur.NumerosOuverts()) return false;
@@ -181,8 +181,7 @@ bool MotInvariable(MoteurMots& moteur, std::string_view mot, bool infoInvariable
         if (d == 0) continue;
         definitions::ProblemeDefinitions lu;
         const bool invariable = moteur.DefinitionInvariable(d, &lu);
-        if (probleme != nullptr && !definitions::ProblemeADire(*probleme) && definitions::ProblemeADire(lu))
-            *probleme = std::move(lu);
+        definitions::RetientProbleme(probleme, std::move(lu));
         if (!invariable) return false;
     }
     return true;
@@ -194,7 +193,7 @@ void MarqueInvariables(MoteurMots& moteur, SolutionsTirage& s, bool infoInvariab
     for (Solution& sol : s.solutions) {
         definitions::ProblemeDefinitions lu;
         sol.invariable = MotInvariable(moteur, sol.mot, infoInvariables, sol.numero, &lu);
-        if (probleme != nullptr && !definitions::ProblemeADire(*probleme)) *probleme = std::move(lu);
+        definitions::RetientProbleme(probleme, std::move(lu));
     }
 }
 

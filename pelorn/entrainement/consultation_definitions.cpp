@@ -45,9 +45,7 @@ std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_
     }
     // The first problem to tell of every read.
     definitions::ProblemeDefinitions lu;
-    auto retient = [&] {
-        if (probleme != nullptr && !definitions::ProblemeADire(*probleme) && definitions::ProblemeADire(lu)) *probleme = lu;
-    };
+    auto retient = [&] { definitions::RetientProbleme(probleme, definitions::ProblemeDefinitions(lu)); };
     auto nouvelle = [&](int32_t d) {
         const bool n = definitionsRouge && moteur.DefinitionNouvelle(d, &lu);
         if (definitionsRouge) retient();

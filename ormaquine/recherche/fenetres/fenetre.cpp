@@ -268,7 +268,6 @@ bool TFenetre::Demarre() {
     move(100, 50);
     if (options_ != nullptr) options_->LitOptions();
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
-    nomsAbimes_ = rech::NomsAbimes(TFenetreOptions::Chemin());
     const rech::ReglagesOrmaquine& r = ReglagesCourants();
 
     // The search, the word list and the second graph come once the window has drawn its first
@@ -334,12 +333,10 @@ bool TFenetre::AcheveDemarrage() {
     // missing from the answers): the user hears of it now, not from answers without them.
     AfficheMessagesRecherche();
     // Settings the file holds under names an editor damaged serve with their defaults: said
-    // once, the file's lines left as they are.
-    if (!nomsAbimes_.empty()) {
-        plateforme::qt::BoiteMessage(this, QString::fromStdString(rech::MessageNomsAbimes(TFenetreOptions::Chemin(), nomsAbimes_)),
+    // once, the file's lines left as they are (no writer drops them in the meantime).
+    if (const auto abimes = rech::NomsAbimes(TFenetreOptions::Chemin()); !abimes.empty())
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(rech::MessageNomsAbimes(TFenetreOptions::Chemin(), abimes)),
                                      U("Attention"), plateforme::qt::IconeMessage::Avertissement);
-        nomsAbimes_.clear();
-    }
     listesPretes_ = true;
     return true;
 }

@@ -180,9 +180,6 @@ private:
     ormaquine::recherche::FormulaireRecherche formulaire_;
     bool demarre_ = false;
     ormaquine::recherche::ReglagesOrmaquine reglagesDemarrage_;  // read by Demarre
-    // The names of the settings file that an editor damaged, found by Demarre, told once the
-    // lists are loaded.
-    std::vector<ormaquine::recherche::NomAbime> nomsAbimes_;
     // The kept place put wholly on the monitors: at start with the frame the window manager is
     // expected to give, again once the window is framed, unless it has been moved or resized
     // since.
