@@ -105,14 +105,14 @@ inline std::vector<int> CadreX(const QWidget* w) {
 }
 
 // A window shown and framed by the window manager (its title bar on the screen), `ms` at most on
-// the wall clock. Qt learns of the frame some time after the window manager has put it there: the
-// X server's word is taken when Qt's is late. A window that stays unframed is told with what each
-// side says and pictured.
+// the wall clock. The X server's word is the one taken, once it holds the window where Qt has it:
+// clicks are placed from Qt's geometry. (Qt's own frame is no proof: a window shown again keeps
+// the frame of its last showing before the window manager has mapped it, and a click placed then
+// lands on the window below.) A window that stays unframed is told with what each side says and
+// pictured.
 inline ::testing::AssertionResult MontreeEtCadree(QWidget* w, const char* nom, int ms = 30000) {
-    auto qt = [w] { return w->isVisible() && w->frameGeometry() != w->geometry(); };
-    // (The X server's frame, once it holds the window where Qt has it: clicks are placed from Qt's.)
     auto x = [w] { return w->isVisible() && essais_qt::EstPosee(*w) && w->windowHandle()->frameMargins().top() > 0; };
-    if (Attends([&] { return qt() || x(); }, ms)) return ::testing::AssertionSuccess();
+    if (Attends(x, ms)) return ::testing::AssertionSuccess();
     Capture(QStringLiteral("non_cadree_%1").arg(QLatin1String(nom)));
     QString cadre;
     for (int n : CadreX(w)) cadre += QString::number(n) + QLatin1Char(' ');
