@@ -180,8 +180,19 @@ void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r) {
 namespace {
 
 // A name reduced for the comparison: ASCII letters in lower case, each '?' or U+FFFD as kMarque,
-// any other character as kAutre; in a kept name each accented letter as kAccent.
+// any other character as kAutre; in a kept name each accented letter as kAccent followed by its
+// letter without the accent, in lower case.
 constexpr char kMarque = '\x01', kAutre = '\x02', kAccent = '\x03';
+
+// The letter without its accent, in lower case, of an accented letter of Latin-1 (U+00C0 to
+// U+00FF); 0 for any other character.
+char SansAccent(char32_t c) {
+    // U+00C0 to U+00DF, and U+00E0 to U+00FF in the same order.
+    static constexpr char kLettres[32] = {'a', 'a', 'a', 'a', 'a', 'a', 0,   'c', 'e', 'e', 'e', 'e', 'i', 'i', 'i', 'i',
+                                          'd', 'n', 'o', 'o', 'o', 'o', 'o', 0,   'o', 'u', 'u', 'u', 'u', 'y', 0,   0};
+    if (c < 0xC0 || c > 0xFF) return 0;
+    return c == 0xFF ? 'y' : kLettres[(c - 0xC0) % 0x20];
+}
 
 std::string Reduit(std::string_view utf8, bool connu) {
     std::string r;
@@ -197,7 +208,16 @@ std::string Reduit(std::string_view utf8, bool connu) {
             r += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
             ++i;
         } else {
-            r += connu ? kAccent : kAutre;
+            // Kept names are spelt right: two-byte letters of Latin-1.
+            const char base = connu && (c & 0xE0) == 0xC0 && i + 1 < utf8.size()
+                                  ? SansAccent(static_cast<char32_t>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F)))
+                                  : 0;
+            if (base != 0) {
+                r += kAccent;
+                r += base;
+            } else {
+                r += kAutre;
+            }
             ++i;
             while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
         }
@@ -205,13 +225,16 @@ std::string Reduit(std::string_view utf8, bool connu) {
     return r;
 }
 
-// Whether `abime` is `connu` with each accented letter turned into one or two marks.
+// Whether `abime` is `connu` with each accented letter turned into one or two marks, or into its
+// letter without the accent (an editor or a hand that dropped it). The kept name itself, which the
+// file's lookups find, never matches: its accented letters reduce to kAutre.
 bool Correspond(std::string_view abime, std::string_view connu) {
     if (connu.empty()) return abime.empty();
     if (connu.front() == kAccent) {
+        const char base = connu[1];
         for (size_t n = 1; n <= 2 && n <= abime.size() && abime[n - 1] == kMarque; ++n)
-            if (Correspond(abime.substr(n), connu.substr(1))) return true;
-        return false;
+            if (Correspond(abime.substr(n), connu.substr(2))) return true;
+        return !abime.empty() && abime.front() == base && Correspond(abime.substr(1), connu.substr(2));
     }
     return !abime.empty() && abime.front() == connu.front() && Correspond(abime.substr(1), connu.substr(1));
 }
@@ -243,8 +266,8 @@ std::vector<NomAbime> NomsAbimes(const std::string& chemin) {
 
 std::string MessageNomsAbimes(const std::string& chemin, const std::vector<NomAbime>& noms) {
     std::string t = "Des réglages du fichier " + plateforme::RepareUtf8(chemin) +
-                    " n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y sont remplacées par « ? » ou « \uFFFD » "
-                    "(un éditeur de texte a pu les abîmer).";
+                    " n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y ont perdu leur accent ou sont "
+                    "remplacées par « ? » ou « \uFFFD » (un éditeur de texte a pu les abîmer).";
     for (const NomAbime& n : noms) {
         if (n.cle.empty()) t += "\n- la section [" + n.section + "]";
         else if (!n.valeur.empty()) t += "\n- la valeur « " + n.valeur + " » de la clé « " + n.cle + " » de la section [" + n.section + "]";

@@ -58,9 +58,10 @@ void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r);
 
 // A section or key of the settings file that stands for one of the settings' accented names
 // ("Général", "Réponses", "Système", "ModeDéfaut" of "Recherche") whose accented letters an
-// editor replaced, each by one or two '?' or U+FFFD: the program cannot find it, and the settings
-// it holds take their defaults; or the value "Avancé" of "ModeDéfaut" so damaged. Names and
-// values in UTF-8, spelt as in the file.
+// editor replaced, each by one or two '?' or U+FFFD, or lost their accent ("General",
+// "ModeDefaut"): the program cannot find it, and the settings it holds take their defaults; or the
+// value "Avancé" of "ModeDéfaut" so damaged. A name that is none of these once its accents are
+// dropped is no setting's, and not told. Names and values in UTF-8, spelt as in the file.
 struct NomAbime {
     std::string section;
     std::string cle;     // empty: the whole section

@@ -163,7 +163,8 @@ TEST_F(Reglages, FichierEnregistreEnUtf8ALaMain) {
 }
 
 // The settings file after an editor damaged the accented names (each accented letter replaced by
-// U+FFFD, by '?', or by two of them for the two bytes of a UTF-8 letter): the settings under those
+// U+FFFD, by '?', by two of them for the two bytes of a UTF-8 letter, or by its letter without the
+// accent: all of the settings' accented letters are e's): the settings under those
 // names take their defaults, those under the other names are read; the damaged names are found
 // as they stand for the start to tell; the options saved again keep every line of the user's, in
 // order, so that the next start finds them (and tells them) again.
@@ -171,7 +172,7 @@ TEST_F(Reglages, NomsAccentuesAbimesParUnEditeur) {
     const struct {
         const char* cas;
         std::string m;  // what an accented letter became
-    } cas[] = {{"U+FFFD", "\uFFFD"}, {"point d'interrogation", "?"}, {"deux marques par lettre", "??"}};
+    } cas[] = {{"U+FFFD", "\uFFFD"}, {"point d'interrogation", "?"}, {"deux marques par lettre", "??"}, {"accent retiré", "e"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         const std::string m = c.m;
@@ -229,8 +230,8 @@ TEST_F(Reglages, NomsAccentuesAbimesParUnEditeur) {
 // whole, or missing, has none to tell.
 TEST_F(Reglages, MessageDesNomsAbimes) {
     EXPECT_EQ(rech::MessageNomsAbimes("/d/Ormaquine.ini", {{"G\uFFFDn\uFFFDral", "", ""}, {"Recherche", "ModeD?faut", ""}}),
-              "Des réglages du fichier /d/Ormaquine.ini n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y sont "
-              "remplacées par « ? » ou « \uFFFD » (un éditeur de texte a pu les abîmer).\n"
+              "Des réglages du fichier /d/Ormaquine.ini n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y ont "
+              "perdu leur accent ou sont remplacées par « ? » ou « \uFFFD » (un éditeur de texte a pu les abîmer).\n"
               "- la section [G\uFFFDn\uFFFDral]\n"
               "- la clé « ModeD?faut » de la section [Recherche]\n"
               "Ces réglages prennent leur valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les accents "
@@ -259,6 +260,17 @@ TEST_F(Reglages, MessageDesNomsAbimes) {
     noms = rech::NomsAbimes(Chemin());
     ASSERT_EQ(noms.size(), 1u);
     EXPECT_TRUE(noms[0].valeur.empty());
+    // Its accent dropped, the same; so are the names in capitals, as the file's lookups ignore case.
+    dossier_.Ecrit(rech::kFichierReglages, "[RECHERCHE]\r\nModeDéfaut=Avance\r\n[GENERAL]\r\nMemoCoord=false\r\n");
+    noms = rech::NomsAbimes(Chemin());
+    ASSERT_EQ(noms.size(), 2u);
+    EXPECT_EQ(noms[0].valeur, "Avance");
+    EXPECT_EQ(noms[1].section, "GENERAL");
+    // Names that are none of the settings' once their accents are dropped are not told: no setting
+    // is looked for under them.
+    dossier_.Ecrit(rech::kFichierReglages, "[Generale]\r\nA=1\r\n[Gnral]\r\nA=1\r\n[Reponse]\r\nA=1\r\n[Systemes]\r\nA=1\r\n"
+                                           "[Recherche]\r\nModeDefauts=Avance\r\nMode=Avance\r\n[Rapide]\r\nModeDefaut=Avance\r\n");
+    EXPECT_TRUE(rech::NomsAbimes(Chemin()).empty());
     // As the program writes it, in Windows-1252: whole names too.
     dossier_.Ecrit(rech::kFichierReglages,
                    "[G\xE9n\xE9ral]\r\nOngletDefaut=Requete\r\n[Recherche]\r\nModeD\xE9" "faut=Avanc\xE9\r\n"

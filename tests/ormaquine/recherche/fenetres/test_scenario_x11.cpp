@@ -990,6 +990,44 @@ const char kRequeteControle[] = "SRC{LXD8;} DST{TITRE \"A\x01" "B\";}";
 
 void PrintTo(const Route& r, std::ostream* os) { *os << r.nom; }
 
+// The settings file after an editor turned each of its accented letters (all e's) into `m`: the
+// start says which settings it could not read, naming them as they stand, in a box answered by
+// Enter; their defaults serve (the quick tab, not the expert one; the simple form), the settings
+// under whole names are read ("+ 1 à 7 lettres"). The options saved, the user's lines stay in the
+// file, and the next start says it again.
+Route ReglagesAbimes(const std::string& nom, const std::string& m) {
+    return {nom, [](std::deque<Pas>& pas, const fs::path& dossier) {
+         pas.push_back({"abimes_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); }, [] {
+                            return Principale()->OngletActif() == TFenetre::kOngletRecherche &&
+                                   Principale()->OngletFormulaire()->ModeSimple &&
+                                   Principale()->OngletRapide()->BoutonsRapides[5]->text() == U("+ 1 à 7 lettres");
+                        },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+         pas.push_back({"abimes_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"abimes_ouvre", [] { return Touches({"Return"}); },
+                        [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
+         pas.push_back({"abimes_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
+                        [dossier] { return !Options()->isVisible() && QApplication::activeModalWidget() == nullptr; }});
+     }, false, Champ("EditLO"), "Ormaquine.ini", true, "", "", true, "", false,
+     [m](const fs::path& dossier) {
+         std::ofstream(dossier / "Ormaquine.ini", std::ios::binary)
+             << "[G" + m + "n" + m + "ral]\r\nOngletDefaut=Requete\r\nMemoCoord=true\r\n\r\n"
+                "[Rapide]\r\nPlusNLettresMax=true\r\nComboPlusNLettresMax=7\r\nPlusNLettresProfondeur=false\r\n"
+                "ComboPlusNLettresProfondeur=1\r\nMotLePlusLongProfondeur=true\r\nComboMotLePlusLongProfondeur=3\r\n\r\n"
+                "[Recherche]\r\nModeD" + m + "faut=Avanc" + m + "\r\nEnCoursNbReponses=true\r\nRecDefEntier=true\r\nRecDefAccents=true\r\n\r\n"
+                "[R" + m + "ponses]\r\nDefPho=true\r\nRegrouperAuto=true\r\nEtoileLXD8=true\r\n\r\n"
+                "[Syst" + m + "me]\r\nGestionRam=Min\r\n";
+     },
+     [m](const fs::path& dossier) {
+         return "Des réglages du fichier " + (fs::canonical(dossier) / "Ormaquine.ini").string() +
+                " n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y ont perdu leur accent ou sont "
+                "remplacées par « ? » ou « \uFFFD » (un éditeur de texte a pu les abîmer).\n- la section [G" + m + "n" + m +
+                "ral]\n- la clé « ModeD" + m + "faut » de la section [Recherche]\n- la section [R" + m + "ponses]\n- la section [Syst" +
+                m + "me]\nCes réglages prennent leur valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les "
+                "accents pour retrouver vos réglages.";
+     }};
+}
+
 const Route kRoutes[] = {
     // A count closed, then a quick search: it shows its list, and the keys stay in the quick field.
     {"compte_ferme_par_fermer_puis_rapide", [](std::deque<Pas>& pas, const fs::path&) {
@@ -1516,40 +1554,9 @@ const Route kRoutes[] = {
          pas.back().atteinte = [] { return QApplication::activeModalWidget() == nullptr && !Options()->isVisible(); };
      }, false, Champ("EditRapideMot"), "Ormaquine.ini", false, "Ormaquine.ini", "", true, ""},
     // The settings file after an editor that took it for UTF-8 replaced its accented letters by
-    // U+FFFD: the start says which settings it could not read, naming them as they stand, in a box
-    // answered by Enter; their defaults serve (the quick tab, not the expert one; the simple form),
-    // the settings under whole names are read ("+ 1 à 7 lettres"). The options saved, the user's
-    // lines stay in the file, and the next start says it again.
-    {"reglages_abimes_par_un_editeur", [](std::deque<Pas>& pas, const fs::path& dossier) {
-         pas.push_back({"abimes_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); }, [] {
-                            return Principale()->OngletActif() == TFenetre::kOngletRecherche &&
-                                   Principale()->OngletFormulaire()->ModeSimple &&
-                                   Principale()->OngletRapide()->BoutonsRapides[5]->text() == U("+ 1 à 7 lettres");
-                        },
-                        [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
-         pas.push_back({"abimes_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
-         pas.push_back({"abimes_ouvre", [] { return Touches({"Return"}); },
-                        [] { return Options()->isVisible() && QApplication::activeModalWidget() == Options(); }});
-         pas.push_back({"abimes_enregistre", [] { return ClicSur(Options()->findChild<QPushButton*>("BoutonEnregistrer")); },
-                        [dossier] { return !Options()->isVisible() && QApplication::activeModalWidget() == nullptr; }});
-     }, false, Champ("EditLO"), "Ormaquine.ini", true, "", "", true, "", false,
-     [](const fs::path& dossier) {
-         std::ofstream(dossier / "Ormaquine.ini", std::ios::binary)
-             << "[G\uFFFDn\uFFFDral]\r\nOngletDefaut=Requete\r\nMemoCoord=true\r\n\r\n"
-                "[Rapide]\r\nPlusNLettresMax=true\r\nComboPlusNLettresMax=7\r\nPlusNLettresProfondeur=false\r\n"
-                "ComboPlusNLettresProfondeur=1\r\nMotLePlusLongProfondeur=true\r\nComboMotLePlusLongProfondeur=3\r\n\r\n"
-                "[Recherche]\r\nModeD\uFFFDfaut=Avanc\uFFFD\r\nEnCoursNbReponses=true\r\nRecDefEntier=true\r\nRecDefAccents=true\r\n\r\n"
-                "[R\uFFFDponses]\r\nDefPho=true\r\nRegrouperAuto=true\r\nEtoileLXD8=true\r\n\r\n"
-                "[Syst\uFFFDme]\r\nGestionRam=Min\r\n";
-     },
-     [](const fs::path& dossier) {
-         return "Des réglages du fichier " + (fs::canonical(dossier) / "Ormaquine.ini").string() +
-                " n'ont pas pu être lus : les lettres accentuées de leur nom ou de leur valeur y sont remplacées par « ? » ou « \uFFFD » (un "
-                "éditeur de texte a pu les abîmer).\n- la section [G\uFFFDn\uFFFDral]\n- la clé « ModeD\uFFFDfaut » de la "
-                "section [Recherche]\n- la section [R\uFFFDponses]\n- la section [Syst\uFFFDme]\nCes réglages prennent leur "
-                "valeur par défaut. Leurs lignes restent dans le fichier : rétablissez-y les accents pour retrouver vos "
-                "réglages.";
-     }},
+    // U+FFFD, and after one that dropped their accents.
+    ReglagesAbimes("reglages_abimes_par_un_editeur", "\uFFFD"),
+    ReglagesAbimes("reglages_accents_retires", "e"),
     // A definition picker: a box ticked by the keys and saved; the form's list then runs (F4).
     {"selecteur_enregistre_puis_f4", [](std::deque<Pas>& pas, const fs::path&) {
          pas.push_back({"selecteur_onglet", [] { return Touches({"F3"}); },
