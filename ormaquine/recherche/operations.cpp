@@ -2,8 +2,9 @@
 
 namespace ormaquine::recherche {
 
-bool Operations::Commence(Operation operation) {
+bool Operations::Commence(Operation operation, bool duMemo) {
     if (EnCours() || operation == Operation::Aucune) return false;
+    duMemo_ = operation == Operation::Recherche && duMemo;
     if (operation == Operation::Recherche && listeAttendue_) etat_.compteSeul = !*listeAttendue_;
     listeAttendue_.reset();
     etat_.enCours = operation;
@@ -13,7 +14,7 @@ bool Operations::Commence(Operation operation) {
     return true;
 }
 
-void Operations::Termine(Issue issue, bool reponses) {
+void Operations::Termine(Issue issue, bool reponses, bool fauteDuTexte) {
     if (!EnCours()) return;
     const bool recherche = etat_.enCours == Operation::Recherche;
     etat_.enCours = Operation::Aucune;
@@ -23,12 +24,20 @@ void Operations::Termine(Issue issue, bool reponses) {
     const bool resteSurLeCompte =
         recherche && issue == Issue::Faite && etat_.progressionVisible && (etat_.compteSeul || !reponses);
     etat_.progressionVisible = resteSurLeCompte;
-    etat_.clavier = resteSurLeCompte ? Clavier::Progression : Clavier::Principale;
+    etat_.clavier = resteSurLeCompte                                      ? Clavier::Progression
+                    : recherche && issue == Issue::Echouee && fauteDuTexte && duMemo_ ? Clavier::Requete
+                                                                                      : Clavier::Principale;
+    duMemo_ = false;
     // The counting lasts while a count is on the progress window: an end that takes the window
     // away (an error, a save that used it) ends it as a close does.
     if (!resteSurLeCompte) etat_.compteSeul = false;
     // A save that failed is told, and the program stays with its answers to save elsewhere.
     if (issue == Issue::Echouee) etat_.finDemandee = false;
+}
+
+void Operations::RefuseTexteDuMemo() {
+    // The progress window, at work or on a count, holds the keys while it shows.
+    if (!etat_.progressionVisible) etat_.clavier = Clavier::Requete;
 }
 
 bool Operations::DemandeFin() {

@@ -14,8 +14,9 @@ enum class Operation { Aucune, Recherche, Export };
 // How an operation ended: its work done, stopped by the progress window's close, or failed (an
 // error of the query or of its lists, a file that could not be written).
 enum class Issue { Faite, Arretee, Echouee };
-// The window that holds the keys.
-enum class Clavier { Principale, Progression };
+// The window that holds the keys: the main window on the field that had them; the progress
+// window; the main window in the query memo, whose text was refused and is mended there.
+enum class Clavier { Principale, Progression, Requete };
 
 struct EtatOperations {
     Operation enCours = Operation::Aucune;
@@ -47,13 +48,22 @@ public:
     void ListePourLaRecherche(bool liste) { listeAttendue_ = liste; }
     void OublieListeAttendue() { listeAttendue_.reset(); }
     // An operation starts: the progress window shows and takes the keys; a run takes the list or
-    // count asked for it. False, and nothing changes, while another one works.
-    bool Commence(Operation operation);
+    // count asked for it. False, and nothing changes, while another one works. `duMemo`: the run's
+    // text is the memo's as the user sees it ("Lancer la requête" with the expert tab in front),
+    // not one the quick buttons, the form or a file imported from another tab wrote there.
+    bool Commence(Operation operation, bool duMemo = false);
     // The operation under way ends. A run done with answers while counting stays on screen on
     // its count (with the keys); a run done without an answer leaves its "Aucune réponse !"
     // there too. Any other end takes the progress window away, ends the counting and gives the
-    // keys back to the main window.
-    void Termine(Issue issue, bool reponses);
+    // keys back to the main window: into the memo when a run of the memo's text failed on that
+    // text (`fauteDuTexte`: its syntax, its criteria, a list name that is none), where the user
+    // mends it; else to the field that had them (a failed write keeps them on its button, from
+    // which the save is asked again under another name: nothing in the window is at fault).
+    void Termine(Issue issue, bool reponses, bool fauteDuTexte = false);
+    // The memo's text refused before anything starts ("Lancer la requête" or its "Enregistrer" on
+    // a character the query cannot hold): the keys go into the memo. Nothing changes while the
+    // progress window shows (at work, or on a count), which keeps them.
+    void RefuseTexteDuMemo();
     // The progress window closed by its user ("Fermer", Escape, its close box, "Afficher (F4)",
     // the main window's close): it goes, and the keys come back to the main window; an operation
     // at work is asked to stop and ends through Termine. Closed, a count ends the counting: the
@@ -68,6 +78,7 @@ public:
 private:
     EtatOperations etat_;
     std::optional<bool> listeAttendue_;
+    bool duMemo_ = false;  // the run under way is of the memo's text
 };
 
 }  // namespace ormaquine::recherche

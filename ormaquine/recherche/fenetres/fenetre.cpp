@@ -419,8 +419,16 @@ void TFenetre::LanceRequeteRapide(const std::string& requete, int source) {
 
 void TFenetre::RequeteReinitialisee() { ongletFormulaire_->SaisieIncorrecte = false; }
 
+void TFenetre::TexteDuMemoRefuse() {
+    operations_.RefuseTexteDuMemo();
+    MontreOperations();
+}
+
 void TFenetre::LanceRequete(const std::string& texte) {
-    if (LancementEnCours || !recherche_ || !operations_.Commence(rech::Operation::Recherche)) return;
+    // The memo's own text when the expert tab is in front ("Lancer la requête", F4, F5, a file
+    // imported there): a run that fails on it gives the keys to the memo.
+    if (LancementEnCours || !recherche_ || !operations_.Commence(rech::Operation::Recherche, OngletActif() == kOngletRequete))
+        return;
     LancementEnCours = true;
     ongletReponses_->AvantRequete();
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
@@ -440,7 +448,9 @@ void TFenetre::LanceRequete(const std::string& texte) {
     const rech::Issue issue = resultat != ormaquine::kRechercheFaite ? rech::Issue::Echouee
                               : recherche_->RechercheAnnulee()     ? rech::Issue::Arretee
                                                                    : rech::Issue::Faite;
-    operations_.Termine(issue, !recherche_->OrdreReponses().empty());
+    // An error of the text (its syntax, a list name that is none, its criteria, a query too broad
+    // for the memory) is the text's to mend; a list whose files fail to load is not.
+    operations_.Termine(issue, !recherche_->OrdreReponses().empty(), resultat == ormaquine::kRechercheErreur);
     MontreOperations();
     if (issue == rech::Issue::Echouee) AfficheMessagesRecherche();
     // The answers are shown again when the run changed them. A stopped run, or one whose lists
@@ -509,13 +519,21 @@ void TFenetre::MontreOperations() {
             enCours_->raise();
             enCours_->activateWindow();
         }
+        if (e.clavier != rech::Clavier::Requete) return;
+    } else if (enCours_->isVisible()) {
+        enCours_->hide();
+    }
+    if (e.clavier == rech::Clavier::Progression || !isVisible()) return;
+    activateWindow();
+    // The memo's text refused: the keys in the memo, its tab in front (the menu's "Enregistrer"
+    // works on the memo from any tab).
+    if (e.clavier == rech::Clavier::Requete) {
+        if (OngletActif() != kOngletRequete) ActiveOnglet(kOngletRequete);
+        ongletExpert_->MemoRequete->setFocus();
         return;
     }
-    if (enCours_->isVisible()) enCours_->hide();
-    if (e.clavier != rech::Clavier::Principale || !isVisible()) return;
     // The keys back in the main window, on the field that had them (the quick tab's word when
     // none of its own had them).
-    activateWindow();
     QWidget* champ = focusWidget();
     if ((champ == nullptr || !champ->isVisible()) && OngletActif() == kOngletRapide) ongletRapide_->EditRapideMot->setFocus();
 }

@@ -162,6 +162,7 @@ private:
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr, const plateforme::qt::NomFinal& final = {});
     void RequeteReinitialisee() override;
+    void TexteDuMemoRefuse() override;
     // A run under way, or a workbook save: no query may start (nor replace the memo's).
     bool RequeteEnCours() const override { return LancementEnCours || operations_.EnCours(); }
     // The windows the first screen does not show (the progress window, the options, the

@@ -109,6 +109,7 @@ void TOngletExpert::EnregistrerRequete() {
     if (const std::string refus = rech::RefusEnregistrementRequete(memo); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U(plateforme::kTitreEchecEcriture),
                                      plateforme::qt::IconeMessage::Avertissement);
+        commandes_.TexteDuMemoRefuse();
         return;
     }
     const QString chemin = commandes_.DemandeUnFichier(true, U("Enregistrer la requête"), DossierRequetes(),
@@ -117,6 +118,8 @@ void TOngletExpert::EnregistrerRequete() {
                                                             return QString::fromStdString(rech::NomFichierRequete(nom.toStdString()));
                                                         });
     if (chemin.isEmpty()) return;
+    // A file that cannot be written is told; the keys stay on the button, from which the save is
+    // asked again elsewhere: the memo is not at fault.
     const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()), memo);
     if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(window(), QString::fromStdString(r.message));
 }
@@ -150,6 +153,7 @@ void TOngletExpert::LanceMemo() {
     if (const std::string refus = rech::RefusLancementRequete(plateforme::qt::Utf8Fidele(memo)); !refus.empty()) {
         plateforme::qt::BoiteMessage(window(), QString::fromStdString(refus), U("Lancement impossible"),
                                      plateforme::qt::IconeMessage::Avertissement);
+        commandes_.TexteDuMemoRefuse();
         return;
     }
     commandes_.LanceRequete(VersCp1252(memo));

@@ -22,6 +22,9 @@ public:
     virtual void LanceRequete(const std::string& requete) = 0;
     // The memo reset: a refusal of the form is forgotten.
     virtual void RequeteReinitialisee() = 0;
+    // The memo's text refused (its run or its save), the refusal told: the keys go where the
+    // window's state puts them, into the memo.
+    virtual void TexteDuMemoRefuse() = 0;
     // A run is under way (its events turn): no other query may take the memo meanwhile.
     virtual bool RequeteEnCours() const = 0;
     virtual const std::string& Installation() const = 0;

@@ -93,6 +93,54 @@ TEST(Operations, ChaqueRouteLaisseLaFenetreEtLeClavierCommeLEtatLeDit) {
              ASSERT_TRUE(o.Commence(Operation::Recherche));
              o.Termine(Issue::Echouee, false);
          }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // The memo's own text run and failed on that text: the keys go into the memo, to mend it.
+        // A text the quick buttons, the form or an import from another tab wrote there, or a
+        // failure outside the text (the lists' files), gives them back to the field that had them.
+        {"requete_du_memo_en_erreur", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche, true));
+             o.Termine(Issue::Echouee, false, true);
+         }, Operation::Aucune, false, Clavier::Requete, false, false},
+        {"requete_ecrite_ailleurs_en_erreur", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche, false));
+             o.Termine(Issue::Echouee, false, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        {"requete_du_memo_listes_en_echec", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche, true));
+             o.Termine(Issue::Echouee, false, false);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // The memo's run that fails after a failed one: its own origin decides.
+        {"requete_du_memo_puis_rapide_en_erreur", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche, true));
+             o.Termine(Issue::Echouee, false, true);
+             ASSERT_TRUE(o.Commence(Operation::Recherche, false));
+             o.Termine(Issue::Echouee, false, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // The memo's text refused before it runs or is saved: the keys into the memo; the next
+        // run takes them as any run does.
+        {"texte_du_memo_refuse", [](rech::Operations& o) { o.RefuseTexteDuMemo(); },
+         Operation::Aucune, false, Clavier::Requete, false, false},
+        {"texte_du_memo_refuse_puis_liste", [](rech::Operations& o) {
+             o.RefuseTexteDuMemo();
+             Liste(o);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
+        // Refused over a count left on screen: the count stays, with the keys, as after any road
+        // while it shows.
+        {"compte_puis_texte_du_memo_refuse", [](rech::Operations& o) {
+             Compte(o);
+             o.RefuseTexteDuMemo();
+         }, Operation::Aucune, true, Clavier::Progression, true, false},
+        // Refused (the memo's save) while a workbook save works: its progress window keeps the keys.
+        {"texte_du_memo_refuse_pendant_export", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Export));
+             o.RefuseTexteDuMemo();
+         }, Operation::Export, true, Clavier::Progression, false, false},
+        // A workbook save that fails keeps them on its button, whatever run came before.
+        {"requete_du_memo_en_erreur_puis_export_en_echec", [](rech::Operations& o) {
+             ASSERT_TRUE(o.Commence(Operation::Recherche, true));
+             o.Termine(Issue::Echouee, false, true);
+             ASSERT_TRUE(o.Commence(Operation::Export, true));
+             o.Termine(Issue::Echouee, true, true);
+         }, Operation::Aucune, false, Clavier::Principale, false, false},
         {"export_fait", [](rech::Operations& o) {
              ASSERT_TRUE(o.Commence(Operation::Export));
              o.Termine(Issue::Faite, true);

@@ -985,6 +985,8 @@ std::function<QWidget*()> Champ(const char* nom) {
 
 const char kRequeteImportee[] = "SRC{LXD8;} MOT{LONGUEUR 4; LETTRES OBLIGATOIRES \"Z\";}";
 const char kRequeteHorsWindows1252[] = "SRC{LXD8;} DST{TITRE \"Ωmega\";}";
+// An entry without its ";": the run stops on a syntax error.
+const char kRequeteFautive[] = "SRC{LXD8;} MOT{LONGUEUR 4}";
 // A title pasted from a text that held a control character (U+0001), which no keyboard types.
 const char kRequeteControle[] = "SRC{LXD8;} DST{TITRE \"A\x01" "B\";}";
 
@@ -1168,7 +1170,8 @@ const Route kRoutes[] = {
          RepondBoite(pas, "pelorn_message");
      }, false, Champ("BitBtnReponsesExportPelorn"), "pelorn.txt", false, "pelorn.txt", "", false, ""},
     // A query holding characters that the query files' code page lacks (typed, or pasted from a
-    // text in another alphabet): said before any name is asked, nothing written, the text kept.
+    // text in another alphabet): said before any name is asked, nothing written, the text kept,
+    // the keys in the memo where it is mended.
     {"requete_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
          RequeteExperte(pas, "hors_windows1252", U(kRequeteHorsWindows1252), [] { return true; });
          pas.pop_back();
@@ -1183,9 +1186,10 @@ const Route kRoutes[] = {
                             return true;
                         }});
          RepondBoite(pas, "hors_windows1252_message");
-     }, false, Champ("BitBtn6"), "", false, "", "", true, kRequeteHorsWindows1252},
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", true, kRequeteHorsWindows1252},
     // A query holding a control character, pasted (Ctrl+V) into the emptied memo: its save is
-    // refused before any name is asked, as its import would be; nothing written, the text kept.
+    // refused before any name is asked, as its import would be; nothing written, the text kept,
+    // the keys in the memo.
     {"requete_caractere_de_controle", [](std::deque<Pas>& pas, const fs::path&) {
          RequeteExperte(pas, "controle", U(kRequeteControle), [] { return true; });
          pas.pop_back();
@@ -1205,10 +1209,10 @@ const Route kRoutes[] = {
                             return true;
                         }});
          RepondBoite(pas, "controle_message");
-     }, false, Champ("BitBtn6"), "", false, "", "", true, kRequeteControle},
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", true, kRequeteControle},
     // The same paste run by "Lancer la requête" after a quick search: refused as its save is, with
     // its character and line (run, the title would hold it; a NUL would cut the query short there),
-    // nothing runs, the memo and the quick search's answers stay.
+    // nothing runs, the memo and the quick search's answers stay; the keys go into the memo.
     {"lancement_caractere_de_controle", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "ruinerai");
          RequeteExperte(pas, "lance_controle", U(kRequeteControle), [] {
@@ -1231,9 +1235,10 @@ const Route kRoutes[] = {
              return QApplication::activeModalWidget() == nullptr &&
                     Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
          };
-     }, false, Champ("BoutonLancerRequete"), "", false, "", "", false, kRequeteControle},
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", false, kRequeteControle},
     // The same query run by "Lancer la requête" after a quick search: said with its character and
-    // line, nothing runs (it would search "?mega"), the memo and the quick search's answers stay.
+    // line, nothing runs (it would search "?mega"), the memo and the quick search's answers stay;
+    // the keys go into the memo.
     {"lancement_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
          Rapide(pas, "ruinerai");
          RequeteExperte(pas, "lance_hors_windows1252", U(kRequeteHorsWindows1252), [] {
@@ -1250,7 +1255,34 @@ const Route kRoutes[] = {
              return QApplication::activeModalWidget() == nullptr &&
                     Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith("Anagrammes de RUINERAI");
          };
-     }, false, Champ("BoutonLancerRequete"), "", false, "", "", false, kRequeteHorsWindows1252},
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", false, kRequeteHorsWindows1252},
+    // A query with a syntax error typed in the memo and run after a quick search: the run says
+    // it in a box, answered by Enter; the keys go into the memo, to mend it.
+    {"lancement_erreur_de_syntaxe", [](std::deque<Pas>& pas, const fs::path&) {
+         Rapide(pas, "ruinerai");
+         RequeteExperte(pas, "lance_syntaxe", QString::fromLatin1(kRequeteFautive), [] {
+             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             return b != nullptr && b->text().startsWith(U("Erreur de syntaxe"));
+         });
+         RepondBoite(pas, "lance_syntaxe_message");
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", false,
+     kRequeteFautive},
+    // The menu's "Enregistrer" from the quick tab, the memo holding a character the query files
+    // cannot hold: refused, said in a box; the memo's tab comes to the front with the keys in it.
+    {"enregistrement_refuse_depuis_le_menu", [](std::deque<Pas>& pas, const fs::path&) {
+         RequeteExperte(pas, "menu_refuse", U(kRequeteHorsWindows1252), [] { return true; });
+         pas.pop_back();
+         pas.push_back({"menu_refuse_rapide", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                        [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+         pas.push_back({"menu_refuse_menu", [] { return Touches({"alt+f"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+         pas.push_back({"menu_refuse_choix", [] { return Touches({"Down", "Return"}); },
+                        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }});
+         RepondBoite(pas, "menu_refuse_message");
+         pas.back().atteinte = [] {
+             return QApplication::activeModalWidget() == nullptr && Principale()->OngletActif() == TFenetre::kOngletRequete;
+         };
+     }, false, [] { return static_cast<QWidget*>(Principale()->OngletExpert()->MemoRequete); }, "", false, "", "", true,
+     kRequeteHorsWindows1252},
     // A definition text typed in the search form with such a character, run by F4: the field is
     // named, nothing runs, the keys are back in the field, the quick search's answers stay.
     {"formulaire_hors_windows1252", [](std::deque<Pas>& pas, const fs::path&) {
@@ -1381,6 +1413,9 @@ const Route kRoutes[] = {
          pas.push_back({"f5_aide_f5", [] { return Touches({"F5"}); }, Apaise});
          Rapide(pas, "ruinerai");
      }, false, ChampRapide, "", false, "", "", false, ""},
+    // The query's file refused by the disk: said in a box, nothing written; the keys stay on
+    // "Enregistrer", from which the save is asked again under another name (the memo is not at
+    // fault). So do those of the answers' and Pelorn's refused saves.
     {"requete_enregistree_refusee", [](std::deque<Pas>& pas, const fs::path& dossier) {
          pas.push_back({"requete_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                         [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
