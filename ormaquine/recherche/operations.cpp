@@ -24,9 +24,9 @@ void Operations::Termine(Issue issue, bool reponses, bool fauteDuTexte) {
     const bool resteSurLeCompte =
         recherche && issue == Issue::Faite && etat_.progressionVisible && (etat_.compteSeul || !reponses);
     etat_.progressionVisible = resteSurLeCompte;
-    etat_.clavier = resteSurLeCompte                                      ? Clavier::Progression
-                    : recherche && issue == Issue::Echouee && fauteDuTexte && duMemo_ ? Clavier::Requete
-                                                                                      : Clavier::Principale;
+    if (resteSurLeCompte) etat_.clavier = Clavier::Progression;
+    else if (recherche && issue == Issue::Echouee && fauteDuTexte && duMemo_) etat_.clavier = Clavier::Requete;
+    else etat_.clavier = Clavier::Principale;
     duMemo_ = false;
     // The counting lasts while a count is on the progress window: an end that takes the window
     // away (an error, a save that used it) ends it as a close does.

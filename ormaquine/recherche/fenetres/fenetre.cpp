@@ -519,10 +519,9 @@ void TFenetre::MontreOperations() {
             enCours_->raise();
             enCours_->activateWindow();
         }
-        if (e.clavier != rech::Clavier::Requete) return;
-    } else if (enCours_->isVisible()) {
-        enCours_->hide();
+        return;
     }
+    if (enCours_->isVisible()) enCours_->hide();
     if (e.clavier == rech::Clavier::Progression || !isVisible()) return;
     activateWindow();
     // The memo's text refused: the keys in the memo, its tab in front (the menu's "Enregistrer"
