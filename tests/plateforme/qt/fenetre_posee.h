@@ -3,7 +3,8 @@
 // request the program sent before is answered first): mapped, framed by the window manager
 // (_NET_FRAME_EXTENTS), at the place and size the program asked. A real-display test waits on that
 // before it reads a window's place: the window manager frames, places and moves a window in its
-// own time, late on a loaded display. Link with xcb.
+// own time, late on a loaded display. The server counts device pixels, Qt logical ones: on a
+// screen of large fonts a logical pixel spans more than one device pixel. Link with xcb.
 #include <gtest/gtest.h>
 
 #include <QAbstractNativeEventFilter>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -78,6 +80,24 @@ inline EtatX11 LitEtatX11(WId id) {
     return e;
 }
 
+// One length or coordinate as the X server holds it (device pixels) against Qt's (logical pixels of
+// `echelle` device pixels each on a screen of large fonts; a coordinate counted from `origine`, the
+// corner of the window's screen, which both share): the same when either, rounded as Qt rounds
+// it, gives the other (a place the program asked is converted one way, one the window manager
+// chose the other).
+inline bool MemePixel(int x11, int qt, qreal echelle, int origine = 0) {
+    const int x = x11 - origine, q = qt - origine;
+    return x == qRound(q * echelle) || q == qRound(x / echelle);
+}
+inline bool MemeRect(const QRect& x11, const QRect& qt, qreal echelle, QPoint origine = {}) {
+    return MemePixel(x11.x(), qt.x(), echelle, origine.x()) && MemePixel(x11.y(), qt.y(), echelle, origine.y()) &&
+           MemePixel(x11.width(), qt.width(), echelle) && MemePixel(x11.height(), qt.height(), echelle);
+}
+inline bool MemesBords(const QMargins& x11, const QMargins& qt, qreal echelle) {
+    return MemePixel(x11.left(), qt.left(), echelle) && MemePixel(x11.top(), qt.top(), echelle) &&
+           MemePixel(x11.right(), qt.right(), echelle) && MemePixel(x11.bottom(), qt.bottom(), echelle);
+}
+
 // Whether the window is shown and framed, and the X server holds the place, size and frame the
 // native window has (what the program last asked, or what the window manager made of it: nothing
 // asked is still on its way). (Not the widget's record: framed late, a window moved by its frame
@@ -89,19 +109,24 @@ inline bool EstPosee(const QWidget& w, std::string* pourquoi = nullptr) {
         return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                std::to_string(r.height());
     };
+    auto bords = [](const QMargins& m) {
+        return std::to_string(m.left()) + "/" + std::to_string(m.top()) + "/" + std::to_string(m.right()) + "/" +
+               std::to_string(m.bottom());
+    };
     bool posee = false;
     if (natif == nullptr || !natif->isExposed()) {
         o << "non exposée";
     } else {
         const EtatX11 e = LitEtatX11(natif->winId());
+        const qreal echelle = natif->devicePixelRatio();
+        const QPoint origine = natif->screen() != nullptr ? natif->screen()->geometry().topLeft() : QPoint();
         if (!e.existe) o << "inconnue du serveur X";
         else if (!e.montree) o << "non affichée par le serveur X";
         else if (!e.encadree) o << "sans _NET_FRAME_EXTENTS";
-        else if (e.interieur != natif->geometry() || e.bords != natif->frameMargins())
-            o << "serveur X " << rect(e.interieur) << ", fenêtre native " << rect(natif->geometry()) << ", bords " << e.bords.left() << "/" << e.bords.top() << "/" << e.bords.right()
-              << "/" << e.bords.bottom() << " contre " << natif->frameMargins().left() << "/"
-              << natif->frameMargins().top() << "/" << natif->frameMargins().right() << "/"
-              << natif->frameMargins().bottom();
+        else if (!MemeRect(e.interieur, natif->geometry(), echelle, origine) ||
+                 !MemesBords(e.bords, natif->frameMargins(), echelle))
+            o << "serveur X " << rect(e.interieur) << ", fenêtre native " << rect(natif->geometry()) << " à l'échelle "
+              << echelle << ", bords " << bords(e.bords) << " contre " << bords(natif->frameMargins());
         else posee = true;
     }
     if (pourquoi != nullptr) *pourquoi = o.str();

@@ -62,6 +62,30 @@ TEST_F(PlacesReelles, LeCadreRevientExactementALaMemePlace) {
     }
 }
 
+// A window at a place and size of odd numbers, then moved and resized by the program: each time
+// it is taken as placed once the X server holds it there, on a screen of large fonts too (run
+// again on a display of 120 pixels per inch, KB_GRANDES_POLICES set, where the server counts 1.25
+// device pixels for each of Qt's).
+TEST_F(PlacesReelles, UneFenetreEstPoseeATouteEchelle) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Posée"));
+    w.setGeometry(QRect(101, 87, 333, 211));
+    MontreEncadree(w);
+    const qreal echelle = w.windowHandle()->devicePixelRatio();
+    if (qEnvironmentVariableIsEmpty("KB_GRANDES_POLICES")) EXPECT_EQ(echelle, 1.0);
+    else EXPECT_EQ(echelle, 1.25);
+    w.move(w.pos() + QPoint(41, 23));
+    EXPECT_TRUE(essais_qt::AttendsPosee(w));
+    w.resize(w.size() + QSize(17, 9));
+    EXPECT_TRUE(essais_qt::AttendsPosee(w));
+    // What the server holds is what Qt's record gives in device pixels.
+    const essais_qt::EtatX11 x11 = essais_qt::LitEtatX11(w.windowHandle()->winId());
+    EXPECT_NEAR(x11.interieur.width(), w.width() * echelle, 1.0);
+    EXPECT_NEAR(x11.interieur.height(), w.height() * echelle, 1.0);
+}
+
 // A dialog opened over the program's window without a saved place, laid out and never resized:
 // its frame, title bar included, shows centred on the screen.
 TEST_F(PlacesReelles, LaPremiereOuvertureEstCentreeAvecSonCadre) {

@@ -44,15 +44,9 @@ using essais_zozodurad::Touche;  // not the program's own
 // Waits with the event loop turning, `ms` at most on the wall clock.
 bool Attends(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }
 
-// The window manager has placed the window: its frame stands still.
-void Pose(QWidget* w) {
-    QRect avant;
-    Attends([&] {
-        const bool stable = avant == w->frameGeometry() && w->frameGeometry() != w->geometry();
-        avant = w->frameGeometry();
-        return stable;
-    }, 30000);
-}
+// The window manager has placed the window: shown, framed, where the program asked, as the X
+// server holds it; the test fails when it never is.
+void Pose(QWidget* w) { EXPECT_TRUE(essais_qt::AttendsPosee(*w)); }
 
 void CaptureEcran(QWidget* w, const QString& nom) {
     // The display server repaints what a closed window uncovered.
