@@ -114,6 +114,17 @@ private:
     essais::DossierTemporaire tmp_;
 };
 
+// The program's executable in the test's program folder (a hard link, else a copy), where the
+// suite installs it: the program keeps its settings file beside itself, and run from the build
+// folder it would read the one a former run left there (its last game in a folder gone).
+inline std::string ExecutableDans(const std::string& dossier, const char* executable) {
+    const fs::path programme = fs::path(dossier) / fs::path(executable).filename();
+    std::error_code e;
+    fs::create_hard_link(executable, programme, e);
+    if (e) fs::copy_file(executable, programme, fs::copy_options::overwrite_existing);
+    return programme.string();
+}
+
 // The clock that seeds a test's draws: the same second at every run, one second more at each
 // draw, as draws made a few seconds apart are (a rack drawn again differs from the one refused).
 inline Sac::Horloge HorlogeEssai(int64_t depart = 1800000000) {

@@ -374,12 +374,8 @@ inline bool RetourFenetrePrincipale(TArbitre& f) {
 // (the chronometer) are there and it holds the keys; empty, with the failure told, when it does not
 // come.
 inline QString DemarreExecutable(QProcess& p, const std::string& dossier, const char* executable) {
-    const std::filesystem::path programme = std::filesystem::path(dossier) / "Zozodurad";
-    std::error_code e;
-    std::filesystem::create_hard_link(executable, programme, e);
-    if (e) std::filesystem::copy_file(executable, programme);
     p.setWorkingDirectory(QString::fromStdString(dossier));
-    p.start(QString::fromStdString(programme.string()), {});
+    p.start(QString::fromStdString(ExecutableDans(dossier, executable)), {});
     if (!p.waitForStarted(30000)) {
         ADD_FAILURE() << "le programme ne démarre pas";
         return {};

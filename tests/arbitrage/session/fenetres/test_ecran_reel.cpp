@@ -1,6 +1,7 @@
-// The program on a real X display (Xvfb): the executable starts and holds its lock; the program
-// started in-process shows its main window, leaves a screenshot in the build folder and closes
-// through its menu "Fichier > Quitter", the real question answered OK.
+// The program on a real X display (Xvfb): the executable, run from its program folder, starts,
+// holds its lock and shows its main window and chronometer alone; the program started in-process
+// shows its main window, leaves a screenshot in the build folder and closes through its menu
+// "Fichier > Quitter", the real question answered OK.
 #include <signal.h>
 
 #include <QMenu>
@@ -28,14 +29,37 @@ TEST(EcranReel, LeProgrammeDemarreSurUnVraiEcran) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     QProcess p;
     p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
-    p.start(QStringLiteral(KB_ZOZODURAD), {});
+    p.start(QString::fromStdString(ExecutableDans(d.Chemin(), KB_ZOZODURAD)), {});
     ASSERT_TRUE(p.waitForStarted(30000));
     EXPECT_TRUE(Attends([] { return plateforme::MutexExiste("ARBITRAGEKB7"); }, 30000));
-    // Past its start on the screen: a window of its own shown (its main window, or a message it
-    // asks first), the program still running.
+    // Past its start on the screen: its main window shown on the game it opened (three tables)
+    // and its chronometer beside, then no other window of it (the splash gone, no message asked),
+    // the program still running.
     const QString pid = QString::number(p.processId());
-    EXPECT_TRUE(Attends([&pid] { return !essais_qt::Xdotool({"search", "--onlyvisible", "--pid", pid}).isEmpty(); }, 60000))
-        << "aucune fenêtre du programme à l'écran";
+    // Its visible windows, those whose name matches `nom` when given.
+    auto fenetres = [&pid](const QString& nom = {}) {
+        QStringList arguments{"search", "--all", "--onlyvisible", "--pid", pid};
+        if (!nom.isEmpty()) arguments << "--name" << nom;
+        QStringList ids = essais_qt::Xdotool(arguments).split(u'\n', Qt::SkipEmptyParts);
+        ids.sort();
+        return ids;
+    };
+    auto ecran = [&fenetres] {
+        std::string noms;
+        for (const QString& id : fenetres()) noms += "« " + essais_qt::Xdotool({"getwindowname", id}).toStdString() + " » ";
+        return noms + "; " + essais_qt::SortieCommande("xwininfo", {"-root", "-tree"}).toStdString();
+    };
+    QStringList attendues;
+    EXPECT_TRUE(Attends([&] {
+        attendues = fenetres("^Zozodurad .* - 3 joueurs\\.$") + fenetres("^Sonneries ");
+        return attendues.size() == 2;
+    }, 60000)) << "pas de fenêtre principale et de chronomètre du programme ; ses fenêtres : " << ecran();
+    attendues.sort();
+    EXPECT_TRUE(Attends([&] { return fenetres() == attendues; }, 30000))
+        << "d'autres fenêtres du programme que la principale et le chronomètre : " << ecran();
+    // The screen as the program left it, in the build folder.
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KB_CAPTURES) + "/ecran_reel_demarrage.png"));
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate();
     p.waitForFinished(30000);
