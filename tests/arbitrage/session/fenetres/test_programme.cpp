@@ -70,6 +70,25 @@ TEST(Demarrage, VerrousDeLaSuite) {
     EXPECT_TRUE(plateforme::MutexExiste("ARBITRAGEKB7"));
 }
 
+// Each test's program folder has its own lock space, as a second user of the machine would: an
+// arbiter another test runs at the same time (its lock held in its own space) refuses nobody's
+// start, and the program started here holds its lock in this test's space only.
+TEST(Demarrage, LeVerrouDUnAutreEssaiNeGenePas) {
+    DossierProgramme autre;
+    SANS_DONNEES_PASSE(autre);
+    bool deja = false;
+    auto autreArbitre = plateforme::MutexNomme::Cree("ARBITRAGEKB7", deja);
+    ASSERT_NE(autreArbitre, nullptr);
+    DossierProgramme d;
+    EXPECT_FALSE(plateforme::MutexExiste("ARBITRAGEKB7"));
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    EXPECT_EQ(l.code, 0);
+    EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].titre.toStdString();
+    EXPECT_TRUE(plateforme::MutexExiste("ARBITRAGEKB7"));
+    EXPECT_NE(l.programme.fenetre, nullptr);
+}
+
 TEST(Demarrage, SansFichierDesJoueursLeProgrammeSArreteEnErreur) {
     DossierProgramme d(false);
     SANS_DONNEES_PASSE(d);
