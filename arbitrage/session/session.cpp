@@ -236,6 +236,21 @@ int SessionArbitrage::CoupMontre() const { return coupMontre_ >= 0 ? coupMontre_
 
 void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
 
+SessionArbitrage::PlaceSaisie SessionArbitrage::Place() const {
+    const Arbitrage* a = Regles();
+    if (a == nullptr) return {};
+    return {a->tableCourante, partie->coupAffiche, a->PremiereTableVue(), a->PremiereLigneVue()};
+}
+
+void SessionArbitrage::RetablitPlace(const PlaceSaisie& place) {
+    Arbitrage* a = Regles();
+    if (a == nullptr || partie->nbTables <= 0) return;
+    a->PlaceFeuille(place.premiereTable, place.premiereLigne);
+    a->SelectionneCellule(place.table, place.coup);
+    MarqueModifiee();
+    Signale(kChangeCoup | kChangeTable | kChangeMenus);
+}
+
 namespace {
 
 // The window's services of a modification, with the session's notices: the earlier move shown on

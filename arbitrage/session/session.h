@@ -201,6 +201,15 @@ public:
     int CoupMontre() const;
     // The game differs from its file: the autosave writes it within its period.
     void MarqueModifiee();
+    // The referee's place on the sheet: the current table, the displayed move, the first table
+    // shown and the move rows folded away under the headings.
+    struct PlaceSaisie {
+        int table = 0, coup = 0, premiereTable = 0, premiereLigne = 0;
+    };
+    PlaceSaisie Place() const;
+    // The sheet put back at `place` (a new game begun from this one and given up): the board and
+    // the sheet follow it, and the game is marked changed, so that its file keeps it as well.
+    void RetablitPlace(const PlaceSaisie& place);
 
     // --- A move
 

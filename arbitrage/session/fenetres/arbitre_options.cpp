@@ -164,7 +164,9 @@ void OptionsPartieArbitre::NewPartieClick() {
     // A game that its file does not hold is not put away without the arbiter's word.
     if (!GardePartieEnMemoire(&fenetre_, session_, DepartPartie::Remplacement, U("Nouvelle partie"))) return;
     // The sheet back on its first table and move, in view (the game saved keeps that place), the
-    // board without frame or selected square, before the game is saved and put away.
+    // board without frame or selected square, before the game is saved and put away; the
+    // referee's place comes back should the new game be given up.
+    const SessionArbitrage::PlaceSaisie placeAvant = session_.Place();
     if (session_.Regles() != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
         session_.Regles()->SelectionneCellule(0, 0);
         zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
@@ -195,6 +197,7 @@ void OptionsPartieArbitre::NewPartieClick() {
         });
     if (r.mode == 0) {
         vue_.montreEcranArbitrage(true);
+        session_.RetablitPlace(placeAvant);
         vue_.arbitre.Klignote().start();
         vue_.arbitre.Affichage().EncadreSelection();
         return;
@@ -224,6 +227,7 @@ void OptionsPartieArbitre::NewPartieClick() {
             else
                 f.ChargeDernierePartie();
             vue_.redessineAspect();
+            session_.RetablitPlace(placeAvant);
             vue_.arbitre.Klignote().start();
             vue_.arbitre.Affichage().EncadreSelection();
             return;

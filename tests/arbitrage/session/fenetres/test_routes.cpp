@@ -8,7 +8,8 @@
 // The roads: a restart (after a quit, after a kill), a draw abandoned, another game opened (by
 // the file side, by its dialog, an empty one), the import of names, the cumulative grid (claims
 // typed, closed by Escape or by a layout), the zoom, the window made lower, the wheel, Down and
-// points on an older move of a long game, a new game (same tables, new players), an earlier move
+// points on an older move of a long game, a new game (same tables, new players, or given up at its
+// type or its name), an earlier move
 // modified (Ctrl+F4, Ctrl+F5), the registration closed, a draw and its choice (typed, clicked,
 // automatic, rejected, the choice closed), the tops of tops, a point deleted, the permutation and
 // the resets, the abandon and return of a player, the results export, the negative display.
@@ -574,6 +575,63 @@ INSTANTIATE_TEST_SUITE_P(Routes, RoutesNouvellePartie,
                                            CasNouvellePartie{"Débuter", false}),
                          NomNouvellePartie);
 
+// A new game begun from the game in progress (Ctrl+D, the question answered OK) and given up: its
+// type's dialog closed by Escape, or the club type chosen and the name's dialog closed by Escape.
+// The game goes on where the referee left it: the board and the sheet on move 3, table 2; the
+// points typed next go there, and a restart finds them and the sheet's place again.
+struct CasNouvellePartieAbandonnee {
+    const char* route;
+    bool typeChoisi;  // the type chosen, the name's dialog closed; else the type's dialog closed
+};
+
+class RoutesNouvellePartieAbandonnee : public Routes, public ::testing::WithParamInterface<CasNouvellePartieAbandonnee> {};
+std::string NomNouvellePartieAbandonnee(const ::testing::TestParamInfo<CasNouvellePartieAbandonnee>& c) {
+    return c.param.typeChoisi ? "NomRefuse" : "TypeRefuse";
+}
+
+TEST_P(RoutesNouvellePartieAbandonnee, LaSaisieRestePlacee) {
+    const CasNouvellePartieAbandonnee& c = GetParam();
+    const std::string chemin = S().Fichiers().cheminPartie;
+    std::vector<std::string> fenetres;
+    std::function<void(QWidget*)> repond = [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        fenetres.push_back(w->objectName().toStdString());
+        if (w->objectName() == "TPartie" && c.typeChoisi) {
+            Clic(w->findChild<QRadioButton*>("RBClub"));
+            Clic(w->findChild<QRadioButton*>("RBMeme"));
+            QuandOuverte([] { return QApplication::activeModalWidget(); }, repond);
+            Clic(w->findChild<QPushButton*>("BFType"));
+            return;
+        }
+        Touche(Qt::Key_Escape);
+        if (w->isVisible()) w->close();  // its close box
+    };
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, repond);
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    ASSERT_EQ(fenetres.back(), c.typeChoisi ? "SaveDialogParties" : "TPartie");
+    EXPECT_EQ(S().Fichiers().cheminPartie, chemin);
+    EXPECT_EQ(P().coupCourant, 3);
+    EXPECT_EQ(P().coupAffiche, 2) << "la partie reprise n'est plus montrée au coup laissé";
+    EXPECT_EQ(A().tableCourante, 1) << "la feuille n'est plus sur la table laissée";
+    Invariants(c.route);
+    Tape(std::to_string(top_));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(P().tables[1].points[2], top_) << "les points tapés ne vont pas à la table laissée";
+    EXPECT_EQ(P().tables[0].points[0], -1) << "les points tapés vont au premier coup de la table 1";
+    Invariants(std::string(c.route) + ", points tapés");
+    ASSERT_NO_FATAL_FAILURE(Relance(false));
+    EXPECT_EQ(P().coupAffiche, 2);
+    EXPECT_EQ(A().tableCourante, 2) << "la feuille n'est pas sur la table laissée";
+    Invariants(std::string(c.route) + ", relance", &pointsAvant_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesNouvellePartieAbandonnee,
+                         ::testing::Values(CasNouvellePartieAbandonnee{"nouvelle partie, type refusé", false},
+                                           CasNouvellePartieAbandonnee{"nouvelle partie, nom refusé", true}),
+                         NomNouvellePartieAbandonnee);
+
 // A new game with NEW players, as a referee starts one: Ctrl+D, the club type and "Vous arbitrez
 // de NOUVEAUX joueurs", the game's name, the assisted entry; on the registration form the
 // referee's name changed (a click on it, a name typed and taken by Enter), three players' names
@@ -1031,5 +1089,6 @@ TEST_F(Routes, SaisieMarqueLaPartieModifiee) {
     EXPECT_TRUE(S().Fichiers().partieModifiee);
     EXPECT_TRUE(S().AutoSave());
 }
+
 
 }  // namespace
