@@ -3,7 +3,7 @@
 // start, the points typed next; F4 while points are typed, the draw abandoned by Escape or by its
 // button, the points typed next; a game opened through the file dialog, its name typed; the program itself killed once its autosave wrote a typed point, started again; the
 // import of names through the players' menu; a solo given at the end of an entry, then taken back; the
-// definitions panel with its texts' file a named pipe. Each step
+// definitions panel with its texts' file a named pipe; a new game given up at its type. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); each road that ends on the
 // main window is checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -134,6 +134,8 @@ TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
         {"tirage_abandonne", Touches({"Escape"}), [&] { return Ouverte<TSac>() == nullptr && QApplication::activeWindow() == &F(); }},
     }));
     EXPECT_EQ(F().Plateau()->CoupAffiche(), P().coupAffiche) << "la grille montre un autre coup que la feuille";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "tirage abandonné par Échap");
     EXPECT_TRUE(Deroule({
         {"abandon_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
     })) << "les touches après l'abandon sont perdues";
@@ -464,6 +466,30 @@ TEST_F(RoutesReel, SoloRetire) {
     EXPECT_EQ(P().tables[2].points[2], top);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
     VerifieInvariants(F(), S(), "solo retiré");
+}
+
+// Table 1's points typed, Ctrl+D, "La PARTIE n'est PAS TERMINÉE !" answered by its OK clicked, the
+// game type's dialog closed by Escape: the board and the sheet back on move 3, table 2, the keys
+// on the sheet, the points typed next go to table 2.
+TEST_F(RoutesReel, NouvellePartieRefuseeAuType) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    auto type = [] { return Modale() != nullptr && Modale()->objectName() == "TPartie" && QApplication::activeWindow() == Modale(); };
+    ASSERT_TRUE(Deroule({
+        {"refus_points_table_1", {"type", "--delay", "80", std::to_string(top)},
+         [&] { return P().tables[0].points[2] == top && S().Regles()->tableCourante == 1; }},
+        {"refus_ctrl_d", Touches({"ctrl+d"}), [] { return TexteModale().contains("PAS TERMINÉE"); }},
+        {"refus_question", {}, type, [] { return CliqueSur(qobject_cast<QMessageBox*>(Modale())->button(QMessageBox::Ok)); }},
+        {"refus_type", Touches({"Escape"}), [&] { return Modale() == nullptr && QApplication::activeWindow() == &F(); }},
+    }));
+    EXPECT_EQ(P().coupAffiche, 2) << "la partie reprise n'est plus montrée au coup laissé";
+    EXPECT_EQ(S().Regles()->tableCourante, 1) << "la feuille n'est plus sur la table laissée";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 30000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "nouvelle partie refusée au type");
+    EXPECT_TRUE(Deroule({
+        {"refus_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
+    })) << "les points tapés ne vont pas à la table laissée";
+    EXPECT_EQ(P().tables[0].points[0], -1) << "les points tapés vont au premier coup de la table 1";
+    VerifieInvariants(F(), S(), "nouvelle partie refusée au type, points tapés");
 }
 
 // The chronometer started by F11, then its buttons clicked again and again while the main window
