@@ -248,12 +248,7 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
         }
         return;
     }
-    if (regardSuivant_) {
-        regardSuivant_ = false;
-        // The sheet's move again, its frame blinking.
-        a_.Session().Signale(kChangeCoup);
-        if (arbList_ != nullptr) arbList_->show();
-    }
+    FinRegardSuivant();
     AfficheBarreFeuille();
     // The draw of the move under the mouse, right of the identity columns.
     const int limite = f->columnViewportPosition(3) > 0 ? f->columnViewportPosition(3) : aspect::kLargeurIdentite;
@@ -272,6 +267,16 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
     boxTirage_->show();
 }
 
+void BarresEtat::FinRegardSuivant() {
+    if (!regardSuivant_) return;
+    regardSuivant_ = false;
+    // The sheet's move again, its frame blinking.
+    a_.Session().Signale(kChangeCoup);
+    if (arbList_ != nullptr) arbList_->show();
+}
+
+void BarresEtat::FeuilleQuittee() { FinRegardSuivant(); }
+
 void BarresEtat::ArbListMouseMove() { AfficheLigneEtat(); }
 
 bool BarresEtat::eventFilter(QObject* o, QEvent* e) {
@@ -282,6 +287,8 @@ bool BarresEtat::eventFilter(QObject* o, QEvent* e) {
             ArbListMouseMove();
         else if (o == boxTirage_ || o == labelTirage_)
             boxTirage_->hide();
+    } else if (e->type() == QEvent::Leave && feuilleScores_ != nullptr && o == feuilleScores_->viewport()) {
+        FeuilleQuittee();
     }
     return QObject::eventFilter(o, e);
 }

@@ -68,6 +68,8 @@ public:
     void QuadrimierMouseMove(QPoint p, bool boutonGauche);
     // The mouse over the sheet (its viewport's coordinates).
     void FeuilleMouseMove(QPoint p);
+    // The mouse gone from the sheet: the look at the next draw ends with it.
+    void FeuilleQuittee();
     void ArbListMouseMove();
 
     BarrePanneaux* Grille() const { return grille_; }
@@ -91,7 +93,9 @@ private:
     BarreGrille barreGrille_;
     BarreFeuille barreFeuille_;
     int colonne_ = 255, ligneCase_ = 255;  // the square last under the mouse; 255 off the board
-    bool regardSuivant_ = false;
+    bool regardSuivant_ = false;  // the board shows the next draw while the mouse is on its row
+    // The look at the next draw ended: the board, the list and the frame of the sheet's move.
+    void FinRegardSuivant();
 };
 
 }  // namespace zozodurad::fenetres

@@ -492,6 +492,36 @@ TEST_F(RoutesReel, NouvellePartieRefuseeAuType) {
     VerifieInvariants(F(), S(), "nouvelle partie refusée au type, points tapés");
 }
 
+// Every move's points typed and the next move drawn, not played: the mouse over its row on the
+// sheet shows its draw on the board (the list hidden); the mouse then leaves the sheet for the
+// board: the board, the list and the frame back on the sheet's move.
+TEST_F(RoutesReel, RegardSurLeTirageQuitteLaFeuille) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    for (int m = 0; m < 3; ++m) Prepare().coups[m].pointsComplets = 1;
+    ASSERT_TRUE(TireUnCoup(S()));
+    S().FinTirage();
+    S().Signale(kChangeCoup | kChangeCellules | kChangeTitre | kChangeMenus);
+    ASSERT_TRUE(SaisiesCompletes(P()));
+    ASSERT_TRUE(P().coups[3].tire && !P().coups[3].joue);
+    auto* liste = F().findChild<QListWidget*>("ArbList");
+    zozodurad::Feuille* f = F().FeuilleScores();
+    ASSERT_TRUE(Deroule({
+        {"regard_tirage", {}, [&] { return F().Plateau()->CoupAffiche() == 3 && !liste->isVisible(); },
+         [f] {
+             const QPoint g = f->viewport()->mapToGlobal(QPoint(f->columnViewportPosition(4), f->rowViewportPosition(4) + f->rowHeight(4) / 2));
+             return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y())};
+         }},
+    }));
+    EXPECT_TRUE(Deroule({
+        {"regard_quitte", {}, [&] { return F().Plateau()->CoupAffiche() == P().coupAffiche && liste->isVisible(); },
+         [&] {
+             const QPoint g = F().Plateau()->mapToGlobal(F().Plateau()->rect().center());
+             return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y())};
+         }},
+    })) << "la grille reste sur le tirage du coup suivant, la souris hors de la feuille";
+    VerifieInvariants(F(), S(), "regard sur le tirage, souris hors de la feuille");
+}
+
 // The chronometer started by F11, then its buttons clicked again and again while the main window
 // has the keys (Pause, Reprise, Arrêt, Marche, twice over): after each click the main window is
 // the active one on the display and an arrow key typed next moves the sheet's selection, whenever
