@@ -131,6 +131,7 @@ BarresEtat::BarresEtat(VueArbitre& fenetre) : QObject(&fenetre.Fenetre()), a_(fe
     if (feuilleScores_ != nullptr) {
         feuilleScores_->viewport()->setMouseTracking(true);
         feuilleScores_->viewport()->installEventFilter(this);
+        vueFeuille_ = feuilleScores_->viewport();
         // The sheet's selection and entry show the table's figures at the move.
         connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] {
             Arbitrage& r = feuilleScores_->arbitrage();
@@ -287,7 +288,8 @@ bool BarresEtat::eventFilter(QObject* o, QEvent* e) {
             ArbListMouseMove();
         else if (o == boxTirage_ || o == labelTirage_)
             boxTirage_->hide();
-    } else if (e->type() == QEvent::Leave && feuilleScores_ != nullptr && o == feuilleScores_->viewport()) {
+    } else if (e->type() == QEvent::Leave && o == vueFeuille_) {
+        // Compared as an object: the sheet may be going (its leave comes as it is destroyed).
         FeuilleQuittee();
     }
     return QObject::eventFilter(o, e);

@@ -89,6 +89,7 @@ private:
     QGroupBox* boxTirage_;
     QLabel* labelTirage_;
     QPointer<zozodurad::Feuille> feuilleScores_;
+    QPointer<QObject> vueFeuille_;  // the sheet's viewport, whose mouse the bars follow
     QPointer<QListWidget> arbList_;
     BarreGrille barreGrille_;
     BarreFeuille barreFeuille_;
