@@ -264,12 +264,26 @@ TEST_F(Http, RequeteAsynchrone) {
     EXPECT_TRUE(recues[0].reussie) << recues[0].erreur.toStdString();
     EXPECT_EQ(recues[0].corps, "0123456789");
     requete.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serveur.ConnexionsFermees() >= 1; }, 30000));
 
+    // Abandoned once the server has the request and has sent its first bytes, the rest held: the
+    // client leaves the connection (the server sees it end while it still holds the answer, which
+    // can then never come whole), and nothing calls back once what that posted has been handled.
+    ReponseEssai retenue{200, "0123456789"};
+    retenue.retenuApres = 3;
+    serveur.Repond("/retenu", retenue);
+    const qsizetype demandes = serveur.requetes().size();
+    const qint64 envoyes = serveur.OctetsEnvoyes();
+    const int fermees = serveur.ConnexionsFermees();
     bool rappel = false;
-    requete = client.Lance(serveur.Url("/lent"), [&](const ReponseHttp&) { rappel = true; });
-    QTest::qWait(50);
+    requete = client.Lance(serveur.Url("/retenu"), [&](const ReponseHttp&) { rappel = true; });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return serveur.requetes().size() > demandes && serveur.OctetsEnvoyes() >= envoyes + 3; }, 30000));
     requete.reset();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serveur.ConnexionsFermees() > fermees; }, 30000))
+        << "la connexion de la requête abandonnée reste ouverte";
+    serveur.Libere();
+    ASSERT_TRUE(essais_qt::EvenementsTraites());
     EXPECT_FALSE(rappel);
     EXPECT_EQ(client.Lance(QUrl(QStringLiteral("ftp://exemple.fr/x")), [&](const ReponseHttp&) { rappel = true; }), nullptr);
 }
