@@ -30,6 +30,7 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/saisie.h"
 #include "plateforme/registre.h"
+#include "plateforme/volumes.h"
 #include "plateforme/suite/routines.h"
 #include "vesperon/mise_a_jour/fenetres/fenetres_annexes.h"
 #include "vesperon/mise_a_jour/chemins.h"
@@ -103,17 +104,15 @@ QIcon ImageBouton(bool automatique) {
     return QIcon(image);
 }
 
-GenreLecteur GenreVolume(const QStorageInfo& v) {
-    const QByteArray type = v.fileSystemType();
-    const QString racine = v.rootPath();
-    if (type == "iso9660" || type == "udf") return GenreLecteur::CdRom;
-    if (type == "tmpfs" || type == "ramfs") return GenreLecteur::Ram;
-    if (type.startsWith("nfs") || type == "cifs" || type == "smb3" || type.startsWith("fuse.sshfs"))
-        return GenreLecteur::Reseau;
-    if (racine.startsWith(QLatin1String("/media/")) || racine.startsWith(QLatin1String("/run/media/")) ||
-        racine.startsWith(QLatin1String("/mnt/")))
-        return GenreLecteur::Amovible;
-    if (v.device().startsWith("/dev/")) return GenreLecteur::Fixe;
+GenreLecteur GenreDuVolume(plateforme::GenreVolume genre) {
+    switch (genre) {
+        case plateforme::GenreVolume::Amovible: return GenreLecteur::Amovible;
+        case plateforme::GenreVolume::Fixe: return GenreLecteur::Fixe;
+        case plateforme::GenreVolume::Reseau: return GenreLecteur::Reseau;
+        case plateforme::GenreVolume::CdRom: return GenreLecteur::CdRom;
+        case plateforme::GenreVolume::Ram: return GenreLecteur::Ram;
+        case plateforme::GenreVolume::Inconnu: break;
+    }
     return GenreLecteur::Inconnu;
 }
 
@@ -198,12 +197,7 @@ ServicesFenetre ServicesSysteme() {
     ServicesFenetre s;
     s.lecteurs = [] {
         std::vector<Lecteur> r;
-        for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-            if (!v.isValid() || !v.isReady()) continue;
-            const GenreLecteur genre = GenreVolume(v);
-            if (genre == GenreLecteur::Inconnu && !v.device().startsWith("/dev/")) continue;  // system pseudo-folders
-            r.push_back({v.rootPath().toStdString(), v.name().toStdString(), genre});
-        }
+        for (const plateforme::Volume& v : plateforme::VolumesMontes()) r.push_back({v.racine, v.nom, GenreDuVolume(v.genre)});
         return r;
     };
     s.espaceLibre = [](const std::string& dossier) {
