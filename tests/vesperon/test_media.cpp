@@ -511,19 +511,26 @@ TEST_F(Copies, LienQuiSortDuMedia) {
 TEST_F(Copies, AbandonEnCoursDeCopie) {
     struct EcranQuiAbandonne : EcranEnregistre {
         TCheck* check = nullptr;
-        int pompes = 0;
+        int pompes = 0, abandonA = 2;
         void Pompe() override {
-            if (check != nullptr && ++pompes == 2) check->Abandonne();
+            if (check != nullptr && ++pompes == abandonA) check->Abandonne();
         }
     };
-    {
+    // Stopped before a file of the medium's root, and before the first file of a folder the
+    // medium lacks: the folder made for it is not left empty.
+    for (const int abandonA : {2, 3}) {
+        SCOPED_TRACE(abandonA);
+        std::filesystem::remove_all(Chemin("clef"));
         EcranQuiAbandonne ecran;
+        ecran.abandonA = abandonA;
         TCheck source(serveur_, ecran, nullptr, rep_);
         ASSERT_EQ(source.ListeControle(), 0);
         ecran.check = &source;
         EXPECT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Refusee);
         EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
         EXPECT_FALSE(std::filesystem::exists(media_ + "/Paramètres/Standard.Trivo"));  // the last row
+        for (const auto& e : std::filesystem::recursive_directory_iterator(media_))
+            EXPECT_FALSE(e.is_directory() && std::filesystem::is_empty(e.path())) << e.path();
     }
     TCheck source(serveur_, ecran_, nullptr, rep_);
     ASSERT_EQ(source.ListeControle(), 0);

@@ -299,12 +299,15 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
         const AEcrire& f = fichiers[copies];
         check.Journal("Fichier source : " + f.source);
         check.Journal("Fichier cible : " + f.cible);
-        if (!plateforme::CreeDossiers(DossierDe(f.cible))) return echecEcriture(f.cible, errno != 0 ? errno : EIO);
+        // The folders made for this file, taken back when the copy stops before it.
+        std::vector<std::string> crees;
+        if (!plateforme::CreeDossiers(DossierDe(f.cible), &crees)) return echecEcriture(f.cible, errno != 0 ? errno : EIO);
         check.Journal(fs::exists(f.cible, ec) ? "ouverture du fichier cible existant ..." : "création du fichier cible ...");
         ecran.Detail("Copie de   : " + f.source + "\r\nCopie vers : " + f.cible);
         ecran.Barre(static_cast<int64_t>(copies) + 1, static_cast<int64_t>(nombre));
         ecran.Pompe();
         if (check.Abandon()) {
+            plateforme::RetireDossiersCrees(crees);
             check.Journal("Copie sur le média abandonnée.");
             return ResultatCopie::Refusee;
         }
