@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -290,7 +291,14 @@ TEST_F(Fichiers, TemporairesDUnProgrammeTueRetiresAuDemarrageSuivant) {
         std::_Exit(EcritFichierAtomique(Chemin("Autre.txt"), std::string_view("vivant")) ? 0 : 1);
     }
     ::close(attente[0]);
-    while (temporaires().empty()) ::usleep(1000);  // its temporary file is there
+    // Its temporary file is there (bounded by the wall clock, far above what a busy machine needs).
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (temporaires().empty() && std::chrono::steady_clock::now() < limite) ::usleep(1000);
+    if (temporaires().empty()) {
+        ::close(attente[1]);  // the writer let go before the test stops
+        ::waitpid(vivant, nullptr, 0);
+        FAIL() << "le fichier temporaire de l'écrivain n'est pas apparu";
+    }
     const std::set<std::string> duVivant = temporaires();
 
     const struct {

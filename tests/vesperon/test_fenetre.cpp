@@ -295,7 +295,7 @@ TEST_F(Fenetre, ClicPendantLaDerniereLigneDeLaVerification) {
         serveur_.demandes.clear();
         Controle<QToolButton>("BoutonMajAuto")->click();
         ASSERT_TRUE(clique);
-        QTest::qWait(0);  // whatever was left in the queue
+        ASSERT_TRUE(essais_qt::EvenementsTraites());  // whatever was left in the queue
         EXPECT_EQ(Texte("LabelEtape"), QString::fromUtf8(c.etape));
         for (const std::string& d : serveur_.demandes)
             EXPECT_EQ(d.find("/files/"), std::string::npos) << "téléchargement non demandé : " << d;
@@ -315,7 +315,7 @@ TEST_F(Fenetre, DoubleClicSurMiseAJourComplete) {
     const QPoint ici = Bouton(1)->mapTo(&f, Bouton(1)->rect().center());
     pendantTelechargement_ = [&] { ClicEnAttente(ici); };
     QTest::mouseClick(Bouton(1), Qt::LeftButton);
-    QTest::qWait(0);  // whatever was left in the queue
+    ASSERT_TRUE(essais_qt::EvenementsTraites());  // whatever was left in the queue
     EXPECT_EQ(Texte("LabelEtape"), "La mise à jour est terminée !");
     EXPECT_EQ(f.Page(), "MajComplete");
     EXPECT_FALSE(Controle<QComboBox>("ComboBox1")->isVisible());
