@@ -74,6 +74,10 @@ protected:
         environnement_ = QProcessEnvironment::systemEnvironment();
         environnement_.insert(QStringLiteral("KB_REGISTRE"), QString::fromStdString(Chemin("registre.ini")));
         environnement_.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Chemin("run")));
+        // The computer's drives as the tool lists them: the test's USB key only, a folder of the
+        // test named by the table of mounts that stands for the system's.
+        std::ofstream(Chemin("montages"), std::ios::binary) << "/dev/essai-cle " << Chemin("clef") << " vfat rw 0 0\n";
+        environnement_.insert(QStringLiteral("KB_MONTAGES"), QString::fromStdString(Chemin("montages")));
     }
     void TearDown() override {
         for (QProcess* p : {&outil_, &lanceur_})
@@ -328,14 +332,16 @@ std::set<std::filesystem::path> Dossiers(const std::string& dossier) {
 }
 
 // The tool started as the launcher starts it, in a process of its own on the display, and quit
-// in the middle of each long phase by each of a person's ways: "Fichier > Quitter" (a click on
-// the menu, then its key), Alt+F4, the close box. Each road ends on the same checks: the process
+// in the middle of each long phase (the copy to a USB key included, the key found among the
+// drives the system lists) by each of a person's ways: "Fichier > Quitter" (a click on the menu,
+// then its key), Alt+F4, the close box. Each road ends on the same checks: the process
 // gone at once, normally; its journal saying the phase was cut, never finished; no temporary file
 // nor new empty folder left; each installed file the old one or the new one, whole, as the phase
-// decides; the stamp of the last update untouched. Then the tool is started again on the same
+// decides; the stamp of the last update untouched (a copy to a key comes after the verification
+// that noted it). Then the tool is started again on the same
 // folder and goes to the end of what was cut, as a first run would.
 TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
-    enum class Phase { Verification, Telechargement, InstallationMedia };
+    enum class Phase { Verification, Telechargement, InstallationMedia, CopieMedia };
     enum class Moyen { Menu, AltF4, Case };
     struct Route {
         const char* nom;
@@ -354,6 +360,11 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
         // a program that does not answer (a menu would need it to).
         {"media_altf4", Phase::InstallationMedia, Moyen::AltF4},
         {"media_case", Phase::InstallationMedia, Moyen::Case},
+        // The copy of the installation to the key, held still the same way in its middle; the
+        // menu's click and key wait in the queue with it and are taken between two files.
+        {"copie_media_menu", Phase::CopieMedia, Moyen::Menu},
+        {"copie_media_altf4", Phase::CopieMedia, Moyen::AltF4},
+        {"copie_media_case", Phase::CopieMedia, Moyen::Case},
     };
     const std::string stamp = "202612121900";
     serveur_->Repond(QString::fromUtf8(vesperon::kPageTampon.data()), {200, QByteArray::fromStdString(stamp)});
@@ -384,6 +395,27 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
         std::ofstream(media + "/Vesperon7_Check.txt", std::ios::binary) << liste;
     };
     const QStringList depuisMedia = {"-majmanuelle", "-media=" + QString::fromStdString(clef), "-mediarep=Vesperon7.lxd8"};
+    // An installation up to date with many files, to copy to the key; the key holds an earlier
+    // copy (its list and older files), which the copy replaces.
+    constexpr int kFichiersCopie = 1000;
+    const auto nomCopie = [](int i) { return "Trivo/c" + std::to_string(i) + ".txt"; };
+    const auto contenuCopie = [](int i) { return "copie " + std::to_string(i); };
+    std::string listeCopie = Ligne("Kalimbor.exe", "lanceur 1") + Ligne("Razuvir\\a.dwl", "vieux a");
+    for (int i = 0; i < kFichiersCopie; ++i) listeCopie += Ligne("Trivo\\c" + std::to_string(i) + ".txt", contenuCopie(i));
+    const std::string listeAncienne = Ligne("Kalimbor.exe", "lanceur 0");
+    const auto faitCopie = [&] {
+        Pose("Vesperon7", "outil");
+        for (int i = 0; i < kFichiersCopie; ++i) Pose(nomCopie(i), contenuCopie(i));
+        std::filesystem::remove_all(clef);
+        std::filesystem::create_directories(media + "/Trivo");
+        std::ofstream(media + "/Kalimbor", std::ios::binary) << "lanceur 0";
+        std::ofstream(media + "/Trivo/c0.txt", std::ios::binary) << "ancienne copie";
+        std::ofstream(media + "/Vesperon7_Check.txt", std::ios::binary) << listeAncienne;
+    };
+    const auto surLaCle = [&](const std::string& relatif) {
+        std::ifstream f(media + "/" + relatif, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
     const std::string reglages = "[Vesperon]\r\nServeur=" +
                                  serveur_->Url("/").toString(QUrl::StripTrailingSlash).toStdString() + "\r\n";
 
@@ -400,6 +432,30 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
         return QTest::qWaitFor([&] { return journalDit(utf8) || outil_.state() == QProcess::NotRunning; }, ms) && journalDit(utf8);
     };
     const auto fini = [&] { return QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 60000); };
+    const auto finJournal = [&] {
+        const std::string j = Journal();
+        return j.substr(j.size() > 2000 ? j.size() - 2000 : 0);
+    };
+    // Up to date, "Copier sur un média" (the first bottom button, 48 pixels under the bar's
+    // top), the key and its default folder chosen at once, "Lancer la copie": the copy under way.
+    const auto copieVersLaCle = [&](const QString& fenetre, bool attendCopie) {
+        ASSERT_TRUE(attendsJournal("Votre version de Kalimbor est à jour !")) << Journal().substr(0, 4000);
+        ClicDansLePanneau(fenetre, QPoint(88, 260));
+        ASSERT_TRUE(attendsJournal("Copier Kalimbor sur un média (clé USB ...) :", 30000))
+            << "le clic n'a pas atteint « Copier sur un média »\n" << finJournal();
+        ASSERT_TRUE(attendsJournal(("Nom de lecteur : " + clef + " Lecteur USB ou Disquette").c_str(), 30000))
+            << "la clef n'est pas parmi les lecteurs\n" << finJournal();
+        ASSERT_TRUE(attendsJournal((clef + "/Vesperon7.lxd8").c_str(), 30000)) << finJournal();
+        if (!attendCopie) {
+            QTest::qWait(300);  // drawn, for the picture only
+            Capture(QStringLiteral("copie_media_page_de_la_cle"));
+        }
+        ClicDansLePanneau(fenetre, QPoint(68, 308));
+        if (attendCopie) {
+            ASSERT_TRUE(attendsJournal("Copie des fichiers en cours ...", 30000))
+                << "le clic n'a pas atteint « Lancer la copie »\n" << finJournal();
+        }
+    };
 
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);
@@ -409,13 +465,17 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
         Pose("Kalimbor", "lanceur 1");
         Pose("Razuvir/a.dwl", "vieux a");
         serveur_->Repond(QString::fromUtf8(vesperon::kPageListe.data()),
-                         {200, QByteArray::fromStdString(r.phase == Phase::Verification ? longue : aTelecharger)});
+                         {200, QByteArray::fromStdString(r.phase == Phase::Verification ? longue
+                                                         : r.phase == Phase::CopieMedia ? listeCopie
+                                                                                        : aTelecharger)});
         serveur_->Repond(QString::fromStdString(vesperon::CheminServeurFichier("Kalimbor.exe")), {200, "lanceur 2"});
         essais_qt::ReponseEssai lent{200, QByteArray::fromStdString(gros)};
         lent.retenuApres = 200;
         serveur_->Repond(cheminGros, lent);
         if (r.phase == Phase::InstallationMedia) faitMedia();
+        if (r.phase == Phase::CopieMedia) faitCopie();
         const std::set<std::filesystem::path> avant = Dossiers(rep_);
+        const std::set<std::filesystem::path> avantCle = r.phase == Phase::CopieMedia ? Dossiers(clef) : std::set<std::filesystem::path>{};
         const std::string reglagesAvant = Contenu("Kalimbor.ini");
 
         // 1. Started, and taken to the middle of its phase.
@@ -452,6 +512,11 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
                 arrete = static_cast<pid_t>(outil_.processId());
                 ASSERT_EQ(::kill(arrete, SIGSTOP), 0);
                 break;
+            case Phase::CopieMedia:
+                ASSERT_NO_FATAL_FAILURE(copieVersLaCle(fenetre, true));
+                arrete = static_cast<pid_t>(outil_.processId());
+                ASSERT_EQ(::kill(arrete, SIGSTOP), 0);
+                break;
         }
         const std::string avantQuitter = Journal();
         Capture(QStringLiteral("fermeture_%1_avant").arg(QString::fromUtf8(r.nom)));
@@ -459,6 +524,13 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
         // 2. Quit as a person does.
         switch (r.moyen) {
             case Moyen::Menu: {
+                if (arrete != 0) {
+                    // Held still: the click on "Fichier" and the key of "&Quitter" wait in its
+                    // queue, in this order, and open the menu, then take its command.
+                    Xdotool({"mousemove", "--window", fenetre, "24", "10", "click", "1"});
+                    Xdotool({"key", "q"});
+                    break;
+                }
                 Xdotool({"windowactivate", "--sync", fenetre});
                 const auto fenetresOutil = [] {
                     return Xdotool({"search", "--onlyvisible", "--class", "Vesperon7"}).split(u'\n', Qt::SkipEmptyParts).size();
@@ -511,16 +583,47 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
                     EXPECT_LT(vus, kFichiersMedia / 2) << "la fermeture n'est pas venue au milieu de l'installation";
                 }
                 break;
+            case Phase::CopieMedia: {
+                EXPECT_NE(journal.find(EnJournal("Copie sur le média abandonnée.")), std::string::npos);
+                EXPECT_EQ(journal.find(EnJournal("La copie des fichiers est terminée")), std::string::npos);
+                int vus = 0;
+                for (size_t i = avantQuitter.find("Fichier source : "); i != std::string::npos;
+                     i = avantQuitter.find("Fichier source : ", i + 1))
+                    ++vus;
+                EXPECT_LT(vus, kFichiersCopie / 2) << "la fermeture n'est pas venue au milieu de la copie";
+                // The key: its earlier list gone (a copy cut short is never taken for an update),
+                // no temporary file nor folder made for nothing, each file the earlier one or
+                // the installation's, whole.
+                EXPECT_FALSE(std::filesystem::exists(media + "/Vesperon7_Check.txt"));
+                EXPECT_EQ(Restes(clef, avantCle), std::vector<std::string>());
+                EXPECT_TRUE(surLaCle("Kalimbor") == "lanceur 0" || surLaCle("Kalimbor") == "lanceur 1") << surLaCle("Kalimbor");
+                const std::string c0 = surLaCle("Trivo/c0.txt");
+                EXPECT_TRUE(c0 == "ancienne copie" || c0 == contenuCopie(0)) << c0;
+                for (int i = 1; i < kFichiersCopie; ++i)
+                    if (std::filesystem::exists(media + "/" + nomCopie(i))) {
+                        EXPECT_EQ(surLaCle(nomCopie(i)), contenuCopie(i)) << i;
+                    }
+                break;
+            }
         }
         // What it left: nothing half-written, each file old or new whole, no stamp.
         EXPECT_EQ(Restes(rep_, avant), std::vector<std::string>());
         if (r.phase == Phase::InstallationMedia) {
             EXPECT_EQ(Restes(media, Dossiers(media)), std::vector<std::string>());
         }
-        EXPECT_EQ(Contenu("Kalimbor.ini"), reglagesAvant);
+        if (r.phase == Phase::CopieMedia) {
+            // Noted by the verification that found the installation up to date, before the copy.
+            EXPECT_NE(Contenu("Kalimbor.ini").find("DerniereVerif=" + stamp), std::string::npos) << Contenu("Kalimbor.ini");
+        } else {
+            EXPECT_EQ(Contenu("Kalimbor.ini"), reglagesAvant);
+        }
         EXPECT_EQ(Contenu("Kalimbor"), r.phase == Phase::Telechargement ? "lanceur 2" : "lanceur 1");
         EXPECT_EQ(Contenu("Razuvir/a.dwl"), "vieux a");
-        EXPECT_FALSE(Existe("Trivo"));
+        if (r.phase == Phase::CopieMedia) {
+            for (int i = 0; i < kFichiersCopie; i += 97) EXPECT_EQ(Contenu(nomCopie(i)), contenuCopie(i)) << i;
+        } else {
+            EXPECT_FALSE(Existe("Trivo"));
+        }
 
         // 3. Started again: it goes to the end of what was cut.
         serveur_->Repond(cheminGros, {200, QByteArray::fromStdString(gros)});
@@ -547,11 +650,28 @@ TEST_F(QuitterReel, FermeturesPendantChaquePhasePuisRedemarrage) {
                 ASSERT_TRUE(attendsJournal("Votre version de Kalimbor 7 LXD 8 est maintenant à jour !", 300000))
                     << Journal().substr(0, 4000);
                 break;
+            case Phase::CopieMedia:
+                // The copy made again, from its start, to its end.
+                ASSERT_NO_FATAL_FAILURE(copieVersLaCle(suivante, false));
+                ASSERT_TRUE(attendsJournal("La copie des fichiers est terminée !", 300000))
+                    << Journal().substr(Journal().size() > 4000 ? Journal().size() - 4000 : 0);
+                attendu = stamp;
+                break;
         }
         EXPECT_EQ(Restes(rep_, avant), std::vector<std::string>());
-        EXPECT_EQ(Contenu("Kalimbor"), r.phase == Phase::Verification ? "lanceur 1" : "lanceur 2");
+        const bool inchangee = r.phase == Phase::Verification || r.phase == Phase::CopieMedia;
+        EXPECT_EQ(Contenu("Kalimbor"), inchangee ? "lanceur 1" : "lanceur 2");
         EXPECT_EQ(Contenu("Razuvir/a.dwl"),
-                  r.phase == Phase::Verification ? "vieux a" : r.phase == Phase::Telechargement ? gros : "neuf a");
+                  inchangee ? "vieux a" : r.phase == Phase::Telechargement ? gros : "neuf a");
+        if (r.phase == Phase::CopieMedia) {
+            // The key now an update: the server's list, every file whole, the tool; nothing left over.
+            EXPECT_EQ(surLaCle("Vesperon7_Check.txt"), listeCopie);
+            EXPECT_EQ(surLaCle("Kalimbor"), "lanceur 1");
+            EXPECT_EQ(surLaCle("Vesperon7"), "outil");
+            EXPECT_EQ(surLaCle("Razuvir/a.dwl"), "vieux a");
+            for (int i = 0; i < kFichiersCopie; ++i) EXPECT_EQ(surLaCle(nomCopie(i)), contenuCopie(i)) << i;
+            EXPECT_EQ(Restes(clef, Dossiers(clef)), std::vector<std::string>());
+        }
         if (r.phase == Phase::InstallationMedia) {
             EXPECT_EQ(Contenu("Trivo/f0.txt"), "t0");
             EXPECT_EQ(Contenu("Trivo/f" + std::to_string(kFichiersMedia - 1) + ".txt"), "t" + std::to_string(kFichiersMedia - 1));
