@@ -74,9 +74,12 @@ protected:
         environnement_ = QProcessEnvironment::systemEnvironment();
         environnement_.insert(QStringLiteral("KB_REGISTRE"), QString::fromStdString(Chemin("registre.ini")));
         environnement_.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(Chemin("run")));
-        // The computer's drives as the tool lists them: the test's USB key only, a folder of the
-        // test named by the table of mounts that stands for the system's.
-        std::ofstream(Chemin("montages"), std::ios::binary) << "/dev/essai-cle " << Chemin("clef") << " vfat rw 0 0\n";
+        // The computer's drives as the tool lists them: a disk and the test's USB key, folders of
+        // the test named by the table of mounts that stands for the system's.
+        std::filesystem::create_directories(Chemin("disque"));
+        std::filesystem::create_directories(Chemin("clef"));
+        std::ofstream(Chemin("montages"), std::ios::binary) << "/dev/essai-disque " << Chemin("disque") << " ext4 rw 0 0\n"
+                                                             << "/dev/essai-cle " << Chemin("clef") << " vfat rw 0 0\n";
         environnement_.insert(QStringLiteral("KB_MONTAGES"), QString::fromStdString(Chemin("montages")));
     }
     void TearDown() override {
