@@ -232,6 +232,12 @@ bool ProblemeADire(const ProblemeDefinitions& probleme) {
            probleme.code == CodeDefinitions::MotHorsFichier;
 }
 
+std::string CleProbleme(const ProblemeDefinitions& probleme) {
+    if (!ProblemeADire(probleme)) return {};
+    if (probleme.code == CodeDefinitions::FichierIllisible) return probleme.fichier + "\n" + probleme.raison;
+    return probleme.fichier;
+}
+
 std::string MessageProbleme(const ProblemeDefinitions& probleme) {
     if (!ProblemeADire(probleme)) return {};
     std::error_code e;

@@ -85,6 +85,10 @@ bool ProblemeADire(const ProblemeDefinitions& probleme);
 // Keeps in `garde` (when given) the first problem worth telling of several reads: `trouve` when
 // `garde` holds none yet and ProblemeADire(trouve).
 void RetientProbleme(ProblemeDefinitions* garde, ProblemeDefinitions&& trouve);
+// What a problem is told once by: a damaged file once, whatever damage later reads find in it
+// (the first met is the one told); a file that cannot be read once for each cause. Empty when
+// ProblemeADire is false.
+std::string CleProbleme(const ProblemeDefinitions& probleme);
 // "Le fichier <path> n'a pas pu être lu : <why>. ..." or "Le fichier <path> est endommagé :
 // <what>. ...", the path made absolute; empty when ProblemeADire is false.
 std::string MessageProbleme(const ProblemeDefinitions& probleme);

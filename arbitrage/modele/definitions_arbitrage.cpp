@@ -88,15 +88,12 @@ private:
 };
 
 void DefinitionsArbitrage::Retient(definitions::ProblemeDefinitions&& probleme) {
-    if (!definitions::ProblemeADire(probleme_) && definitions::ProblemeADire(probleme)) probleme_ = std::move(probleme);
+    definitions::RetientProbleme(&probleme_, std::move(probleme));
 }
 
 void DefinitionsArbitrage::Dit() {
     const std::string message = definitions::MessageProbleme(probleme_);
-    // Once for a file that cannot be read (for each cause), once for a damaged file whatever
-    // damage the next reads find in it.
-    const bool illisible = probleme_.code == definitions::CodeDefinitions::FichierIllisible;
-    const std::string cle = probleme_.fichier + (illisible ? "\n" + probleme_.raison : std::string());
+    const std::string cle = definitions::CleProbleme(probleme_);
     probleme_ = {};
     if (message.empty() || std::find(dits_.begin(), dits_.end(), cle) != dits_.end()) return;
     dits_.push_back(cle);

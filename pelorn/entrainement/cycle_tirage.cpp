@@ -67,7 +67,8 @@ bool CycleTirage::NouveauTirage() {
     MarqueNouveautes(c_.moteur, solutions_, b.Octet(champ::InfoNouveautes));
     definitions::ProblemeDefinitions marques;
     MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables), &marques);
-    if (const std::string message = MessageMarquesInvariables(marques); !message.empty()) c_.signaleFichier(message);
+    if (const std::string message = MessageMarquesInvariables(marques); !message.empty())
+        c_.signaleFichier(message, definitions::CleProbleme(marques));
     if (!b.Octet(champ::OrdreAlpha)) PresenteDeuxAnagrammes(solutions_, tirage_, static_cast<int>(alea_() % 2));
     nbTrouvees_ = 0;
     favoriFait_ = false;

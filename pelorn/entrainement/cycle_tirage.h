@@ -50,8 +50,10 @@ struct ContexteCycle {
     // are kept on disk with it.
     std::function<bool()> gestionAutoRates = [] { return true; };
     // A file that a draw's start read and found unusable (the invariable marks): its French text
-    // (UTF-8), for the window to tell once the draw has ended. Each draw meets it again.
-    std::function<void(const std::string&)> signaleFichier = [](const std::string&) {};
+    // (UTF-8), for the window to tell once the draw has ended, and what it is told once by
+    // (definitions::CleProbleme). Each draw meets it again.
+    std::function<void(const std::string& message, const std::string& cle)> signaleFichier = [](const std::string&,
+                                                                                                 const std::string&) {};
 };
 
 // Draws of exactly two anagrams shown in word order (OrdreAlpha off): one word becomes the rack

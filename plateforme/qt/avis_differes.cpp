@@ -9,9 +9,10 @@ namespace plateforme::qt {
 AvisDifferes::AvisDifferes(std::function<void(const QString&)> dit, std::function<bool()> peutDire)
     : dit_(std::move(dit)), peutDire_(std::move(peutDire)) {}
 
-void AvisDifferes::Signale(const std::string& message) {
-    if (message.empty() || std::find(dits_.begin(), dits_.end(), message) != dits_.end()) return;
-    dits_.push_back(message);
+void AvisDifferes::Signale(const std::string& message, const std::string& cle) {
+    const std::string& quoi = cle.empty() ? message : cle;
+    if (message.empty() || std::find(cles_.begin(), cles_.end(), quoi) != cles_.end()) return;
+    cles_.push_back(quoi);
     aDire_.push_back(message);
     // A box already shown tells this one after it; otherwise once the handler has ended.
     if (aDire_.size() == 1 && !enCours_) Relance();

@@ -20,9 +20,10 @@ public:
     AvisDifferes(const AvisDifferes&) = delete;
     AvisDifferes& operator=(const AvisDifferes&) = delete;
 
-    // A warning met (UTF-8; empty: none): remembered unless it was told or waits already, told at
-    // the next turn of the event loop when it may be.
-    void Signale(const std::string& message);
+    // A warning met (UTF-8; empty: none): remembered unless one of the same key (the text itself
+    // when none is given) was told or waits already, told at the next turn of the event loop when
+    // it may be. A key names what the warning is about (a file), whatever the text says of it.
+    void Signale(const std::string& message, const std::string& cle = {});
     // What waits is told at the next turn of the event loop, when it may be then (the holder
     // calls it once what held the warnings back is over).
     void Relance();
@@ -34,7 +35,8 @@ private:
 
     std::function<void(const QString&)> dit_;
     std::function<bool()> peutDire_;
-    std::vector<std::string> dits_, aDire_;
+    std::vector<std::string> cles_;  // of every warning met, told or waiting
+    std::vector<std::string> aDire_;
     bool enCours_ = false;
     // The context of the posted calls: none runs once the holder is gone.
     QObject contexte_;

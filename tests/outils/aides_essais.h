@@ -79,6 +79,31 @@ inline std::vector<uint8_t> LitFichier(const std::string& chemin) {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+// The file of the definitions' places (Razuvir.003: a 32-bit little-endian offset per text, and
+// one past the last) damaged as a user may find it: the start of each definition of `numeros`
+// (1-based) put after its end, so that each reads as damaged with its own number in what is
+// told (the definition before it only gets a longer end). The file is written anew in its place:
+// a link there is replaced, never written through.
+inline ::testing::AssertionResult PlacesImpossibles(const std::string& chemin, const std::vector<int32_t>& numeros) {
+    std::vector<uint8_t> octets = LitFichier(chemin);
+    auto entree = [&octets](size_t i) {
+        uint32_t v = 0;
+        for (size_t k = 0; k < 4; ++k) v |= uint32_t(octets[4 * i + k]) << (8 * k);
+        return v;
+    };
+    for (const int32_t d : numeros) {
+        if (d < 1 || 4 * (size_t(d) + 1) > octets.size())
+            return ::testing::AssertionFailure() << chemin << " n'a pas la définition " << d;
+        const uint32_t apres = entree(size_t(d)) + 1;
+        for (size_t k = 0; k < 4; ++k) octets[4 * (size_t(d) - 1) + k] = uint8_t(apres >> (8 * k));
+    }
+    std::error_code e;
+    std::filesystem::remove(chemin, e);
+    EcritFichier(chemin, octets);
+    if (LitFichier(chemin) != octets) return ::testing::AssertionFailure() << chemin << " non écrit";
+    return ::testing::AssertionSuccess();
+}
+
 // The install folder of the default data, empty when KB_REP_INSTALL is not set.
 inline std::string DossierInstall() {
     const char* d = std::getenv("KB_REP_INSTALL");

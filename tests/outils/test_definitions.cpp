@@ -275,6 +275,34 @@ TEST(Definitions, FichierInutilisableDitSaCause) {
     }
 }
 
+// What a problem is told once by: a damaged file once whatever its damage, a file that cannot be
+// read once for each cause, nothing for what is not told.
+TEST(Definitions, CleDUnProbleme) {
+    using P = definitions::ProblemeDefinitions;
+    const std::string f = "Razuvir/Razuvir.003";
+    const struct {
+        const char* nom;
+        P a, b;
+        bool memeCle;
+    } cas[] = {
+        {"two damages of one file", {CodeDefinitions::DefinitionEndommagee, f, "n° 3"},
+         {CodeDefinitions::DefinitionEndommagee, f, "n° 14"}, true},
+        {"a damage and a word outside the file", {CodeDefinitions::DefinitionEndommagee, f, "n° 3"},
+         {CodeDefinitions::MotHorsFichier, f, "pas de fiche"}, true},
+        {"damages of two files", {CodeDefinitions::DefinitionEndommagee, f, "n° 3"},
+         {CodeDefinitions::DefinitionEndommagee, "Razuvir/Razuvir.002", "n° 3"}, false},
+        {"one file unreadable for two causes", {CodeDefinitions::FichierIllisible, f, "accès refusé"},
+         {CodeDefinitions::FichierIllisible, f, "c'est un dossier, pas un fichier"}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_FALSE(definitions::CleProbleme(c.a).empty());
+        EXPECT_EQ(definitions::CleProbleme(c.a) == definitions::CleProbleme(c.b), c.memeCle);
+    }
+    for (const P& rien : {P{}, P{CodeDefinitions::FichierIntrouvable, f, {}}, P{CodeDefinitions::SansDefinitions, {}, {}}})
+        EXPECT_EQ(definitions::CleProbleme(rien), "");
+}
+
 TEST(Definitions, OctetsAleatoiresSansPlantage) {
     Jeu j;
     std::mt19937 alea(7);

@@ -429,7 +429,7 @@ ContexteCycle TEcran::Contexte() {
     // The periodic save waits until the new draw is painted.
     c.differe = [this](std::function<void()> travail) { ApresImage(std::move(travail)); };
     c.gestionAutoRates = [this] { return gestionAutoRates_; };
-    c.signaleFichier = [this](const std::string& message) { SignaleDefinitions(message); };
+    c.signaleFichier = [this](const std::string& message, const std::string& cle) { SignaleDefinitions(message, cle); };
     // A draw's end written: the session's last draw with it, for its record after a restart.
     c.finTirageEcrite = [this] {
         NoteDernierTirage();
@@ -591,7 +591,13 @@ void TEcran::MontreDefinition(const std::string& mot) {
     SignaleDefinitions(bande_->AfficheDefinition(moteur_->NumeroMot(mot)));
 }
 
-void TEcran::SignaleDefinitions(const std::string& message) { avisDefinitions_->Signale(message); }
+void TEcran::SignaleDefinitions(const std::string& message, const std::string& cle) {
+    avisDefinitions_->Signale(message, cle);
+}
+
+void TEcran::SignaleDefinitions(const definitions::ProblemeDefinitions& probleme) {
+    SignaleDefinitions(definitions::MessageProbleme(probleme), definitions::CleProbleme(probleme));
+}
 
 void TEcran::SurvolSolution(int place) {
     // The strip takes the hint's place in the bottom band, as a click on a word does: never both.

@@ -91,8 +91,10 @@ public:
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
     // A problem of the definition files met by a lookup or a draw's start (French, UTF-8; empty:
-    // none), told once a run in a warning box, never while a draw is in play.
-    void SignaleDefinitions(const std::string& message);
+    // none), told in a warning box never while a draw is in play, and once a run for its key
+    // (definitions::CleProbleme): a damaged file is told once, by the first damage met in it.
+    void SignaleDefinitions(const std::string& message, const std::string& cle);
+    void SignaleDefinitions(const definitions::ProblemeDefinitions& probleme);
     void SurvolSolution(int place);
     // The group of prolongements and cousins of the information panel.
     const TProlongements& Prolongements() const { return *prolongements_; }
@@ -123,6 +125,7 @@ public:
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
     pelorn::ListesPelorn& Listes() { return *listes_; }
+    const pelorn::ScoreSession& Score() const { return score_; }
     // The picture holder, built with the window.
     const TBMP& Images() const { return *bmp_; }
     // The confirmation window of an option change (none until the window has its controls).

@@ -88,7 +88,7 @@ QListWidget* TBandeBas::Definitions() {
     return ListDef;
 }
 
-std::string TBandeBas::AfficheDefinition(int32_t numero) {
+definitions::ProblemeDefinitions TBandeBas::AfficheDefinition(int32_t numero) {
     QListWidget* liste = Definitions();
     liste->clear();
     const bool rouge = parametres_.bloc.Octet(champ::DefinitionsRouge) != 0;
@@ -97,5 +97,5 @@ std::string TBandeBas::AfficheDefinition(int32_t numero) {
         auto* i = new QListWidgetItem(DepuisCp1252(l.texte), liste);
         if (l.nouvelle && rouge) i->setForeground(Qt::red);
     }
-    return definitions::MessageProbleme(probleme);
+    return probleme;
 }

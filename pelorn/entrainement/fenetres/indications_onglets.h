@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "outils/definitions.h"
+
 class QLabel;
 class QListWidget;
 namespace pelorn {
@@ -32,10 +34,10 @@ public:
     // The strip in the hint's place, never both; the strip hidden.
     void MontreDefinitions();
     void CacheDefinitions();
-    // The strip filled with the definitions of word `numero` of the word list. What the user is
-    // to be told of the definition files read (a file there but unusable, or damaged), in French
-    // (UTF-8); empty when nothing (a missing file is not told).
-    std::string AfficheDefinition(int32_t numero);
+    // The strip filled with the definitions of word `numero` of the word list. Returns the first
+    // problem of the definition files read that the user is to be told of (a file there but
+    // unusable, or damaged: definitions::ProblemeADire; a missing file is not told).
+    definitions::ProblemeDefinitions AfficheDefinition(int32_t numero);
 
 private:
     pelorn::MoteurMots& moteur_;

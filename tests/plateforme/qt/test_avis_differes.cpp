@@ -36,25 +36,27 @@ TEST(AvisDifferes, UneFoisChacunApresLaCommandeDansLOrdre) {
     essais_qt::Application();
     const struct {
         const char* nom;
-        std::vector<std::string> signales;  // in one handler
+        std::vector<std::pair<std::string, std::string>> signales;  // text and key, in one handler
         QStringList dites;
     } cas[] = {
-        {"one warning met twice", {"A", "A"}, {"A"}},
-        {"two warnings, then the first again", {"A", "B", "A"}, {"A", "B"}},
-        {"an empty text is no warning", {"", "B"}, {"B"}},
+        {"one warning met twice", {{"A", ""}, {"A", ""}}, {"A"}},
+        {"two warnings, then the first again", {{"A", ""}, {"B", ""}, {"A", ""}}, {"A", "B"}},
+        {"an empty text is no warning", {{"", ""}, {"B", ""}}, {"B"}},
+        {"two texts of one key: the first", {{"A1", "a"}, {"A2", "a"}, {"B", "b"}, {"A3", "a"}}, {"A1", "B"}},
+        {"a key without text is no warning", {{"", "a"}, {"A", "a"}}, {"A"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Boites boites;
         AvisDifferes avis([&boites](const QString& t) { boites.Montre(t); });
-        for (const std::string& m : c.signales) avis.Signale(m);
+        for (const auto& [m, cle] : c.signales) avis.Signale(m, cle);
         // Nothing in the middle of the handler that met them.
         EXPECT_TRUE(boites.dites.isEmpty());
         ASSERT_TRUE(essais_qt::EvenementsTraites());
         EXPECT_EQ(boites.dites, c.dites);
         EXPECT_EQ(avis.EnAttente(), 0u);
         // Met again by a later command: told no more.
-        for (const std::string& m : c.signales) avis.Signale(m);
+        for (const auto& [m, cle] : c.signales) avis.Signale(m, cle);
         ASSERT_TRUE(essais_qt::EvenementsTraites());
         EXPECT_EQ(boites.dites, c.dites);
     }

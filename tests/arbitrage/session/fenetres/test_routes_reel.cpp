@@ -3,7 +3,8 @@
 // start, the points typed next; F4 while points are typed, the draw abandoned by Escape or by its
 // button, the points typed next; a game opened through the file dialog, its name typed; the program itself killed once its autosave wrote a typed point, started again; the
 // import of names through the players' menu; a solo given at the end of an entry, then taken back; the
-// definitions panel with its texts' file a named pipe; a new game given up at its type. Each step
+// definitions panel with its texts' file a named pipe, then with its places' file damaged at two
+// definitions; a new game given up at its type. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); each road that ends on the
 // main window is checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -30,6 +31,7 @@
 #include "arbitrage/session/fenetres/definitions.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
+#include "tests/outils/aides_essais.h"
 #include "tests/plateforme/fichier_illisible.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/plateforme/qt/xdotool.h"
@@ -841,6 +843,64 @@ TEST_F(RoutesReel, DefinitionsIllisibles) {
     EXPECT_EQ(boites.textes.size(), 1) << boites.textes.join(" | ").toStdString();
     EXPECT_FALSE(tube.Fin()) << "le tube nommé a été ouvert";
     VerifieInvariants(F(), S(), "définitions illisibles, un coup joué");
+}
+
+// The definitions' places (Razuvir.003, a copy of the installed file) damaged at the first
+// definition of CHAT and at that of CHIEN: two damages of one file, each with its own text. The
+// panel opened from the "Recherche" menu, CHAT typed and Enter: one box naming the file and the
+// first damage, answered by Enter, the keys back in the word box; CHIEN typed and Enter tells
+// nothing more; Escape closes the panel, and the window is as every road leaves it.
+TEST_F(RoutesReel, DefinitionsEndommageesDeuxFois) {
+    namespace fs = std::filesystem;
+    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+    const fs::path installe = fs::read_symlink(fs::path(d.Chemin()) / "Razuvir");
+    const fs::path razuvir = RazuvirAPart(d, "Razuvir.003");
+    fs::copy_file(installe / "Razuvir.003", razuvir / "Razuvir.003");
+    BoitesMontrees boites;
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    TDef* def = F().Annexes().Def();
+    // The first definition of each word, in either list.
+    DefinitionsArbitrage& defs = def->DefinitionsPretes();
+    std::vector<int32_t> abimees;
+    for (const char* mot : {"CHAT", "CHIEN"}) {
+        const int32_t n = defs.NumeroMot(mot, false, true, true);
+        ASSERT_GE(n, 0) << mot;
+        for (const int liste : {graphe::kListeComplete, graphe::kListeSansConjugaisons}) {
+            definitions::NumerosMot numeros;
+            ASSERT_EQ(definitions::LitNumerosMot(defs.Source(), liste, n, numeros), definitions::CodeDefinitions::Ok) << mot;
+            ASSERT_GT(numeros[0], 0) << mot;
+            abimees.push_back(numeros[0]);
+        }
+    }
+    ASSERT_NE(abimees[0], abimees[2]) << "CHAT et CHIEN ont la même définition";
+    ASSERT_TRUE(essais::PlacesImpossibles((razuvir / "Razuvir.003").string(), abimees));
+    auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    auto saisie = [def] { return QApplication::activeWindow() == def && def->boxSaisie->hasFocus(); };
+    ASSERT_TRUE(Deroule({
+        {"endommagees_menu", Touches({"alt+r"}), [menu] { return menu() != nullptr; }},
+        {"endommagees_ouvertes", {}, [def, saisie] { return def->isVisible() && saisie(); },
+         [menu] {
+             for (QAction* a : menu()->actions())
+                 if (a->objectName() == "DefinitionsItem") return CliqueSur(menu(), menu()->actionGeometry(a).center());
+             ADD_FAILURE() << "« Définitions » absent du menu « Recherche »";
+             return std::vector<std::string>{};
+         }},
+        {"endommagees_mot", {"type", "--delay", "80", "chat"}, [def] { return def->boxSaisie->currentText() == "CHAT"; }},
+        {"endommagees_dit", Touches({"Return"}), [] { return qobject_cast<QMessageBox*>(Modale()) != nullptr; }},
+        {"endommagees_dit_lu", Touches({"Return"}), [saisie] { return Modale() == nullptr && saisie(); }},
+        {"endommagees_autre_mot", {"type", "--delay", "80", "chien"}, [def] { return def->boxSaisie->currentText() == "CHIEN"; }},
+        {"endommagees_autre_valide", Touches({"Return"}),
+         [def, saisie] { return def->boxSaisie->currentText().isEmpty() && saisie(); }},
+        {"endommagees_fermees", Touches({"Escape"}), [&, def] { return !def->isVisible() && QApplication::activeWindow() == &F(); }},
+    })) << boites.textes.join(" | ").toStdString();
+    ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(" | ").toStdString();
+    const QString& dit = boites.textes[0];
+    EXPECT_TRUE(dit.startsWith(QString::fromUtf8("Le fichier de définitions "))) << dit.toStdString();
+    EXPECT_TRUE(dit.contains("Razuvir/Razuvir.003")) << dit.toStdString();
+    // CHAT's, the first damage met.
+    const QString place = QString::fromUtf8("la place qu'il donne à la définition n° %1 est impossible");
+    EXPECT_TRUE(dit.contains(place.arg(abimees[0])) || dit.contains(place.arg(abimees[1]))) << dit.toStdString();
+    VerifieInvariants(F(), S(), "définitions endommagées deux fois");
 }
 
 }  // namespace

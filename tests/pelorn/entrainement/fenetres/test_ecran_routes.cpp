@@ -12,7 +12,9 @@
 //  - the same, the window left by Escape;
 //  - the same, the window left by its close box;
 //  - a level chosen between two draws (no option change open);
-//  - the training without countdown ticked and unticked there.
+//  - the training without countdown ticked and unticked there;
+//  - the file of the definitions' places damaged at two definitions, each met by hovering a word
+//    of a missed draw: one warning box naming the file and the first damage, answered by Enter.
 // Each road ends a session with a word first.
 #include <gtest/gtest.h>
 
@@ -20,7 +22,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -152,6 +158,9 @@ struct Attendu {
     int niveau;               // the level the block, the settings tab and the score box show
     bool sequentiel;          // the order of the draws in the block, the settings tab and the title
     std::optional<int> mots;  // the personal file's words (its caption, the list after "OUI")
+    // The rank shown right after the road: none when it ended the session by an option, the
+    // ended session's (red until the next draw) when a missed draw ended it.
+    const char* rang = "-";
 };
 
 std::string LegendeMots(int n) {
@@ -166,8 +175,13 @@ std::string LegendeMots(int n) {
 void Verifie(TEcran& e, const Attendu& a, const std::string& quand, bool apresRoute) {
     SCOPED_TRACE(quand);
     const BlocParametres& b = e.Parametres().bloc;
-    // The session the road ended (or none) has no rank; the clock is the level's.
-    EXPECT_EQ(C<QLabel>(e, "TextRang")->text(), QStringLiteral("-"));
+    // The score box shows the logic's score; the session the road ended (or none) has no rank
+    // but the one its missed draw left; the clock is the level's.
+    const AffichageScore& score = e.Score().affichage;
+    for (const auto& [nom, texte] : {std::pair{"TextNbMot", score.nbMots}, std::pair{"TextRang", score.rang},
+                                     std::pair{"TextMoyenne", score.moyenne}, std::pair{"TextRecord", score.record}})
+        EXPECT_EQ(C<QLabel>(e, nom)->text().toStdString(), texte) << nom;
+    EXPECT_EQ(score.rang, apresRoute ? a.rang : "-");
     if (apresRoute) {
         EXPECT_EQ(C<QLabel>(e, "TextChrono")->text(), QStringLiteral("00:%1").arg(kTemps[a.niveau], 2, 10, QLatin1Char('0')));
     }
@@ -209,11 +223,57 @@ void Verifie(TEcran& e, const Attendu& a, const std::string& quand, bool apresRo
     ASSERT_TRUE(Attends([&e] { return !e.Cycle().EnCours(); }));
 }
 
+// Every warning box shown, its text kept, answered by Enter; each counted once.
+class BoitesRepondues {
+public:
+    BoitesRepondues() {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (b == nullptr || b == lue_ || !Active(b)) return;
+            lue_ = b;
+            textes << b->text();
+            Capture("boite_" + std::to_string(textes.size()));
+            Touches({"Return"});
+        });
+        minuterie_.start(50);
+    }
+    QStringList textes;
+
+private:
+    QTimer minuterie_;
+    QPointer<QMessageBox> lue_;
+};
+
+// The definitions of the solution `mot` of the draw shown, by the pointer brought onto its place
+// from outside it; done once the strip shows them (`montrees`) and what the lookup posted has run
+// (a warning box answered).
+void SurvoleSolution(TEcran& e, const std::string& mot, const std::function<bool(const QListWidget&)>& montrees) {
+    int place = 0;
+    for (const Solution& s : e.Cycle().Solutions().solutions)
+        if (s.mot == mot) place = s.place;
+    ASSERT_GT(place, 0) << mot << " n'est pas une solution";
+    QWidget* solution = C(e, ("PanS" + std::to_string(place)).c_str());
+    const QPoint centre = solution->mapToGlobal(solution->rect().center());
+    Pointe(centre - QPoint(0, solution->height()));
+    Pointe(centre);
+    ASSERT_TRUE(Attends([&e, &montrees] {
+        auto* strip = e.findChild<QListWidget*>(QStringLiteral("ListDef"));
+        return strip != nullptr && strip->isVisible() && montrees(*strip);
+    })) << "pas de définitions de " << mot;
+    bool tour = false;
+    QTimer::singleShot(0, [&tour] { QTimer::singleShot(0, [&tour] { tour = true; }); });
+    ASSERT_TRUE(Attends([&tour] { return tour && QApplication::activeModalWidget() == nullptr; }));
+}
+
 struct Route {
     const char* nom;
     bool perso;                                    // the personal file as the source
     std::function<void(TEcran&)> parcours;
     Attendu attendu;
+    // The program folder changed before the start.
+    std::function<void(const essais_pelorn::InstallFixture&)> prepare = {};
+    // The message boxes on the screen, answered by the road; else only recorded.
+    bool boites = false;
 };
 
 }  // namespace
@@ -278,6 +338,37 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
              ASSERT_TRUE(Attends([sans] { return !sans->isChecked(); }));
          },
          {4, true, std::nullopt}},
+        {"definitions_abimees_deux_fois", false,
+         [](TEcran& e) {
+             // The next draw missed: the session ends.
+             Touches({"F5"});
+             ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }));
+             Touches({"Escape"});
+             ASSERT_TRUE(Attends([&e] {
+                 return !e.Cycle().EnCours() && e.Parametres().bloc.Entier(champ::MotsSession) == 0 &&
+                        QApplication::activeModalWidget() == nullptr;
+             })) << "la séance n'a pas fini";
+             // RAMIE's second definition damaged, then MAIRE's first: one file, two damages.
+             const QString ramie = QStringLiteral("*ramie* n.f. Plante textile.");
+             auto ramieEnTete = [&ramie](const QListWidget& l) { return l.count() > 0 && l.item(0)->text() == ramie; };
+             BoitesRepondues boites;
+             SurvoleSolution(e, "RAMIE", ramieEnTete);
+             ASSERT_EQ(boites.textes.size(), 1) << "rien dit";
+             Capture(std::string("definitions_abimees_dit"));
+             SurvoleSolution(e, "MAIRE", [&](const QListWidget& l) { return !ramieEnTete(l); });
+             SurvoleSolution(e, "RAMIE", ramieEnTete);
+             ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(QStringLiteral(" | ")).toStdString();
+             const QString& dit = boites.textes[0];
+             EXPECT_TRUE(dit.startsWith(QString::fromUtf8("Le fichier de définitions "))) << dit.toStdString();
+             EXPECT_TRUE(dit.contains(QStringLiteral("Razuvir/Razuvir.003"))) << dit.toStdString();
+             EXPECT_TRUE(dit.contains(QString::fromUtf8("la place qu'il donne à la définition n° 14 est impossible")))
+                 << dit.toStdString();
+         },
+         {4, true, std::nullopt, "1"},
+         [](const essais_pelorn::InstallFixture& f) {
+             ASSERT_TRUE(essais::PlacesImpossibles(f / "Razuvir/Razuvir.003", {3, 14}));
+         },
+         true},
     };
     for (const Route& r : routes) {
         SCOPED_TRACE(r.nom);
@@ -285,7 +376,8 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
         ASSERT_TRUE(SeanceX11::SurX11());
         essais_pelorn::InstallFixture& f = seance.f;
         const std::string& dossier = seance.dossier;
-        essais_qt::MessagesEnregistres messages;
+        std::optional<essais_qt::MessagesEnregistres> messages;
+        if (!r.boites) messages.emplace();
         const std::filesystem::path perso = f / "Trivo/Perso";
         std::filesystem::create_directories(perso);
         ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"AIMER", "AIDER"}));
@@ -294,6 +386,7 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
             b.FixeOctet(champ::SansInfoTirage, 1);
             if (r.perso) b.FixeOctet(champ::Source, 4);
         });
+        if (r.prepare) r.prepare(f);
         ASSERT_TRUE(essais_pelorn::PlaceFenetreEssai(f / "Pelorn.ini", dossier,
                                                      r.perso ? (perso / "Mots.txt").string() : std::string()));
         essais_qt::GardeModale garde(300000);
