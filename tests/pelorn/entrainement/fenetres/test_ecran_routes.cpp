@@ -1,8 +1,11 @@
 // The roads that change the trainer's state, taken on a real display (Xvfb with openbox) by real X
 // keys and clicks, each followed by the same checks: what the window shows (the level and its
-// record box, the order of the draws in the title, the personal file's count, the count of the
-// confirmation window) agrees with the logic's state; the next key reaches the draw; and what
-// was written is what a start that follows shows back.
+// score box, the order of the draws in the title, the personal file's count, the count of the
+// confirmation window) agrees with the logic's state; the next key reaches the draw, whose rack
+// shows the logic's draw; and what was written is what a start that follows shows back. Every
+// close of the tests below is followed by the same checks of the disk (FermeEtVerifie: the
+// block as the window held it, the run's draws filed once by the source played, nothing left
+// waiting), and every start that follows by those of what it read (VerifieRelu).
 //
 // Roads (a table, one fresh program folder each):
 //  - a level chosen on the settings tab while an option change waits in the confirmation window,
@@ -42,11 +45,13 @@
 #include <optional>
 
 #include "pelorn/entrainement/fenetres/confirmation_options.h"
+#include "pelorn/entrainement/disposition.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/listes_tirages.h"
 #include "pelorn/entrainement/reglages.h"
 #include "pelorn/entrainement/scores.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/textes.h"
 #include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
 #include "tests/pelorn/entrainement/fenetres/seance_x11.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
@@ -163,6 +168,18 @@ struct Attendu {
     const char* rang = "-";
 };
 
+// The rack shows the logic's draw: one tile a letter, in its order, no other tile.
+bool ChevaletDuTirage(TEcran& e) {
+    const std::string& tirage = e.Cycle().Tirage();
+    for (size_t i = 0; i < 15; ++i) {
+        auto* tuile = e.findChild<QWidget*>(QStringLiteral("L%1").arg(i + 1));
+        if (tuile == nullptr || tuile->isVisible() != (i < tirage.size())) return false;
+        const char lettre = LettreDeBulle(plateforme::qt::VersCp1252(tuile->toolTip()));
+        if (i < tirage.size() && lettre != (tirage[i] == '?' ? '!' : tirage[i])) return false;
+    }
+    return true;
+}
+
 std::string LegendeMots(int n) {
     char t[64];
     std::snprintf(t, sizeof t, n <= 1 ? "(%5d MOT sur %5d)" : "(%5d MOTS sur %5d)", n, n);
@@ -212,6 +229,7 @@ void Verifie(TEcran& e, const Attendu& a, const std::string& quand, bool apresRo
     depuisEntree.start();
     Touches({"Return"});
     ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); }, 30000)) << "Entrée ne donne pas de tirage";
+    EXPECT_TRUE(Attends([&e] { return ChevaletDuTirage(e); })) << "le chevalet ne montre pas " << e.Cycle().Tirage();
     EXPECT_TRUE(C(e, "Edit")->hasFocus());
     const std::string chrono = e.Cycle().TexteChrono();
     // The clock runs on its own second ticks: it may have gone down by as many seconds as have
@@ -263,6 +281,75 @@ void SurvoleSolution(TEcran& e, const std::string& mot, const std::function<bool
     bool tour = false;
     QTimer::singleShot(0, [&tour] { QTimer::singleShot(0, [&tour] { tour = true; }); });
     ASSERT_TRUE(Attends([&tour] { return tour && QApplication::activeModalWidget() == nullptr; }));
+}
+
+BlocParametres BlocSurDisque(const essais_pelorn::InstallFixture& f) {
+    ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+    p.Lit();
+    return p.bloc;
+}
+
+ListeTirages SurDisque(const essais_pelorn::InstallFixture& f, const char* nom) {
+    ListeTirages l;
+    pelorn::LitListe(f / nom, l);
+    return l;
+}
+
+// What a close is to leave on disk, taken from the window's logic just before it: the block as
+// the window holds it, and the found and missed files with the run's draws merged by the source
+// played (found draws filed unless played from the favourites or the found file, and taken out
+// of the missed file when practised from it with its automatic management; missed draws filed
+// unless played from the favourites or the missed file), each draw once.
+struct Fermeture {
+    BlocParametres bloc;
+    ListeTirages trouves, rates;
+};
+
+Fermeture AttenduALaFermeture(TEcran& e) {
+    const ListesPelorn& l = e.Listes();
+    const uint8_t source = e.Parametres().bloc.Octet(champ::Source);
+    Fermeture a{e.Parametres().bloc, l.trouves.lignes, l.rates.lignes};
+    auto ajoute = [](ListeTirages& dans, const std::string& d) {
+        if (std::find(dans.begin(), dans.end(), d) == dans.end()) dans.push_back(d);
+    };
+    if (source != 1 && source != 3) {
+        for (const std::string& d : l.trouvesSession) {
+            if (source == 2 && e.GestionAutoRates()) std::erase(a.rates, d);
+            ajoute(a.trouves, d);
+        }
+    }
+    if (source != 1 && source != 2)
+        for (const std::string& d : l.ratesSession) ajoute(a.rates, d);
+    return a;
+}
+
+// The checks of every close: the window closed by `ferme`; the block in the file as the window
+// held it, the run's draws filed once by their source, nothing left waiting for a start.
+void FermeEtVerifie(TEcran& e, const essais_pelorn::InstallFixture& f, const std::string& quand,
+                    const std::function<void()>& ferme = [] { Touches({"alt+F4"}); }) {
+    SCOPED_TRACE(quand);
+    const Fermeture attendu = AttenduALaFermeture(e);
+    ferme();
+    ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "la fenêtre n'est pas fermée";
+    EXPECT_TRUE(BlocSurDisque(f) == attendu.bloc) << "le bloc des options n'est pas celui de la fenêtre";
+    EXPECT_EQ(SurDisque(f, kFichierTrouves), attendu.trouves);
+    EXPECT_EQ(SurDisque(f, kFichierRates), attendu.rates);
+    EXPECT_FALSE(std::filesystem::exists(e.Listes().CheminSessionEnAttente())) << "des tirages attendent encore";
+    EXPECT_FALSE(std::filesystem::exists(f / kFichierTirageEnJeu)) << "un tirage en jeu reste";
+}
+
+// The checks of every start that follows: the block as the stop left it on disk (`avant`, unless
+// a draw in play was caught: its counters then go back), the found and missed files as the disk
+// holds them, nothing of an earlier run left to merge.
+void VerifieRelu(TEcran& e, const essais_pelorn::InstallFixture& f, const std::optional<BlocParametres>& avant,
+                 const std::string& quand) {
+    SCOPED_TRACE(quand);
+    if (avant) {
+        EXPECT_TRUE(e.Parametres().bloc == *avant) << "le bloc relu n'est pas celui que l'arrêt a laissé";
+    }
+    EXPECT_EQ(e.Listes().trouves.lignes, SurDisque(f, kFichierTrouves));
+    EXPECT_EQ(e.Listes().rates.lignes, SurDisque(f, kFichierRates));
+    EXPECT_TRUE(e.Listes().trouvesSession.empty() && e.Listes().ratesSession.empty()) << "des tirages d'avant attendent";
 }
 
 struct Route {
@@ -411,28 +498,22 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
             EXPECT_TRUE(Attends([&pseudo] { return pseudo.Faite(); })) << "la séance n'a pas fini";
             Verifie(e, r.attendu, "après la route", true);
             // Closed by Alt+F4: everything written.
-            Touches({"alt+F4"});
-            ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+            FermeEtVerifie(e, f, "fermée après la route");
         }
+        const BlocParametres ecrit = BlocSurDisque(f);
         // Started again on the same folder: what was written is what it shows.
         std::unique_ptr<TEcran> ecran = Demarre();
         ASSERT_NE(ecran, nullptr);
         // Its start's events handled (the rest built after the first frame) before it is read.
         ASSERT_TRUE(essais_qt::XTraite(*ecran));
         Capture(std::string(r.nom) + "_2");
+        VerifieRelu(*ecran, f, ecrit, "au démarrage suivant");
         Verifie(*ecran, r.attendu, "au démarrage suivant", false);
-        Touches({"alt+F4"});
-        ASSERT_TRUE(Attends([&ecran] { return !ecran->isVisible(); }));
+        FermeEtVerifie(*ecran, f, "fermée après le démarrage suivant");
     }
 }
 
 namespace {
-
-BlocParametres BlocSurDisque(const essais_pelorn::InstallFixture& f) {
-    ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
-    p.Lit();
-    return p.bloc;
-}
 
 // The program itself (Pelorn, linked into the program folder, whose settings file it then reads
 // beside it) started on the folder: its main window holding the keys.
@@ -532,6 +613,7 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
         // Its start's events handled (the rest built after the first frame) before it is read.
         ASSERT_TRUE(essais_qt::XTraite(e));
         Capture(std::string("seance_") + r.nom + "_2");
+        VerifieRelu(e, f, ecrit, "relancé après l'arrêt");
         const BlocParametres& b = e.Parametres().bloc;
         EXPECT_EQ(b.Entier(champ::MotsSession), 5);
         EXPECT_EQ(b.Entier(champ::SecondesSession), secondes);
@@ -556,8 +638,7 @@ TEST(EcranRoutes, SeanceRelueApresArretOuFermeture) {
         EXPECT_EQ(fiches.back().secondes, secondes);
         EXPECT_EQ(fiches.back().tirage, "AEIMR");
         EXPECT_EQ(BlocSurDisque(f).Entier(champ::MotsSession), 0);
-        Touches({"alt+F4"});
-        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+        FermeEtVerifie(e, f, "fermée après le démarrage suivant");
     }
 }
 
@@ -652,8 +733,7 @@ TEST(EcranRoutes, PseudoSansLesTouchesDuTirage) {
         EXPECT_EQ(fiches[0].pseudo, "Zoe");
         EXPECT_EQ(fiches[0].mots, 1);
         EXPECT_EQ(e.Parametres().bloc.Entier(champ::MotsSession), 0);
-        Touches({"alt+F4"});
-        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+        FermeEtVerifie(e, f, "fermée après le pseudo");
     }
 }
 
@@ -708,6 +788,7 @@ TEST(EcranRoutes, TiragesDUneSeanceTueeFusionnesAuDemarrage) {
         pelorn.kill();
         ASSERT_TRUE(pelorn.waitForFinished(30000));
         EXPECT_EQ(pelorn.exitStatus(), QProcess::CrashExit);
+        const BlocParametres ecrit = BlocSurDisque(f);
 
         // Started again on the folder the kill left.
         essais_qt::GardeModale garde(300000);
@@ -721,8 +802,8 @@ TEST(EcranRoutes, TiragesDUneSeanceTueeFusionnesAuDemarrage) {
         EXPECT_EQ(e.Listes().trouves.lignes, trouvesApres);
         EXPECT_FALSE(std::filesystem::exists(e.Listes().CheminSessionEnAttente())) << "des tirages attendent encore";
         EXPECT_TRUE(e.Listes().travail.empty());
-        Touches({"alt+F4"});
-        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+        VerifieRelu(e, f, ecrit, "relancé après l'arrêt");
+        FermeEtVerifie(e, f, "fermée après le démarrage suivant");
         EXPECT_EQ(surDisque(kFichierRates), c.ratesApres) << "fusionnés deux fois";
         EXPECT_EQ(surDisque(kFichierTrouves), trouvesApres) << "fusionnés deux fois";
     }
@@ -805,11 +886,13 @@ TEST(EcranRoutes, ArretPendantUnTirage) {
                     ASSERT_TRUE(pelorn.waitForFinished(30000));
                     EXPECT_EQ(pelorn.exitStatus(), QProcess::CrashExit);
                     break;
-                case Arret::AltF4: Touches({"alt+F4"}); break;
-                case Arret::CaseDeFermeture: CaseDeFermeture(ecran.get()); break;
+                case Arret::AltF4: FermeEtVerifie(*ecran, f, "Alt+F4"); break;
+                case Arret::CaseDeFermeture:
+                    FermeEtVerifie(*ecran, f, "case de fermeture", [&ecran] { CaseDeFermeture(ecran.get()); });
+                    break;
                 case Arret::Quitter:
                     Onglet(*ecran, 2);
-                    Clique(C(*ecran, "SBQuitte"));
+                    FermeEtVerifie(*ecran, f, "Quitter", [&ecran] { Clique(C(*ecran, "SBQuitte")); });
                     break;
             }
             if (ecran != nullptr) {
@@ -851,6 +934,7 @@ TEST(EcranRoutes, ArretPendantUnTirage) {
         EXPECT_EQ(e.Listes().rates.lignes, ratesAvant);
         EXPECT_EQ(e.Listes().trouves.lignes, trouvesAvant);
         EXPECT_FALSE(std::filesystem::exists(f / kFichierTirageEnJeu)) << "l'enregistrement du tirage en jeu reste";
+        VerifieRelu(e, f, tue ? std::nullopt : std::optional(ecrit), "relancé après l'arrêt");
         // The next draw: the one the kill caught, offered again; after a close, the next one.
         Touches({"F5"});
         ASSERT_TRUE(Attends([&e] { return e.Cycle().EnCours(); })) << "F5 ne donne pas de tirage";
@@ -862,8 +946,7 @@ TEST(EcranRoutes, ArretPendantUnTirage) {
             EXPECT_EQ(b.Entier(champ::MotsSession), 3 + 4);
             EXPECT_EQ(b.Entier(champ::NbCherches), 2);
         }
-        Touches({"alt+F4"});
-        ASSERT_TRUE(Attends([&e] { return !e.isVisible(); }));
+        FermeEtVerifie(e, f, "fermée après le démarrage suivant");
         EXPECT_EQ(surDisque(kFichierRates), ratesAvant);
         EXPECT_EQ(surDisque(kFichierTrouves), tue ? trouvesAvecLui : trouvesAvant);
     }
