@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,7 +59,10 @@ QToolButton* BoutonFleche(QWidget* parent, const char* nom, Qt::ArrowType sens, 
 
 QString TDicLXD::Legende() { return QStringLiteral("Kalimbor 7 LXD 8 - Consultation de la liste LXD 8"); }
 
-TDicLXD::TDicLXD(QWidget* parent) : QDialog(parent), source_() {
+TDicLXD::TDicLXD(QWidget* parent)
+    : QDialog(parent), source_(), avis_([this](const QString& texte) {
+          plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Attention"), plateforme::qt::IconeMessage::Avertissement);
+      }) {
     setObjectName(QStringLiteral("DicLXD"));
     setWindowTitle(Legende());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -374,19 +376,9 @@ void TDicLXD::MontreOeil() {
 }
 
 void TDicLXD::Signale(const definitions::ProblemeDefinitions& probleme) {
+    // A damaged file is told once, whatever damage later lookups meet in it.
     const std::string message = definitions::MessageProbleme(probleme);
-    if (message.empty() || std::find(dits_.begin(), dits_.end(), message) != dits_.end()) return;
-    dits_.push_back(message);
-    aDire_.push_back(message);
-    if (aDire_.size() == 1) QTimer::singleShot(0, this, &TDicLXD::DitProblemes);
-}
-
-void TDicLXD::DitProblemes() {
-    while (!aDire_.empty()) {
-        const QString texte = QString::fromStdString(aDire_.front());
-        aDire_.erase(aDire_.begin());
-        plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Attention"), plateforme::qt::IconeMessage::Avertissement);
-    }
+    if (avis_.Signale(message, definitions::CleProbleme(probleme))) dits_.push_back(message);
 }
 
 void TDicLXD::BoiteDefClick() { MajBoutonsConjugaison(); }

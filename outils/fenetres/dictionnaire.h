@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "outils/definitions.h"
+#include "plateforme/qt/avis_differes.h"
 #include "outils/consultation.h"
 
 class QComboBox;
@@ -65,7 +66,6 @@ private:
     // A problem of a read: told once the window's events turn again (never inside the resize or
     // the key that caused the read), unless it was told before.
     void Signale(const definitions::ProblemeDefinitions& probleme);
-    void DitProblemes();
 
     QComboBox* BoxSaisie;
     QListWidget* BoiteDef;
@@ -88,6 +88,6 @@ private:
     std::vector<consultation::LigneConsultee> lignes_;
     bool pageAffichee_ = false;  // lignes_ is a page of texts, not a word's definitions
     consultation::BoutonsConjugaison cible_;
-    std::vector<std::string> dits_;
-    std::vector<std::string> aDire_;
+    std::vector<std::string> dits_;  // the problems told or waiting to be
+    plateforme::qt::AvisDifferes avis_;
 };

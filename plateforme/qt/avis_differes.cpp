@@ -9,13 +9,14 @@ namespace plateforme::qt {
 AvisDifferes::AvisDifferes(std::function<void(const QString&)> dit, std::function<bool()> peutDire)
     : dit_(std::move(dit)), peutDire_(std::move(peutDire)) {}
 
-void AvisDifferes::Signale(const std::string& message, const std::string& cle) {
+bool AvisDifferes::Signale(const std::string& message, const std::string& cle) {
     const std::string& quoi = cle.empty() ? message : cle;
-    if (message.empty() || std::find(cles_.begin(), cles_.end(), quoi) != cles_.end()) return;
+    if (message.empty() || std::find(cles_.begin(), cles_.end(), quoi) != cles_.end()) return false;
     cles_.push_back(quoi);
     aDire_.push_back(message);
     // A box already shown tells this one after it; otherwise once the handler has ended.
     if (aDire_.size() == 1 && !enCours_) Relance();
+    return true;
 }
 
 void AvisDifferes::Relance() {

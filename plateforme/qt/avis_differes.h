@@ -23,7 +23,8 @@ public:
     // A warning met (UTF-8; empty: none): remembered unless one of the same key (the text itself
     // when none is given) was told or waits already, told at the next turn of the event loop when
     // it may be. A key names what the warning is about (a file), whatever the text says of it.
-    void Signale(const std::string& message, const std::string& cle = {});
+    // True when it was remembered.
+    bool Signale(const std::string& message, const std::string& cle = {});
     // What waits is told at the next turn of the event loop, when it may be then (the holder
     // calls it once what held the warnings back is over).
     void Relance();

@@ -192,6 +192,27 @@ TEST_F(Dictionnaire, FichierDeDefinitionsInutilisableDit) {
     }
 }
 
+// A definitions file damaged at two places is told once, by the first damage met: the later
+// lookup that meets the other shows no second box.
+TEST_F(Dictionnaire, FichierEndommageDeuxFoisDitUneFois) {
+    ASSERT_TRUE(essais::PlacesImpossibles(install_ / "Razuvir/Razuvir.003", {5, 9}));
+    essais_qt::MessagesEnregistres messages;
+    std::vector<std::string> dits;
+    Consulte([&](TDicLXD& d) {
+        for (const char* mot : {"bout", "ubac", "bout"}) {
+            Tape(saisie_, mot);
+            Touche(saisie_, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.demandes.empty(); }, 30000)) << mot;
+        }
+        ASSERT_TRUE(essais_qt::EvenementsTraites());
+        dits = d.ProblemesDits();
+    });
+    ASSERT_EQ(messages.demandes.size(), 1u) << messages.demandes.back().texte.toStdString();
+    const std::string texte = messages.demandes[0].texte.toStdString();
+    EXPECT_NE(texte.find("Razuvir.003 est endommagé"), std::string::npos) << texte;
+    EXPECT_EQ(dits, std::vector<std::string>{texte});
+}
+
 TEST_F(Dictionnaire, TouchesRefuseesEtAccents) {
     struct Cas {
         char sansSon;
