@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "outils/balises_definition.h"
 #include "outils/caracteres.h"
@@ -34,6 +35,18 @@ std::string MotRenvoye(const std::string& ligne) {
     caracteres::ChangeMajAccent(pris.c_str(), plie);
     return plie;
 }
+
+namespace {
+
+// The strip shows the lines up to the first empty one: a definition that could not be read ends
+// it, and nothing after it is shown.
+std::vector<LigneDefinitionPelorn> JusquALaPremiereVide(std::vector<LigneDefinitionPelorn> lignes) {
+    const auto vide = std::find_if(lignes.begin(), lignes.end(), [](const LigneDefinitionPelorn& l) { return l.texte.empty(); });
+    lignes.erase(vide, lignes.end());
+    return lignes;
+}
+
+}  // namespace
 
 std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_t numero, bool sansRenvois,
                                                       bool definitionsRouge, definitions::ProblemeDefinitions* probleme) {
@@ -69,7 +82,7 @@ std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_
         l.nouvelle = nouvelle(l.numero);
         lignes.push_back(std::move(l));
     }
-    if (sansRenvois) return lignes;
+    if (sansRenvois) return JusquALaPremiereVide(std::move(lignes));
     // Definitions already shown: the word's own, then those of every word pointed to so far.
     std::vector<int32_t> vus(propres.begin(), propres.end());
     size_t limite = lignes.size();
@@ -109,7 +122,7 @@ std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_
             limite = lignes.size();
         }
     }
-    return lignes;
+    return JusquALaPremiereVide(std::move(lignes));
 }
 
 }  // namespace pelorn

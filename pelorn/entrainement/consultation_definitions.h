@@ -25,7 +25,9 @@ std::string MotRenvoye(const std::string& ligne);
 // Lines for word number `numero` (-1: the single line "#Définition introuvable"). `probleme`
 // (when given) receives the first problem of the files read that the user is to be told
 // (definitions::ProblemeADire: a file there but unusable, or damaged); the lines that could be
-// read are given all the same. A missing file is no problem: its definitions are not shown.
+// read before it are given all the same: the lines stop at the first definition that could not be
+// read (damaged, or its file missing or unusable), which ends the strip. A missing file is no
+// problem to tell: its definitions are not shown.
 std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_t numero, bool sansRenvois,
                                                       bool definitionsRouge,
                                                       definitions::ProblemeDefinitions* probleme = nullptr);

@@ -217,8 +217,8 @@ TEST(ListesTirages, TiragesPersonnels) {
 }
 
 // A definitions file that is there but cannot be used (a folder, a named pipe, unreadable, too
-// short) is a problem to tell, with the file and why; a missing one is not. The lines that can be
-// read are shown all the same, and a named pipe never holds the lookup.
+// short) is a problem to tell, with the file and why; a missing one is not. The lines read before
+// the first that cannot be are shown all the same, and a named pipe never holds the lookup.
 TEST(Definitions, FichierInutilisableDitManquantTu) {
     const std::string numeros = std::string("Razuvir/") + definitions::kFichierNumerosComplet;
     const std::string textes = std::string("Razuvir/") + definitions::kFichierTextes;
@@ -229,16 +229,17 @@ TEST(Definitions, FichierInutilisableDitManquantTu) {
         std::string fichier;
         Etat etat;
         definitions::CodeDefinitions code;  // Ok: nothing to tell
-        size_t lignes;                      // of MAIRE (two definitions, the first new)
+        size_t lignes;                      // of MAIRE (two definitions, the first new): none
+                                            // when its first text cannot be read
     } cas[] = {
         {"numbers missing", numeros, Etat::Absent, definitions::CodeDefinitions::Ok, 0},
         {"numbers a folder", numeros, Etat::Dossier, definitions::CodeDefinitions::FichierIllisible, 0},
         {"numbers a named pipe", numeros, Etat::Tube, definitions::CodeDefinitions::FichierIllisible, 0},
         {"numbers unreadable", numeros, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 0},
         {"numbers cut short", numeros, Etat::Court, definitions::CodeDefinitions::MotHorsFichier, 0},
-        {"texts missing", textes, Etat::Absent, definitions::CodeDefinitions::Ok, 2},
-        {"texts a folder", textes, Etat::Dossier, definitions::CodeDefinitions::FichierIllisible, 2},
-        {"texts unreadable", textes, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 2},
+        {"texts missing", textes, Etat::Absent, definitions::CodeDefinitions::Ok, 0},
+        {"texts a folder", textes, Etat::Dossier, definitions::CodeDefinitions::FichierIllisible, 0},
+        {"texts unreadable", textes, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 0},
         {"new marks missing", marques, Etat::Absent, definitions::CodeDefinitions::Ok, 2},
         {"new marks a named pipe", marques, Etat::Tube, definitions::CodeDefinitions::FichierIllisible, 2},
         {"new marks unreadable", marques, Etat::Illisible, definitions::CodeDefinitions::FichierIllisible, 2},
@@ -323,4 +324,48 @@ TEST(Definitions, RenvoisEquivalencesEtMarques) {
         {">**abc", ""},
     };
     for (const auto& r : renvois) EXPECT_EQ(MotRenvoye(r.ligne), r.mot) << r.ligne;
+}
+
+// A definition whose text cannot be read ends the strip: the lines before it are shown, nothing
+// after it (neither the word's next definitions nor the lines a pointing line would bring), and
+// the damage is the problem told.
+TEST(Definitions, UneDefinitionAbimeeArreteLaBande) {
+    const auto& t = essais_pelorn::TextesFixture();
+    const struct {
+        const char* mot;
+        std::vector<int32_t> abimees;  // 1-based, in Razuvir.003
+        std::vector<int32_t> lignes;   // 0-based definition numbers shown
+        std::vector<int32_t> propres;  // the same without following the pointing lines
+        int32_t dite;                  // 1-based definition told damaged
+    } cas[] = {
+        {"ZOO", {17}, {15}, {15}, 17},        // the second of its own: the line before it alone
+        {"RAMIE", {14}, {6}, {6}, 14},        // its pointing line: the pointed word not looked up
+        {"MAIRE", {3}, {}, {}, 3},            // the first: an empty strip
+        {"REMARIE", {5}, {12}, {12}, 5},      // the first brought by the pointed word
+        {"REMARIE", {6}, {12, 4}, {12}, 6},   // the last brought by the pointed word
+        {"ZOO", {20, 22}, {15, 16, 17, 18}, {15, 16, 17, 18}, 20},  // the first damaged ends it
+    };
+    auto numeros = [&t](const std::vector<LigneDefinitionPelorn>& l) {
+        std::vector<int32_t> n;
+        for (const auto& x : l) {
+            n.push_back(x.numero);
+            EXPECT_FALSE(x.texte.empty());
+            // The definition before a damaged one reads with a longer end.
+            EXPECT_EQ(x.texte.rfind(t[x.numero], 0), 0u) << x.texte;
+        }
+        return n;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mot + (" " + std::to_string(c.abimees.front())));
+        InstallFixture f;
+        ASSERT_TRUE(essais::PlacesImpossibles(f / "Razuvir/Razuvir.003", c.abimees));
+        MoteurMots m(f.Dossier());
+        ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
+        definitions::ProblemeDefinitions p;
+        EXPECT_EQ(numeros(AfficheDefinitions(m, m.NumeroMot(c.mot), false, true, &p)), c.lignes);
+        ASSERT_TRUE(definitions::ProblemeADire(p));
+        const std::string dit = definitions::MessageProbleme(p);
+        EXPECT_NE(dit.find("n° " + std::to_string(c.dite) + " "), std::string::npos) << dit;
+        EXPECT_EQ(numeros(AfficheDefinitions(m, m.NumeroMot(c.mot), true, true)), c.propres);
+    }
 }

@@ -435,15 +435,26 @@ TEST(EcranRoutes, EtatMontreEtRelu) {
                  return !e.Cycle().EnCours() && e.Parametres().bloc.Entier(champ::MotsSession) == 0 &&
                         QApplication::activeModalWidget() == nullptr;
              })) << "la séance n'a pas fini";
-             // RAMIE's second definition damaged, then MAIRE's first: one file, two damages.
+             // RAMIE's second definition damaged, then MAIRE's first: one file, two damages. The
+             // strip shows the lines before the damaged definition and nothing from it on.
              const QString ramie = QStringLiteral("*ramie* n.f. Plante textile.");
              auto ramieEnTete = [&ramie](const QListWidget& l) { return l.count() > 0 && l.item(0)->text() == ramie; };
+             auto lignes = [&e] {
+                 QStringList t;
+                 const auto* strip = e.findChild<QListWidget*>(QStringLiteral("ListDef"));
+                 for (int i = 0; strip != nullptr && i < strip->count(); ++i) t << strip->item(i)->text();
+                 return t;
+             };
              BoitesRepondues boites;
              SurvoleSolution(e, "RAMIE", ramieEnTete);
              ASSERT_EQ(boites.textes.size(), 1) << "rien dit";
+             EXPECT_EQ(lignes(), QStringList{ramie});
              Capture(std::string("definitions_abimees_dit"));
              SurvoleSolution(e, "MAIRE", [&](const QListWidget& l) { return !ramieEnTete(l); });
+             EXPECT_EQ(lignes(), QStringList{}) << "MAIRE's first definition is the damaged one";
              SurvoleSolution(e, "RAMIE", ramieEnTete);
+             EXPECT_EQ(lignes(), QStringList{ramie});
+             Capture(std::string("definitions_abimees_relues"));
              ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(QStringLiteral(" | ")).toStdString();
              const QString& dit = boites.textes[0];
              EXPECT_TRUE(dit.startsWith(QString::fromUtf8("Le fichier de définitions "))) << dit.toStdString();
