@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/messages.h"
 
 namespace plateforme::qt {
 
@@ -38,23 +39,27 @@ DialogueEnregistrement::DialogueEnregistrement(QWidget* parent, const QString& t
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& f) { setDefaultSuffix(ExtensionDuFiltre(f)); });
 }
 
+bool RemplacementAccepte(QWidget* parent, const QString& fichier) {
+    if (!QFileInfo::exists(fichier)) return true;
+    // Titled with the program's name: the dialog's own title, a whole sentence, would not fit in
+    // the title bar of a box this size.
+    return BoiteMessage(parent,
+                        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fichier).fileName()),
+                        QString(), IconeMessage::Avertissement, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No) == QMessageBox::Yes;
+}
+
 void DialogueEnregistrement::accept() {
     const QStringList choisis = selectedFiles();
-    if (final_ && choisis.size() == 1 && !QFileInfo(choisis.front()).isDir()) {
-        const QString fichier = final_(choisis.front(), selectedNameFilter());
-        // Qt asks about the name it sees; the file written is another one, which exists.
-        if (fichier != choisis.front() && QFileInfo::exists(fichier)) {
-            if (QMessageBox::warning(this, windowTitle(),
-                                     QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                         .arg(QFileInfo(fichier).fileName()),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-                return;
-            const bool demandait = !testOption(QFileDialog::DontConfirmOverwrite);
-            setOption(QFileDialog::DontConfirmOverwrite);
-            QFileDialog::accept();
-            setOption(QFileDialog::DontConfirmOverwrite, !demandait);
-            return;
-        }
+    if (choisis.size() == 1 && !QFileInfo(choisis.front()).isDir() && !testOption(QFileDialog::DontConfirmOverwrite)) {
+        // Asked here about the file that will be written (the caller may complete the name
+        // afterwards), rather than by Qt about the name it sees.
+        const QString fichier = final_ ? final_(choisis.front(), selectedNameFilter()) : choisis.front();
+        if (!RemplacementAccepte(this, fichier)) return;
+        setOption(QFileDialog::DontConfirmOverwrite);
+        QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
+        return;
     }
     QFileDialog::accept();
 }

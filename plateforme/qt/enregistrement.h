@@ -21,6 +21,11 @@ using NomFinal = std::function<QString(const QString& choisi, const QString& fil
 // The extension that a type "name (*.txt)" gives to a name typed without one; "" for "(*)".
 QString ExtensionDuFiltre(const QString& filtre);
 
+// Whether `fichier` may be written: true when it does not exist, else the user's answer to the
+// suite's question "Le fichier ... existe déjà. Voulez-vous le remplacer ?" ("Non" by default),
+// a box over `parent` titled with the program's name.
+bool RemplacementAccepte(QWidget* parent, const QString& fichier);
+
 class DialogueEnregistrement : public QFileDialog {
 public:
     // `depart`: a folder, or a folder and the proposed name; `filtres`: "name (pattern)" joined

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "arbitrage/fichiers/fichiers_partie.h"
+#include "plateforme/qt/enregistrement.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fichiers::fenetres {
@@ -74,6 +75,13 @@ protected:
             plateforme::qt::BoiteMessage(this, QString::fromStdString(refus->texte), QString::fromStdString(refus->titre),
                                          refus->titre.empty() ? plateforme::qt::IconeMessage::Aucune
                                                               : plateforme::qt::IconeMessage::Avertissement);
+            return;
+        }
+        if (!testOption(QFileDialog::DontConfirmOverwrite)) {
+            if (!plateforme::qt::RemplacementAccepte(this, choisis.first())) return;
+            setOption(QFileDialog::DontConfirmOverwrite);
+            QFileDialog::accept();
+            setOption(QFileDialog::DontConfirmOverwrite, false);
             return;
         }
         QFileDialog::accept();

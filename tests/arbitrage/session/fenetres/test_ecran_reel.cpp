@@ -13,6 +13,7 @@
 
 #include "plateforme/mutex.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 #include "tests/plateforme/qt/xdotool.h"
 
 namespace {
@@ -115,12 +116,12 @@ TEST(EcranReel, LaFenetrePrincipaleRevientALaMemePlace) {
         TArbitre& f = l.Fenetre();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 30000));
         ASSERT_TRUE(Attends([&] { return f.frameGeometry() != f.geometry(); }, 30000)) << "pas de cadre : pas de gestionnaire de fenêtres";
-        QRect avant;
-        Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 30000);
+        // Compared only once the X server holds the frame where it was asked to be: a window
+        // that never settles fails here rather than being compared on its way.
+        ASSERT_TRUE(essais_qt::AttendsPosee(f));
         if (demarrage == 0) {
             f.move(f.x() + 37, f.y() + 23);
-            avant = QRect();
-            Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 30000);
+            ASSERT_TRUE(essais_qt::AttendsPosee(f));
             voulu = cadre(f);
         } else {
             EXPECT_EQ(cadre(f), voulu);

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "arbitrage/modele/tops.h"
@@ -18,9 +19,12 @@
 #include "outils/parametres.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/places.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/fenetre_posee.h"
 
 namespace {
 
@@ -571,6 +575,51 @@ TEST_F(ProgrammeReel, LesConfirmationsDuTypeSontDesQuestions) {
     Reponses fermeture;
     F().close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 30000)) << fermeture.Texte();
+}
+
+// "Enregistrer sous..." on the name of a game already saved: the question whether to replace it
+// shows its whole title in the title bar under the window manager (the program's name, not the
+// dialog's sentence), its French text, "Non" by default. Escape keeps the old file and the dialog
+// on the name; the dialog given up by Escape leaves the game under its own name.
+TEST_F(ProgrammeReel, LaQuestionDeRemplacementMontreSonTitreEntier) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Club.CLP", TypePartie::Club));
+    const std::filesystem::path autre = d / "Parties/Autre.CLP";
+    std::filesystem::copy_file(d / "Parties/Club.CLP", autre);
+    const auto ancienne = std::filesystem::last_write_time(autre);
+    const auto taille = std::filesystem::file_size(autre);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    JoueUnCoupAuClavier(false);
+    const std::string chemin = S().Fichiers().cheminPartie;
+    bool question = false, resteOuvert = false;
+    QString titreDialogue;
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* dlg) {
+        titreDialogue = dlg->windowTitle();
+        essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+            question = true;
+            EXPECT_TRUE(essais_qt::AttendsPosee(*b));
+            CaptureEcran(QStringLiteral("question_remplacement"));
+            EXPECT_EQ(b->windowTitle(), QGuiApplication::applicationDisplayName());
+            EXPECT_GE(b->frameGeometry().width(), plateforme::qt::LargeurPourTitre(b))
+                << "titre coupé : « " << b->windowTitle().toStdString() << " »";
+            EXPECT_EQ(b->text(), QString::fromUtf8("Le fichier Autre.CLP existe déjà.\nVoulez-vous le remplacer ?"));
+            EXPECT_EQ(b->defaultButton(), b->button(QMessageBox::No));
+            essais_qt::VerifieQuestionEnFrancais(b);
+            QTest::keyClick(b, Qt::Key_Escape);
+        });
+        essais_qt::TapeNomDeFichier(dlg, QStringLiteral("Autre"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question && QApplication::activeModalWidget() == dlg; }, 30000));
+        resteOuvert = dlg->isVisible();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    }, QStringLiteral("SaveDialogParties"));
+    Commande(F(), "FileSaveAsItem");
+    ASSERT_TRUE(RetourFenetrePrincipale(F()));
+    EXPECT_EQ(titreDialogue, QString::fromUtf8("Donnez un nom (sans extension) à la partie"));
+    EXPECT_TRUE(question);
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(std::filesystem::last_write_time(autre), ancienne);
+    EXPECT_EQ(std::filesystem::file_size(autre), taille);
+    EXPECT_EQ(S().Fichiers().cheminPartie, chemin);
+    VerifieInvariants(F(), S(), "enregistrement sous un nom pris, abandonné");
 }
 
 }  // namespace
