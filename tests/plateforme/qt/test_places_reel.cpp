@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cmath>
+
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/retour_clavier.h"
 #include "tests/plateforme/dossier_temporaire.h"
@@ -79,11 +81,18 @@ TEST_F(PlacesReelles, UneFenetreEstPoseeATouteEchelle) {
     w.move(w.pos() + QPoint(41, 23));
     EXPECT_TRUE(essais_qt::AttendsPosee(w));
     w.resize(w.size() + QSize(17, 9));
+    // The server comes to hold the size asked, in device pixels (the window manager lets the
+    // request through in its own time: until then Qt's native record is the old size too).
+    essais_qt::EtatX11 x11;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            x11 = essais_qt::LitEtatX11(w.windowHandle()->winId());
+            return std::abs(x11.interieur.width() - w.width() * echelle) <= 1.0 &&
+                   std::abs(x11.interieur.height() - w.height() * echelle) <= 1.0;
+        },
+        30000))
+        << x11.interieur.width() << "x" << x11.interieur.height() << " contre " << w.width() << "x" << w.height() << " à l'échelle " << echelle;
     EXPECT_TRUE(essais_qt::AttendsPosee(w));
-    // What the server holds is what Qt's record gives in device pixels.
-    const essais_qt::EtatX11 x11 = essais_qt::LitEtatX11(w.windowHandle()->winId());
-    EXPECT_NEAR(x11.interieur.width(), w.width() * echelle, 1.0);
-    EXPECT_NEAR(x11.interieur.height(), w.height() * echelle, 1.0);
 }
 
 // A dialog opened over the program's window without a saved place, laid out and never resized:
