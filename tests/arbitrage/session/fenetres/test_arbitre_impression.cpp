@@ -378,19 +378,16 @@ TEST_F(MenuImpression, FeuilleAuFormatTexte) {
     std::ifstream lu(chemin + ".TXT", std::ios::binary);
     const std::string texte((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
     for (const char* x : {"Feuille d'arbitrage du ", "Joueur 3"}) EXPECT_NE(texte.find(x), std::string::npos) << x << "\n" << texte;
-    // The same name typed again without its extension: the question comes before the file is
-    // replaced, and "Non" keeps the file and the dialog open (then cancelled).
-    QStringList questions;
+    // The same name typed again without its extension: the question comes, in the suite's own
+    // box, before the file is replaced, and "Non" keeps the file and the dialog open (then
+    // cancelled).
+    const size_t avant = messages.demandes.size();
+    messages.reponses.push_back(QMessageBox::No);
     bool resteOuvert = false;
     QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
         auto* dialogue = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialogue, nullptr);
         ASSERT_TRUE(Active(dialogue));
-        QuandOuverte([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, [&](QWidget* b) {
-            ASSERT_TRUE(Active(b));
-            questions << static_cast<QMessageBox*>(b)->text();
-            essais_qt::Repond(static_cast<QMessageBox*>(b), QMessageBox::No);
-        });
         essais_qt::TapeNomDeFichier(dialogue, QString::fromStdString(chemin));
         resteOuvert = dialogue->isVisible();
         if (!resteOuvert) return;
@@ -400,8 +397,10 @@ TEST_F(MenuImpression, FeuilleAuFormatTexte) {
     });
     Item(f, "MEnregFeuille")->trigger();
     EXPECT_TRUE(resteOuvert);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains(QStringLiteral("Soir.TXT"))) << questions[0].toStdString();
+    ASSERT_EQ(messages.demandes.size(), avant + 1);
+    const plateforme::qt::DemandeMessage& question = messages.demandes[avant];
+    EXPECT_TRUE(question.texte.contains(QStringLiteral("Soir.TXT"))) << question.texte.toStdString();
+    EXPECT_EQ(question.defaut, QMessageBox::No);
     std::ifstream relu(chemin + ".TXT", std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(relu)), std::istreambuf_iterator<char>()), texte);
 }

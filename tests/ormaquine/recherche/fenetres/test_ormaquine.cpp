@@ -2598,7 +2598,9 @@ TEST_F(Ormaquine, EnregistrerSurUnFichierExistantDemandeAvant) {
         const fs::path fichier = dossier_ / c.fichier;
         std::ofstream(fichier, std::ios::binary) << "ancien";
         const QString tape = QString::fromStdString((dossier_ / c.tape).string());
-        QStringList questions;
+        // The question comes in the suite's own box: "Non" first, then "Oui".
+        messages_.demandes.clear();
+        messages_.reponses = {QMessageBox::No, QMessageBox::Yes};
         bool resteOuvert = false;
         essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
             if (c.type != nullptr) {
@@ -2606,19 +2608,10 @@ TEST_F(Ormaquine, EnregistrerSurUnFichierExistantDemandeAvant) {
                 ASSERT_NE(types, nullptr);
                 Choisit(types, types->findText(U(c.type)));
             }
-            essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
-                questions << b->text();
-                essais_qt::VerifieQuestionEnFrancais(b);
-                essais_qt::Repond(b, QMessageBox::No);
-            });
             essais_qt::TapeNomDeFichier(d, tape);
             resteOuvert = d->isVisible();
             EXPECT_EQ(Lit(fichier), "ancien");
             if (!resteOuvert) return;
-            essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
-                questions << b->text();
-                essais_qt::Repond(b, QMessageBox::Yes);
-            });
             // The dialog has the keyboard again (the offscreen platform does not always give it
             // back when the question closes).
             AuPremierPlan(d);
@@ -2628,11 +2621,12 @@ TEST_F(Ormaquine, EnregistrerSurUnFichierExistantDemandeAvant) {
         Clic(Controle<QPushButton>(Principale(), c.bouton));
         EXPECT_TRUE(resteOuvert);
         const QString question = U("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(U(c.fichier));
-        EXPECT_EQ(questions, QStringList({question, question}));
+        EXPECT_EQ(messages_.Textes(), std::vector<QString>({question, question}));
+        for (const plateforme::qt::DemandeMessage& m : messages_.demandes) EXPECT_EQ(m.defaut, QMessageBox::No);
+        EXPECT_TRUE(messages_.reponses.empty());
         EXPECT_NE(Lit(fichier), "ancien");
         EXPECT_FALSE(Lit(fichier).empty());
     }
-    EXPECT_TRUE(messages_.demandes.empty());
 }
 
 TEST_F(Ormaquine, DictionnaireSurF2) {
